@@ -1,0 +1,65 @@
+#include "platform/text/Cp949.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+#include <mutex>
+
+namespace Cp949 {
+namespace {
+
+// "windows-949", not "CP949": ICU maps the latter to IBM's variant, where
+// "\" becomes "₩" and syllables such as 힣 cannot be encoded.
+constexpr const char* kCodec = "windows-949";
+
+// Byte width of each UTF-16 unit: 1 or 2. Surrogates count 1 per pair (one "?").
+const std::array<unsigned char, 65536>& widthTable() {
+    static std::array<unsigned char, 65536> table;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Encode each character on its own from a stateless encoder: 1 or 2 bytes.
+        QStringEncoder enc(kCodec);
+        for (int u = 0; u < 0x10000; ++u) {
+            if (u >= 0xD800 && u < 0xE000) {
+                table[u] = (u < 0xDC00) ? 1 : 0;  // high surrogate carries the "?"
+                continue;
+            }
+            const QChar c{char16_t(u)};
+            QByteArray b = enc.encode(QStringView(&c, 1));
+            table[u] = static_cast<unsigned char>(b.size() == 2 ? 2 : 1);
+        }
+    });
+    return table;
+}
+
+}  // namespace
+
+QByteArray encode(const QString& text) {
+    QStringEncoder enc(kCodec);
+    return enc.encode(text);
+}
+
+QString decode(const QByteArray& bytes) {
+    QStringDecoder dec(kCodec);
+    return dec.decode(bytes);
+}
+
+int byteLength(const QString& text) {
+    const auto& w = widthTable();
+    int n = 0;
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < size) {
+            const char16_t l = text.at(i + 1).unicode();
+            if (l >= 0xDC00 && l < 0xE000) ++i;  // a pair is one unencodable character
+            n += 1;
+            continue;
+        }
+        n += (u >= 0xDC00 && u < 0xE000) ? 1 : w[u];
+    }
+    return n;
+}
+
+}  // namespace Cp949

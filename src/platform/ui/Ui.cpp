@@ -1,0 +1,95 @@
+#include "platform/ui/Ui.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace ui {
+namespace {
+
+BoxHook& boxHook() {
+    static BoxHook hook;
+    return hook;
+}
+
+ModalHook& modalHook() {
+    static ModalHook hook;
+    return hook;
+}
+
+QMessageBox::StandardButtons standardButtons(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon standardIcon(Icon i) {
+    switch (i) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer toAnswer(int button) {
+    switch (button) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return Answer::Ok;
+    }
+}
+
+}  // namespace
+
+void setBoxHook(BoxHook hook) { boxHook() = std::move(hook); }
+void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+
+Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    if (boxHook()) {
+        Box box;
+        box.kind = Box::Kind::Message;
+        box.title = title;
+        box.text = text;
+        box.buttons = buttons;
+        box.icon = icon;
+        return boxHook()(box).answer;
+    }
+    QMessageBox mb(standardIcon(icon), title, text, standardButtons(buttons),
+                   QApplication::activeWindow());
+    return toAnswer(mb.exec());
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    if (boxHook()) {
+        Box box;
+        box.kind = Box::Kind::Input;
+        box.title = title;
+        box.text = prompt;
+        box.defaultText = defaultText;
+        box.buttons = Buttons::OkCancel;
+        const Reply r = boxHook()(box);
+        return r.answer == Answer::Ok ? r.text : QString();
+    }
+    bool ok = false;
+    const QString typed = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                                QLineEdit::Normal, defaultText, &ok);
+    return ok ? typed : QString();
+}
+
+int showModal(QDialog& dialog) {
+    if (modalHook()) return modalHook()(dialog);
+    return dialog.exec();
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#include "shared/ErrLog.h"
+
+#include "platform/sys/Sys.h"
+#include "platform/text/Cp949.h"
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+
+ErrInfo errInfoOf(const std::exception& e) {
+    if (const auto* app = dynamic_cast<const AppError*>(&e))
+        return {app->number, app->description, app->source};
+    // Anything else counts as VB's catch-all error number.
+    return {5, QString::fromUtf8(e.what()), {}};
+}
+
+void ErrLog(const QString& sourceFile, const QString& procedure, const std::optional<ErrInfo>& err) {
+    if (!err || err->number == 0) return;
+    try {
+        const QDir logDir(QDir(sys::programFolder()).filePath(QStringLiteral("Log")));
+        QDir().mkpath(logDir.path());
+        const QDateTime now = sys::now();
+        QFile file(logDir.filePath(now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+        const QString line = sys::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\t' +
+                             sourceFile + u'\t' + procedure + u'\t' + QString::number(err->number) +
+                             u'\t' + err->description + QStringLiteral("\r\n");
+        file.write(Cp949::encode(line));
+    } catch (...) {
+        // The line is lost; the caller's error stays as it was.
+    }
+}
+
+void showError(const ErrInfo& err) {
+    ui::message(err.description, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+}

@@ -1,0 +1,57 @@
+#include "shared/ErrLog.h"
+
+#include "TestSupport.h"
+#include "platform/text/Cp949.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ErrLog, NoErrorWritesNothingAndCreatesNoFolder) {
+    TempHome home;
+    ErrLog("Gm2001", "LenH", std::nullopt);
+    ErrLog("Gm2001", "LenH", ErrInfo{0, "x", {}});
+    EXPECT_FALSE(QDir(home.file("Log")).exists());
+}
+
+TEST(ErrLog, AppendsTheLineInCodePage949ToTheDaysFile) {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(23, 59, 58)));
+    ErrLog("frmTop", "xCmdSave_Click", ErrInfo{-2147217900, "첫 줄\r\n둘째 줄", {}});
+    clock.set(QDateTime(QDate(2026, 1, 6), QTime(0, 0, 1)));
+    ErrLog("Gm2001", "MidH", AppError(6, "Overflow"));
+    ErrLog("Gm2001", "MidH", AppError(3021, "없음"));
+
+    EXPECT_EQ(Cp949::decode(home.read("Log/20260105.log")),
+              QString::fromUtf8("2026-01-05 23:59:58\tfrmTop\txCmdSave_Click\t-2147217900\t첫 줄\r\n둘째 줄\r\n"));
+    EXPECT_EQ(Cp949::decode(home.read("Log/20260106.log")),
+              QString::fromUtf8("2026-01-06 00:00:01\tGm2001\tMidH\t6\tOverflow\r\n"
+                                "2026-01-06 00:00:01\tGm2001\tMidH\t3021\t없음\r\n"));
+}
+
+TEST(ErrLog, ReadOnlyLogFileIsSurvived) {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0, 0)));
+    home.write("Log/20260301.log", "old\r\n");
+    QFile::setPermissions(home.file("Log/20260301.log"), QFile::ReadOwner);
+    EXPECT_NO_THROW(ErrLog("a", "b", ErrInfo{5, "x", {}}));
+    QFile::setPermissions(home.file("Log/20260301.log"), QFile::ReadOwner | QFile::WriteOwner);
+    // Root can write anyway; either way nothing escaped and the old line is kept.
+    EXPECT_TRUE(home.read("Log/20260301.log").startsWith("old\r\n"));
+}
+
+TEST(ErrLog, TrapLogsShowsTheDescriptionAndReturns) {
+    TempHome home;
+    ScriptedUi boxes;
+    FixedClock clock(QDateTime(QDate(2026, 2, 2), QTime(10, 0, 0)));
+    const bool ok = trap("Top", "xCmdSave_Click", [] { throw AppError(3022, "중복"); });
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8("중복"));
+    EXPECT_EQ(boxes.shown[0].title, gAppTitle);
+    EXPECT_TRUE(Cp949::decode(home.read("Log/20260202.log")).contains("\tTop\txCmdSave_Click\t3022\t"));
+}
+
+}  // namespace

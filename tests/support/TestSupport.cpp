@@ -1,0 +1,87 @@
+#include "TestSupport.h"
+
+#include "platform/sys/Sys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+void restore(const char* name, const QByteArray& old) {
+    if (old.isNull()) qunsetenv(name);
+    else qputenv(name, old);
+}
+}  // namespace
+
+TempHome::TempHome()
+    : oldHome_(qgetenv("HOEWON_HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")),
+      oldData_(qgetenv("XDG_DATA_HOME")) {
+    QDir d(dir_.path());
+    d.mkpath(QStringLiteral("program"));
+    d.mkpath(QStringLiteral("config"));
+    d.mkpath(QStringLiteral("data"));
+    qputenv("HOEWON_HOME", d.filePath(QStringLiteral("program")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", d.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", d.filePath(QStringLiteral("data")).toUtf8());
+}
+
+TempHome::~TempHome() {
+    restore("HOEWON_HOME", oldHome_);
+    restore("XDG_CONFIG_HOME", oldConfig_);
+    restore("XDG_DATA_HOME", oldData_);
+}
+
+QString TempHome::file(const QString& relative) const {
+    return QDir(sys::programFolder()).filePath(relative);
+}
+
+void TempHome::write(const QString& relative, const QByteArray& bytes) const {
+    const QString p = file(relative);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+QByteArray TempHome::read(const QString& relative) const {
+    QFile f(file(relative));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ScriptedUi::ScriptedUi() {
+    ui::setBoxHook([this](const ui::Box& box) {
+        shown.push_back(box);
+        if (!replies_.empty()) {
+            ui::Reply r = replies_.front();
+            replies_.pop_front();
+            return r;
+        }
+        ui::Reply r;
+        switch (box.buttons) {
+        case ui::Buttons::YesNo:
+        case ui::Buttons::YesNoCancel: r.answer = ui::Answer::Yes; break;
+        case ui::Buttons::RetryCancel: r.answer = ui::Answer::Retry; break;
+        default: r.answer = ui::Answer::Ok; break;
+        }
+        if (box.kind == ui::Box::Kind::Input) r.text = box.defaultText;
+        return r;
+    });
+}
+
+ScriptedUi::~ScriptedUi() { ui::setBoxHook({}); }
+
+ScriptedUi& ScriptedUi::then(ui::Answer a, const QString& text) {
+    replies_.push_back({a, text});
+    return *this;
+}
+
+QStringList ScriptedUi::texts() const {
+    QStringList out;
+    for (const auto& b : shown) out << b.text;
+    return out;
+}
+
+FixedClock::FixedClock(const QDateTime& at) : at_(at) {
+    sys::setClock([this] { return at_; });
+}
+
+FixedClock::~FixedClock() { sys::setClock({}); }
