@@ -8,6 +8,7 @@ function(hoewon_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set_property(GLOBAL APPEND PROPERTY HOEWON_LIBRARIES ${name})
 endfunction()
 
 # One test program per tests/ subfolder; each *Test.cpp in it is compiled in.
@@ -16,7 +17,7 @@ function(hoewon_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(test_${name} ${srcs})
-  target_link_libraries(test_${name} PRIVATE test_support ${ARG_DEPS})
+  target_link_libraries(test_${name} PRIVATE test_main test_support ${ARG_DEPS})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOEWON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
