@@ -1,0 +1,20 @@
+#include "shared/InstallSettings.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InstallSettings, ReadsTheProgramFoldersIniAndFallsBackToTheDefault) {
+    TempHome home;
+    EXPECT_EQ(installSetting("service/baseUrl", "http://127.0.0.1:1"), "http://127.0.0.1:1");
+    home.write("hoewon.ini", "[service]\nbaseUrl=http://127.0.0.1:8080\n");
+    EXPECT_EQ(installSetting("service/baseUrl"), "http://127.0.0.1:8080");
+    setInstallSetting("service/updateServer", "http://127.0.0.1:9");
+    EXPECT_EQ(installSetting("service/updateServer"), "http://127.0.0.1:9");
+    EXPECT_EQ(installSetting("service/baseUrl"), "http://127.0.0.1:8080");
+    EXPECT_EQ(installSettingsPath(), home.file("hoewon.ini"));
+}
+
+}  // namespace
