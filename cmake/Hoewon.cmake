@@ -20,5 +20,5 @@ function(hoewon_tests name)
   target_link_libraries(test_${name} PRIVATE test_main test_support ${ARG_DEPS})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOEWON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOEWON_NO_KEYRING=1;HOEWON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
