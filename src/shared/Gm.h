@@ -4,8 +4,9 @@
 //
 // Widths, positions and lengths count bytes of code page 949 (a Hangul
 // syllable is 2, ASCII 1, a character the code page lacks 1) and are held to
-// the 16-bit range of the files and screens built on them: past 32,767 the
-// functions raise AppError 6 "Overflow", logged under "Gm2001".
+// the 16-bit range of the files and screens built on them: where a width or
+// a position would pass 32,767 they raise AppError 6 "Overflow", logged
+// under "Gm2001".
 #include <QString>
 
 class QLineEdit;
