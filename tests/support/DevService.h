@@ -1,0 +1,33 @@
+#pragma once
+// The local stand-in of the operator's web service, started on a free port of
+// 127.0.0.1 for one test and stopped when the test ends.
+#include <QProcess>
+#include <QString>
+
+class DevService {
+public:
+    // accounts: a fixture file (default: tests/fixtures/accounts.json);
+    // files: the folder served as static files ("" for none).
+    explicit DevService(const QString& accounts = {}, const QString& files = {});
+    ~DevService();
+    DevService(const DevService&) = delete;
+    DevService& operator=(const DevService&) = delete;
+
+    int port() const { return port_; }
+    QString baseUrl() const;                  // "http://127.0.0.1:<port>"
+    QString url(const QString& path) const;   // path begins with "/"
+
+    // Writes this service as the service base into hoewon.ini of the
+    // current program folder.
+    void useAsServiceBase() const;
+
+private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+// A port of 127.0.0.1 on which nothing listens.
+int closedPort();
+
+// A file of tests/fixtures/.
+QString fixture(const QString& relative);
