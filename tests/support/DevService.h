@@ -1,8 +1,11 @@
 #pragma once
 // The local stand-in of the operator's web service, started on a free port of
 // 127.0.0.1 for one test and stopped when the test ends.
+#include "platform/http/Http.h"
+
 #include <QProcess>
 #include <QString>
+#include <vector>
 
 class DevService {
 public:
@@ -31,3 +34,18 @@ int closedPort();
 
 // A file of tests/fixtures/.
 QString fixture(const QString& relative);
+
+// Every request attempt while it lives, in order.
+class Attempts {
+public:
+    Attempts() {
+        http::setAttemptHook([this](http::Client c, const http::Request&, const http::Reply& r) {
+            clients.push_back(c);
+            replies.push_back(r);
+        });
+    }
+    ~Attempts() { http::setAttemptHook({}); }
+    size_t count() const { return clients.size(); }
+    std::vector<http::Client> clients;
+    std::vector<http::Reply> replies;
+};
