@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryFile>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,8 +70,15 @@ QString controlEscape(QChar c) {
     return QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
 }
 
-QString readAll(const QString& path) {
-    QFile f(path);
+// The file at url as code-page-949 text, by way of a private temporary file:
+// another user of the computer can neither read nor plant it, and the program
+// folder stays clean. None when the download failed.
+std::optional<QString> downloadText(const QString& url) {
+    QTemporaryFile local;
+    if (!local.open()) throw AppError(75, QStringLiteral("Path/File access error"));
+    local.close();
+    if (!DownloadFile(url, local.fileName())) return std::nullopt;
+    QFile f(local.fileName());
     if (!f.open(QIODevice::ReadOnly)) throw AppError(53, QStringLiteral("File not found"));
     return Cp949::decode(f.readAll());
 }
@@ -212,15 +220,10 @@ bool DownloadFile(const QString& url, const QString& path) {
 
 QString GetPublicMessage(const QString& baseUrl, const QString& fileName) {
     return logAndRethrow("Gm2001", "GetPublicMessage", [&] {
-        // A private temporary file: another user of the computer cannot read
-        // or plant it, and the program folder stays clean.
-        QTemporaryFile local;
-        if (!local.open()) throw AppError(75, QStringLiteral("Path/File access error"));
-        local.close();
-        if (!DownloadFile(baseUrl + u'/' + fileName, local.fileName())) return QStringLiteral("not");
-        QString text = readAll(local.fileName());
+        const std::optional<QString> text = downloadText(baseUrl + u'/' + fileName);
+        if (!text) return QStringLiteral("not");
         static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-        QStringList lines = text.split(lineBreak);
+        QStringList lines = text->split(lineBreak);
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's break
         while (!lines.isEmpty() && lines.first().isEmpty()) lines.removeFirst();
         return lines.join(QStringLiteral("\r\n"));
@@ -229,17 +232,13 @@ QString GetPublicMessage(const QString& baseUrl, const QString& fileName) {
 
 QString GetPublicip() {
     return logAndRethrow("Gm2001", "GetPublicip", [&] {
-        QTemporaryFile local;
-        if (!local.open()) throw AppError(75, QStringLiteral("Path/File access error"));
-        local.close();
-        if (!DownloadFile(ServiceBase() + QStringLiteral("/Member/ip.asp"), local.fileName()))
-            return QStringLiteral("(unable to access shtml page)");
-        const QString page = readAll(local.fileName());
-        const qsizetype at = page.indexOf(QStringLiteral("var ip ="));
-        const qsizetype open = at < 0 ? -1 : page.indexOf(u'\'', at);
-        const qsizetype close = open < 0 ? -1 : page.indexOf(u'\'', open + 1);
+        const std::optional<QString> page = downloadText(ServiceBase() + QStringLiteral("/Member/ip.asp"));
+        if (!page) return QStringLiteral("(unable to access shtml page)");
+        const qsizetype at = page->indexOf(QStringLiteral("var ip ="));
+        const qsizetype open = at < 0 ? -1 : page->indexOf(u'\'', at);
+        const qsizetype close = open < 0 ? -1 : page->indexOf(u'\'', open + 1);
         if (close < 0) return QStringLiteral("(unable to parse ip)");
-        return page.mid(open + 1, close - open - 1);
+        return page->mid(open + 1, close - open - 1);
     });
 }
 

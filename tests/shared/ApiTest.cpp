@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,18 +18,6 @@ QStringList logLines(const TempHome& home) {
     lines.removeAll(QString());
     return lines;
 }
-
-// A folder of static files for the stand-in.
-struct Files {
-    QTemporaryDir dir;
-    void write(const QString& relative, const QByteArray& bytes) const {
-        const QString p = QDir(dir.path()).filePath(relative);
-        QDir().mkpath(QFileInfo(p).path());
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-};
 
 TEST(ApiHttp, AStatusOtherThan200IsAReplyButNoAnswer) {
     TempHome home;
@@ -103,10 +90,10 @@ TEST(ApiHttp, ThePasswordSignInBodyArrivesAsTyped) {
 }
 
 TEST(ApiHttp, RepliesAreDecodedFromUtf8) {
-    Files files;
+    ServedFiles files;
     files.write("bom.txt", "\xEF\xBB\xBF" "회원");
     files.write("plain.txt", "회원");
-    DevService service({}, files.dir.path());
+    DevService service({}, files.path());
     EXPECT_EQ(Api::HttpGet(service.url("/bom.txt")), QString::fromUtf8("회원"));
     EXPECT_EQ(Api::HttpGet(service.url("/plain.txt")), QString::fromUtf8("회원"));
     EXPECT_EQ(Api::JsonValue(Api::HttpGet(service.url("/api/auth/userinfo?id=" + Api::UrlEncU8("member1"))), "company"),
@@ -185,10 +172,10 @@ TEST(ApiJson, UrlEncU8PercentEncodesUtf8) {
 
 TEST(ApiFiles, GetPublicMessageReadsCodePage949AndDropsLeadingEmptyLines) {
     TempHome home;
-    Files files;
+    ServedFiles files;
     files.write("Member/message.txt", Cp949::encode(QString::fromUtf8("\r\n\r\n공지 첫 줄\r\n\r\n끝\r\n")));
     files.write("Member/unix.txt", Cp949::encode(QString::fromUtf8("\n가\n나")));
-    DevService service({}, files.dir.path());
+    DevService service({}, files.path());
     const QString base = service.url("/Member");
     EXPECT_EQ(Api::GetPublicMessage(base, "message.txt"), QString::fromUtf8("공지 첫 줄\r\n\r\n끝"));
     EXPECT_EQ(Api::GetPublicMessage(base, "unix.txt"), QString::fromUtf8("가\r\n나"));
@@ -201,9 +188,9 @@ TEST(ApiFiles, GetPublicMessageReadsCodePage949AndDropsLeadingEmptyLines) {
 
 TEST(ApiFiles, DownloadFileWritesTheBytesOnlyForA200) {
     TempHome home;
-    Files files;
+    ServedFiles files;
     files.write("Member/a.bin", QByteArray("\x00\xff\r\n", 4));
-    DevService service({}, files.dir.path());
+    DevService service({}, files.path());
     EXPECT_TRUE(Api::DownloadFile(service.url("/Member/a.bin"), home.file("a.bin")));
     EXPECT_EQ(home.read("a.bin"), QByteArray("\x00\xff\r\n", 4));
     EXPECT_FALSE(Api::DownloadFile(service.url("/Member/none.bin"), home.file("none.bin")));
@@ -212,8 +199,8 @@ TEST(ApiFiles, DownloadFileWritesTheBytesOnlyForA200) {
 
 TEST(ApiFiles, GetPublicipReadsTheAddressFromTheServicesPage) {
     TempHome home;
-    Files files;
-    DevService service({}, files.dir.path());
+    ServedFiles files;
+    DevService service({}, files.path());
     home.write("hoewon.ini", ("[service]\nbaseUrl=" + service.baseUrl() + "/\n").toUtf8());
     EXPECT_EQ(Api::ServiceBase(), service.baseUrl());
 

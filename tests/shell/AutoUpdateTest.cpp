@@ -9,7 +9,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -40,9 +39,8 @@ QString waitForMarker(const QString& marker) {
 }
 
 TEST(AutoUpdLatest, ComparesTheLocalVersionWithTheServers) {
-    QTemporaryDir files;
+    ServedFiles files;
     DevService service({}, files.path());
-    QDir(files.path()).mkpath("upd");
     struct Case {
         const char* name;
         const char* verTxt;     // nullptr: no file
@@ -72,23 +70,16 @@ TEST(AutoUpdLatest, ComparesTheLocalVersionWithTheServers) {
         TempHome home;
         if (c.verTxt) home.write("ver.txt", c.verTxt);
         if (c.configIni) home.write("config.ini", QString::fromUtf8(c.configIni).replace("{base}", service.baseUrl()).toUtf8());
-        QFile::remove(QDir(files.path()).filePath("upd/ver_server.txt"));
-        if (c.server) {
-            QFile f(QDir(files.path()).filePath("upd/ver_server.txt"));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.server);
-        }
+        files.remove("upd/ver_server.txt");
+        if (c.server) files.write("upd/ver_server.txt", c.server);
         EXPECT_EQ(AutoUpdLatest(), c.latest) << c.name;
     }
 }
 
 TEST(AutoUpdLatest, FindsItsFilesWhateverTheirLetterCase) {
-    QTemporaryDir files;
+    ServedFiles files;
+    files.write("ver_server.txt", "9.9");
     DevService service({}, files.path());
-    QFile f(QDir(files.path()).filePath("ver_server.txt"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("9.9");
-    f.close();
     TempHome home;
     home.write("VER.TXT", "9.9");
     home.write("Config.ini", ("SERVERFILEPATH=" + service.baseUrl()).toUtf8());

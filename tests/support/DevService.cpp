@@ -4,6 +4,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <netinet/in.h>
 #include <stdexcept>
@@ -47,6 +49,16 @@ void DevService::useAsServiceBase() const {
     ini.setValue(QStringLiteral("service/baseUrl"), baseUrl());
     ini.sync();
 }
+
+void ServedFiles::write(const QString& relative, const QByteArray& bytes) const {
+    const QString p = QDir(dir_.path()).filePath(relative);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + p.toStdString());
+}
+
+void ServedFiles::remove(const QString& relative) const { QFile::remove(QDir(dir_.path()).filePath(relative)); }
 
 int closedPort() {
     // Bound and closed again at once: nothing listens there afterwards.

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <vector>
 
 class DevService {
@@ -27,6 +28,17 @@ public:
 private:
     QProcess process_;
     int port_ = 0;
+};
+
+// A folder for the stand-in to serve as static files.
+class ServedFiles {
+public:
+    QString path() const { return dir_.path(); }
+    void write(const QString& relative, const QByteArray& bytes) const;
+    void remove(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
 };
 
 // A port of 127.0.0.1 on which nothing listens.
