@@ -55,6 +55,7 @@ struct Handles {
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
     curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};  // libcurl writes here until cleanup
     ~Handles() {
         if (multi && easy) curl_multi_remove_handle(multi, easy);
         if (easy) curl_easy_cleanup(easy);
@@ -122,8 +123,7 @@ Reply send(Client client, const Request& r) {
         hs.headers = curl_slist_append(hs.headers, (r.headerName + QStringLiteral(": ") + r.headerValue).toUtf8().constData());
     curl_easy_setopt(hs.easy, CURLOPT_HTTPHEADER, hs.headers);
 
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(hs.easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(hs.easy, CURLOPT_ERRORBUFFER, hs.errorBuffer);
     curl_easy_setopt(hs.easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(hs.easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(hs.easy, CURLOPT_HEADERFUNCTION, onHeader);
@@ -197,7 +197,7 @@ Reply send(Client client, const Request& r) {
         else if (code == CURLE_OPERATION_TIMEDOUT) reply.outcome = Reply::Outcome::TimedOut;
         else reply.outcome = Reply::Outcome::Failed;
         if (reply.errorText.isEmpty())
-            reply.errorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+            reply.errorText = QString::fromUtf8(hs.errorBuffer[0] ? hs.errorBuffer : curl_easy_strerror(code));
     }
     if (attemptHook()) attemptHook()(client, r, reply);
     return reply;
