@@ -1,16 +1,22 @@
+#include "members/frmTop.h"
+#include "platform/sys/Sys.h"
 #include "shared/AppTitle.h"
+#include "shell/MainForm.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoewon"));
     QApplication::setApplicationDisplayName(gAppTitle);
+    // Until the sign-in window runs first, make its 옵션 folder here.
+    QDir(sys::programFolder()).mkpath(QStringLiteral("옵션"));
 
-    QMainWindow frame;
-    frame.setWindowTitle(gAppTitle);
-    frame.resize(1024, 768);
+    MainForm frame;
+    frmTop top;
+    frame.setMainScreen(&top);
+    frame.Tag = QStringLiteral("frmTop");  // what the main screen's loading tells the frame
     frame.show();
     return app.exec();
 }
