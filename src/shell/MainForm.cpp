@@ -152,14 +152,15 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainForm::~MainForm() {
-    if (frmTop_ && frmTop_->widget()) frmTop_->widget()->removeEventFilter(this);
+    if (screenWidget_) screenWidget_->removeEventFilter(this);
     if (currentFrame() == this) currentFrame() = nullptr;
 }
 
 void MainForm::setMainScreen(MainScreen* screen) {
     frmTop_ = screen;
-    if (!screen || !screen->widget()) return;
-    QWidget* w = screen->widget();
+    screenWidget_ = screen ? screen->widget() : nullptr;
+    if (!screenWidget_) return;
+    QWidget* w = screenWidget_;
     w->setParent(client_);
     static_cast<QVBoxLayout*>(client_->layout())->insertWidget(1, w, 1);
     w->installEventFilter(this);
@@ -195,16 +196,16 @@ void MainForm::MDIForm_Resize() {
             setFrameLeftTop(frameLeft(), 0);
     });
     if (isMinimized()) return;
-    if (Tag.compare(QStringLiteral("frmTop"), Qt::CaseInsensitive) == 0 && frmTop_) {
+    if (Tag.compare(QStringLiteral("frmTop"), Qt::CaseInsensitive) == 0 && mainScreen()) {
         skipOnError([&] {
-            if (frmTop_->Tag() == QStringLiteral("Control")) {
-                frmTop_->setTag(QStringLiteral("Control2"));
+            if (mainScreen()->Tag() == QStringLiteral("Control")) {
+                mainScreen()->setTag(QStringLiteral("Control2"));
                 applyPlacement();
-                frmTop_->setTag(QStringLiteral("Control3"));
+                mainScreen()->setTag(QStringLiteral("Control3"));
             }
         });
         skipOnError([&] {
-            if (frmTop_->Tag() == QStringLiteral("Control3")) msResize(*frmTop_);
+            if (mainScreen()->Tag() == QStringLiteral("Control3")) msResize(*mainScreen());
         });
     }
     skipOnError([&] { layoutToolbar(); });
@@ -245,12 +246,12 @@ void MainForm::layoutToolbar() {
 
 void MainForm::zLblDisplay_Click(int index) {
     trap("MainForm", "zLblDisplay_Click", [&] {
-        if (!frmTop_) return;
-        QWidget* extra = frmTop_->extraFieldsPanel();
-        QWidget* memo = frmTop_->memoPanel();
-        QWidget* dues = frmTop_->duesPanel();
+        if (!mainScreen()) return;
+        QWidget* extra = mainScreen()->extraFieldsPanel();
+        QWidget* memo = mainScreen()->memoPanel();
+        QWidget* dues = mainScreen()->duesPanel();
         // Both panels open over the company address, just up and left of its caption.
-        QWidget* anchor = frmTop_->panelAnchor();
+        QWidget* anchor = mainScreen()->panelAnchor();
         const float left = leftTwips(anchor) - 15;
         const float top = topTwips(anchor) - 30;
         switch (index) {
@@ -282,7 +283,7 @@ void MainForm::zLblDisplay_Click(int index) {
             dues->hide();
             break;
         case 4:
-            frmTop_->showPlanner();
+            mainScreen()->showPlanner();
             break;
         default:
             break;
@@ -328,7 +329,7 @@ void MainForm::showEvent(QShowEvent* e) {
 
 void MainForm::closeEvent(QCloseEvent* e) {
     // Closing the frame closes the main screen first; if it stays, so does the frame.
-    if (frmTop_ && frmTop_->widget() && frmTop_->widget()->isVisible() && !frmTop_->widget()->close()) {
+    if (screenWidget_ && screenWidget_->isVisible() && !screenWidget_->close()) {
         e->ignore();
         return;
     }
@@ -339,7 +340,7 @@ bool MainForm::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseMove) {
         if (watched == client_) MDIForm_MouseMove();
         else if (watched == Picture2) Picture2_MouseMove();
-    } else if (e->type() == QEvent::HideToParent && frmTop_ && watched == frmTop_->widget()) {
+    } else if (e->type() == QEvent::HideToParent && mainScreen() && watched == screenWidget_) {
         // The main screen leaving the frame changes the frame's layout: that
         // resize is where a tagged "End" ends the program.
         MDIForm_Resize();

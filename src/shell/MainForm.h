@@ -2,6 +2,7 @@
 // The program's frame: the one top-level window that holds the main screen,
 // with the toolbar strip (logo, working date, panel switches) across its top.
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -20,7 +21,7 @@ public:
 
     // Puts the main screen into the frame as its only child.
     void setMainScreen(MainScreen* screen);
-    MainScreen* mainScreen() const { return frmTop_; }
+    MainScreen* mainScreen() const { return screenWidget_ ? frmTop_ : nullptr; }
 
     // What the frame is doing: "Start", "frmTop", "End" or another window's name.
     QString Tag = QStringLiteral("Start");
@@ -59,6 +60,7 @@ private:
     void layoutToolbar();
 
     MainScreen* frmTop_ = nullptr;
+    QPointer<QWidget> screenWidget_;  // gone with the main screen
     QWidget* client_ = nullptr;
     bool shownOnce_ = false;
 };
