@@ -254,6 +254,18 @@ void MainForm::zLblDisplay_Click(int index) {
         QWidget* anchor = mainScreen()->panelAnchor();
         const float left = leftTwips(anchor) - 15;
         const float top = topTwips(anchor) - 30;
+        // A panel's label opens it over the other two, or closes it when open.
+        const auto toggle = [&](QWidget* panel, QWidget* other) {
+            if (!panel->isHidden()) {
+                panel->hide();
+                return;
+            }
+            moveTwips(panel, left, top);
+            other->hide();
+            panel->raise();
+            panel->show();
+            dues->hide();
+        };
         switch (index) {
         case 0:
             extra->hide();
@@ -261,26 +273,10 @@ void MainForm::zLblDisplay_Click(int index) {
             dues->hide();
             break;
         case 1:
-            if (!extra->isHidden()) {
-                extra->hide();
-                break;
-            }
-            moveTwips(extra, left, top);
-            extra->raise();
-            extra->show();
-            memo->hide();
-            dues->hide();
+            toggle(extra, memo);
             break;
         case 2:
-            if (!memo->isHidden()) {
-                memo->hide();
-                break;
-            }
-            moveTwips(memo, left, top);
-            extra->hide();
-            memo->raise();
-            memo->show();
-            dues->hide();
+            toggle(memo, extra);
             break;
         case 4:
             mainScreen()->showPlanner();

@@ -3,7 +3,7 @@
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
-#include "shell/CenterForm.h"
+#include "shell/WindowHelpers.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -15,9 +15,7 @@ QString aboutVersionText(int major, int minor) {
 }
 
 frmAboutHw::frmAboutHw(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPxRound(5730), twipsToPxRound(3555));
+    makeFixedDialog(*this, 5730, 3555);
 
     picIcon = new QLabel(this);
     picIcon->move(twipsToPxRound(240), twipsToPxRound(240));

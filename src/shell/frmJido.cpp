@@ -5,7 +5,7 @@
 #include "shared/ErrLog.h"
 #include "shared/InstallSettings.h"
 #include "shared/Twips.h"
-#include "shell/CenterForm.h"
+#include "shell/WindowHelpers.h"
 
 #include <QDir>
 #include <QIcon>
@@ -42,9 +42,7 @@ QToolButton* pictureButton(QWidget* parent, const char* theme, const QString& te
 
 frmJido::frmJido(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("운영사 약도"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPxRound(7425), twipsToPxRound(7785));
+    makeFixedDialog(*this, 7425, 7785);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -3,7 +3,7 @@
 #include "platform/AppError.h"
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
-#include "shell/CenterForm.h"
+#include "shell/WindowHelpers.h"
 #include "shell/FileBoxLists.h"
 #include "shell/MainForm.h"
 #include "shell/MainScreen.h"
@@ -36,9 +36,7 @@ QString withSeparator(QString folder) {
 
 frmMyFile::frmMyFile(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("File Box"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPxRound(7065), twipsToPxRound(3405));
+    makeFixedDialog(*this, 7065, 3405);
 
     Drive1 = new QComboBox(this);
     setTwips(Drive1, 105, 60, 2985, 360);

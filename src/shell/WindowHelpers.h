@@ -1,12 +1,22 @@
 #pragma once
-// Centres a window on the screen unless it is maximised: each half taken in
-// whole twips, as the forms were centred.
+// Small window helpers of the shell's dialogs.
 #include "shared/Twips.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+// A dialog with a fixed border and no minimise or maximise button, of
+// width x height twips.
+inline void makeFixedDialog(QDialog& d, float width, float height) {
+    d.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
+    d.setFixedSize(twipsToPxRound(width), twipsToPxRound(height));
+}
+
+// Centres a window on the screen unless it is maximised: each half taken in
+// whole twips, as the forms were centred.
 inline void centerForm(QWidget& w) {
     if (w.isMaximized()) return;
     QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
