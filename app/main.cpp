@@ -1,5 +1,5 @@
 #include "members/frmTop.h"
-#include "platform/sys/Sys.h"
+#include "shared/GmSys.h"
 #include "shared/AppTitle.h"
 #include "shell/MainForm.h"
 
@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoewon"));
     QApplication::setApplicationDisplayName(gAppTitle);
-    // Until the sign-in window runs first, make its 옵션 folder here.
-    QDir(sys::programFolder()).mkpath(QStringLiteral("옵션"));
+    // Until the sign-in window runs first, set the folders and make 옵션 here.
+    Gm::GetDir();
+    QDir(gAppPath).mkpath(QStringLiteral("옵션"));
 
     MainForm frame;
     frmTop top;

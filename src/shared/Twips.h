@@ -1,27 +1,27 @@
 #pragma once
-// Window geometry is kept in twips, as the forms were laid out; Qt places
-// widgets in pixels. 15 twips are one pixel at 96 DPI.
-#include <QPoint>
+// Window geometry is given in twips; the screen works in pixels. One
+// conversion for the whole program: 15 twips to a pixel (96 DPI).
 #include <QRect>
 #include <QWidget>
-#include <cmath>
+#include <QSize>
+#include <QtMath>
 
-inline constexpr float kTwipsPerPixel = 15.0f;
+inline constexpr int kTwipsPerPixel = 15;
 
-inline float twipsToPx(float twips) { return twips / kTwipsPerPixel; }
-inline float pxToTwips(float px) { return px * kTwipsPerPixel; }
-// The pixel a twip position falls on.
-inline int twipsToPxRound(float twips) { return static_cast<int>(std::lround(twipsToPx(twips))); }
+inline int twipsToPx(double twips) { return qRound(twips / kTwipsPerPixel); }
+inline double pxToTwips(double px) { return px * kTwipsPerPixel; }
 
-// Places a child widget at left, top with width x height, all in twips.
-inline void setTwips(QWidget* w, float left, float top, float width, float height) {
-    w->setGeometry(twipsToPxRound(left), twipsToPxRound(top), twipsToPxRound(width),
-                   twipsToPxRound(height));
+inline QSize twipsSize(double width, double height) { return {twipsToPx(width), twipsToPx(height)}; }
+inline QRect twipsRect(double left, double top, double width, double height) {
+    return {twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height)};
 }
-inline void moveTwips(QWidget* w, float left, float top) {
-    w->move(twipsToPxRound(left), twipsToPxRound(top));
+
+// Child widgets placed and measured in twips.
+inline void setTwips(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(twipsRect(left, top, width, height));
 }
-inline float leftTwips(const QWidget* w) { return pxToTwips(w->x()); }
-inline float topTwips(const QWidget* w) { return pxToTwips(w->y()); }
-inline float widthTwips(const QWidget* w) { return pxToTwips(w->width()); }
-inline float heightTwips(const QWidget* w) { return pxToTwips(w->height()); }
+inline void moveTwips(QWidget* w, double left, double top) { w->move(twipsToPx(left), twipsToPx(top)); }
+inline float leftTwips(const QWidget* w) { return static_cast<float>(pxToTwips(w->x())); }
+inline float topTwips(const QWidget* w) { return static_cast<float>(pxToTwips(w->y())); }
+inline float widthTwips(const QWidget* w) { return static_cast<float>(pxToTwips(w->width())); }
+inline float heightTwips(const QWidget* w) { return static_cast<float>(pxToTwips(w->height())); }

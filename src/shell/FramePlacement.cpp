@@ -1,8 +1,7 @@
 #include "shell/FramePlacement.h"
 
-#include "platform/sys/Sys.h"
+#include "shared/GmSys.h"
 
-#include <QDir>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -19,7 +18,7 @@ const SettingsLayout& framePlacementLayout() {
 }
 
 QString framePlacementPath() {
-    return QDir(sys::programFolder()).filePath(QStringLiteral("옵션/처음위치.opt"));
+    return gAppPath + QStringLiteral("옵션/처음위치.opt");
 }
 
 namespace {

@@ -20,7 +20,7 @@ struct FramePlacement {
 // The five lines: state, width, height, left, top; created as "2", "11745",
 // "8085", "-1", "-1".
 const SettingsLayout& framePlacementLayout();
-QString framePlacementPath();
+QString framePlacementPath();  // under gAppPath
 
 // Creates the file with its defaults when it is missing, then reads it. Any
 // step that fails is skipped: a line that cannot be read counts as 0.

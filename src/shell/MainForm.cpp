@@ -1,6 +1,6 @@
 #include "shell/MainForm.h"
 
-#include "platform/sys/End.h"
+#include "shell/EndProgram.h"
 #include "platform/sys/Sys.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -99,7 +99,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     QPalette strip = Picture2->palette();
     strip.setColor(QPalette::Window, QColor(59, 105, 156));
     Picture2->setPalette(strip);
-    Picture2->setFixedHeight(twipsToPxRound(630));
+    Picture2->setFixedHeight(twipsToPx(630));
     Picture2->setMouseTracking(true);
     Picture2->installEventFilter(this);
     column->addWidget(Picture2);
@@ -138,14 +138,14 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
         l->setFont(font);
         l->setCursor(Qt::PointingHandCursor);
         l->adjustSize();
-        l->move(l->x(), twipsToPxRound(390));
+        l->move(l->x(), twipsToPx(390));
         l->setVisible(kLabels[i].visible);
         zLblDisplay[static_cast<size_t>(i)] = l;
     }
     whiten(zLblDisplay);
 
     // Design size, centred on the screen when first shown.
-    resize(twipsToPxRound(13560), twipsToPxRound(9480));
+    resize(twipsToPx(13560), twipsToPx(9480));
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     MDIForm_Load();
@@ -176,19 +176,19 @@ float MainForm::frameWidth() const { return pxToTwips(frameGeometry().width()); 
 float MainForm::frameHeight() const { return pxToTwips(frameGeometry().height()); }
 
 void MainForm::setFrameLeftTop(float left, float top) {
-    move(twipsToPxRound(left), twipsToPxRound(top));
+    move(twipsToPx(left), twipsToPx(top));
 }
 
 void MainForm::setFrameSize(float width, float height) {
     // The file keeps the outer size; Qt sizes the inside.
     const int dw = frameGeometry().width() - this->width();
     const int dh = frameGeometry().height() - this->height();
-    resize(twipsToPxRound(width) - dw, twipsToPxRound(height) - dh);
+    resize(twipsToPx(width) - dw, twipsToPx(height) - dh);
 }
 
 void MainForm::MDIForm_Resize() {
     if (Tag == QStringLiteral("End")) {
-        sys::endProgram();
+        endProgramNow();
         return;
     }
     skipOnError([&] {

@@ -2,6 +2,7 @@
 
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
+#include "shared/GmSys.h"
 #include "shared/Twips.h"
 #include "shell/WindowHelpers.h"
 
@@ -18,7 +19,7 @@ frmAboutHw::frmAboutHw(QWidget* parent) : QDialog(parent) {
     makeFixedDialog(*this, 5730, 3555);
 
     picIcon = new QLabel(this);
-    picIcon->move(twipsToPxRound(240), twipsToPxRound(240));
+    picIcon->move(twipsToPx(240), twipsToPx(240));
     lblTitle = new QLabel(this);
     setTwips(lblTitle, 1050, 240, 3885, 480);
     QFont big = lblTitle->font();
@@ -71,7 +72,7 @@ void frmAboutHw::Form_Load() {
         lblDisclaimer->setText(QStringLiteral(
             "경고: 이 프로그램은 저작권법과 국제 협약의 보호를 받습니다. 이 프로그램의 전부 또는 "
             "일부를 무단으로 복제하거나 배포하면 민사 및 형사상의 처벌을 받을 수 있습니다."));
-        centerForm(*this);
+        Gm::CenterForm(*this);
     });
 }
 

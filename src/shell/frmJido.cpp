@@ -1,8 +1,8 @@
 #include "shell/frmJido.h"
 
 #include "platform/AppError.h"
-#include "platform/sys/Sys.h"
 #include "shared/ErrLog.h"
+#include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
 #include "shared/Twips.h"
 #include "shell/WindowHelpers.h"
@@ -62,7 +62,7 @@ frmJido::frmJido(QWidget* parent) : QDialog(parent) {
     Label1[5] = infoLabel(this, setting("operator/fax"), false);
     moveTwips(Label1[0], 240, 5520);
     placeAfter(Label1[1], Label1[0]);
-    Label1[6]->move(Label1[1]->x(), twipsToPxRound(5820));
+    Label1[6]->move(Label1[1]->x(), twipsToPx(5820));
     moveTwips(Label1[2], 240, 6180);
     placeAfter(Label1[3], Label1[2]);
     moveTwips(Label1[4], 240, 6480);
@@ -79,8 +79,8 @@ frmJido::frmJido(QWidget* parent) : QDialog(parent) {
 void frmJido::Form_Load() {
     trap("Jido", "Form_Load", [&] {
         const QString picture = installSetting(QStringLiteral("operator/mapPicture"));
-        if (!picture.isEmpty()) map_.load(QDir(sys::programFolder()).absoluteFilePath(picture));
-        centerForm(*this);
+        if (!picture.isEmpty()) map_.load(QDir(gAppPath).absoluteFilePath(picture));
+        Gm::CenterForm(*this);
     });
 }
 

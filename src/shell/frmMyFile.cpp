@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "shared/ErrLog.h"
+#include "shared/GmSys.h"
 #include "shared/Twips.h"
 #include "shell/WindowHelpers.h"
 #include "shell/FileBoxLists.h"
@@ -54,7 +55,7 @@ frmMyFile::frmMyFile(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(this);
     setTwips(Label1, 5400, 1080, 1575, 2235);
     Text1 = new QLineEdit(this);
-    Text1->move(twipsToPxRound(5400), twipsToPxRound(1080));
+    Text1->move(twipsToPx(5400), twipsToPx(1080));
     Text1->hide();
     Command1 = new QPushButton(QStringLiteral("확  인(&S)"), this);
     setTwips(Command1, 5430, 90, 1515, 390);
@@ -77,7 +78,7 @@ frmMyFile::frmMyFile(QWidget* parent) : QDialog(parent) {
 }
 
 void frmMyFile::Form_Load() {
-    trap("MyFile", "Form_Load", [&] { centerForm(*this); });
+    trap("MyFile", "Form_Load", [&] { Gm::CenterForm(*this); });
 }
 
 void frmMyFile::resizeEvent(QResizeEvent* e) {

@@ -1,6 +1,7 @@
 #include "shell/FramePlacement.h"
 
 #include "TestSupport.h"
+#include "shared/GmSys.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ QString placementFile() { return QStringLiteral("옵션/처음위치.opt"); }
 
 TEST(FramePlacement, MissingFileIsCreatedWithItsDefaults) {
     TempHome home;
+    Gm::GetDir();
     QDir(home.path()).mkpath(QStringLiteral("program/옵션"));
     const FramePlacement p = readFramePlacement(framePlacementPath());
     EXPECT_EQ(home.read(placementFile()), QByteArray("2\r\n11745\r\n8085\r\n-1\r\n-1\r\n"));
@@ -23,6 +25,7 @@ TEST(FramePlacement, MissingFileIsCreatedWithItsDefaults) {
 
 TEST(FramePlacement, FileThatCannotBeCreatedReadsAllZero) {
     TempHome home;  // no 옵션 folder
+    Gm::GetDir();
     const FramePlacement p = readFramePlacement(framePlacementPath());
     EXPECT_FALSE(QFile::exists(home.file(placementFile())));
     EXPECT_EQ(p.state, 0);
@@ -46,6 +49,7 @@ TEST(FramePlacement, LinesReadAsNumbersAndMissingOnesAsZero) {
     };
     for (const Case& c : cases) {
         TempHome home;
+        Gm::GetDir();
         home.write(placementFile(), c.file);
         const FramePlacement p = readFramePlacement(framePlacementPath());
         SCOPED_TRACE(c.file);

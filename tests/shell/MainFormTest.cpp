@@ -3,8 +3,9 @@
 #include "TestSupport.h"
 #include "members/frmTop.h"
 #include "planner/frmPlan.h"
-#include "platform/sys/End.h"
+#include "shell/EndProgram.h"
 #include "platform/sys/Sys.h"
+#include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
 #include "shared/Twips.h"
 #include "shell/FramePlacement.h"
@@ -24,11 +25,12 @@ namespace {
 class MainFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sys::setEndHook([this](int code) { ended.push_back(code); });
+        Gm::GetDir();
+        setProgramEndHook([this] { ++ended; });
         frame.setMainScreen(&top);
         frame.Tag = QStringLiteral("frmTop");
     }
-    void TearDown() override { sys::setEndHook({}); }
+    void TearDown() override { setProgramEndHook({}); }
 
     void makeOptions() { QDir(home.path()).mkpath(QStringLiteral("program/옵션")); }
     void writePlacement(const char* text) { home.write(QStringLiteral("옵션/처음위치.opt"), text); }
@@ -42,7 +44,7 @@ protected:
 
     TempHome home;
     ScriptedUi boxes;
-    std::vector<int> ended;
+    int ended = 0;
     MainForm frame;
     frmTop top;
 };
@@ -76,6 +78,7 @@ TEST_F(MainFormTest, PlacementFileRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempHome caseHome;
+        Gm::GetDir();
         if (c.file) {
             caseHome.write(QStringLiteral("옵션/처음위치.opt"), c.file);
         }
@@ -115,7 +118,7 @@ TEST_F(MainFormTest, EveryResizeAfterThePlacementCentresTheContentFrame) {
     const auto expected = [&] {
         const QPointF at = centredFrameOrigin(frame.frameWidth(), frame.frameHeight(),
                                               widthTwips(top.xFrame), heightTwips(top.xFrame));
-        return QPoint(twipsToPxRound(static_cast<float>(at.x())), twipsToPxRound(static_cast<float>(at.y())));
+        return QPoint(twipsToPx(static_cast<float>(at.x())), twipsToPx(static_cast<float>(at.y())));
     };
     EXPECT_EQ(xFramePos(), expected());
     const QSize border = frame.frameGeometry().size() - frame.size();
@@ -123,7 +126,7 @@ TEST_F(MainFormTest, EveryResizeAfterThePlacementCentresTheContentFrame) {
     QApplication::processEvents();
     EXPECT_EQ(xFramePos(), expected());
     // Outside 900 x 700 px is 13500 x 10500 twips: (13500 - 11510) / 2, (10500 - 7200) / 2 - 1000.
-    EXPECT_EQ(xFramePos(), QPoint(twipsToPxRound(995), twipsToPxRound(650)));
+    EXPECT_EQ(xFramePos(), QPoint(twipsToPx(995), twipsToPx(650)));
 }
 
 TEST_F(MainFormTest, AnotherWindowsTagStopsTheCentringButNotTheToolbar) {
@@ -135,7 +138,7 @@ TEST_F(MainFormTest, AnotherWindowsTagStopsTheCentringButNotTheToolbar) {
     frame.resize(900, 700);
     QApplication::processEvents();
     EXPECT_EQ(xFramePos(), kept);
-    EXPECT_EQ(frame.DTPicker1->x(), twipsToPxRound(datePickerLeft(frame.frameWidth(), widthTwips(frame.DTPicker1))));
+    EXPECT_EQ(frame.DTPicker1->x(), twipsToPx(datePickerLeft(frame.frameWidth(), widthTwips(frame.DTPicker1))));
 }
 
 TEST_F(MainFormTest, FrameTagIsMatchedWithoutCaseForTheMainScreenOnly) {
@@ -147,10 +150,10 @@ TEST_F(MainFormTest, FrameTagIsMatchedWithoutCaseForTheMainScreenOnly) {
 
     frame.Tag = QStringLiteral("end");
     frame.MDIForm_Resize();
-    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(ended, 0);
     frame.Tag = QStringLiteral("End");
     frame.MDIForm_Resize();
-    EXPECT_EQ(ended, std::vector<int>{0});
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MainFormTest, ClosingTheMainScreenAfterEndEndsTheProgram) {
@@ -158,7 +161,7 @@ TEST_F(MainFormTest, ClosingTheMainScreenAfterEndEndsTheProgram) {
     open();
     frame.Tag = QStringLiteral("End");
     top.close();
-    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MainFormTest, ResizeWhileMinimisedChangesNothing) {
@@ -183,8 +186,8 @@ TEST_F(MainFormTest, ToolbarLabelsArePlacedFromTheirOwnWidths) {
     const float W = frame.frameWidth();
     for (int i = 0; i < 5; ++i) {
         QLabel* l = frame.zLblDisplay[static_cast<size_t>(i)];
-        EXPECT_EQ(l->x(), twipsToPxRound(toolbarLabelLeft(W, widthTwips(l), i))) << i;
-        EXPECT_EQ(l->y(), twipsToPxRound(390)) << i;
+        EXPECT_EQ(l->x(), twipsToPx(toolbarLabelLeft(W, widthTwips(l), i))) << i;
+        EXPECT_EQ(l->y(), twipsToPx(390)) << i;
     }
     EXPECT_TRUE(frame.zLblDisplay[3]->isHidden());
     EXPECT_EQ(frame.zLblDisplay[0]->text(), QStringLiteral("초기"));
@@ -201,7 +204,7 @@ TEST_F(MainFormTest, PanelSwitches) {
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
     const QPoint anchor = top.Label1[3]->pos();
     EXPECT_EQ(top.FrameMain2->pos(),
-              QPoint(twipsToPxRound(leftTwips(top.Label1[3]) - 15), twipsToPxRound(topTwips(top.Label1[3]) - 30)));
+              QPoint(twipsToPx(leftTwips(top.Label1[3]) - 15), twipsToPx(topTwips(top.Label1[3]) - 30)));
     EXPECT_NE(top.FrameMain2->pos(), anchor);
     frame.zLblDisplay_Click(1);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));

@@ -148,8 +148,8 @@ TEST(FileBox, CopyTargetShowsOnlyDriveAndFolder) {
     box.show();
     EXPECT_TRUE(box.File1->isHidden());
     EXPECT_TRUE(box.Combo1->isHidden());
-    EXPECT_EQ(box.Drive1->pos(), drive + QPoint(twipsToPxRound(1000), 0));
-    EXPECT_EQ(box.Dir1->pos(), dir + QPoint(twipsToPxRound(1000), 0));
+    EXPECT_EQ(box.Drive1->pos(), drive + QPoint(twipsToPx(1000), 0));
+    EXPECT_EQ(box.Dir1->pos(), dir + QPoint(twipsToPx(1000), 0));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("복사할 드라이브&디렉토리를 선택하세요"));
     box.Command1->click();
     EXPECT_EQ(gFileName, QStringLiteral(".MDB"));
