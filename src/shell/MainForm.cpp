@@ -63,12 +63,14 @@ private:
     std::function<void()> onClick_;
 };
 
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
 void whiten(const std::array<QLabel*, 5>& labels) {
-    for (QLabel* l : labels) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        l->setPalette(p);
-    }
+    for (QLabel* l : labels) setColour(l, QPalette::WindowText, Qt::white);
 }
 
 }  // namespace
@@ -83,9 +85,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("MDIClient"));
     client_->setAutoFillBackground(true);
-    QPalette grey = client_->palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    client_->setPalette(grey);
+    setColour(client_, QPalette::Window, QColor(192, 192, 192));
     client_->setMouseTracking(true);
     client_->installEventFilter(this);
     auto* column = new QVBoxLayout(client_);
@@ -96,14 +96,12 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     Picture2 = new QWidget(client_);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAutoFillBackground(true);
-    QPalette strip = Picture2->palette();
-    strip.setColor(QPalette::Window, QColor(59, 105, 156));
-    Picture2->setPalette(strip);
+    setColour(Picture2, QPalette::Window, QColor(59, 105, 156));
     Picture2->setFixedHeight(twipsToPx(630));
     Picture2->setMouseTracking(true);
     Picture2->installEventFilter(this);
     column->addWidget(Picture2);
-    column->addStretch(1);
+    column->addStretch(1);  // the main screen takes this place
 
     Picture1 = new QWidget(Picture2);
     setTwips(Picture1, 30, 60, 2205, 555);
@@ -111,9 +109,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
     auto* logo = new QLabel(gAppTitle, Picture1);
     logo->setGeometry(Picture1->rect());
     logo->setAlignment(Qt::AlignCenter);
-    QPalette white = logo->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    logo->setPalette(white);
+    setColour(logo, QPalette::WindowText, Qt::white);
     QFont bold = logo->font();
     bold.setBold(true);
     logo->setFont(bold);
@@ -162,7 +158,9 @@ void MainForm::setMainScreen(MainScreen* screen) {
     if (!screenWidget_) return;
     QWidget* w = screenWidget_;
     w->setParent(client_);
-    static_cast<QVBoxLayout*>(client_->layout())->insertWidget(1, w, 1);
+    QLayout* column = client_->layout();
+    delete column->takeAt(1);
+    static_cast<QVBoxLayout*>(column)->addWidget(w, 1);
     w->installEventFilter(this);
 }
 

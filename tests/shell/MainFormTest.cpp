@@ -54,6 +54,9 @@ TEST_F(MainFormTest, FirstShowRunsTheHandshakeAndMaximisesFromTheDefaultFile) {
     open();
     EXPECT_EQ(top.Tag(), QStringLiteral("Control3"));
     EXPECT_TRUE(frame.isMaximized());
+    // The main screen fills the frame below the toolbar strip.
+    EXPECT_EQ(top.geometry(), QRect(0, frame.Picture2->height(), frame.centralWidget()->width(),
+                                    frame.centralWidget()->height() - frame.Picture2->height()));
     EXPECT_EQ(home.read(QStringLiteral("옵션/처음위치.opt")), QByteArray("2\r\n11745\r\n8085\r\n-1\r\n-1\r\n"));
 }
 
