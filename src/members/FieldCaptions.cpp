@@ -1,5 +1,7 @@
 #include "members/FieldCaptions.h"
 
+#include "shared/Gm.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -9,8 +11,6 @@ namespace FieldCaptions {
 namespace {
 const QString kDetail = QStringLiteral("상세주소 ");
 const QString kDeliveryCode = QStringLiteral("집배코드");
-// TEMP until xTrim lands
-QString xTrim(QString s) { return s.remove(QLatin1Char(' ')); }
 }  // namespace
 
 Captions defaults() {
@@ -66,14 +66,14 @@ QStringList findChoices(const Captions& c) {
 }
 
 QString envMenuCaption(const Captions& c) {
-    return QStringLiteral("존칭/인쇄크기/") + xTrim(c[2]) + QStringLiteral(" 인쇄여부 변경");
+    return QStringLiteral("존칭/인쇄크기/") + Gm::xTrim(c[2]) + QStringLiteral(" 인쇄여부 변경");
 }
 
-QString roleItemCaption(const Captions& c, int i) { return xTrim(c[i]); }
+QString roleItemCaption(const Captions& c, int i) { return Gm::xTrim(c[i]); }
 
 QString sameListCaption(const Captions& c, int i) {
-    const QString name = xTrim(c[1]);
-    return i == 1 ? name : name + QStringLiteral("+") + xTrim(c[i]);
+    const QString name = Gm::xTrim(c[1]);
+    return i == 1 ? name : name + QStringLiteral("+") + Gm::xTrim(c[i]);
 }
 
 Captions shown(const CaptionScreen& s) {
