@@ -1,9 +1,14 @@
 #include "members/FieldCaptions.h"
 
+#include "platform/dao/Dao.h"
+#include "platform/sys/Sys.h"
+#include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 
 namespace FieldCaptions {
@@ -98,6 +103,86 @@ void fillChoices(CaptionScreen& s, int firstSortItem, int secondSortItem) {
     s.xCboItem[0]->setCurrentIndex(firstSortItem);
     s.xCboItem[1]->setCurrentIndex(secondSortItem);
     s.xCboFindItem->setCurrentIndex(1);
+}
+
+namespace {
+
+QString column(int i) { return QStringLiteral("항목%1").arg(i); }
+
+// The default file when the open one may not be written: 데이타/Member.mdb,
+// made from the template when its folder is missing.
+QString takeDefaultDatabase(const UseDefaultDatabase& useDefault) {
+    const QDir program(sys::programFolder());
+    const QString folder = program.filePath(QStringLiteral("데이타"));
+    const QString name = QStringLiteral("Member.mdb");
+    const bool made = !QDir(folder).exists();
+    if (made) {
+        program.mkpath(QStringLiteral("데이타"));
+        QFile::copy(program.filePath(QStringLiteral("MemberC.mdb")), QDir(folder).filePath(name));
+    }
+    if (useDefault) useDefault(folder, name, made);
+    return QDir(folder).filePath(name);
+}
+
+}  // namespace
+
+void DefLabel(CaptionScreen& s, const QString& dbFile, int firstSortItem, int secondSortItem,
+              const UseDefaultDatabase& useDefault) {
+    dao::Database db;
+    dao::Recordset rs;
+    QString path = dbFile;
+    const std::function<void()> steps[] = {
+        [&] { db = dao::Database::Open(path); },
+        [&] {
+            rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 항목이름 ORDER BY 항목34"));
+            if (!rs.isEOF()) {
+                rs.MoveFirst();
+                QStringList stored;
+                for (int i = 0; i < kCount; ++i) stored << rs.Value(column(i)).toString();
+                show(s, fromStored(stored));
+                return;
+            }
+            const QStringList row = toStore(shown(s));
+            rs.AddNew();
+            for (int i = 0; i < row.size(); ++i) rs.setValue(column(i), row[i]);
+            rs.Update();
+        },
+        [&] {
+            rs.Close();
+            db.Close();
+        },
+        [&] { fillChoices(s, firstSortItem, secondSortItem); },
+    };
+    bool switched = false;
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            ErrLog("Top", "DefLabel", e);
+            const auto* app = dynamic_cast<const AppError*>(&e);
+            if (app && app->number == dao::err::NotWritable && !switched) {
+                switched = true;
+                try {
+                    rs.Close();
+                    db.Close();
+                    path = takeDefaultDatabase(useDefault);
+                    db = dao::Database::Open(path);
+                    continue;
+                } catch (const std::exception& again) {
+                    ErrLog("Top", "DefLabel", again);
+                    showError(errInfoOf(again));
+                    return;
+                }
+            }
+            showError(errInfoOf(e));
+            try {
+                rs.Close();
+                db.Close();
+            } catch (const std::exception&) {
+            }
+            return;
+        }
+    }
 }
 
 }  // namespace FieldCaptions

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -56,5 +57,17 @@ void show(CaptionScreen& s, const Captions& c);
 // Captions mnuEnv and refills the three choices, selecting the two sort items
 // in xCboItem(0/1) and column 0 in xCboFindItem.
 void fillChoices(CaptionScreen& s, int firstSortItem, int secondSortItem);
+
+// Switches the run to the program's default member file (folder, file
+// name: gDbPath, gDbName and the window captions); folderMade says that the
+// 데이타 folder had to be made, so the last-database file is rewritten too.
+using UseDefaultDatabase = std::function<void(const QString& folder, const QString& name, bool folderMade)>;
+
+// Loads the captions of the member file at dbFile into the labels (an empty
+// 항목이름 receives the captions on screen), then fills the choices. A file
+// whose folder may not be written gives way to the default file; any other
+// error is logged and shown, and the choices are left as they were.
+void DefLabel(CaptionScreen& s, const QString& dbFile, int firstSortItem, int secondSortItem,
+              const UseDefaultDatabase& useDefault);
 
 }  // namespace FieldCaptions
