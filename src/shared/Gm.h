@@ -7,13 +7,13 @@
 // the 16-bit range of the files and screens built on them: where a width or
 // a position would pass 32,767 they raise AppError 6 "Overflow", logged
 // under "Gm2001".
+#include "shared/Account.h"
+
 #include <QString>
 
 class QLineEdit;
 class QWidget;
 
-// The signed-in account id; set at sign-in, "" before it.
-inline QString gUserId;
 
 namespace Gm {
 
