@@ -2,6 +2,7 @@
 
 #include "members/OptionFolder.h"
 #include "platform/AppError.h"
+#include "platform/dao/Dao.h"
 #include "shared/ErrLog.h"
 #include "shared/SettingsFile.h"
 
@@ -134,6 +135,15 @@ void DefTab(std::span<QLineEdit* const> txtData, const std::vector<int>& fieldSi
         QWidget::setTabOrder(txtData[n - 1], xCmdSave);
         QWidget::setTabOrder(xCmdSave, xCmdAddNew);
     });
+}
+
+void DefTab(std::span<QLineEdit* const> txtData, const dao::Recordset& memberList,
+            QWidget* xCmdSave, QWidget* xCmdAddNew) {
+    std::vector<int> sizes;
+    logAndRethrow("Top", "DefTab", [&] {
+        for (const dao::FieldDef& f : memberList.FieldDefs()) sizes.push_back(f.size);
+    });
+    DefTab(txtData, sizes, xCmdSave, xCmdAddNew);
 }
 
 FieldRoleMenus::FieldRoleMenus(QMenu* optionMenu, QMenu* findMenu, QMenu* fileMenu,

@@ -20,6 +20,9 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QWidget;
+namespace dao {
+class Recordset;
+}
 
 // In the order the role files are read and written.
 enum class FieldRole { Su, Nal, Tel, DDD, Tab, HanGul, JuMin, Sametxt };
@@ -68,6 +71,9 @@ ImeMode imeMode(const QWidget* box);
 // Tab order 1..34 for txtData(0..33), then xCmdSave and xCmdAddNew; each
 // box's maximum length is its column's size (0 = unbounded, left as it is).
 void DefTab(std::span<QLineEdit* const> txtData, const std::vector<int>& fieldSizes,
+            QWidget* xCmdSave, QWidget* xCmdAddNew);
+// The same with the sizes of the member list's columns.
+void DefTab(std::span<QLineEdit* const> txtData, const dao::Recordset& memberList,
             QWidget* xCmdSave, QWidget* xCmdAddNew);
 
 // The role menus, the duplicate-search list and the import-type menu of the

@@ -1,7 +1,11 @@
 #include "members/FieldCaptions.h"
 
+#include "TestSupport.h"
+#include "platform/dao/Dao.h"
+
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -98,6 +102,92 @@ TEST(FieldCaptions, DefaultListOptionsSelectNameAndCompanyTelephone) {
     EXPECT_EQ(sc.s.xCboItem[0]->currentText(), u("고유번호순"));
     EXPECT_EQ(sc.s.xCboItem[1]->currentText(), u("고객코드순"));
     EXPECT_EQ(sc.s.xCboFindItem->itemText(2), u("이름"));
+}
+
+// A member file with the caption table, empty or holding the given rows.
+QString captionFile(const TempHome& home, const std::vector<QStringList>& rows) {
+    const QString path = home.file("captions.mdb");
+    dao::Database db = dao::Database::Create(path);
+    dao::TableDef def;
+    def.name = u("항목이름");
+    for (int i = 0; i <= 34; ++i) def.fields << dao::FieldDef::text(QStringLiteral("항목%1").arg(i), 20);
+    db.Append(def);
+    for (const QStringList& row : rows) {
+        dao::Recordset rs = db.OpenRecordset(u("항목이름"));
+        rs.AddNew();
+        for (int i = 0; i < row.size(); ++i) rs.setValue(i, row[i]);
+        rs.Update();
+    }
+    return path;
+}
+
+QStringList storedRow(const QString& path) {
+    dao::Database db = dao::Database::Open(path);
+    dao::Recordset rs = db.OpenRecordset(u("SELECT * FROM 항목이름"));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    QStringList row;
+    for (const QVariant& v : rs.Values()) row << v.toString();
+    return row;
+}
+
+TEST(DefLabel, StoredCaptionsReachTheLabelsAndChoices) {
+    TempHome home;
+    QStringList first, second;
+    for (int i = 0; i < 34; ++i) {
+        first << QStringLiteral("a%1").arg(i);
+        second << QStringLiteral("b%1").arg(i);
+    }
+    first[3] = u("사무소");
+    first[31] = u("바뀐이름");
+    first << u("나");
+    second << u("가");  // sorts first
+    second[6] = u("집 주소");
+    const QString path = captionFile(home, {first, second});
+
+    Screen sc;
+    DefLabel(sc.s, path, 1, 10, {});
+    EXPECT_EQ(sc.s.Label1[1]->text(), u("b1"));
+    EXPECT_EQ(sc.s.Label1[7]->text(), u("상세주소 집 주소"));
+    EXPECT_EQ(sc.s.Label1[31]->text(), u("집배코드"));
+    EXPECT_EQ(sc.s.xCboItem[0]->currentText(), u("b1"));
+    EXPECT_EQ(sc.s.xCboItem[1]->currentText(), u("b10"));
+    EXPECT_EQ(sc.s.xCboItem[1]->itemText(7), u("집 주소2"));
+    EXPECT_EQ(sc.env->text(), u("존칭/인쇄크기/b2 인쇄여부 변경"));
+}
+
+TEST(DefLabel, EmptyTableReceivesTheCaptionsOnScreen) {
+    TempHome home;
+    const QString path = captionFile(home, {});
+    Screen sc;
+    Captions other = defaults();
+    other[1] = u("회원명");
+    other[4] = u("상세주소 주소(회사)");
+    other[31] = u("무엇");
+    show(sc.s, other);
+    DefLabel(sc.s, path, 1, 10, {});
+
+    const QStringList row = storedRow(path);
+    ASSERT_EQ(row.size(), 35);
+    EXPECT_EQ(row[1], u("회원명"));
+    EXPECT_EQ(row[4], u("상세주소 주소(회사)"));
+    EXPECT_EQ(row[31], u("집배코드"));
+    EXPECT_EQ(row[32], QString());
+    EXPECT_EQ(row[34], u("가"));
+    EXPECT_EQ(sc.s.Label1[31]->text(), u("무엇"));  // the labels keep what they show
+    EXPECT_EQ(sc.s.xCboItem[0]->currentText(), u("회원명"));
+}
+
+TEST(DefLabel, MissingTableIsLoggedAndShownAndTheChoicesStayEmpty) {
+    TempHome home;
+    ScriptedUi boxes;
+    const QString path = home.file("plain.mdb");
+    dao::Database::Create(path).Close();
+    Screen sc;
+    DefLabel(sc.s, path, 1, 10, {});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(sc.s.xCboItem[0]->count(), 0);
+    EXPECT_EQ(sc.s.Label1[1]->text(), u("성명"));
+    EXPECT_TRUE(QDir(home.file("Log")).exists());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "platform/AppError.h"
+#include "platform/dao/Dao.h"
 
 #include <QAction>
 #include <QDir>
@@ -310,6 +311,19 @@ TEST(FieldRoles, DefTabOrdersTheBoxesAndLimitsThemToTheFieldSizes) {
     EXPECT_EQ(save->nextInFocusChain(), addNew);
 
     EXPECT_THROW(DefTab(txtData, std::vector<int>(20, 50), save, addNew), AppError);
+
+    // The sizes the member list reads back from its file.
+    TempHome home;
+    dao::Database db = dao::Database::Create(home.file("m.mdb"));
+    dao::TableDef def;
+    def.name = u("회원명부");
+    for (int i = 0; i < 34; ++i) def.fields << dao::FieldDef::text(QStringLiteral("c%1").arg(i), i == 3 ? 100 : 20);
+    def.fields << dao::FieldDef::memo(u("메모1")) << dao::FieldDef::longInt(u("codeman"));
+    db.Append(def);
+    dao::Recordset list = db.OpenRecordset(u("SELECT * FROM 회원명부"));
+    DefTab(txtData, list, save, addNew);
+    EXPECT_EQ(txtData[3]->maxLength(), 100);
+    EXPECT_EQ(txtData[33]->maxLength(), 20);
 }
 
 }  // namespace
