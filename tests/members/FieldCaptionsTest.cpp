@@ -1,5 +1,6 @@
 #include "members/FieldCaptions.h"
 
+#include "CaptionFixture.h"
 #include "TestSupport.h"
 #include "platform/dao/Dao.h"
 
@@ -12,10 +13,10 @@
 #include <memory>
 
 using namespace FieldCaptions;
+using namespace captionfixture;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TEST(FieldCaptions, StoredRowDerivesTheDetailLinesAndIgnoresTheDeliveryCode) {
     QStringList stored;
@@ -73,18 +74,6 @@ TEST(FieldCaptions, MenuCaptionsDropEveryBlank) {
     EXPECT_EQ(sameListCaption(c, 0), u("성명+가입일자"));
 }
 
-struct Screen {
-    QWidget w;
-    CaptionScreen s;
-    std::unique_ptr<QAction> env = std::make_unique<QAction>();
-    Screen() {
-        for (auto& l : s.Label1) l = new QLabel(&w);
-        for (auto& b : s.xCboItem) b = new QComboBox(&w);
-        s.xCboFindItem = new QComboBox(&w);
-        s.mnuEnv = env.get();
-        show(s, defaults());
-    }
-};
 
 TEST(FieldCaptions, DefaultListOptionsSelectNameAndCompanyTelephone) {
     Screen sc;
@@ -102,32 +91,6 @@ TEST(FieldCaptions, DefaultListOptionsSelectNameAndCompanyTelephone) {
     EXPECT_EQ(sc.s.xCboItem[0]->currentText(), u("고유번호순"));
     EXPECT_EQ(sc.s.xCboItem[1]->currentText(), u("고객코드순"));
     EXPECT_EQ(sc.s.xCboFindItem->itemText(2), u("이름"));
-}
-
-// A member file with the caption table, empty or holding the given rows.
-QString captionFile(const TempHome& home, const std::vector<QStringList>& rows) {
-    const QString path = home.file("captions.mdb");
-    dao::Database db = dao::Database::Create(path);
-    dao::TableDef def;
-    def.name = u("항목이름");
-    for (int i = 0; i <= 34; ++i) def.fields << dao::FieldDef::text(QStringLiteral("항목%1").arg(i), 20);
-    db.Append(def);
-    for (const QStringList& row : rows) {
-        dao::Recordset rs = db.OpenRecordset(u("항목이름"));
-        rs.AddNew();
-        for (int i = 0; i < row.size(); ++i) rs.setValue(i, row[i]);
-        rs.Update();
-    }
-    return path;
-}
-
-QStringList storedRow(const QString& path) {
-    dao::Database db = dao::Database::Open(path);
-    dao::Recordset rs = db.OpenRecordset(u("SELECT * FROM 항목이름"));
-    EXPECT_EQ(rs.RecordCount(), 1);
-    QStringList row;
-    for (const QVariant& v : rs.Values()) row << v.toString();
-    return row;
 }
 
 TEST(DefLabel, StoredCaptionsReachTheLabelsAndChoices) {
