@@ -23,11 +23,8 @@ QString trimmedOfBlanks(const QString& text) {
 
 }  // namespace
 
-SignInNotices fetchNotices() {
-    const QString base = Api::ServiceBase() + QStringLiteral("/Member");
-    return {Api::GetPublicMessage(base, QStringLiteral("message2.txt")),
-            Api::GetPublicMessage(base, QStringLiteral("message3.txt")),
-            Api::GetPublicMessage(base, QStringLiteral("message.txt"))};
+QString fetchNotice(const QString& fileName) {
+    return Api::GetPublicMessage(Api::ServiceBase() + QStringLiteral("/Member"), fileName);
 }
 
 bool showsScrolling(const QString& scrolling) { return scrolling.size() >= kNoticeMinLength; }

@@ -8,15 +8,10 @@
 
 // --- notices ---------------------------------------------------------------------
 
-struct SignInNotices {
-    QString scrolling;  // message2.txt: the one-line notice
-    QString link;       // message3.txt: where a click on it goes
-    QString notice;     // message.txt: the notice box
-};
-
-// The three files from "/Member" under the service base; one that cannot be
-// fetched reads "not".
-SignInNotices fetchNotices();
+// A notice file from "/Member" under the service base: "message2.txt" the
+// one-line notice, "message3.txt" where a click on it goes, "message.txt"
+// the notice box. One that cannot be fetched reads "not".
+QString fetchNotice(const QString& fileName);
 
 // A notice of fewer than 6 characters is no notice.
 inline constexpr int kNoticeMinLength = 6;

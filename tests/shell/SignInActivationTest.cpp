@@ -28,24 +28,24 @@ TEST_F(SignInActivationTest, NoticesComeFromTheMemberFolderOfTheService) {
     files.write(QStringLiteral("Member/message.txt"), Cp949::encode(QStringLiteral("<b>새 소식</b>\r\n둘째 줄\r\n")));
     DevService service({}, files.path());
     service.useAsServiceBase();
-    const SignInNotices n = fetchNotices();
-    EXPECT_EQ(n.scrolling, QStringLiteral("공지 여섯글자"));
-    EXPECT_EQ(n.link, "https://example.org/notice");
-    EXPECT_EQ(n.notice, QStringLiteral("<b>새 소식</b>\r\n둘째 줄"));
-    EXPECT_TRUE(showsScrolling(n.scrolling));
-    EXPECT_TRUE(startsBlinking(n.notice));
-    EXPECT_EQ(noticeText(n.notice), n.notice);
+    const QString scrolling = fetchNotice(QStringLiteral("message2.txt"));
+    const QString notice = fetchNotice(QStringLiteral("message.txt"));
+    EXPECT_EQ(scrolling, QStringLiteral("공지 여섯글자"));
+    EXPECT_EQ(fetchNotice(QStringLiteral("message3.txt")), "https://example.org/notice");
+    EXPECT_EQ(notice, QStringLiteral("<b>새 소식</b>\r\n둘째 줄"));
+    EXPECT_TRUE(showsScrolling(scrolling));
+    EXPECT_TRUE(startsBlinking(notice));
+    EXPECT_EQ(noticeText(notice), notice);
 }
 
 TEST_F(SignInActivationTest, WithoutTheServiceTheFallbackNoticeShows) {
     setInstallSetting(QStringLiteral("service/baseUrl"), QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
     setInstallSetting(QStringLiteral("operator/webAddress"), QStringLiteral("www.operator.example"));
-    const SignInNotices n = fetchNotices();
-    EXPECT_EQ(n.scrolling, "not");
-    EXPECT_EQ(n.notice, "not");
-    EXPECT_FALSE(showsScrolling(n.scrolling));
-    EXPECT_FALSE(startsBlinking(n.notice));
-    EXPECT_EQ(noticeText(n.notice),
+    const QString notice = fetchNotice(QStringLiteral("message.txt"));
+    EXPECT_EQ(notice, "not");
+    EXPECT_FALSE(showsScrolling(fetchNotice(QStringLiteral("message2.txt"))));
+    EXPECT_FALSE(startsBlinking(notice));
+    EXPECT_EQ(noticeText(notice),
               QStringLiteral("문자메시지 보낼때의 아이디와 동일합니다.\r\n   운영사 www.operator.example\r\n"));
 }
 
