@@ -11,6 +11,7 @@
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
 #include "shell/AutoUpdate.h"
+#include "shell/EndProgram.h"
 #include "shell/SignIn.h"
 #include "shell/Viri35.h"
 #include "shell/frmWebRemote.h"
@@ -39,7 +40,7 @@ void place(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(twipsRect(left, top, width, height));
 }
 
-QFont font(const char* family, double points, bool bold = false) {
+QFont namedFont(const char* family, double points, bool bold = false) {
     QFont f(QString::fromUtf8(family));
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -82,7 +83,7 @@ protected:
         const char* codes[] = {"google", "kakao", "naver"};
         const QColor fills[] = {QColor(255, 255, 255), QColor(254, 229, 0), QColor(3, 199, 90)};
         const double lefts[] = {60, 1770, 3510};
-        p.setFont(font("굴림", 9, true));
+        p.setFont(namedFont("굴림", 9, true));
         for (int i = 0; i < 3; ++i) {
             const QRect r = twipsRect(lefts[i], 30, 1545, 330);
             p.setPen(QColor(120, 120, 120));
@@ -123,7 +124,7 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     Label1 = transparentLabel(QString(), Picture1);
     place(Label1, 60, 60, 4755, 225);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(font("굴림체", 11.25, true));
+    Label1->setFont(namedFont("굴림체", 11.25, true));
     Label1->installEventFilter(this);
 
     Frame1 = new QFrame(this);
@@ -139,7 +140,7 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     place(txtPassWd, 1215, 564, 2265, 336);
     txtPassWd->setEchoMode(QLineEdit::Password);
     for (QLineEdit* box : {txtId, txtPassWd}) {
-        box->setFont(font("굴림", 11.25));
+        box->setFont(namedFont("굴림", 11.25));
         box->setMaxLength(50);
         keepMouseMoves(box);
     }
@@ -150,7 +151,7 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     place(xcmdCancel, 3720, 570, 1020, 360);
     xChkRem = new QCheckBox(QStringLiteral("아이디/패스워드 저장"), Frame1);
     place(xChkRem, 330, 1020, 2244, 195);
-    xChkRem->setFont(font("굴림", 8.25));
+    xChkRem->setFont(namedFont("굴림", 8.25));
     keepMouseMoves(xChkRem);
 
     Image1 = new SocialStrip(this);
@@ -189,7 +190,7 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     xCmdAutoUpdate->hide();
     lblInfo = transparentLabel(QStringLiteral("프로그램 로딩중입니다..."), Frame2);
     place(lblInfo, 60, 750, 4905, 180);
-    lblInfo->setFont(font("굴림", 9, true));
+    lblInfo->setFont(namedFont("굴림", 9, true));
     QPalette infoPal = lblInfo->palette();
     infoPal.setColor(QPalette::WindowText, QColor(64, 64, 64));
     lblInfo->setPalette(infoPal);
