@@ -20,12 +20,12 @@ frmWebRemote::frmWebRemote(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("원격지원요청"));
 
     WebBrowser1 = new QLabel(this);
-    WebBrowser1->setGeometry(twipsRect(120, 120, 5760, 900));
+    setTwips(WebBrowser1, 120, 120, 5760, 900);
     WebBrowser1->setWordWrap(true);
     WebBrowser1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     xCmdExit = new QPushButton(QStringLiteral("닫기"), this);
-    xCmdExit->setGeometry(twipsRect(4680, 1140, 1200, 450));
+    setTwips(xCmdExit, 4680, 1140, 1200, 450);
     xCmdExit->setToolTip(QStringLiteral("End"));
     xCmdExit->setAutoDefault(false);
     connect(xCmdExit, &QPushButton::clicked, this, &frmWebRemote::xCmdExit_Click);

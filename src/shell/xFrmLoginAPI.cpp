@@ -36,9 +36,6 @@ namespace {
 constexpr const char* kSource = "xfrmLoginAPI";
 const QColor kBackground(182, 232, 221);
 
-void place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(twipsRect(left, top, width, height));
-}
 
 QFont namedFont(const char* family, double points, bool bold = false) {
     QFont f(QString::fromUtf8(family));
@@ -113,31 +110,31 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     fillBackground(this, kBackground);
 
     Shape1 = new QFrame(this);
-    place(Shape1, 135, 180, 4950, 465);
+    setTwips(Shape1, 135, 180, 4950, 465);
     Shape1->setStyleSheet(QStringLiteral("QFrame { border: 4px solid rgb(43, 153, 131); background: transparent; }"));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Picture1 = new QWidget(this);
-    place(Picture1, 165, 210, 4815, 384);
+    setTwips(Picture1, 165, 210, 4815, 384);
     fillBackground(Picture1, kBackground);
     keepMouseMoves(Picture1);
     Label1 = transparentLabel(QString(), Picture1);
-    place(Label1, 60, 60, 4755, 225);
+    setTwips(Label1, 60, 60, 4755, 225);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(namedFont("굴림체", 11.25, true));
     Label1->installEventFilter(this);
 
     Frame1 = new QFrame(this);
-    place(Frame1, 72, 780, 5025, 1260);
+    setTwips(Frame1, 72, 780, 5025, 1260);
     keepMouseMoves(Frame1);
     gLblid[0] = transparentLabel(QStringLiteral("아 이 디"), Frame1);
-    place(gLblid[0], 324, 312, 1164, 228);
+    setTwips(gLblid[0], 324, 312, 1164, 228);
     gLblid[1] = transparentLabel(QStringLiteral("패스워드"), Frame1);
-    place(gLblid[1], 330, 660, 1170, 225);
+    setTwips(gLblid[1], 330, 660, 1170, 225);
     txtId = new QLineEdit(Frame1);
-    place(txtId, 1215, 216, 2265, 300);
+    setTwips(txtId, 1215, 216, 2265, 300);
     txtPassWd = new QLineEdit(Frame1);
-    place(txtPassWd, 1215, 564, 2265, 336);
+    setTwips(txtPassWd, 1215, 564, 2265, 336);
     txtPassWd->setEchoMode(QLineEdit::Password);
     for (QLineEdit* box : {txtId, txtPassWd}) {
         box->setFont(namedFont("굴림", 11.25));
@@ -146,50 +143,50 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     }
     txtPassWd->installEventFilter(this);
     xcmdOk = pictureButton(QStringLiteral("확인"), Frame1);
-    place(xcmdOk, 3720, 180, 1020, 360);
+    setTwips(xcmdOk, 3720, 180, 1020, 360);
     xcmdCancel = pictureButton(QStringLiteral("취소"), Frame1);
-    place(xcmdCancel, 3720, 570, 1020, 360);
+    setTwips(xcmdCancel, 3720, 570, 1020, 360);
     xChkRem = new QCheckBox(QStringLiteral("아이디/패스워드 저장"), Frame1);
-    place(xChkRem, 330, 1020, 2244, 195);
+    setTwips(xChkRem, 330, 1020, 2244, 195);
     xChkRem->setFont(namedFont("굴림", 8.25));
     keepMouseMoves(xChkRem);
 
     Image1 = new SocialStrip(this);
-    place(Image1, 0, 2190, 5115, 390);
+    setTwips(Image1, 0, 2190, 5115, 390);
     keepMouseMoves(Image1);
     const double oauthLefts[] = {60, 1770, 3510};
     const double oauthTops[] = {2220, 2250, 2250};
     for (int i = 0; i < 3; ++i) {
         gLblOAuth[i] = transparentLabel(QString(), this);
-        place(gLblOAuth[i], oauthLefts[i], oauthTops[i], 1545, 375);
+        setTwips(gLblOAuth[i], oauthLefts[i], oauthTops[i], 1545, 375);
         gLblOAuth[i]->setCursor(Qt::PointingHandCursor);
         keepMouseMoves(gLblOAuth[i]);
         gLblOAuth[i]->installEventFilter(this);
     }
 
     RichTextBox1 = new QTextEdit(this);
-    place(RichTextBox1, 67, 2670, 5025, 2595);
+    setTwips(RichTextBox1, 67, 2670, 5025, 2595);
     RichTextBox1->setAcceptRichText(false);
     keepMouseMoves(RichTextBox1);
 
     Frame2 = new QFrame(this);
-    place(Frame2, 0, 5280, 5010, 1005);
+    setTwips(Frame2, 0, 5280, 5010, 1005);
     fillBackground(Frame2, kBackground);
     Frame2->installEventFilter(this);
     xCmdFindiD = pictureButton(QStringLiteral("아이디/비밀번호 찾기"), Frame2);
-    place(xCmdFindiD, 60, 30, 1260, 300);
+    setTwips(xCmdFindiD, 60, 30, 1260, 300);
     xCmdMember = pictureButton(QStringLiteral("회원가입"), Frame2);
-    place(xCmdMember, 1380, 30, 780, 300);
+    setTwips(xCmdMember, 1380, 30, 780, 300);
     xCmdChange = pictureButton(QStringLiteral("회원정보 변경"), Frame2);
-    place(xCmdChange, 60, 360, 1260, 270);
+    setTwips(xCmdChange, 60, 360, 1260, 270);
     xCmdChange->hide();
     xCmdRemote = pictureButton(QStringLiteral("원격지원"), Frame2);
-    place(xCmdRemote, 1380, 360, 780, 270);
+    setTwips(xCmdRemote, 1380, 360, 780, 270);
     xCmdAutoUpdate = pictureButton(QStringLiteral("자동 업데이트"), Frame2);
-    place(xCmdAutoUpdate, 2220, 360, 1290, 270);
+    setTwips(xCmdAutoUpdate, 2220, 360, 1290, 270);
     xCmdAutoUpdate->hide();
     lblInfo = transparentLabel(QStringLiteral("프로그램 로딩중입니다..."), Frame2);
-    place(lblInfo, 60, 750, 4905, 180);
+    setTwips(lblInfo, 60, 750, 4905, 180);
     lblInfo->setFont(namedFont("굴림", 9, true));
     QPalette infoPal = lblInfo->palette();
     infoPal.setColor(QPalette::WindowText, QColor(64, 64, 64));
