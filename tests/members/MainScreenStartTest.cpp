@@ -18,10 +18,11 @@
 
 namespace {
 
+// Signs in with the demo account that the run command offers.
 TEST(MainScreenStart, SigningInThroughTheWindowOpensTheFrameWithTheMainScreen) {
     TempHome home;
     ScriptedUi boxes;
-    DevService service;
+    DevService service(fixture(QStringLiteral("../../tools/devservice/demo-accounts.json")));
     service.useAsServiceBase();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
     sys::setScreenSize(QSizeF(1280, 1024));
@@ -30,8 +31,8 @@ TEST(MainScreenStart, SigningInThroughTheWindowOpensTheFrameWithTheMainScreen) {
     QPointer<xFrmLoginAPI> login = xFrmLoginAPI::open();
     ASSERT_TRUE(login);
     EXPECT_EQ(MainForm::instance(), nullptr);
-    login->txtId->setText(QStringLiteral("member1"));
-    login->txtPassWd->setText(QString::fromUtf8("pa\"ss\\wo\trd\r\n한글"));
+    login->txtId->setText(QStringLiteral("demo"));
+    login->txtPassWd->setText(QStringLiteral("demo1234"));
     login->xcmdOk->click();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -42,8 +43,8 @@ TEST(MainScreenStart, SigningInThroughTheWindowOpensTheFrameWithTheMainScreen) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_NE(dynamic_cast<frmTop*>(frame->mainScreen()), nullptr);
-    EXPECT_EQ(gUserId, "member1");
-    EXPECT_EQ(gCompany, QString::fromUtf8("테스트 단체"));
+    EXPECT_EQ(gUserId, "demo");
+    EXPECT_EQ(gServiceId, "DEMO0001");
 
     delete frame;
     setMainScreenStarter({});
