@@ -133,6 +133,10 @@ TEST_F(LoginWindow, EnterReleasedInThePasswordBoxSignsInOnce) {
     QPointer<xFrmLoginAPI> w = openWindow();
     w->txtId->setText(QStringLiteral(" spaced "));
     w->txtPassWd->setText(QStringLiteral(" pw "));
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->txtPassWd, &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(w->txtPassWd->selectedText(), " pw ") << "the focus selects the whole password";
     pressAndRelease(w->txtId, Qt::Key_Return);  // the id box does not sign in
     EXPECT_EQ(mainScreens, 0);
     pressAndRelease(w->txtPassWd, Qt::Key_Return);
