@@ -162,16 +162,19 @@ TEST_F(LoginWindow, AnEmptyPasswordSendsNothing) {
 TEST_F(LoginWindow, AFailedSignInSaysWhyAndKeepsTheWindowOpen) {
     struct Case {
         const char* name;
+        const char* id;
+        const char* password;
         std::function<void()> arrange;
         const char* title;  // "" for the program title
         const char* firstLine;
     };
     const QString noService = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
     const Case cases[] = {
-        {"wrong password", [] {}, "암호오류", "아이디 또는 비밀번호가 맞지 않습니다."},
-        {"service answers 404, Internet up", [&] { serviceAt(service.url(QStringLiteral("/nothing"))); }, "",
+        {"wrong password", "member1", "not-the-password", [] {}, "암호오류", "아이디 또는 비밀번호가 맞지 않습니다."},
+        {"locked account (403)", "locked", "pw", [] {}, "암호오류", "아이디 또는 비밀번호가 맞지 않습니다."},
+        {"service answers 404, Internet up", "member1", "not-the-password", [&] { serviceAt(service.url(QStringLiteral("/nothing"))); }, "",
          "서버에 연결하지 못했습니다."},
-        {"no reply, Internet down",
+        {"no reply, Internet down", "member1", "not-the-password",
          [&] {
              serviceAt(noService);
              probesAnswer(false);
@@ -186,8 +189,8 @@ TEST_F(LoginWindow, AFailedSignInSaysWhyAndKeepsTheWindowOpen) {
         boxes.shown.clear();
         gUserId = gCompany = QString();
         QPointer<xFrmLoginAPI> w = openWindow();
-        w->txtId->setText(QStringLiteral("member1"));
-        w->txtPassWd->setText(QStringLiteral("not-the-password"));
+        w->txtId->setText(QString::fromUtf8(c.id));
+        w->txtPassWd->setText(QString::fromUtf8(c.password));
         w->xcmdOk->click();
         settle();
         ASSERT_EQ(boxes.shown.size(), 1u);
