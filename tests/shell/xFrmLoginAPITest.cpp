@@ -7,6 +7,7 @@
 #include "shared/GmSys.h"
 #include "shared/UserInfo.h"
 #include "shell/EndProgram.h"
+#include "shell/RememberedSignIn.h"
 #include "shell/SignIn.h"
 #include "shell/frmWebRemote.h"
 
@@ -50,9 +51,11 @@ protected:
         SignInFixture::TearDown();
     }
 
+    // Shown and activated, so that the activation has filled the boxes.
     QPointer<xFrmLoginAPI> openWindow() {
         QPointer<xFrmLoginAPI> w = xFrmLoginAPI::open();
         EXPECT_TRUE(w);
+        settle();
         return w;
     }
     static void settle() {
@@ -64,6 +67,10 @@ protected:
         QApplication::sendEvent(w, &down);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(w, &up);
+    }
+    static QByteArray rememberedBytes() {
+        QFile f(RememberedSignIn::path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
     }
     QString logText() const {
         QString all;
@@ -77,7 +84,8 @@ protected:
 };
 
 TEST_F(LoginWindow, OpensOnAnExactlyLargeEnoughScreenAndMakesItsFolders) {
-    QPointer<xFrmLoginAPI> w = openWindow();
+    QPointer<xFrmLoginAPI> w = xFrmLoginAPI::open();  // before its activation
+    ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("회원관리 로그인"));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
@@ -265,10 +273,13 @@ TEST_F(LoginWindow, AnErrorDuringTheSignInIsReportedAndTheWindowStays) {
 
 TEST_F(LoginWindow, CancelEndsAtOnceWithoutUnloading) {
     QPointer<xFrmLoginAPI> w = openWindow();
+    const QByteArray remembered = rememberedBytes();
+    putViri35(Cp949::encode(QString::fromUtf8("새 단체\r\n")));
+    w->txtId->setText(QStringLiteral("member1"));
     w->xcmdCancel->click();
     EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(QFile::exists(Viri35::path()));
-    EXPECT_EQ(gUserInfo[0], "old");
+    EXPECT_EQ(rememberedBytes(), remembered) << "no remembered sign-in written";
+    EXPECT_EQ(gUserInfo[0], "") << "the organisation settings are not read again";
     delete w;
 }
 
