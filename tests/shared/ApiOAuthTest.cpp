@@ -47,8 +47,16 @@ bool isFree(quint16 port) {
     return s.listen(QHostAddress::LocalHost, port);
 }
 
-struct StopListener {
-    ~StopListener() { Api::OAuthStopListener(); }
+// The port range to itself, and no listener left behind.
+class ApiOAuthListener : public ::testing::Test {
+protected:
+    LoopbackPortsLock lock;
+    void TearDown() override { Api::OAuthStopListener(); }
+    static quint16 listen() {
+        const quint16 port = Api::OAuthStartListener();
+        EXPECT_NE(port, 0);
+        return port;
+    }
 };
 
 TEST(ApiOAuth, StateIsTwentyFourHexCharactersDrawnAnew) {
@@ -107,9 +115,7 @@ TEST(ApiOAuth, GetQueryParamReadsOnlyTheGetRequestLine) {
 
 TEST(ApiOAuth, DoneAnswerIsExactBytes) { EXPECT_EQ(Api::DoneAnswer(), kDoneAnswer); }
 
-TEST(ApiOAuthListener, TakesTheFirstFreePortOfTheRange) {
-    LoopbackPortsLock lock;
-    StopListener stop;
+TEST_F(ApiOAuthListener, TakesTheFirstFreePortOfTheRange) {
     quint16 first = 0;
     for (quint16 p = Api::kOAuthFirstPort; p <= Api::kOAuthLastPort && !first; ++p)
         if (isFree(p)) first = p;
@@ -122,9 +128,7 @@ TEST(ApiOAuthListener, TakesTheFirstFreePortOfTheRange) {
     EXPECT_TRUE(isFree(first));
 }
 
-TEST(ApiOAuthListener, OnlyTheLastPortFreeAndNoneFree) {
-    LoopbackPortsLock lock;
-    StopListener stop;
+TEST_F(ApiOAuthListener, OnlyTheLastPortFreeAndNoneFree) {
     {
         const auto held = occupy(Api::kOAuthFirstPort, Api::kOAuthLastPort - 1);
         if (!isFree(Api::kOAuthLastPort)) GTEST_SKIP() << "port 34599 is used by another program";
@@ -136,11 +140,8 @@ TEST(ApiOAuthListener, OnlyTheLastPortFreeAndNoneFree) {
     EXPECT_EQ(Api::OAuthWaitForCode(QStringLiteral("s"), 5), "") << "no listener: no wait";
 }
 
-TEST(ApiOAuthListener, AnswersEveryRequestUntilTheRightStateBringsACode) {
-    LoopbackPortsLock lock;
-    StopListener stop;
-    const quint16 port = Api::OAuthStartListener();
-    ASSERT_NE(port, 0);
+TEST_F(ApiOAuthListener, AnswersEveryRequestUntilTheRightStateBringsACode) {
+    const quint16 port = listen();
     const QString state = Api::OAuthNewState();
     const QList<QString> targets = {
         QStringLiteral("/favicon.ico"),
@@ -157,11 +158,8 @@ TEST(ApiOAuthListener, AnswersEveryRequestUntilTheRightStateBringsACode) {
     for (const QByteArray& a : answers.get()) EXPECT_EQ(a, kDoneAnswer);
 }
 
-TEST(ApiOAuthListener, ARequestWithoutLineEndIsParsedAfterThreeSeconds) {
-    LoopbackPortsLock lock;
-    StopListener stop;
-    const quint16 port = Api::OAuthStartListener();
-    ASSERT_NE(port, 0);
+TEST_F(ApiOAuthListener, ARequestWithoutLineEndIsParsedAfterThreeSeconds) {
+    const quint16 port = listen();
     const QString state = Api::OAuthNewState();
     auto answer = rawExchangeLater(port, "GET /callback?code=late&state=" + state.toUtf8() + " HTTP/1.1");
     QElapsedTimer t;
@@ -172,10 +170,8 @@ TEST(ApiOAuthListener, ARequestWithoutLineEndIsParsedAfterThreeSeconds) {
     EXPECT_EQ(answer.get(), kDoneAnswer);
 }
 
-TEST(ApiOAuthListener, WaitEndsEmptyAfterItsLimitAndKeepsEventsRunning) {
-    LoopbackPortsLock lock;
-    StopListener stop;
-    ASSERT_NE(Api::OAuthStartListener(), 0);
+TEST_F(ApiOAuthListener, WaitEndsEmptyAfterItsLimitAndKeepsEventsRunning) {
+    listen();
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
@@ -198,9 +194,7 @@ TEST(ApiOAuth, StartUrlIsTheSitePageWithProviderPortAndState) {
               "https://www.example/oauth/desktop-start?provider=naver&port=34500&state=ab");
 }
 
-TEST(ApiOAuthService, TheWholeRoadGivesTheLinkedAccountOnce) {
-    LoopbackPortsLock lock;
-    StopListener stop;
+TEST_F(ApiOAuthListener, TheWholeRoadGivesTheLinkedAccountOnce) {
     TempHome home;
     DevService service(fixture(QStringLiteral("social-accounts.json")));
     service.useAsServiceBase();
@@ -209,8 +203,7 @@ TEST(ApiOAuthService, TheWholeRoadGivesTheLinkedAccountOnce) {
         const char* homepageId;
     };
     for (const Case c : {Case{"kakao", "social1"}, Case{"naver", ""}}) {
-        const quint16 port = Api::OAuthStartListener();
-        ASSERT_NE(port, 0);
+        const quint16 port = listen();
         const QString state = Api::OAuthNewState();
         BrowserStandIn browser;
         browser.follow(Api::OAuthStartUrl(QString::fromUtf8(c.provider), port, state));

@@ -29,11 +29,7 @@ protected:
 
     void SetUp() override {
         service.useAsServiceBase();
-        sys::setUrlOpener([this](const QUrl& u) {
-            opened.push_back(u);
-            if (u.path() == QStringLiteral("/oauth/desktop-start")) browser.follow(u.toString());
-            return true;
-        });
+        browser.standInFor(opened);
     }
     void TearDown() override {
         browser.join();

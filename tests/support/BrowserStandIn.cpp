@@ -1,7 +1,8 @@
 #include "BrowserStandIn.h"
 
+#include "platform/sys/Sys.h"
+
 #include <QDir>
-#include <QUrl>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -66,6 +67,14 @@ void BrowserStandIn::follow(const QString& url) {
         QString target = back.path(QUrl::FullyEncoded);
         if (back.hasQuery()) target += u'?' + back.query(QUrl::FullyEncoded);
         answer = rawExchange(quint16(back.port(80)), browserGet(target, quint16(back.port(80))));
+    });
+}
+
+void BrowserStandIn::standInFor(std::vector<QUrl>& opened) {
+    sys::setUrlOpener([this, &opened](const QUrl& u) {
+        opened.push_back(u);
+        if (u.path() == QStringLiteral("/oauth/desktop-start")) follow(u.toString());
+        return true;
     });
 }
 

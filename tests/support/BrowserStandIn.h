@@ -4,8 +4,10 @@
 // for them on its user-interface thread.
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <future>
 #include <thread>
+#include <vector>
 
 // The whole answer to one request sent as the given bytes, read until the
 // server closes; "" when nothing could be connected.
@@ -24,6 +26,10 @@ public:
     ~BrowserStandIn() { join(); }
     void follow(const QString& url);  // returns at once
     void join();
+
+    // From now on the program's "open in the browser" comes here: every
+    // address is kept in opened, and a start page is followed.
+    void standInFor(std::vector<QUrl>& opened);
 
     QByteArray startReply;  // the service's answer to the start page
     QString location;       // where it sent the browser
