@@ -78,6 +78,8 @@ QString OAuthWaitForCode(const QString& state, int seconds) {
             if (server->hasPendingConnections() || server->waitForNewConnection(0)) {
                 std::unique_ptr<QTcpSocket> socket(server->nextPendingConnection());
                 if (socket) {
+                    // Ours alone: the listener may be closed while the request is read.
+                    socket->setParent(nullptr);
                     const QString request = ReadRequest(*socket);
                     const QString code = GetQueryParam(request, QStringLiteral("code"));
                     const QString returned = GetQueryParam(request, QStringLiteral("state"));

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -429,15 +430,18 @@ void xFrmLoginAPI::gLblOAuth_Click(int index) {
     trap(kSource, "gLblOAuth_Click", [&] {
         const QString provider = OAuthProviderOf(index);
         if (provider.isEmpty() || mOAuthWaiting) return;
+        // The wait runs the event loop: the window may be closed meanwhile.
+        const QPointer<xFrmLoginAPI> self(this);
+        mOAuthWaiting = true;
         QString id;
-        {
-            mOAuthWaiting = true;
-            const struct Done {
-                bool& flag;
-                ~Done() { flag = false; }
-            } done{mOAuthWaiting};
+        try {
             id = SocialSignIn(provider);
+        } catch (...) {
+            if (self) mOAuthWaiting = false;
+            throw;
         }
+        if (!self || !isVisible()) return;
+        mOAuthWaiting = false;
         if (id.isEmpty()) return;
         Api::gOAuthProvider = provider;
         mOAuthProvider = provider;

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -612,6 +613,22 @@ TEST_F(LoginSocial, AnUnlinkedProviderKeepsTheWindowOpen) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(mainScreens, 0);
     EXPECT_EQ(Api::gOAuthProvider, "");
+    delete w;
+}
+
+TEST_F(LoginSocial, CancelDuringTheWaitEndsAtOnce) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    sys::setUrlOpener([](const QUrl&) { return true; });  // the browser never comes back
+    w->xChkRem->setChecked(false);
+    const QByteArray remembered = rememberedBytes();
+    QTimer::singleShot(200, w, [w] { w->xcmdCancel->click(); });
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(w->gLblOAuth[0], Qt::LeftButton);
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(mainScreens, 0);
+    EXPECT_EQ(rememberedBytes(), remembered);
     delete w;
 }
 
