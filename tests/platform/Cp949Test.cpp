@@ -16,6 +16,7 @@ TEST(Cp949, EncodesTheWindowsVariantAndReplacesWhatItCannotEncode) {
         {"뷁", "94ee"},
         {"₩", "3f"},          // not in the code page: one "?"
         {"a😀b", "613f62"},   // outside the BMP: one "?" for the pair
+        {"a\u200Bb\uFEFF", "613f623f"},  // ICU writes nothing for these; "?" keeps the width
         {"가A", "b0a141"},
     };
     for (const auto& c : cases) {

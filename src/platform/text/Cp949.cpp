@@ -37,7 +37,20 @@ const std::array<unsigned char, 65536>& widthTable() {
 
 QByteArray encode(const QString& text) {
     QStringEncoder enc(kCodec);
-    return enc.encode(text);
+    QByteArray bytes = enc.encode(text);
+    if (bytes.size() == byteLength(text)) return bytes;
+    // ICU writes nothing for default-ignorable characters (U+200B, U+FEFF,
+    // variation selectors, ...); like any other character the code page
+    // lacks they become one "?", so that the bytes keep the counted width.
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+                             text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        const QByteArray one = QStringEncoder(kCodec).encode(QStringView(text).mid(i, n));
+        bytes += one.isEmpty() ? QByteArray("?") : one;
+        i += n - 1;
+    }
+    return bytes;
 }
 
 QString decode(const QByteArray& bytes) {

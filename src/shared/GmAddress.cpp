@@ -1,0 +1,102 @@
+// Address helpers: short province names and the split into address lines.
+#include "shared/Gm.h"
+#include "shared/GmDetail.h"
+
+#include "platform/text/Cp949.h"
+#include "shared/ErrLog.h"
+
+#include <QStringView>
+
+namespace Gm {
+
+using namespace detail;
+
+namespace {
+
+struct ShortName {
+    const char16_t* leading;
+    const char16_t* shortForm;
+};
+
+// Tested in this order: the first leading text that matches is replaced.
+constexpr ShortName kShortNames[] = {
+    {u"서울특별시 ", u"서울 "}, {u"서울시 ", u"서울 "},
+    {u"부산광역시 ", u"부산 "}, {u"부산시 ", u"부산 "},
+    {u"대구광역시 ", u"대구 "}, {u"대구시 ", u"대구 "},
+    {u"인천광역시 ", u"인천 "}, {u"인천시 ", u"인천 "},
+    {u"광주광역시 ", u"광주 "}, {u"광주시 ", u"광주 "},
+    {u"대전광역시 ", u"대전 "}, {u"대전시 ", u"대전 "},
+    {u"울산광역시 ", u"울산 "}, {u"울산시 ", u"울산 "},
+    {u"경기도 ", u"경기 "},     {u"강원도 ", u"강원 "},
+    {u"충청북도 ", u"충북 "},   {u"충청남도 ", u"충남 "},
+    {u"전라북도 ", u"전북 "},   {u"전라남도 ", u"전남 "},
+    {u"경상북도 ", u"경북 "},   {u"경상남도 ", u"경남 "},
+    {u"제주특별자치도 ", u"제주 "}, {u"제주시 ", u"제주 "}, {u"제주도 ", u"제주 "},
+    {u"세종특별자치시 ", u"세종 "}, {u"세종특별시 ", u"세종 "}, {u"세종시 ", u"세종 "},
+};
+
+// Accounts whose labels print narrower address lines.
+bool narrowLayout(const QString& userId) {
+    return userId == u"tolbaram1" || userId == u"hoewon2";
+}
+
+// An address no wider than this stays whole on line 1.
+constexpr int kOneLine = 40;
+
+int widthOf(QStringView s) {
+    // A view, not a copy: the width table is walked over the address itself.
+    return Cp949::byteLength(QString::fromRawData(s.data(), s.size()));
+}
+
+}  // namespace
+
+QString gfJusoConv2(const QString& address) {
+    return logAndRethrow(kSource, "gfJusoConv2", [&] {
+        for (const ShortName& rule : kShortNames) {
+            const QStringView leading(rule.leading);
+            if (address.startsWith(leading))
+                return QString::fromUtf16(rule.shortForm) + address.mid(leading.size());
+        }
+        return QString(address);
+    });
+}
+
+void SplitAddressLines(QString& line1, QString& line2, QString& line3) {
+    const QString s = trimBlanks(line1);
+    const int limit1 = narrowLayout(gUserId) ? 35 : 45;
+    QStringView first(s);
+    QStringView second;
+
+    if (widthOf(s) > kOneLine) {
+        // Line 1 takes words while they fit; a blank ends each word, and two
+        // blanks in a row make an empty word, so line 1 is a prefix of s.
+        qsizetype end = 0;   // s.left(end) is line 1 without its last blank
+        qsizetype rest = 0;  // where the words left over begin
+        int width = 0;       // of line 1 with a blank after each word taken
+        while (rest <= s.size()) {
+            qsizetype blank = s.indexOf(u' ', rest);
+            if (blank < 0) blank = s.size();
+            const int word = widthOf(QStringView(s).mid(rest, blank - rest));
+            if (width + word > limit1) break;
+            width += word + 1;
+            end = blank;
+            rest = blank + 1;
+        }
+        first = QStringView(s).left(end);
+        second = rest < s.size() ? QStringView(s).mid(rest) : QStringView();
+        // The part in parentheses starts line 2, with everything after it.
+        const qsizetype paren = first.indexOf(u'(');
+        if (paren >= 0) {
+            second = QStringView(s).mid(paren);
+            first = first.left(paren);
+        }
+        // Words that do not fit line 1 all go on line 2, however wide: the
+        // address boxes hold 100 characters and no part may be dropped.
+    }
+
+    line1 = trimBlanks(first.toString());
+    line2 = trimBlanks(second.toString());
+    line3 = QString();
+}
+
+}  // namespace Gm
