@@ -47,7 +47,7 @@ TEST(Secure, WhatCannotBeUnprotectedReadsAsEmpty) {
     const QString mine = secure::Protect("secret");
     EXPECT_EQ(secure::Unprotect(fromElsewhere), QByteArray());  // another user's key
     QString damaged = mine;
-    damaged[damaged.size() - 3] = damaged[damaged.size() - 3] == u'A' ? u'B' : u'A';
+    damaged[10] = damaged[10] == u'A' ? u'B' : u'A';  // inside the nonce
     const char* bad[] = {"", "secret", "sb1:", "sb1:!!!", "sb1:AAAA"};
     for (const char* t : bad) EXPECT_EQ(secure::Unprotect(t), QByteArray()) << t;
     EXPECT_EQ(secure::Unprotect(damaged), QByteArray());
