@@ -1,0 +1,138 @@
+#include "shell/AutoUpdate.h"
+
+#include "platform/sys/Sys.h"
+#include "platform/text/Cp949.h"
+#include "platform/ui/Ui.h"
+#include "shared/Api.h"
+#include "shared/ErrLog.h"
+#include "shared/InstallSettings.h"
+#include "shell/EndProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+QString programFolder() { return sys::programFolder(); }
+
+// The entry of folder named name, its letter case disregarded as Windows did;
+// "" when there is none.
+QString entryIn(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
+    const QStringList found =
+        dir.entryList({name}, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    return found.isEmpty() ? QString() : dir.filePath(found.first());
+}
+
+QString configuredPath(const QString& key) {
+    const QString value = installSetting(key).trimmed();
+    if (value.isEmpty()) return {};
+    return QDir::isAbsolutePath(value) ? value : QDir(programFolder()).filePath(value);
+}
+
+// Blanks only, as the version and settings files were trimmed.
+QString trimBlanks(const QString& s) {
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == u' ') ++from;
+    while (to > from && s[to - 1] == u' ') --to;
+    return s.mid(from, to - from);
+}
+
+QStringList linesOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw AppError(53, QStringLiteral("File not found"));
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = Cp949::decode(f.readAll()).split(lineBreak);
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+QString updateServer(const QString& configIni) {
+    for (const QString& line : linesOf(configIni)) {
+        const QString t = trimBlanks(line);
+        if (t.left(15).toLower() == QStringLiteral("serverfilepath=")) return trimBlanks(t.mid(15));
+    }
+    return {};
+}
+
+}  // namespace
+
+QString UpdaterPath() {
+    const QString configured = configuredPath(QStringLiteral("companions/updater"));
+    if (!configured.isEmpty()) return configured;
+    const QString found = entryIn(programFolder(), QStringLiteral("Autoupdate.exe"));
+    return found.isEmpty() ? QDir(programFolder()).filePath(QStringLiteral("Autoupdate.exe")) : found;
+}
+
+QString TextFixPath() {
+    const QString configured = configuredPath(QStringLiteral("companions/textfix"));
+    if (!configured.isEmpty()) return QFileInfo::exists(configured) ? configured : QString();
+    const QString folder = entryIn(programFolder(), QStringLiteral("one"));
+    if (!folder.isEmpty()) {
+        // The folder wins even when the fix is missing from it: starting it
+        // then fails and says so.
+        const QString inside = entryIn(folder, QStringLiteral("one.exe"));
+        return inside.isEmpty() ? QDir(folder).filePath(QStringLiteral("one.exe")) : inside;
+    }
+    return entryIn(programFolder(), QStringLiteral("one.exe"));
+}
+
+bool AutoUpdLatest() {
+    try {
+        const QString verTxt = entryIn(programFolder(), QStringLiteral("ver.txt"));
+        const QString configIni = entryIn(programFolder(), QStringLiteral("config.ini"));
+        if (verTxt.isEmpty() || configIni.isEmpty()) return false;
+
+        const QStringList verLines = linesOf(verTxt);
+        const QString local = verLines.isEmpty() ? QString() : trimBlanks(verLines.first());
+        if (local.isEmpty()) return false;
+
+        QString server = updateServer(configIni);
+        if (server.isEmpty()) return false;
+        if (!server.endsWith(u'/')) server += u'/';
+
+        QString latest = Api::HttpGet(server + QStringLiteral("ver_server.txt"));
+        latest.remove(u'\r').remove(u'\n');
+        latest = trimBlanks(latest);
+        if (latest.isEmpty()) return false;
+        return local == latest;
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("xfrmLoginAPI"), QStringLiteral("AutoUpdLatest"), e);
+        return false;
+    }
+}
+
+void RunUpdateCommand(const char* source, const char* procedure) {
+    bool yes = false;
+    trap(source, procedure, [&] {
+        yes = ui::message(QStringLiteral("자동 업데이트를 실행 하시겠습니까?\r\n인터넷이 연결되어있어야 합니다"),
+                          ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("업데이트")) == ui::Answer::Yes;
+    });
+    if (!yes) return;
+    // From here on nothing stops the end; a missing updater is only logged.
+    try {
+        const QString updater = UpdaterPath();
+        if (!QFileInfo::exists(updater) || !sys::startProgram(updater))
+            ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure),
+                   AppError(53, QStringLiteral("File not found: ") + updater));
+    } catch (const std::exception& e) {
+        ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), e);
+    }
+    endProgramNow();
+}
+
+void RunTextEntryFix() {
+    trap("Top", "mnuWordLast_Click", [] {
+        const QString fix = TextFixPath();
+        if (fix.isEmpty()) {
+            ui::message(QStringLiteral("정상적으로 처리되지 않았습니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        } else if (!sys::startProgram(fix, {QDir(programFolder()).filePath(QStringLiteral("hw7.exe"))})) {
+            throw AppError(53, QStringLiteral("File not found: ") + fix);
+        }
+        endProgramNow();
+    });
+}

@@ -1,0 +1,113 @@
+#include "platform/http/Http.h"
+
+#include "DevService.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Outcome = http::Reply::Outcome;
+
+http::Request get(const QString& url, int timeoutMs = 8000) {
+    return {QStringLiteral("GET"), url, {}, {}, {}, timeoutMs};
+}
+
+QJsonObject echoed(const http::Reply& r) { return QJsonDocument::fromJson(r.body).object(); }
+
+TEST(Http, AnyStatusIsAnAnswerAfterOneAttempt) {
+    DevService service;
+    struct Case {
+        const char* path;
+        int status;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/test/status/404", 404, "status 404"},
+        {"/test/status/500", 500, "status 500"},
+        {"/api/auth/version?id=member1", 200, "2.5.1"},
+    };
+    for (const auto& c : cases) {
+        Attempts attempts;
+        const http::Reply r = http::request(get(service.url(QString::fromUtf8(c.path))));
+        EXPECT_EQ(r.outcome, Outcome::Answered) << c.path;
+        EXPECT_EQ(r.status, c.status) << c.path;
+        EXPECT_EQ(r.body, QByteArray(c.body)) << c.path;
+        EXPECT_EQ(attempts.count(), 1u) << c.path;
+    }
+}
+
+TEST(Http, OnlyAPostCarriesItsBodyAndTheOneHeaderGoesOut) {
+    DevService service;
+    http::Request r = get(service.url(QStringLiteral("/test/echo")));
+    r.body = "ignored";
+    QJsonObject seen = echoed(http::send(http::Client::First, r));
+    EXPECT_EQ(seen["method"].toString(), "GET");
+    EXPECT_EQ(seen["body"].toString(), "");
+    EXPECT_FALSE(seen["hasContentLength"].toBool());
+
+    for (const http::Client client : {http::Client::First, http::Client::Fallback}) {
+        r = {QStringLiteral("post"), service.url(QStringLiteral("/test/echo")), "{\"a\":\"한\"}",
+             QStringLiteral("Content-Type"), QStringLiteral("application/json"), 8000};
+        seen = echoed(http::send(client, r));
+        EXPECT_EQ(seen["method"].toString(), "POST");
+        EXPECT_EQ(seen["body"].toString(), QString::fromUtf8("{\"a\":\"한\"}"));
+        EXPECT_EQ(seen["contentType"].toString(), "application/json");
+    }
+
+    // An empty POST still says its length, so the server waits for no body.
+    r.body.clear();
+    seen = echoed(http::send(http::Client::First, r));
+    EXPECT_EQ(seen["body"].toString(), "");
+    EXPECT_TRUE(seen["hasContentLength"].toBool());
+}
+
+TEST(Http, AClosedPortIsNotReachedAndTheFallbackTriesOnce) {
+    Attempts attempts;
+    int failed = 0;
+    const http::Reply r =
+        http::request(get(QStringLiteral("http://127.0.0.1:%1/api/auth/version").arg(closedPort())),
+                      [&](http::Client, const http::Reply&) { ++failed; });
+    EXPECT_EQ(r.outcome, Outcome::NotReached);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_FALSE(r.errorText.isEmpty());
+    EXPECT_EQ(failed, 2);
+    ASSERT_EQ(attempts.count(), 2u);
+    EXPECT_EQ(attempts.clients[0], http::Client::First);
+    EXPECT_EQ(attempts.clients[1], http::Client::Fallback);
+}
+
+TEST(Http, AFailedTlsHandshakeCountsAsNotReached) {
+    DevService service;  // plain HTTP: the TLS handshake cannot succeed
+    Attempts attempts;
+    const http::Reply r = http::request(get(QStringLiteral("https://127.0.0.1:%1/").arg(service.port())));
+    EXPECT_EQ(r.outcome, Outcome::NotReached);
+    EXPECT_EQ(attempts.count(), 2u);
+}
+
+TEST(Http, ASlowReplyTimesOutAndIsNotSentAgain) {
+    DevService service;
+    Attempts attempts;
+    QElapsedTimer clock;
+    clock.start();
+    const http::Reply r = http::request({QStringLiteral("POST"), service.url(QStringLiteral("/test/slow?ms=4000")),
+                                         "{}", {}, {}, 300});
+    EXPECT_EQ(r.outcome, Outcome::TimedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(attempts.count(), 1u);
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_GE(clock.elapsed(), 300);
+}
+
+TEST(Http, AReplyInsideTheTimeOutIsAnswered) {
+    DevService service;
+    // 600 ms of silence is within a 1500 ms time-out.
+    const http::Reply r = http::send(http::Client::First, get(service.url(QStringLiteral("/test/slow?ms=600")), 1500));
+    EXPECT_EQ(r.outcome, Outcome::Answered);
+    EXPECT_EQ(r.body, "slow");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "DevService.h"
+
+#include "platform/sys/Sys.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+QString fixture(const QString& relative) {
+    return QDir(QStringLiteral(HOEWON_FIXTURES_DIR)).filePath(relative);
+}
+
+DevService::DevService(const QString& accounts, const QString& files) {
+    QStringList args{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--accounts"),
+                     accounts.isEmpty() ? fixture(QStringLiteral("accounts.json")) : accounts};
+    if (!files.isEmpty()) args << QStringLiteral("--files") << files;
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral(DEVSERVICE_PATH), args);
+    if (!process_.waitForStarted(10000)) throw std::runtime_error("devservice did not start");
+
+    QByteArray out;
+    const QDeadlineTimer deadline(10000);
+    while (!out.contains('\n') && !deadline.hasExpired()) {
+        if (!process_.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
+        out += process_.readAllStandardOutput();
+    }
+    const QByteArray prefix("listening on ");
+    if (!out.startsWith(prefix)) throw std::runtime_error("devservice did not listen: " + out.toStdString());
+    port_ = out.mid(prefix.size()).trimmed().toInt();
+}
+
+DevService::~DevService() {
+    process_.kill();
+    process_.waitForFinished(5000);
+}
+
+QString DevService::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+QString DevService::url(const QString& path) const { return baseUrl() + path; }
+
+void DevService::useAsServiceBase() const {
+    QSettings ini(QDir(sys::programFolder()).filePath(QStringLiteral("hoewon.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("service/baseUrl"), baseUrl());
+    ini.sync();
+}
+
+void ServedFiles::write(const QString& relative, const QByteArray& bytes) const {
+    const QString p = QDir(dir_.path()).filePath(relative);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + p.toStdString());
+}
+
+void ServedFiles::remove(const QString& relative) const { QFile::remove(QDir(dir_.path()).filePath(relative)); }
+
+int closedPort() {
+    // Bound and closed again at once: nothing listens there afterwards.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    int port = 0;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        port = ntohs(addr.sin_port);
+    if (fd >= 0) close(fd);
+    if (port == 0) throw std::runtime_error("no free port");
+    return port;
+}

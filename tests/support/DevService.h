@@ -1,0 +1,63 @@
+#pragma once
+// The local stand-in of the operator's web service, started on a free port of
+// 127.0.0.1 for one test and stopped when the test ends.
+#include "platform/http/Http.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+class DevService {
+public:
+    // accounts: a fixture file (default: tests/fixtures/accounts.json);
+    // files: the folder served as static files ("" for none).
+    explicit DevService(const QString& accounts = {}, const QString& files = {});
+    ~DevService();
+    DevService(const DevService&) = delete;
+    DevService& operator=(const DevService&) = delete;
+
+    int port() const { return port_; }
+    QString baseUrl() const;                  // "http://127.0.0.1:<port>"
+    QString url(const QString& path) const;   // path begins with "/"
+
+    // Writes this service as the service base into hoewon.ini of the
+    // current program folder.
+    void useAsServiceBase() const;
+
+private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+// A folder for the stand-in to serve as static files.
+class ServedFiles {
+public:
+    QString path() const { return dir_.path(); }
+    void write(const QString& relative, const QByteArray& bytes) const;
+    void remove(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A port of 127.0.0.1 on which nothing listens.
+int closedPort();
+
+// A file of tests/fixtures/.
+QString fixture(const QString& relative);
+
+// Every request attempt while it lives, in order.
+class Attempts {
+public:
+    Attempts() {
+        http::setAttemptHook([this](http::Client c, const http::Request&, const http::Reply& r) {
+            clients.push_back(c);
+            replies.push_back(r);
+        });
+    }
+    ~Attempts() { http::setAttemptHook({}); }
+    size_t count() const { return clients.size(); }
+    std::vector<http::Client> clients;
+    std::vector<http::Reply> replies;
+};

@@ -1,0 +1,174 @@
+// Stand-in of the operator's web service on 127.0.0.1: the sign-in endpoints
+// answered from a file of accounts, static files (notices, the update
+// server's version file) from a folder, and a few test endpoints.
+//
+//   devservice --port N (0: any free port) --accounts FILE [--files DIR]
+//
+// Prints "listening on <port>" once it accepts connections.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+
+using json = nlohmann::json;
+
+namespace {
+
+struct Options {
+    int port = 0;
+    std::string accounts;
+    std::string files;
+};
+
+bool parseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return false;
+        if (a == "--port") o.port = std::stoi(argv[++i]);
+        else if (a == "--accounts") o.accounts = argv[++i];
+        else if (a == "--files") o.files = argv[++i];
+        else return false;
+    }
+    return !o.accounts.empty();
+}
+
+// The fixture: {"version": "...", "accounts": [{"homepageId", "password",
+// "locked" (optional), "version" (optional), "userinfo": {...}}]}.
+class Accounts {
+public:
+    explicit Accounts(json doc) : doc_(std::move(doc)) {}
+
+    const json* find(const std::string& id) const {
+        const auto list = doc_.find("accounts");
+        if (list == doc_.end() || !list->is_array()) return nullptr;
+        for (const auto& a : *list)
+            if (a.is_object() && a.value("homepageId", "") == id) return &a;
+        return nullptr;
+    }
+    std::string versionOf(const json& account) const {
+        return account.value("version", doc_.value("version", std::string("1.0.0")));
+    }
+
+private:
+    json doc_;
+};
+
+void replyJson(httplib::Response& res, int status, const json& body) {
+    res.status = status;
+    res.set_content(body.dump(), "application/json; charset=utf-8");
+}
+
+json failure(const std::string& message) { return {{"ok", false}, {"message", message}}; }
+
+std::string newToken() {
+    static std::mutex m;
+    static std::mt19937_64 rng{std::random_device{}()};
+    std::lock_guard<std::mutex> lock(m);
+    char buf[33];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(rng()),
+                  static_cast<unsigned long long>(rng()));
+    return buf;
+}
+
+void addAuth(httplib::Server& srv, const Accounts& accounts) {
+    srv.Post("/api/auth/login", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("Content-Type").rfind("application/json", 0) != 0)
+            return replyJson(res, 415, failure("Content-Type must be application/json"));
+        const json body = json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("homepageId") || !body.contains("password") ||
+            !body["homepageId"].is_string() || !body["password"].is_string())
+            return replyJson(res, 400, failure("homepageId and password are required"));
+        const json* account = accounts.find(body["homepageId"].get<std::string>());
+        if (!account || account->value("password", "") != body["password"].get<std::string>())
+            return replyJson(res, 401, failure("아이디 또는 비밀번호가 맞지 않습니다."));
+        if (account->value("locked", false))
+            return replyJson(res, 403, failure("사용이 정지된 계정입니다."));
+        replyJson(res, 200, {{"ok", true}, {"token", newToken()}});
+    });
+
+    srv.Get("/api/auth/userinfo", [&](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("id")) return replyJson(res, 400, failure("id is required"));
+        const json* account = accounts.find(req.get_param_value("id"));
+        if (!account) return replyJson(res, 404, failure("no such account"));
+        replyJson(res, 200, account->value("userinfo", json::object()));
+    });
+
+    srv.Get("/api/auth/version", [&](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("id")) return replyJson(res, 400, failure("id is required"));
+        const json* account = accounts.find(req.get_param_value("id"));
+        if (!account) return replyJson(res, 404, failure("no such account"));
+        res.set_content(accounts.versionOf(*account), "text/plain; charset=utf-8");
+    });
+}
+
+// For the tests only: a late reply, any status, and the request seen back.
+void addTestEndpoints(httplib::Server& srv) {
+    const auto slow = [](const httplib::Request& req, httplib::Response& res) {
+        const int ms = req.has_param("ms") ? std::stoi(req.get_param_value("ms")) : 1000;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 60000)));
+        res.set_content("slow", "text/plain");
+    };
+    srv.Get("/test/slow", slow);
+    srv.Post("/test/slow", slow);
+
+    const auto status = [](const httplib::Request& req, httplib::Response& res) {
+        res.status = std::stoi(req.matches[1]);
+        res.set_content("status " + std::string(req.matches[1]), "text/plain");
+    };
+    srv.Get(R"(/test/status/(\d{3}))", status);
+    srv.Post(R"(/test/status/(\d{3}))", status);
+
+    const auto echo = [](const httplib::Request& req, httplib::Response& res) {
+        json seen = {{"method", req.method},
+                     {"body", req.body},
+                     {"contentType", req.get_header_value("Content-Type")},
+                     {"hasContentLength", req.has_header("Content-Length")},
+                     {"query", req.has_param("q") ? req.get_param_value("q") : ""}};
+        replyJson(res, 200, seen);
+    };
+    srv.Get("/test/echo", echo);
+    srv.Post("/test/echo", echo);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parseArgs(argc, argv, opt)) {
+        std::cerr << "usage: devservice --port N --accounts FILE [--files DIR]\n";
+        return 2;
+    }
+    std::ifstream in(opt.accounts);
+    const json doc = json::parse(in, nullptr, false);
+    if (!in || doc.is_discarded() || !doc.is_object()) {
+        std::cerr << "devservice: cannot read accounts from " << opt.accounts << "\n";
+        return 2;
+    }
+    const Accounts accounts(doc);
+
+    httplib::Server srv;
+    addAuth(srv, accounts);
+    addTestEndpoints(srv);
+    if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {
+        std::cerr << "devservice: no folder " << opt.files << "\n";
+        return 2;
+    }
+
+    int port = opt.port;
+    if (port == 0) port = srv.bind_to_any_port("127.0.0.1");
+    else if (!srv.bind_to_port("127.0.0.1", port)) port = -1;
+    if (port <= 0) {
+        std::cerr << "devservice: cannot listen on 127.0.0.1:" << opt.port << "\n";
+        return 1;
+    }
+    std::cout << "listening on " << port << std::endl;
+    return srv.listen_after_bind() ? 0 : 1;
+}
