@@ -239,7 +239,7 @@ void BackupDB() {
 
         removeLeftover(month + QStringLiteral("옵션"));
         removeLeftover(month + QStringLiteral("지로"));
-        for (const QString folder : {QStringLiteral("데이타"), QStringLiteral("옵션"), QStringLiteral("지로")}) {
+        for (const QString& folder : {QStringLiteral("데이타"), QStringLiteral("옵션"), QStringLiteral("지로")}) {
             VBCopyFolder(gAppPath + folder + u'/', month);
             if (folder != QStringLiteral("옵션")) renameDatabasesToBaz(month + folder);
         }
