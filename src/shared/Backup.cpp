@@ -232,6 +232,7 @@ void BackupDB() {
         makeFolder(month);
 
         if (QFileInfo(month + QStringLiteral("데이타")).isDir()) {
+            if (gDbName.size() < 3) throw AppError(5, QStringLiteral("Invalid procedure call or argument"));
             copyOneFile(dbFile, month + gDbName.chopped(3) + QStringLiteral("baz"));
             writeRecord(dbFile, today);
             return;
