@@ -1,6 +1,7 @@
 // Stand-in of the operator's web service on 127.0.0.1: the sign-in endpoints
 // answered from a file of accounts, static files (notices, the update
-// server's version file) from a folder, and a few test endpoints.
+// server's version file) from a folder, the delivery-code table (the file
+// jbcode.txt of that folder, read at every request), and a few test endpoints.
 //
 //   devservice --port N (0: any free port) --accounts FILE [--files DIR]
 //
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <string>
@@ -109,6 +111,18 @@ void addAuth(httplib::Server& srv, const Accounts& accounts) {
     });
 }
 
+// The whole delivery-code table as TAB-separated lines; no file, no lines.
+void addDeliveryCodes(httplib::Server& srv, const std::string& files) {
+    srv.Get("/api/auth/jbcode", [files](const httplib::Request&, httplib::Response& res) {
+        std::string body;
+        if (!files.empty()) {
+            std::ifstream in(files + "/jbcode.txt", std::ios::binary);
+            body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        res.set_content(body, "text/plain; charset=utf-8");
+    });
+}
+
 // For the tests only: a late reply, any status, and the request seen back.
 void addTestEndpoints(httplib::Server& srv) {
     const auto slow = [](const httplib::Request& req, httplib::Response& res) {
@@ -156,6 +170,7 @@ int main(int argc, char** argv) {
 
     httplib::Server srv;
     addAuth(srv, accounts);
+    addDeliveryCodes(srv, opt.files);
     addTestEndpoints(srv);
     if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {
         std::cerr << "devservice: no folder " << opt.files << "\n";
