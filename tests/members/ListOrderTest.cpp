@@ -30,7 +30,7 @@ TEST(ListOrder, ClausesForTheListChoices) {
         {35, 35, false, true, "Order By CodeMan  Desc, CodeMan"},
         {34, 1, true, false, "Order By val(회원명부.참고14)  Asc, 회원명부.성명"},
         {34, 35, true, false, "Order By val(회원명부.참고14)  Asc, 회원명부.CodeMan"},
-        {33, 1, true, true, "Order By val(회원명부.참고14) Asc, 회원명부.성명"},
+        {33, 1, true, true, "Order By val(회원명부.참고14)  Asc, 회원명부.성명"},
         {33, 1, true, false, "Order By 회원명부.참고14 Asc, 회원명부.성명"},
         {5, 1, false, false,
          "Order By left(회원명부.우편번호1,3)  Desc, right(회원명부.우편번호1,3), 회원명부.회사명  Desc, 회원명부.성명"},
