@@ -15,13 +15,17 @@ struct SqlCond {
 };
 
 inline dao::Database gDbMember;       // the open member database
-inline dao::Recordset gRsWork;        // snapshot of every member, every column
+// The member rows a job works on: every member after the start-up, later the
+// list's record set that a caller points it at.
+inline dao::Recordset* gRsWork = nullptr;
 inline dao::Recordset gRsMemberTbl;   // table 회원명부, index codeman
 inline dao::Recordset gRsAmount;      // table 금액, index PrimaryKey
 inline dao::Recordset gRsAmount2;     // a second one
 inline std::array<SqlCond, 10> gFindCond;  // the stacked list conditions
 inline QString gSql;                  // the last list query
 inline QVariantList gSqlValues;       // and its values
+// Set while a job walks the list: moving it then does not refill the record screen.
+inline bool gBusy = false;
 
 // "Select * from 회원명부 " + the conditions joined + " " + the order, with the
 // conditions' values in order, and the engine's delivery-code calls moved in

@@ -36,6 +36,8 @@ void seedProgramFolder() {
         const QString target = to.filePath(name);
         if (!SettingsFile::exists(target)) QFile::copy(from.filePath(name), target);
     }
+    // The installation's giro folder, which the daily backup copies.
+    to.mkpath(QStringLiteral("지로"));
     setInstallSetting(seededKey, QStringLiteral("1"));
 }
 

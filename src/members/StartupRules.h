@@ -18,7 +18,7 @@ QString installedFilesFolder();
 
 // At the first start in a program folder (hoewon.ini has no
 // "install/seeded"), copies the installed files it lacks into it and marks
-// it seeded. Later starts copy nothing, so a folder that lost its readme.txt
+// it seeded; the giro folder 지로 is made with them. Later starts copy nothing, so a folder that lost its readme.txt
 // fails the install check.
 void seedProgramFolder();
 
