@@ -27,7 +27,7 @@ void seedProgramFolder();
 bool installLooksRight(const QString& programFolder);
 
 // The three lines of the refusal; the support number is hoewon.ini
-// "support/phone" (left out with its parentheses when it is not set).
+// "operator/supportPhone" (left out with its parentheses when it is not set).
 QString installRefusalText();
 
 // --- window and work year -------------------------------------------------

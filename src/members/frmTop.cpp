@@ -60,6 +60,13 @@ void skip(F&& step) {
 
 QString memberFile() { return gDbPath + gDbName; }
 
+// A control where the screen design puts it, in twips.
+template <class W>
+W* placed(W* w, double left, double top, double width, double height) {
+    setTwips(w, left, top, width, height);
+    return w;
+}
+
 // The sample members of a new default database, in the member columns'
 // names; every other column is empty text.
 struct SampleColumn {
@@ -114,18 +121,15 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     xDtJobYear = new QDateEdit(FrameMain4);
     xDtJobYear->setDisplayFormat(QStringLiteral("yyyy"));
     setTwips(xDtJobYear, 120, 300, 1200, 300);
-    lblDefine = new QLabel(FrameMain4);
-    setTwips(lblDefine, 1440, 300, 2400, 300);
-    xCboKae2 = new QComboBox(FrameMain4);
-    setTwips(xCboKae2, 120, 720, 900, 300);
+    lblDefine = placed(new QLabel(FrameMain4), 1440, 300, 2400, 300);
+    xCboKae2 = placed(new QComboBox(FrameMain4), 120, 720, 900, 300);
     FrameMain4->hide();
 }
 
 frmTop::~frmTop() = default;
 
 void frmTop::buildMenus() {
-    menuBar = new QMenuBar(this);
-    setTwips(menuBar, 0, 0, 11400, 300);
+    menuBar = placed(new QMenuBar(this), 0, 0, 11400, 300);
     mnuFile = menuBar->addMenu(QStringLiteral("파  일"));
     mnuFind = menuBar->addMenu(QStringLiteral("찾  기"));
     mnuOption = menuBar->addMenu(QStringLiteral("옵  션"));
@@ -134,8 +138,7 @@ void frmTop::buildMenus() {
 }
 
 void frmTop::buildRecordScreen() {
-    SSTab1 = new QTabWidget(xFrame);
-    setTwips(SSTab1, 60, 60, 6600, 7080);
+    SSTab1 = placed(new QTabWidget(xFrame), 60, 60, 6600, 7080);
     auto* page = new QWidget;
     SSTab1->addTab(page, QStringLiteral("기본사항"));
 
@@ -162,54 +165,32 @@ void frmTop::buildRecordScreen() {
     setTwips(txtData[34], 60, 3780, 1500, 300);
     txtData[34]->hide();
 
-    lblDDD = new QLabel(page);
-    setTwips(lblDDD, 1600, 3780, 600, 300);
-    gLblNo = new QLabel(page);
-    setTwips(gLblNo, 2300, 3780, 1400, 300);
-    gLblMisu = new QLabel(page);
-    setTwips(gLblMisu, 3800, 3780, 1400, 300);
-    xCboKae = new QComboBox(page);
-    setTwips(xCboKae, 5300, 3780, 900, 300);
+    lblDDD = placed(new QLabel(page), 1600, 3780, 600, 300);
+    gLblNo = placed(new QLabel(page), 2300, 3780, 1400, 300);
+    gLblMisu = placed(new QLabel(page), 3800, 3780, 1400, 300);
+    xCboKae = placed(new QComboBox(page), 5300, 3780, 900, 300);
 
-    OptWhere[0] = new QRadioButton(QStringLiteral("회사"), page);
-    setTwips(OptWhere[0], 60, 4200, 900, 300);
-    OptWhere[1] = new QRadioButton(QStringLiteral("자택"), page);
-    setTwips(OptWhere[1], 1000, 4200, 900, 300);
-    ChkAdd = new QCheckBox(QStringLiteral("상호인쇄"), page);
-    setTwips(ChkAdd, 2000, 4200, 1300, 300);
-    xChkPrint = new QCheckBox(QStringLiteral("제외"), page);
-    setTwips(xChkPrint, 3400, 4200, 900, 300);
-    chkClear = new QCheckBox(QStringLiteral("입력시 화면지움"), page);
-    setTwips(chkClear, 4400, 4200, 2000, 300);
+    OptWhere[0] = placed(new QRadioButton(QStringLiteral("회사"), page), 60, 4200, 900, 300);
+    OptWhere[1] = placed(new QRadioButton(QStringLiteral("자택"), page), 1000, 4200, 900, 300);
+    ChkAdd = placed(new QCheckBox(QStringLiteral("상호인쇄"), page), 2000, 4200, 1300, 300);
+    xChkPrint = placed(new QCheckBox(QStringLiteral("제외"), page), 3400, 4200, 900, 300);
+    chkClear = placed(new QCheckBox(QStringLiteral("입력시 화면지움"), page), 4400, 4200, 2000, 300);
 
-    xChkNumber = new QCheckBox(QStringLiteral("고객코드 자동증가"), page);
-    setTwips(xChkNumber, 60, 4620, 2200, 300);
-    xTxtCount = new QLineEdit(page);
-    setTwips(xTxtCount, 2300, 4620, 900, 300);
-    xTxtCount0 = new QLineEdit(page);
-    setTwips(xTxtCount0, 3300, 4620, 600, 300);
+    xChkNumber = placed(new QCheckBox(QStringLiteral("고객코드 자동증가"), page), 60, 4620, 2200, 300);
+    xTxtCount = placed(new QLineEdit(page), 2300, 4620, 900, 300);
+    xTxtCount0 = placed(new QLineEdit(page), 3300, 4620, 600, 300);
 
-    xCmdSave = new QPushButton(QStringLiteral("저  장"), page);
-    setTwips(xCmdSave, 60, 5100, 1200, 400);
-    xCmdAddNew = new QPushButton(QStringLiteral("신  규"), page);
-    setTwips(xCmdAddNew, 1320, 5100, 1200, 400);
-    xCmdSaveShort = new QPushButton(QStringLiteral("저장(&s)"), page);
-    setTwips(xCmdSaveShort, 2580, 5100, 1200, 400);
+    xCmdSave = placed(new QPushButton(QStringLiteral("저  장"), page), 60, 5100, 1200, 400);
+    xCmdAddNew = placed(new QPushButton(QStringLiteral("신  규"), page), 1320, 5100, 1200, 400);
+    xCmdSaveShort = placed(new QPushButton(QStringLiteral("저장(&s)"), page), 2580, 5100, 1200, 400);
 
-    xCmdBunJae = new QPushButton(QStringLiteral("번호재정렬"), page);
-    setTwips(xCmdBunJae, 60, 5640, 1500, 400);
-    xCmdJaBank = new QPushButton(QStringLiteral("은행계좌 입금처리"), page);
-    setTwips(xCmdJaBank, 1620, 5640, 2000, 400);
-    xCmdMa = new QPushButton(QStringLiteral("납입증명서인쇄"), page);
-    setTwips(xCmdMa, 3680, 5640, 1800, 400);
-    Frame6 = new QGroupBox(page);
-    setTwips(Frame6, 60, 6100, 6300, 480);
-    xCmdJaCms = new QPushButton(QStringLiteral("자동입금처리(자동이체)"), Frame6);
-    setTwips(xCmdJaCms, 60, 60, 2400, 360);
-    xCmd9 = new QPushButton(QStringLiteral("회원구분9로 변경"), Frame6);
-    setTwips(xCmd9, 2520, 60, 1800, 360);
-    xCmd8 = new QPushButton(QStringLiteral("회원구분8로 변경"), Frame6);
-    setTwips(xCmd8, 4380, 60, 1800, 360);
+    xCmdBunJae = placed(new QPushButton(QStringLiteral("번호재정렬"), page), 60, 5640, 1500, 400);
+    xCmdJaBank = placed(new QPushButton(QStringLiteral("은행계좌 입금처리"), page), 1620, 5640, 2000, 400);
+    xCmdMa = placed(new QPushButton(QStringLiteral("납입증명서인쇄"), page), 3680, 5640, 1800, 400);
+    Frame6 = placed(new QGroupBox(page), 60, 6100, 6300, 480);
+    xCmdJaCms = placed(new QPushButton(QStringLiteral("자동입금처리(자동이체)"), Frame6), 60, 60, 2400, 360);
+    xCmd9 = placed(new QPushButton(QStringLiteral("회원구분9로 변경"), Frame6), 2520, 60, 1800, 360);
+    xCmd8 = placed(new QPushButton(QStringLiteral("회원구분8로 변경"), Frame6), 4380, 60, 1800, 360);
     for (QWidget* w : std::initializer_list<QWidget*>{xCmdBunJae, xCmdJaBank, xCmdMa, Frame6}) w->hide();
 }
 
@@ -218,24 +199,17 @@ void frmTop::buildListPanel() {
     frame5->setObjectName(QStringLiteral("Frame5"));
     setTwips(frame5, 6720, 60, 4575, 7080);
 
-    xCboItem[0] = new QComboBox(frame5);
-    setTwips(xCboItem[0], 0, 0, 1500, 300);
-    xCboItem[1] = new QComboBox(frame5);
-    setTwips(xCboItem[1], 1530, 0, 1500, 300);
-    OptSort[0] = new QRadioButton(QStringLiteral("정순"), frame5);
-    setTwips(OptSort[0], 3060, 0, 750, 300);
-    OptSort[1] = new QRadioButton(QStringLiteral("역순"), frame5);
-    setTwips(OptSort[1], 3810, 0, 750, 300);
+    xCboItem[0] = placed(new QComboBox(frame5), 0, 0, 1500, 300);
+    xCboItem[1] = placed(new QComboBox(frame5), 1530, 0, 1500, 300);
+    OptSort[0] = placed(new QRadioButton(QStringLiteral("정순"), frame5), 3060, 0, 750, 300);
+    OptSort[1] = placed(new QRadioButton(QStringLiteral("역순"), frame5), 3810, 0, 750, 300);
 
-    xCboFindItem = new QComboBox(frame5);
-    setTwips(xCboFindItem, 0, 330, 1300, 300);
+    xCboFindItem = placed(new QComboBox(frame5), 0, 330, 1300, 300);
     cboFind = new QComboBox(frame5);
     cboFind->addItems({QStringLiteral("포함"), QStringLiteral("시작"), QStringLiteral("같음")});
     setTwips(cboFind, 1330, 330, 800, 300);
-    txtFind = new QLineEdit(frame5);
-    setTwips(txtFind, 2160, 330, 1600, 300);
-    xChkRem = new QCheckBox(QStringLiteral("기억"), frame5);
-    setTwips(xChkRem, 3790, 330, 780, 300);
+    txtFind = placed(new QLineEdit(frame5), 2160, 330, 1600, 300);
+    xChkRem = placed(new QCheckBox(QStringLiteral("기억"), frame5), 3790, 330, 780, 300);
 
     gridModel = new MemberListModel(this);
     DBGrid1 = new QTableView(frame5);
@@ -248,10 +222,8 @@ void frmTop::buildListPanel() {
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setTwips(DBGrid1, 0, 660, 4575, 5400);
 
-    cmdAllSelect = new QPushButton(QStringLiteral("전체선택"), frame5);
-    setTwips(cmdAllSelect, 0, 6120, 1200, 360);
-    listGroup = new QListWidget(frame5);
-    setTwips(listGroup, 1260, 6120, 3300, 900);
+    cmdAllSelect = placed(new QPushButton(QStringLiteral("전체선택"), frame5), 0, 6120, 1200, 360);
+    listGroup = placed(new QListWidget(frame5), 1260, 6120, 3300, 900);
 }
 
 FieldCaptions::CaptionScreen frmTop::captionScreen() const {

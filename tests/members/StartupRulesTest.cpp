@@ -42,7 +42,7 @@ TEST(StartupRules, RefusalNamesTheSupportNumberFromTheSettings) {
     TempHome home;
     EXPECT_EQ(Startup::installRefusalText(),
               QStringLiteral("실행화일을 잘못 복사하셨습니다.\r\n단축아이콘 만들기로 만드셔야 합니다.\r\n운영사에 문의 바랍니다"));
-    setInstallSetting(QStringLiteral("support/phone"), QStringLiteral("02-123-4567"));
+    setInstallSetting(QStringLiteral("operator/supportPhone"), QStringLiteral("02-123-4567"));
     EXPECT_TRUE(Startup::installRefusalText().endsWith(QStringLiteral("운영사에 문의 바랍니다(02-123-4567)")));
 }
 
