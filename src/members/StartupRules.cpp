@@ -4,6 +4,7 @@
 #include "shared/Gm.h"
 #include "shared/InstallSettings.h"
 #include "shared/SettingsFile.h"
+#include "shell/SignIn.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ bool installLooksRight(const QString& programFolder) {
 }
 
 QString installRefusalText() {
-    const QString phone = installSetting(QStringLiteral("operator/supportPhone"));
+    const QString phone = supportPhone();
     return QStringLiteral("실행화일을 잘못 복사하셨습니다.\r\n단축아이콘 만들기로 만드셔야 합니다.\r\n운영사에 문의 바랍니다") +
            (phone.isEmpty() ? QString() : u'(' + phone + u')');
 }
