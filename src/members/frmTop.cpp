@@ -206,7 +206,6 @@ void frmTop::buildListPanel() {
 
     xCboFindItem = placed(new QComboBox(frame5), 0, 330, 1300, 300);
     cboFind = new QComboBox(frame5);
-    cboFind->addItems({QStringLiteral("포함"), QStringLiteral("시작"), QStringLiteral("같음")});
     setTwips(cboFind, 1330, 330, 800, 300);
     txtFind = placed(new QLineEdit(frame5), 2160, 330, 1600, 300);
     xChkRem = placed(new QCheckBox(QStringLiteral("기억"), frame5), 3790, 330, 780, 300);
