@@ -1,7 +1,8 @@
 // Stand-in of the operator's web service on 127.0.0.1: the sign-in endpoints
 // answered from a file of accounts, the social sign-in (its start page stands
 // in for the provider too), static files (notices, the update server's
-// version file) from a folder, and a few test endpoints.
+// version file) from a folder, the delivery-code table (the file jbcode.txt
+// of that folder, read at every request), and a few test endpoints.
 //
 //   devservice --port N (0: any free port) --accounts FILE [--files DIR]
 //
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <string>
@@ -195,6 +197,18 @@ void addSocialSignIn(httplib::Server& srv, const Accounts& accounts, OAuthCodes&
     });
 }
 
+// The whole delivery-code table as TAB-separated lines; no file, no lines.
+void addDeliveryCodes(httplib::Server& srv, const std::string& files) {
+    srv.Get("/api/auth/jbcode", [files](const httplib::Request&, httplib::Response& res) {
+        std::string body;
+        if (!files.empty()) {
+            std::ifstream in(files + "/jbcode.txt", std::ios::binary);
+            body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        res.set_content(body, "text/plain; charset=utf-8");
+    });
+}
+
 // For the tests only: a late reply, any status, and the request seen back.
 void addTestEndpoints(httplib::Server& srv) {
     const auto slow = [](const httplib::Request& req, httplib::Response& res) {
@@ -244,6 +258,7 @@ int main(int argc, char** argv) {
     OAuthCodes codes;
     addAuth(srv, accounts);
     addSocialSignIn(srv, accounts, codes);
+    addDeliveryCodes(srv, opt.files);
     addTestEndpoints(srv);
     if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {
         std::cerr << "devservice: no folder " << opt.files << "\n";
