@@ -44,22 +44,22 @@ bool isNumeric(const QString& text) {
 
 const QString kPayDate = QStringLiteral("yyyy.MM.dd");
 
-// "yyyy-mm-dd", a time of day after it allowed.
-std::optional<QDate> dashedDate(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})( .*)?$"));
+// The date that a pattern of three groups (year, month, day) finds.
+std::optional<QDate> dateBy(const QRegularExpression& re, const QString& text) {
     const auto m = re.match(text);
     if (!m.hasMatch()) return std::nullopt;
     const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     return d.isValid() ? std::optional(d) : std::nullopt;
 }
-
+// "yyyy-mm-dd", a time of day after it allowed.
+std::optional<QDate> dashedDate(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})( .*)?$"));
+    return dateBy(re, text);
+}
 // "yyyymmdd", anything after it allowed.
 std::optional<QDate> compactDate(const QString& text) {
     static const QRegularExpression re(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})"));
-    const auto m = re.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    return d.isValid() ? std::optional(d) : std::nullopt;
+    return dateBy(re, text);
 }
 
 struct Month {
