@@ -1,13 +1,13 @@
 #include "dues/ResultSheets.h"
 
+#include "dues/BusyNote.h"
+
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
-#include "shared/frmMsg.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
@@ -200,20 +200,6 @@ void ensureReceivedAmountColumn(dao::Database& db) {
                        .arg(dao::declaredType(dao::FieldDef::longInt(QStringLiteral("입금액")))));
 }
 
-// Restores the pointer and closes the progress note on every way out.
-struct BusyNote {
-    explicit BusyNote(const QString& text) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        frmMsg::DisplayWithDoEvents(text);
-    }
-    ~BusyNote() {
-        QApplication::restoreOverrideCursor();
-        frmMsg::Unload();
-    }
-    BusyNote(const BusyNote&) = delete;
-    BusyNote& operator=(const BusyNote&) = delete;
-};
-
 }  // namespace
 
 const SheetLayout& layoutOf(Variant v) {
@@ -337,7 +323,7 @@ Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QSt
             const char* procedure) {
     Outcome out;
     {
-        BusyNote note(u("입금처리중..."));
+        BusyNote note;
         std::optional<xl::SheetReader> sheet;
         try {
             sheet = xl::SheetReader::openFirstSheet(workbookPath);
