@@ -29,7 +29,7 @@ struct World {
         QDir(gAppPath).mkpath(QStringLiteral("사진"));
         gDbMember = dao::Database::Create(home.file(QStringLiteral("데이타/Member.mdb")));
         fixture::createMemberTables(gDbMember);
-        const auto fields = fixture::memberFields();
+        const auto& fields = MemberDb::memberFields();
         QStringList cols, marks;
         for (const auto& f : fields) {
             cols << dao::quoteName(f.name);

@@ -3,16 +3,12 @@
 // record display reads and writes. The start-up opens them; the record form
 // only uses them.
 #include "platform/dao/Dao.h"
+#include "shared/DbPath.h"
 
 #include <QString>
 
 // The open member database.
 inline dao::Database gDbMember;
-// Its file name without folder ("Member.mdb"); photo names begin with it less
-// its last four characters.
-inline QString gDbName = QStringLiteral("Member.mdb");
-// The root of the photo folder 사진/, ending in "/".
-inline QString gBasePath;
 // Table record set on 금액 with the index PrimaryKey: every single-month
 // lookup and write goes through it.
 inline dao::Recordset gRsAmount;

@@ -47,14 +47,16 @@ struct Screen {
         gUserInfo[0].clear();
     }
 
-    // A member row with the given columns; the others stay Null.
+    // A member row with the given columns (a null QVariant stores Null); the
+    // other columns hold "" (the customer code too, which the display fills).
     void add(qint64 codeman, const QVariantMap& columns = {}) {
-        QStringList names{QStringLiteral("codeman")}, marks{QStringLiteral("?")};
-        QVariantList values{codeman};
-        for (auto it = columns.begin(); it != columns.end(); ++it) {
-            names << it.key();
+        QStringList names, marks;
+        QVariantList values;
+        for (const dao::FieldDef& f : MemberDb::memberFields()) {
+            names << dao::quoteName(f.name);
             marks << QStringLiteral("?");
-            values << it.value();
+            if (f.name == u"codeman") values << codeman;
+            else values << (columns.contains(f.name) ? columns.value(f.name) : QVariant(QString()));
         }
         gDbMember.Execute(QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')),
                           values);
@@ -96,7 +98,10 @@ TEST(frmTopDisplay, ShowsTheMemberAndItsPlaceInTheList) {
 
 TEST(frmTopDisplay, RepairsNullsAndGivesAnEmptyCustomerCodeTheRecordNumber) {
     Screen s;
-    s.add(57, {{QStringLiteral("성명"), QStringLiteral("김철수")}, {QStringLiteral("전화2"), QStringLiteral("02-123-4567")}});
+    const QVariant null;
+    s.add(57, {{QStringLiteral("성명"), QStringLiteral("김철수")}, {QStringLiteral("전화2"), QStringLiteral("02-123-4567")},
+               {QStringLiteral("전화3"), null}, {QStringLiteral("메모1"), null}, {QStringLiteral("분기구분"), null},
+               {QStringLiteral("가입년월일"), null}, {QStringLiteral("참고14"), null}});
     s.open();
     EXPECT_EQ(s.top->txtData[1]->text(), QStringLiteral("김철수"));
     EXPECT_EQ(s.top->txtData[11]->text(), QStringLiteral("02-123-4567"));
@@ -198,7 +203,7 @@ TEST(frmTopDisplay, TickingAMonthWritesItWithTheWorkingDate) {
 TEST(frmTopDisplay, WhileBusyOnlyTheCountersFollow) {
     Screen s;
     s.add(1, {{QStringLiteral("성명"), QStringLiteral("하나")}});
-    s.add(2, {{QStringLiteral("성명"), QStringLiteral("둘")}});
+    s.add(2, {{QStringLiteral("성명"), QStringLiteral("둘")}, {QStringLiteral("전화3"), QVariant()}});
     s.open();
     gBusy = true;
     s.top->Data1->MoveNext();
@@ -207,7 +212,7 @@ TEST(frmTopDisplay, WhileBusyOnlyTheCountersFollow) {
     EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 1"));
     EXPECT_EQ(s.top->lblCount->text(), QStringLiteral("현위치/총인원 : 2/2"));
     EXPECT_TRUE(s.stored(2, QStringLiteral("전화3")).isNull());  // not repaired
-    EXPECT_TRUE(s.stored(2, QStringLiteral("참고14")).isNull());
+    EXPECT_EQ(s.stored(2, QStringLiteral("참고14")), QVariant(QString()));
 }
 
 TEST(frmTopDisplay, SelectionFollowsOneRowAndKeepsSeveral) {
