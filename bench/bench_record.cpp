@@ -23,19 +23,10 @@ struct World {
     TempHome home;
     std::unique_ptr<frmTop> top;
     World() {
-        gAppPath = home.file(QString());
-        gBasePath = gAppPath;
-        QDir(gAppPath).mkpath(QStringLiteral("데이타"));
+        fixture::openMemberFolder(home.file(QString()));
         QDir(gAppPath).mkpath(QStringLiteral("사진"));
-        gDbMember = dao::Database::Create(home.file(QStringLiteral("데이타/Member.mdb")));
-        fixture::createMemberTables(gDbMember);
         const auto& fields = MemberDb::memberFields();
-        QStringList cols, marks;
-        for (const auto& f : fields) {
-            cols << dao::quoteName(f.name);
-            marks << QStringLiteral("?");
-        }
-        const QString insert = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+        const QString insert = fixture::memberInsertSql();
         dao::Transaction t(gDbMember);
         for (int i = 0; i < kMembers; ++i) {
             QVariantList v;

@@ -240,25 +240,22 @@ void frmTop::psShowUnpaid(qint64 memberNo) {
     gLblMisu->setText(DuesRows::unpaidCaption(gRsTemp.Value(QStringLiteral("misu"))));
 }
 
-void frmTop::cmdJuso_Click() {
-    for (QWidget* w : {static_cast<QWidget*>(cmdJuso), static_cast<QWidget*>(Label1[3]), static_cast<QWidget*>(txtData[3]),
-                       static_cast<QWidget*>(txtData[4]), static_cast<QWidget*>(Label1[5]), static_cast<QWidget*>(txtData[5])})
-        w->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Label1[6]), static_cast<QWidget*>(txtData[6]), static_cast<QWidget*>(txtData[7]),
-                       static_cast<QWidget*>(Label1[8]), static_cast<QWidget*>(txtData[8])})
-        w->show();
-    lblDDD->clear();
+namespace {
+
+// The company address group or the home one: they share one place on the form.
+void showAddressGroup(frmTop& f, bool home) {
+    QWidget* const company[] = {f.cmdJuso, f.Label1[3], f.txtData[3], f.txtData[4], f.Label1[5], f.txtData[5]};
+    QWidget* const homeGroup[] = {f.Label1[6], f.txtData[6], f.txtData[7], f.Label1[8], f.txtData[8]};
+    for (QWidget* w : company) w->setVisible(!home);
+    for (QWidget* w : homeGroup) w->setVisible(home);
+    f.lblDDD->clear();
 }
 
-void frmTop::cmdJuso2_Click() {
-    for (QWidget* w : {static_cast<QWidget*>(cmdJuso), static_cast<QWidget*>(Label1[3]), static_cast<QWidget*>(txtData[3]),
-                       static_cast<QWidget*>(txtData[4]), static_cast<QWidget*>(Label1[5]), static_cast<QWidget*>(txtData[5])})
-        w->show();
-    for (QWidget* w : {static_cast<QWidget*>(Label1[6]), static_cast<QWidget*>(txtData[6]), static_cast<QWidget*>(txtData[7]),
-                       static_cast<QWidget*>(Label1[8]), static_cast<QWidget*>(txtData[8])})
-        w->hide();
-    lblDDD->clear();
-}
+}  // namespace
+
+void frmTop::cmdJuso_Click() { showAddressGroup(*this, true); }
+
+void frmTop::cmdJuso2_Click() { showAddressGroup(*this, false); }
 
 void frmTop::OptKum_Click(int index) {
     FrameBan->setVisible(index == 0);

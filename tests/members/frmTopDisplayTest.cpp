@@ -29,12 +29,7 @@ struct Screen {
     std::unique_ptr<frmTop> top;
 
     Screen() {
-        gAppPath = home.file(QString());
-        gBasePath = gAppPath;
-        gDbName = QStringLiteral("Member.mdb");
-        QDir(gAppPath).mkpath(QStringLiteral("데이타"));
-        gDbMember = dao::Database::Create(home.file(QStringLiteral("데이타/Member.mdb")));
-        fixture::createMemberTables(gDbMember);
+        fixture::openMemberFolder(home.file(QString()));
         top = std::make_unique<frmTop>();
         top->xDtJobYear->setProperty("Tag", QStringLiteral("2024"));
     }
@@ -50,16 +45,12 @@ struct Screen {
     // A member row with the given columns (a null QVariant stores Null); the
     // other columns hold "" (the customer code too, which the display fills).
     void add(qint64 codeman, const QVariantMap& columns = {}) {
-        QStringList names, marks;
         QVariantList values;
         for (const dao::FieldDef& f : MemberDb::memberFields()) {
-            names << dao::quoteName(f.name);
-            marks << QStringLiteral("?");
             if (f.name == u"codeman") values << codeman;
             else values << (columns.contains(f.name) ? columns.value(f.name) : QVariant(QString()));
         }
-        gDbMember.Execute(QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')),
-                          values);
+        gDbMember.Execute(fixture::memberInsertSql(), values);
     }
     void addMany(int n) {
         dao::Transaction t(gDbMember);

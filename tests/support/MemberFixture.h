@@ -2,8 +2,13 @@
 // A member database file with the member table (43 columns, codeman last)
 // and the dues table, for tests of the record form and the dues rows; rows
 // written straight into it.
+#include "members/MainScreenState.h"
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
+#include "shared/GmSys.h"
+
+#include <QDir>
+#include <QStringList>
 
 #include <QString>
 #include <QVariantList>
@@ -17,6 +22,27 @@ inline void createMemberTables(dao::Database& db, bool withDeposit = false) {
     if (withDeposit)
         db.Execute(QStringLiteral("ALTER TABLE 금액 ADD COLUMN 입금액 %1")
                        .arg(dao::declaredType(dao::FieldDef::longInt(QStringLiteral("입금액")))));
+}
+
+// INSERT of a whole member row, one bound value per column in column order.
+inline QString memberInsertSql() {
+    QStringList cols, marks;
+    for (const dao::FieldDef& f : MemberDb::memberFields()) {
+        cols << dao::quoteName(f.name);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+}
+
+// The program folder as gAppPath and gBasePath, and gDbMember a new member
+// file 데이타/Member.mdb in it.
+inline void openMemberFolder(const QString& programFolder) {
+    gAppPath = programFolder;
+    gBasePath = gAppPath;
+    gDbName = QStringLiteral("Member.mdb");
+    QDir(gAppPath).mkpath(QStringLiteral("데이타"));
+    gDbMember = dao::Database::Create(QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb")));
+    createMemberTables(gDbMember);
 }
 
 inline void addDues(dao::Database& db, qint64 member, int year, int month, qint64 amount, int paid,
