@@ -3,8 +3,9 @@
 // balance, photos) and the counters-only walk of a bulk job.
 #include "MemberFixture.h"
 #include "TestSupport.h"
-#include "members/MainScreenState.h"
+#include "members/MemberList.h"
 #include "members/frmTop.h"
+#include "shared/DbPath.h"
 #include "shared/GmSys.h"
 
 #include <QApplication>

@@ -5,12 +5,14 @@
 #include "platform/dao/Dao.h"
 
 #include <QObject>
+#include <QString>
 
 class DataControl : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
+    QString DatabaseName;  // the member file the list is read from
     dao::Recordset Recordset;
 
     // Binds a new record set, positioned on its first row.

@@ -3,11 +3,12 @@
 #include "members/frmTop.h"
 
 #include "dues/DuesRows.h"
-#include "members/MainScreenState.h"
+#include "members/MemberList.h"
 #include "members/PhotoFiles.h"
 #include "members/RecordFlags.h"
 #include "members/SampleRecords.h"
 #include "platform/sys/Sys.h"
+#include "shared/DbPath.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
@@ -165,7 +166,7 @@ void frmTop::Data1_Reposition() {
         });
         step([&] { OptWhere[RecordFlags::homeDelivery(rs.Value(QStringLiteral("배달장소"))) ? 1 : 0]->setChecked(true); });
         step([&] {
-            if (DBGrid1.SelBookmarks.size() <= 1) DBGrid1.SelBookmarks = {rs.bookmark()};
+            if (DBGrid1->SelBookmarks.size() <= 1) DBGrid1->SelBookmarks = {rs.bookmark()};
         });
         step([&] {
             if (textOf(rs.Value(QStringLiteral("전화1"))) != kSampleTel) return;
@@ -192,7 +193,7 @@ void frmTop::Data1_Reposition() {
     }
 
     lblCount->setText(QStringLiteral("현위치/총인원 : %1/%2").arg(Data1->AbsolutePosition() + 1).arg(Data1->RecordCount()));
-    lblSelCount->setText(QStringLiteral("선 택 : %1").arg(DBGrid1.SelBookmarks.size()));
+    lblSelCount->setText(QStringLiteral("선 택 : %1").arg(DBGrid1->SelBookmarks.size()));
 }
 
 void frmTop::DataRefresh(float pos) {

@@ -3,7 +3,8 @@
 // the photo slots.
 #include "members/frmTop.h"
 
-#include "members/MainScreenState.h"
+#include "members/MemberList.h"
+#include "shared/DbPath.h"
 #include "shared/Twips.h"
 
 #include <QButtonGroup>

@@ -2,8 +2,9 @@
 
 #include "MemberFixture.h"
 #include "TestSupport.h"
-#include "members/MainScreenState.h"
+#include "members/MemberList.h"
 #include "members/SampleRecords.h"
+#include "shared/DbPath.h"
 #include "shared/GmSys.h"
 #include "shared/UserInfo.h"
 
@@ -213,14 +214,14 @@ TEST(frmTopDisplay, SelectionFollowsOneRowAndKeepsSeveral) {
     auto& rs = s.top->Data1->Recordset;
     const dao::Bookmark first = rs.bookmark();
     s.top->Data1->MoveNext();
-    EXPECT_EQ(s.top->DBGrid1.SelBookmarks, (QVector<dao::Bookmark>{rs.bookmark()}));
+    EXPECT_EQ(s.top->DBGrid1->SelBookmarks, (QVector<dao::Bookmark>{rs.bookmark()}));
     EXPECT_NE(rs.bookmark(), first);
 
     rs.MoveLast();
     const dao::Bookmark last = rs.bookmark();
-    s.top->DBGrid1.SelBookmarks = {first, last, rs.bookmark() - 1};
+    s.top->DBGrid1->SelBookmarks = {first, last, rs.bookmark() - 1};
     s.top->DataRefresh(1);
-    EXPECT_EQ(s.top->DBGrid1.SelBookmarks.size(), 3);
+    EXPECT_EQ(s.top->DBGrid1->SelBookmarks.size(), 3);
     EXPECT_EQ(s.top->lblSelCount->text(), QStringLiteral("선 택 : 3"));
 }
 

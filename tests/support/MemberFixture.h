@@ -2,9 +2,10 @@
 // A member database file with the member table (43 columns, codeman last)
 // and the dues table, for tests of the record form and the dues rows; rows
 // written straight into it.
-#include "members/MainScreenState.h"
 #include "members/MemberDb.h"
+#include "members/MemberList.h"
 #include "platform/dao/Dao.h"
+#include "shared/DbPath.h"
 #include "shared/GmSys.h"
 
 #include <QDir>
