@@ -102,9 +102,13 @@ TEST_F(ChangeDonWindow, NoToTheQuestionChangesNothing) {
 
 TEST_F(ChangeDonWindow, EnterInAnAmountBoxMovesOnWithoutPressingAButton) {
     w.activateWindow();
-    w.txtFind[1]->setFocus();
+    w.txtFind[0]->show();
+    w.txtFind[0]->setFocus();
+    ASSERT_EQ(w.focusWidget(), w.txtFind[0]);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(w.txtFind[1], &press);
+    QApplication::sendEvent(w.txtFind[0], &press);
+    EXPECT_NE(w.focusWidget(), w.txtFind[0]);
+    EXPECT_NE(w.focusWidget(), nullptr);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(w.isVisible());
 }
