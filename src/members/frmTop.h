@@ -1,20 +1,42 @@
 #pragma once
 // The main screen: the frame's one child, holding the record form, the
-// member list and the work panels inside its content frame xFrame.
+// member list and the work panels inside its content frame xFrame. It opens
+// the member and postal databases when it loads, keeps them for the run, and
+// saves its settings when it unloads.
+#include "members/FieldCaptions.h"
+#include "members/MemberList.h"
+#include "members/PrintEnvFiles.h"
 #include "shell/MainScreen.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <array>
+#include <memory>
 
+class FieldRoleMenus;
+class MemberListModel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
 
-class frmTop : public QWidget, public MainScreen {
+class frmTop : public QWidget, public MainScreen, private MemberListHost {
     Q_OBJECT
 public:
     explicit frmTop(QWidget* parent = nullptr);
+    ~frmTop() override;
 
     // Off while the main screen loads; its first activation switches it on.
     bool ready = false;
@@ -23,12 +45,89 @@ public:
     QFrame* FrameMain2 = nullptr;     // extra fields
     QFrame* FrameMain3 = nullptr;     // memos
     QGroupBox* FrameMain4 = nullptr;  // "회비관리"
-    std::array<QLabel*, 39> Label1{};  // the record form adds the others
+    std::array<QLabel*, 39> Label1{};
+    std::array<QLineEdit*, 35> txtData{};
     struct {
         QString Tag;
     } CommonDialog1;
 
+    // Record screen.
+    QTabWidget* SSTab1 = nullptr;
+    QLabel* lblDDD = nullptr;
+    QLabel* gLblMisu = nullptr;
+    QLabel* gLblNo = nullptr;
+    QComboBox* xCboKae = nullptr;
+    std::array<QRadioButton*, 2> OptWhere{};  // 회사, 자택
+    QCheckBox* ChkAdd = nullptr;
+    QCheckBox* xChkPrint = nullptr;
+    QCheckBox* chkClear = nullptr;
+    QCheckBox* xChkNumber = nullptr;
+    QLineEdit* xTxtCount = nullptr;
+    QLineEdit* xTxtCount0 = nullptr;
+    QPushButton* xCmdSave = nullptr;
+    QString xCmdSaveTag;
+    QPushButton* xCmdAddNew = nullptr;
+    QPushButton* xCmdSaveShort = nullptr;
+
+    // Dues panel.
+    QDateEdit* xDtJobYear = nullptr;
+    QString xDtJobYearTag;  // the work year, "yyyy"
+    QLabel* lblDefine = nullptr;
+    QComboBox* xCboKae2 = nullptr;
+
+    // Member list and search.
+    QTableView* DBGrid1 = nullptr;
+    MemberListModel* gridModel = nullptr;
+    struct {
+        QString DatabaseName;
+        dao::Recordset Recordset;
+    } Data1;
+    std::array<QComboBox*, 2> xCboItem{};
+    QComboBox* xCboFindItem = nullptr;
+    QComboBox* cboFind = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QCheckBox* xChkRem = nullptr;
+    QPushButton* cmdAllSelect = nullptr;
+    std::array<QRadioButton*, 2> OptSort{};  // 정순, 역순
+    QListWidget* listGroup = nullptr;
+    QString sSort;  // the list's order clause
+
+    // Buttons and a menu that accounts and organisations switch on.
+    QPushButton* xCmdBunJae = nullptr;
+    QPushButton* xCmdJaBank = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QPushButton* xCmdJaCms = nullptr;
+    QPushButton* xCmd9 = nullptr;
+    QPushButton* xCmd8 = nullptr;
+    QPushButton* xCmdMa = nullptr;
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFile = nullptr;    // "파  일"
+    QMenu* mnuFind = nullptr;    // "찾  기"
+    QMenu* mnuOption = nullptr;  // "옵  션"
+    QAction* mnuCheongSol = nullptr;
+    QVector<QAction*> mnuFindList;
+    std::unique_ptr<FieldRoleMenus> roleMenus;
+
+    // What the list option files left for the start-up.
+    ListOptions listOptions;
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
     void Form_Resize();
+
+    void RefreshJuso();
+    void RefreshGroup();
+    void BuildListOrder();
+    void AddGrid(int position, int field, double width);
+    void txtClear();
+
+    // The controls the caption loader and editor work on.
+    FieldCaptions::CaptionScreen captionScreen() const;
+    // True once the start-up has ended the program (install check and the
+    // other fatal checks): nothing more of it runs.
+    bool programEnded() const { return ended_; }
 
     // MainScreen
     QWidget* widget() override { return this; }
@@ -43,8 +142,30 @@ public:
     void showPlanner() override;
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    // MemberListHost
+    const QString& listOrder() const override { return sSort; }
+    void clearQuickSearch() override;
+    void setListRecordset(dao::Recordset rs) override;
+    void listReopened() override;
+    void fallBackToDefaultDatabase() override;
+
+    void buildRecordScreen();
+    void buildListPanel();
+    void buildMenus();
+    void openPostalDatabase();
+    void openMemberDatabase();
+    void addGridColumns();
+    void writeSampleMembers();
+    void saveListOptions();
+    void endNow();
+
     QString tag_;
+    bool ended_ = false;
+    bool firstActivationDone_ = false;
+    dao::Recordset workAll_;  // the start-up's working member rows
 };
