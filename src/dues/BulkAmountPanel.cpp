@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-BulkAmountPanel::BulkAmountPanel(BulkListHost& host, QWidget* parent)
+BulkAmountPanel::BulkAmountPanel(BulkListHost& host, QWidget* parent, QComboBox* monthCount)
     : QGroupBox(QStringLiteral("블럭으로 선택된 인원만 변경됩니다."), parent), host_(host) {
     setObjectName(QStringLiteral("xFrameList"));
     setAutoFillBackground(true);
@@ -39,11 +39,17 @@ BulkAmountPanel::BulkAmountPanel(BulkListHost& host, QWidget* parent)
     setTwips(xTxtKumA, 2220, 660, 1260, 315);
     xTxtKumA->hide();
 
-    xCboKae2 = new QComboBox(this);
+    if (monthCount) {
+        xCboKae2 = monthCount;
+        xCboKae2->setParent(this);
+        xCboKae2->show();
+    } else {
+        xCboKae2 = new QComboBox(this);
+        for (int n = 1; n <= 30; ++n) xCboKae2->addItem(QString::number(n));
+        xCboKae2->setCurrentIndex(0);
+    }
     // A typed count is read by its leading number.
     xCboKae2->setEditable(true);
-    for (int n = 1; n <= 30; ++n) xCboKae2->addItem(QString::number(n));
-    xCboKae2->setCurrentIndex(0);
     setTwips(xCboKae2, 120, 1020, 900, 315);
     lblKae2 = new QLabel(QStringLiteral("개월분"), this);
     setTwips(lblKae2, 1080, 1050, 720, 255);

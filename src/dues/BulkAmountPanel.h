@@ -18,7 +18,9 @@ class QPushButton;
 class BulkAmountPanel : public QGroupBox {
 public:
     // parent: the main screen's content area, where the panel opens.
-    explicit BulkAmountPanel(BulkListHost& host, QWidget* parent = nullptr);
+    // monthCount: the main screen's xCboKae2, which its start-up fills; the
+    // panel takes it in. Without one the panel makes its own.
+    explicit BulkAmountPanel(BulkListHost& host, QWidget* parent = nullptr, QComboBox* monthCount = nullptr);
 
     QDateEdit* xDtMiN1 = nullptr;     // first month
     QComboBox* xCboKae2 = nullptr;    // number of months, "1" .. "30"

@@ -121,3 +121,16 @@ TEST_F(Panel, TheSignedInAccountChoosesItsVariant) {
     EXPECT_EQ(f.dues(1, 2024, 10)->amount, 20000);
     EXPECT_EQ(f.notes(1)[0], QStringLiteral("old9"));
 }
+
+TEST(BulkAmountPanelHost, TakesInTheMainScreensMonthCountList) {
+    BulkFixture f;
+    QWidget screen;
+    auto* xCboKae2 = new QComboBox(&screen);
+    xCboKae2->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    xCboKae2->setCurrentIndex(2);
+    BulkAmountPanel panel(f, &screen, xCboKae2);
+    EXPECT_EQ(panel.xCboKae2, xCboKae2);
+    EXPECT_EQ(xCboKae2->parentWidget(), &panel);
+    EXPECT_EQ(panel.xCboKae2->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(panel.xCboKae2->geometry(), twipsRect(120, 1020, 900, 315));
+}
