@@ -1,5 +1,6 @@
 #include "dues/BulkAmounts.h"
 
+#include "shared/BulkResult.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
@@ -129,7 +130,7 @@ Outcome eachMember(dao::Database& db, const QVector<qint64>& members, const char
 
 QString completionMessage(const QString& firstLine, const QString& lastLine, const Outcome& o) {
     QString text = firstLine + QStringLiteral("\r\n") + lastLine;
-    if (o.failed > 0) text += QStringLiteral("\r\n%1건은 처리하지 못했습니다").arg(o.failed);
+    text = withFailureLine(text, o.failed);
     return text;
 }
 
