@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,17 +128,22 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (followingList_ || !current.isValid() || current.row() == Data1->AbsolutePosition()) return;
+                // A Ctrl or Shift click adds to the selection; its handler moves the list.
+                if (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) return;
                 Data1->setAbsolutePosition(current.row());
             });
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
+    buildGridControls();
 }
 
 void frmTop::showListPosition() {
     const int row = Data1->AbsolutePosition();
     if (row < 0 || row >= gridModel->rowCount()) return;
     followingList_ = true;
-    DBGrid1->setCurrentIndex(gridModel->index(row, 0));
+    DBGrid1->selectionModel()->setCurrentIndex(gridModel->index(row, 0), QItemSelectionModel::NoUpdate);
+    DBGrid1->scrollTo(gridModel->index(row, 0));
     followingList_ = false;
+    showGridSelection();
 }
 
 frmTop::~frmTop() = default;
