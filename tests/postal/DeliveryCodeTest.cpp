@@ -14,7 +14,7 @@ struct JbTable {
 
     JbTable() {
         db.Append(ZipDb::jbCodeTable());
-        db.Execute(QStringLiteral("INSERT INTO JBCode VALUES ('47011', '600', '부산 ', ' 614', '부산진', '12 ', '0345')"));
+        db.Execute(QStringLiteral("INSERT INTO JBCode VALUES ('47011', '600', '부산 ', '614', ' 부산진', '12 ', '0345')"));
         db.Execute(QStringLiteral("INSERT INTO JBCode VALUES ('06236', '135', '강남', '135', '역삼', NULL, '02101')"));
         rs = db.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
         rs.setIndex(QStringLiteral("PrimaryKey"));
