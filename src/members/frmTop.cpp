@@ -37,7 +37,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,7 +128,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
             [this](const QModelIndex& current) {
                 if (followingList_ || !current.isValid() || current.row() == Data1->AbsolutePosition()) return;
                 // A Ctrl or Shift click adds to the selection; its handler moves the list.
-                if (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) return;
+                if (gridExtending) return;
                 Data1->setAbsolutePosition(current.row());
             });
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });

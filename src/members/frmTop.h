@@ -188,6 +188,7 @@ public:
     QLabel* lblHelp = nullptr;        // the help line
     QPushButton* xCmdGroup = nullptr; // drops the group list above box 19
     bool groupPick = false;           // a click in listGroup copies only when set
+    bool gridExtending = false;       // a Ctrl/Shift click or Shift key is adding to the selection
     QString lastSavedGroup;           // the group of the last saved member
     void buildGridControls();
     void xCboItem_Click(int index);

@@ -11,7 +11,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,15 +73,20 @@ void frmTop::buildGridControls() {
     DBGrid1->viewport()->setMouseTracking(true);
     new EventHook(DBGrid1->viewport(), [this](QEvent* e) {
         if (e->type() == QEvent::MouseMove) DBGrid1_MouseMove();
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            gridExtending = static_cast<QMouseEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+        if (e->type() == QEvent::MouseButtonRelease) gridExtending = false;
         return false;
     });
     new EventHook(DBGrid1, [this](QEvent* e) {
         if (e->type() == QEvent::KeyRelease) {
+            gridExtending = false;
             DBGrid1_KeyUp();
             return false;
         }
         if (e->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(e);
+        gridExtending = key->modifiers() & Qt::ShiftModifier;
         if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return false;
         const int count = Data1->RecordCount();
         const int at = Data1->AbsolutePosition();
