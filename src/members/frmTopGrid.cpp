@@ -3,6 +3,7 @@
 // group list that drops above the group box.
 #include "members/frmTop.h"
 
+#include "members/PassOver.h"
 #include "members/MemberListModel.h"
 #include "members/StartupRules.h"
 #include "shared/ErrLog.h"
@@ -22,15 +23,6 @@
 #include <functional>
 
 namespace {
-
-// Each statement of these handlers stands alone: one that fails is passed over.
-template <class F>
-void skip(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 // Hands the events of one widget to a function; true eats the event.
 class EventHook : public QObject {
@@ -102,14 +94,14 @@ void frmTop::buildGridControls() {
             default: return false;
         }
         to = std::clamp(to, 0, count - 1);
-        if (count > 0 && to != at) skip([&] { Data1->setAbsolutePosition(to); });
+        if (count > 0 && to != at) passOver([&] { Data1->setAbsolutePosition(to); });
         return true;
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 if (followingList_) return;
                 QVector<dao::Bookmark>& marks = DBGrid1->SelBookmarks;
-                skip([&] {
+                passOver([&] {
                     for (const QModelIndex& i : deselected.indexes())
                         if (i.column() == 0) marks.removeAll(Data1->Recordset.BookmarkAt(i.row()));
                     QList<int> rows;
@@ -184,7 +176,7 @@ void frmTop::xCboItem_Click(int) {
 
 void frmTop::showGridSelection() {
     followingList_ = true;
-    skip([&] {
+    passOver([&] {
         QItemSelection rows;
         const int last = gridModel->columnCount() - 1;
         for (dao::Bookmark b : DBGrid1->SelBookmarks) {
@@ -199,16 +191,16 @@ void frmTop::showGridSelection() {
 
 void frmTop::DBGrid1_KeyUp() {
     if (Data1->RecordCount() == 0 || DBGrid1->SelBookmarks.size() > 1) return;
-    skip([&] { DBGrid1->SelBookmarks = {Data1->Recordset.bookmark()}; });
+    passOver([&] { DBGrid1->SelBookmarks = {Data1->Recordset.bookmark()}; });
     showGridSelection();
 }
 
 void frmTop::DBGrid1_SelChange() {
-    skip([&] {
+    passOver([&] {
         if (Data1->RecordCount() > 0 && DBGrid1->SelBookmarks.size() >= 2)
             Data1->setBookmark(DBGrid1->SelBookmarks.last());
     });
-    skip([&] { lblSelCount->setText(QStringLiteral("선택 : %1").arg(DBGrid1->SelBookmarks.size())); });
+    passOver([&] { lblSelCount->setText(QStringLiteral("선택 : %1").arg(DBGrid1->SelBookmarks.size())); });
 }
 
 void frmTop::DBGrid1_MouseMove() {

@@ -2,6 +2,7 @@
 // shows its refusals, and returns the screen to browsing the list.
 #include "members/frmTop.h"
 
+#include "members/PassOver.h"
 #include "members/MemberListModel.h"
 #include "members/RecordFlags.h"
 #include "members/RecordSave.h"
@@ -27,15 +28,6 @@
 #include <QTextEdit>
 
 namespace {
-
-// Steps the save may pass over (a balance label, a focus) fail silently.
-template <class F>
-void skip(F&& f) {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 const QString kDateSearch = QStringLiteral("날짜로검색");
 
@@ -103,7 +95,7 @@ void frmTop::xCmdSaveShort_Click() {
 void frmTop::xCmdSave_Click() {
     if (xCmdSaveTag == kDateSearch) return SaveRecord();
 
-    skip([&] { listGroup->hide(); });
+    passOver([&] { listGroup->hide(); });
     const bool emptyList = Data1->RecordCount() == 0;
     // A save on an empty list always adds a new member.
     if (emptyList && !xCmdAddNew->isHidden()) xCmdAddNew->hide();
@@ -136,23 +128,23 @@ void frmTop::xCmdSave_Click() {
     reportDues(r.dues);
 
     // The grid reads the stored rows again; a new member stands at the list's end.
-    skip([&] { gridModel->reload(); });
+    passOver([&] { gridModel->reload(); });
     if (newRoad) {
-        skip([&] { DataRefresh(float(Data1->RecordCount() - 1)); });
+        passOver([&] { DataRefresh(float(Data1->RecordCount() - 1)); });
         xCmdAddNew->show();
     } else {
-        skip([&] { psShowUnpaid(*r.codeman); });
-        skip([&] { showListPosition(); });
+        passOver([&] { psShowUnpaid(*r.codeman); });
+        passOver([&] { showListPosition(); });
     }
     enableRecordCommands();
-    skip([&] { xCmdAddNew->setFocus(); });
+    passOver([&] { xCmdAddNew->setFocus(); });
     trap("Top", "RefreshGroup", [&] { RefreshGroup(); });
     lastSavedGroup = txtData[19]->text();
 }
 
 void frmTop::SaveRecord() {
     if (txtData[33]->text().isEmpty()) return;
-    skip([&] { listGroup->hide(); });
+    passOver([&] { listGroup->hide(); });
     gBusy = true;
 
     const bool editRow = !xCmdAddNew->isHidden() && Data1->RecordCount() > 0;
@@ -170,15 +162,15 @@ void frmTop::SaveRecord() {
         return;
     }
     // Still busy: the list stays on the row without refilling the boxes.
-    skip([&] { DataRefresh(float(Data1->AbsolutePosition())); });
+    passOver([&] { DataRefresh(float(Data1->AbsolutePosition())); });
     gBusy = false;
     reportDues(r.dues);
-    skip([&] { psShowUnpaid(*r.codeman); });
+    passOver([&] { psShowUnpaid(*r.codeman); });
     enableRecordCommands();
-    skip([&] { xCmdAddNew->setFocus(); });
+    passOver([&] { xCmdAddNew->setFocus(); });
     trap("Top", "RefreshGroup", [&] { RefreshGroup(); });
     lastSavedGroup = txtData[19]->text();
-    skip([&] {
+    passOver([&] {
         gridModel->reload();
         showListPosition();
     });
