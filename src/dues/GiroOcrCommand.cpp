@@ -1,8 +1,9 @@
 #include "dues/GiroOcrCommand.h"
 
 #include "dues/ArrearsItem.h"
+#include "dues/BusyNote.h"
 #include "dues/GiroOcr.h"
-#include "dues/OtherPg.h"
+#include "dues/LastFolder.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -22,26 +23,6 @@ namespace {
 
 void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
 
-// The hourglass and the progress note for as long as the job runs, however it ends.
-class BusyNote {
-public:
-    BusyNote() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        frmMsg::DisplayWithDoEvents(QStringLiteral("입금처리중..."));
-    }
-    ~BusyNote() {
-        arrow();
-        frmMsg::Unload();
-    }
-    void arrow() {
-        if (waiting_) QApplication::restoreOverrideCursor();
-        waiting_ = false;
-    }
-
-private:
-    bool waiting_ = true;
-};
-
 QString chooseGiroFile(const QString& startFolder) {
     clsFileShowSavePrivate dialog;
     dialog.DialogTitle(QStringLiteral("화일 열기"));
@@ -55,10 +36,10 @@ QString chooseGiroFile(const QString& startFolder) {
 
 void xCmdGetNap_Click(const std::function<void()>& RefreshJuso) {
     trap("Top", "xCmdGetNap_Click", [&] {
-        const QString startFolder = OtherPg::startFolder(gAppPath);
+        const QString startFolder = LastFolder::read(QStringLiteral("OtherPg.txt"));
         const QString path = chooseGiroFile(startFolder);
         if (path.isEmpty()) return;
-        OtherPg::remember(gAppPath, path);
+        LastFolder::remember(QStringLiteral("OtherPg.txt"), path, QFileInfo(path).fileName());
         if (!GiroOcr::isGiroFileName(QFileInfo(path).fileName())) return say(QStringLiteral("입금데이타가 아닙니다."));
 
         BusyNote busy;

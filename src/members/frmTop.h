@@ -1,20 +1,51 @@
 #pragma once
 // The main screen: the frame's one child, holding the record form, the
-// member list and the work panels inside its content frame xFrame.
+// member list and the work panels inside its content frame xFrame. It opens
+// the member and postal databases when it loads, keeps them for the run, and
+// saves its settings when it unloads.
+#include "members/DataControl.h"
+#include "members/FieldCaptions.h"
+#include "members/MemberList.h"
+#include "members/PrintEnvFiles.h"
 #include "shell/MainScreen.h"
 
 #include <QString>
+#include <QTableView>
+#include <QVector>
 #include <QWidget>
 #include <array>
+#include <memory>
 
+class FieldRoleMenus;
+class MemberListModel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTextEdit;
 
-class frmTop : public QWidget, public MainScreen {
+// The member list's grid; SelBookmarks holds the rows marked in it.
+class MemberGrid : public QTableView {
+public:
+    using QTableView::QTableView;
+    QVector<dao::Bookmark> SelBookmarks;
+};
+
+class frmTop : public QWidget, public MainScreen, private MemberListHost {
     Q_OBJECT
 public:
     explicit frmTop(QWidget* parent = nullptr);
+    ~frmTop() override;
 
     // Off while the main screen loads; its first activation switches it on.
     bool ready = false;
@@ -23,12 +54,73 @@ public:
     QFrame* FrameMain2 = nullptr;     // extra fields
     QFrame* FrameMain3 = nullptr;     // memos
     QGroupBox* FrameMain4 = nullptr;  // "회비관리"
-    std::array<QLabel*, 39> Label1{};  // the record form adds the others
+    std::array<QLabel*, 39> Label1{};
     struct {
         QString Tag;
     } CommonDialog1;
 
+    // Record screen.
+    QTabWidget* SSTab1 = nullptr;
+    QCheckBox* chkClear = nullptr;
+    QCheckBox* xChkNumber = nullptr;
+    QLineEdit* xTxtCount = nullptr;
+    QLineEdit* xTxtCount0 = nullptr;
+    QPushButton* xCmdSave = nullptr;
+    QString xCmdSaveTag;
+    QPushButton* xCmdSaveShort = nullptr;
+
+    // Dues panel.
+    QLabel* lblDefine = nullptr;
+    QComboBox* xCboKae2 = nullptr;
+
+    // Member list and search.
+    MemberGrid* DBGrid1 = nullptr;
+    MemberListModel* gridModel = nullptr;
+    std::array<QComboBox*, 2> xCboItem{};
+    QComboBox* xCboFindItem = nullptr;
+    QComboBox* cboFind = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QCheckBox* xChkRem = nullptr;
+    QPushButton* cmdAllSelect = nullptr;
+    std::array<QRadioButton*, 2> OptSort{};  // 정순, 역순
+    QListWidget* listGroup = nullptr;
+    QString sSort;  // the list's order clause
+
+    // Buttons and a menu that accounts and organisations switch on.
+    QPushButton* xCmdBunJae = nullptr;
+    QPushButton* xCmdJaBank = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QPushButton* xCmdJaCms = nullptr;
+    QPushButton* xCmd9 = nullptr;
+    QPushButton* xCmd8 = nullptr;
+    QPushButton* xCmdMa = nullptr;
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFile = nullptr;    // "파  일"
+    QMenu* mnuFind = nullptr;    // "찾  기"
+    QMenu* mnuOption = nullptr;  // "옵  션"
+    QAction* mnuCheongSol = nullptr;
+    QVector<QAction*> mnuFindList;
+    std::unique_ptr<FieldRoleMenus> roleMenus;
+
+    // What the list option files left for the start-up.
+    ListOptions listOptions;
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
     void Form_Resize();
+
+    void RefreshJuso();
+    void RefreshGroup();
+    void BuildListOrder();
+    void AddGrid(int position, int field, double width);
+
+    // The controls the caption loader and editor work on.
+    FieldCaptions::CaptionScreen captionScreen() const;
+    // True once the start-up has ended the program (install check and the
+    // other fatal checks): nothing more of it runs.
+    bool programEnded() const { return ended_; }
 
     // MainScreen
     QWidget* widget() override { return this; }
@@ -42,9 +134,82 @@ public:
     QString commonDialogTag() const override { return CommonDialog1.Tag; }
     void showPlanner() override;
 
+    // --- Record form (frmTopRecord.cpp) and record display (frmTopDisplay.cpp)
+    DataControl* Data1 = nullptr;  // the member list: each move redisplays the record
+    QDateEdit* xDtJobYear = nullptr;  // work year; its "Tag" property holds "yyyy"
+    QPushButton* xCmdAddNew = nullptr;  // hidden while a new member is typed
+    std::array<QLineEdit*, 35> txtData{};  // 0..33 the member's columns; 34 no column
+    QCheckBox* xChkPrint = nullptr;        // 입력일시: ticked = excluded from printing
+    QCheckBox* ChkAdd = nullptr;           // 인쇄추가
+    std::array<QRadioButton*, 2> OptWhere{};    // 배달장소: "회사" / "자택"
+    std::array<QRadioButton*, 2> OptKum{};      // 납입유무: "유료" / "무료"
+    std::array<QRadioButton*, 2> xOptSunNap{};  // 가입년월일: "선납" / "후납"
+    QComboBox* xCboKae = nullptr;               // 분기구분: "1".."30"
+    std::array<QTextEdit*, 2> RtxtData{};       // 메모1, 메모2
+    std::array<QLabel*, 2> lblMemo{};
+    QLabel* gLblNo = nullptr;    // "고유번호 " + codeman
+    QLabel* gLblMisu = nullptr;  // unpaid balance
+    QLabel* lblCount = nullptr;
+    QLabel* lblSelCount = nullptr;
+    QLabel* lblDDD = nullptr;  // area code of the telephone box being typed
+    QPushButton* cmdJuso = nullptr;   // show the home address boxes
+    QPushButton* cmdJuso2 = nullptr;  // show the company address boxes
+    QFrame* FrameBan = nullptr;
+    QFrame* FrameKum = nullptr;
+    std::array<QLineEdit*, 12> xtxtDon{};
+    std::array<QLineEdit*, 12> xTxtDate{};
+    std::array<QCheckBox*, 12> xCheckNap{};
+    std::array<QCheckBox*, 12> CheckNap{};
+    std::array<QLabel*, 3> gimgPhoto{};
+    std::array<QLabel*, 3> glblPhoto{};
+    std::array<QPushButton*, 3> cmdPDel{};
+    std::array<QRadioButton*, 3> xOptPic{};
+    std::array<QWidget*, 3> photoSlots{};  // each slot's picture, label and button
+    // True while code sets the month ticks, so that their handler writes nothing.
+    bool bSettingMonths = false;
+
+    void buildRecordForm();
+    void Data1_Reposition();
+    void DataRefresh(float pos);
+    void txtClear();
+    void psShowUnpaid(qint64 memberNo);
+    void cmdJuso_Click();
+    void cmdJuso2_Click();
+    void OptKum_Click(int index);
+    void xCheckNap_Click(int index);
+    void xDtJobYear_Change();
+    void xOptPic_Click(int index);
+    // The photo file of a slot without extension.
+    QString photoBaseName(qint64 codeman, int slot) const;
+
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    // MemberListHost
+    const QString& listOrder() const override { return sSort; }
+    void clearQuickSearch() override;
+    void setListRecordset(dao::Recordset rs) override;
+    void listReopened() override;
+    void fallBackToDefaultDatabase() override;
+
+    void buildRecordScreen();
+    void buildListPanel();
+    void buildMenus();
+    void openPostalDatabase();
+    void openMemberDatabase();
+    void addGridColumns();
+    void writeSampleMembers();
+    // Marks the list's current row in the grid.
+    void showListPosition();
+    void saveListOptions();
+    void endNow();
+
     QString tag_;
+    bool ended_ = false;
+    bool firstActivationDone_ = false;
+    bool followingList_ = false;  // the grid is being set to the list's row
+    dao::Recordset workAll_;  // the start-up's working member rows
 };
