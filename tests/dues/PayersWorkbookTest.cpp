@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "members/FindState.h"
 #include "platform/sys/Sys.h"
+#include "platform/xl/SheetReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,9 +91,12 @@ TEST(PayersWorkbook, WorkbookIsWrittenOpenedAndTheListPutBack) {
     ASSERT_EQ(opened.size(), 1);
     const QString path = opened[0].toLocalFile();
     EXPECT_EQ(QFileInfo(path).dir().dirName(), u("Excel"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(2) == "PK");  // a zip container, as .xlsx is
+    const xl::SheetReader book = xl::SheetReader::openFirstSheet(path);
+    EXPECT_EQ(book.text(1, 2), u("2024년1월 미납내역"));
+    EXPECT_EQ(book.text(4, 3), u("가"));
+    EXPECT_EQ(book.text(4, 5), u("10000"));
+    EXPECT_EQ(book.text(11, 1), u("미납합계:"));
+    EXPECT_EQ(book.text(11, 5), u("23000"));
 }
 
 TEST(PayersWorkbook, FileThatCannotBeWrittenIsReportedWithItsPath) {
