@@ -13,6 +13,13 @@ namespace {
 
 const QString kWorkbookTitle = QStringLiteral("엑셀파일생성");
 
+// Selects the new list for printing and offers it as a workbook.
+void selectAndOffer(PayStatusHost& host, const QString& question, void (*workbook)(PayStatusHost&)) {
+    host.selectAllForPrinting();
+    host.refreshGrid();
+    if (ui::message(question, ui::Buttons::YesNo, ui::Icon::None, kWorkbookTitle) == ui::Answer::Yes) workbook(host);
+}
+
 void run(PayStatusHost& host, Command c) {
     host.setFindAllTag(DuesSearch::modeTag(c));
     {
@@ -48,18 +55,10 @@ void run(PayStatusHost& host, Command c) {
         host.refreshGrid();
         break;
     case Command::Mi:
-        host.selectAllForPrinting();
-        host.refreshGrid();
-        if (ui::message(QStringLiteral("미납자 내역을 엑셀파일로 만드시겠습니까?"), ui::Buttons::YesNo, ui::Icon::None,
-                        kWorkbookTitle) == ui::Answer::Yes)
-            pExcelMi(host);
+        selectAndOffer(host, QStringLiteral("미납자 내역을 엑셀파일로 만드시겠습니까?"), pExcelMi);
         break;
     case Command::Na:
-        host.selectAllForPrinting();
-        host.refreshGrid();
-        if (ui::message(QStringLiteral("납입자 내역을 엑셀파일로 만드시겠습니까?"), ui::Buttons::YesNo, ui::Icon::None,
-                        kWorkbookTitle) == ui::Answer::Yes)
-            pExcelNap(host);
+        selectAndOffer(host, QStringLiteral("납입자 내역을 엑셀파일로 만드시겠습니까?"), pExcelNap);
         break;
     }
 }
