@@ -2,7 +2,7 @@
 
 #include "dues/PayersWorkbook.h"
 #include "dues/frmFindMon.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"

@@ -1,7 +1,7 @@
 #include "dues/PayersWorkbook.h"
 
 #include "dues/DuesSearch.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "platform/AppError.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"

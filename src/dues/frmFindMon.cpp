@@ -1,7 +1,7 @@
 #include "dues/frmFindMon.h"
 
-#include "members/FindState.h"
-#include "members/OptionFolder.h"
+#include "shared/FindState.h"
+#include "shared/OptionFolder.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/SettingsFile.h"

@@ -2,7 +2,7 @@
 // "찾기": asks which month of the work year a dues search is about, whether it
 // looks for non-payers or payers, and whether earlier unpaid months count
 // too. It hands its answer back through gFindFrom, gFindTo, gFindMode and
-// gFindText (members/FindState.h) and remembers the month in 옵션/검색월.opt.
+// gFindText (shared/FindState.h) and remembers the month in 옵션/검색월.opt.
 #include <QDialog>
 #include <QString>
 #include <array>

@@ -6,7 +6,7 @@
 #include "members/ListOrder.h"
 #include "members/MemberDb.h"
 #include "members/MemberListModel.h"
-#include "members/OptionFolder.h"
+#include "shared/OptionFolder.h"
 #include "members/SampleRecords.h"
 #include "members/StartupRules.h"
 #include "planner/frmPlan.h"

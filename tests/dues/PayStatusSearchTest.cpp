@@ -3,7 +3,7 @@
 #include "PayStatusHostFake.h"
 #include "TestSupport.h"
 #include "dues/frmFindMon.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "platform/sys/Sys.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "PayStatusHostFake.h"
 #include "TestSupport.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "platform/sys/Sys.h"
 #include "platform/xl/SheetReader.h"
 

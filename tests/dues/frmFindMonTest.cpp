@@ -1,7 +1,7 @@
 #include "dues/frmFindMon.h"
 
 #include "TestSupport.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "shared/SettingsFile.h"
 
 #include <QCheckBox>
