@@ -1,0 +1,319 @@
+#pragma once
+// Database files over SQLite with the shape the rest of the program expects
+// of a desktop database engine: databases, record sets of three kinds, fields,
+// table definitions, transactions, and the engine's error numbers.
+//
+// Every failure throws AppError with the number the callers react to
+// (dao::err). Values travel as QVariant: a null QVariant is Null, text is
+// QString, whole numbers are qlonglong, other numbers double, binary QByteArray.
+//
+// SQL text is SQLite's dialect. Besides SQLite's own functions every
+// connection knows:
+//   val(x)            the leading number of a text ("" and "abc" give 0,
+//                     " 1 2" gives 12, "&H1F" gives 31); numbers pass through
+//   left(s,n), right(s,n), mid(s,start[,n]), instr([start,]s,t), instrb(s,t),
+//   cstr(x), format(x,'00')-style numeric patterns ('0', '#', ',', '.'),
+//   jet_like(value, pattern)  1 when value matches a pattern with the wildcards
+//                     * ? # [list] [!list], without regard to letter case
+// (left( and right( are rewritten to jet_left( / jet_right( before a statement
+// is prepared: both are keywords in SQLite.) Null in gives Null out, except
+// val(''), which is 0. Jet's "&" concatenation is written "||".
+//
+// Text columns made through TableDef compare, sort and de-duplicate without
+// regard to letter case (COLLATE NOCASE), and refuse a text longer than their
+// size with 3163. Files use the rollback journal (never WAL: files may be
+// shared over a network) and wait up to OpenOptions::busyTimeoutMs for
+// another writer before 3008.
+#include "platform/AppError.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+namespace dao {
+
+// The engine's error numbers that callers handle.
+namespace err {
+constexpr int BadFileName = 52;          // empty name, a folder, a malformed path
+constexpr int InUse = 3008;              // file or table locked by another user
+constexpr int UnknownFunction = 3085;
+constexpr int InvalidArgument = 5;     // a Jet function called with a bad argument
+constexpr int NoCurrentRecord = 3021;
+constexpr int DuplicateKey = 3022;
+constexpr int FileNotFound = 3024;
+constexpr int UpdateWithoutEdit = 3020;
+constexpr int ReadOnly = 3027;           // record set or field cannot be changed
+constexpr int TableExists = 3010;
+constexpr int InvalidPath = 3044;        // the folder does not exist
+constexpr int NotWritable = 3051;        // file or its folder cannot be written
+constexpr int TooFewParameters = 3061;   // unknown column in a query
+constexpr int SyntaxError = 3075;
+constexpr int NoSuchTable = 3078;
+constexpr int TooLong = 3163;            // text longer than its field
+constexpr int RecordDeleted = 3167;
+constexpr int DatabaseExists = 3204;
+constexpr int NotSupported = 3251;       // e.g. Seek on a dynaset
+constexpr int NoSuchItem = 3265;         // unknown field, table or index name
+constexpr int NullNotAllowed = 3314;
+constexpr int ObjectClosed = 3420;
+constexpr int ConversionError = 3421;    // "abc" into a number field
+constexpr int NotADatabase = 3343;
+constexpr int Corrupt = 3049;
+constexpr int NoCurrentIndex = 3019;
+constexpr int BadArgument = 3001;       // a position outside the record set
+constexpr int NotAnIndex = 3015;
+constexpr int FieldNotUpdatable = 3164;
+constexpr int Other = 3000;            // anything else; SQLite's message is kept
+}  // namespace err
+
+// The engine's description for a number, with "|" parts filled from args.
+QString errorText(int number, const QString& arg = {});
+[[noreturn]] void raise(int number, const QString& arg = {});
+
+// Field types, numbered as the engine numbered them.
+enum class FieldType {
+    Boolean = 1, Byte = 2, Integer = 3, Long = 4, Currency = 5, Single = 6,
+    Double = 7, Date = 8, Binary = 9, Text = 10, LongBinary = 11, Memo = 12,
+};
+
+// One column: its name, type and, for text, its size in characters (0 = none).
+struct FieldDef {
+    FieldDef() = default;
+    FieldDef(QString n, FieldType t, int s = 0) : name(std::move(n)), type(t), size(s) {}
+
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 0;
+    QVariant defaultValue;  // SQL default of a new row; null = none
+    bool required = false;  // NOT NULL
+
+    static FieldDef text(const QString& name, int size) { return {name, FieldType::Text, size}; }
+    static FieldDef memo(const QString& name) { return {name, FieldType::Memo, 0}; }
+    static FieldDef longInt(const QString& name) { return {name, FieldType::Long, 0}; }
+    static FieldDef doubleNum(const QString& name) { return {name, FieldType::Double, 0}; }
+    bool isText() const { return type == FieldType::Text || type == FieldType::Memo; }
+};
+
+struct IndexDef {
+    QString name;
+    QStringList fields;
+    bool unique = false;
+    bool primary = false;  // also unique
+};
+
+struct TableDef {
+    QString name;
+    QVector<FieldDef> fields;  // in column order
+    QVector<IndexDef> indexes;
+
+    int fieldIndex(const QString& name) const;  // -1 when missing; letter case ignored
+};
+
+// The column type text a field is declared with ("TEXT(50)", "MEMO", "LONG", ...),
+// and back: what a declared type reads as.
+QString declaredType(const FieldDef& f);
+FieldDef fieldFromDeclared(const QString& name, const QString& declared);
+
+enum class RecordsetType { Table, Dynaset, Snapshot };
+enum class EditMode { None, Edit, Add };
+
+// A row's bookmark within one record set: valid until that record set is
+// closed or reloaded.
+using Bookmark = qint64;
+
+class Database;
+class Recordset;
+struct RecordsetData;
+namespace detail {
+struct Connection;
+}
+
+// One field of the current row of a record set.
+class Field {
+public:
+    Field(Recordset* rs, int index) : rs_(rs), index_(index) {}
+    QString Name() const;
+    FieldType Type() const;
+    int Size() const;
+    QVariant Value() const;
+    void setValue(const QVariant& v);
+    int OrdinalPosition() const { return index_; }
+
+private:
+    Recordset* rs_;
+    int index_;
+};
+
+// A record set. Table: every row of one table in the order of its current
+// index (Seek finds rows by that index). Dynaset: the rows of a query, kept
+// as row ids and read when used; it can be edited (single-table queries) and
+// positioned by bookmark and absolute position; a row added through it stays
+// at its end until Requery, a row deleted through it leaves it. Snapshot: the
+// rows of a query read once into memory, read-only; meant for counts, sums and
+// short lists.
+//
+// As in the engine, moving off a row that is being edited drops the edit, the
+// current row after Update of an AddNew is the one current before AddNew
+// (LastModified gives the new row), and after Delete there is no current row
+// until the next move, which goes on from where the row was.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    bool isOpen() const;
+    void Close();
+    RecordsetType Type() const;
+    bool Updatable() const;
+
+    // Fields of the rows, in column order.
+    int FieldCount() const;
+    const QVector<FieldDef>& FieldDefs() const;
+    int FieldIndex(const QString& name) const;  // -1 when missing; letter case ignored
+    Field Fields(int index);
+    Field Fields(const QString& name);  // 3265 when missing
+    QVariant Value(int index) const;
+    QVariant Value(const QString& name) const;
+    void setValue(int index, const QVariant& v);
+    void setValue(const QString& name, const QVariant& v);
+    // The whole current row, in column order.
+    QVariantList Values() const;
+
+    int RecordCount() const;
+    bool isBOF() const;
+    bool isEOF() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    void Move(int rows);
+    // 0-based position of the current row, -1 when there is none; setting it
+    // outside 0..RecordCount-1 raises 3001.
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int pos);
+    Bookmark bookmark() const;          // 3021 without a current row
+    void setBookmark(Bookmark b);       // 3167 when the row has left the set
+    Bookmark LastModified() const;      // 3021 when nothing was added or changed
+
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    EditMode editMode() const;
+
+    // Table record sets: the current index and Seek on it with the comparison
+    // "=", ">=", ">", "<=" or "<" and key values for its first fields. A found
+    // row becomes current; otherwise NoMatch is true and there is no current row.
+    void setIndex(const QString& name);
+    QString Index() const;
+    void Seek(const QString& comparison, const QVariantList& key);
+    bool NoMatch() const;
+
+    // Runs the query again (a table: re-reads its rows); position to the first row.
+    void Requery();
+
+private:
+    friend class Database;
+    friend class Field;
+    std::unique_ptr<RecordsetData> d_;
+};
+
+struct OpenOptions {
+    bool readOnly = false;
+    // When set, a lock file at this path is held while the database is open
+    // (see FileLock); another program that holds it does not stop the open.
+    QString lockFile;
+    int busyTimeoutMs = 5000;  // how long to wait for another writer before 3008
+};
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+
+    // An existing file (3024 missing, 52 bad name, 3044 no folder, 3051 not
+    // writable, 3343 not a database).
+    static Database Open(const QString& path, const OpenOptions& options = {});
+    // A new, empty file (3204 when it exists).
+    static Database Create(const QString& path);
+
+    bool isOpen() const;
+    void Close();
+    QString Name() const;  // the file's path
+
+    // Runs one statement with bound values; returns the number of rows changed.
+    int Execute(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row, null when there is none.
+    QVariant Scalar(const QString& sql, const QVariantList& params = {});
+
+    // A Table record set over a table name, or a Dynaset/Snapshot over a query
+    // (a bare table name is taken as "SELECT * FROM name").
+    Recordset OpenRecordset(const QString& source, RecordsetType type = RecordsetType::Dynaset,
+                            const QVariantList& params = {});
+
+    // Table definitions: names in creation order, lookup by name without
+    // regard to letter case; Append creates a table with its indexes.
+    QStringList TableNames() const;
+    bool HasTable(const QString& name) const;
+    std::optional<TableDef> GetTableDef(const QString& name) const;
+    void Append(const TableDef& def);
+    void CreateIndex(const QString& table, const IndexDef& index);
+
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    bool inTransaction() const;
+
+private:
+    friend class Recordset;
+    friend struct RecordsetData;
+    explicit Database(std::shared_ptr<detail::Connection> c);
+    std::shared_ptr<detail::Connection> c_;
+};
+
+// Commits at commit(), rolls back when left without it.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.BeginTrans(); }
+    ~Transaction() {
+        if (!done_) try { db_.Rollback(); } catch (...) {}
+    }
+    void commit() { db_.CommitTrans(); done_ = true; }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// A lock file held while a database is open. An idle SQLite connection holds
+// no lock, so "is this file still open somewhere" is asked of this file.
+// Within this program one lock is shared by every handle on the same path.
+class FileLock {
+public:
+    // Holds the lock at path, or returns null when another program holds it.
+    static std::shared_ptr<FileLock> acquire(const QString& path);
+    // True while this program or another live one holds the lock at path.
+    static bool isHeld(const QString& path);
+    ~FileLock();
+
+    struct Impl;
+    explicit FileLock(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Quotes a name as an SQL identifier: "name" with inner quotes doubled.
+QString quoteName(const QString& name);
+
+}  // namespace dao

@@ -1,0 +1,85 @@
+#pragma once
+// What the dao units share and callers never see.
+#include "platform/dao/Dao.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+namespace dao::detail {
+
+// One open SQLite connection; record sets keep it alive after Database::Close
+// only to report 3420 instead of crashing.
+struct Connection {
+    sqlite3* db = nullptr;
+    QString path;
+    bool readOnly = false;
+    int transDepth = 0;
+    std::shared_ptr<FileLock> lock;
+    QHash<QString, sqlite3_stmt*> cache;
+
+    ~Connection() { close(); }
+    void close();
+    void checkOpen() const;
+    // A new statement the caller finalizes; throws on an error.
+    sqlite3_stmt* prepare(const QString& sql);
+    // A statement kept for the connection's life; reset after use (CachedStmt).
+    sqlite3_stmt* cached(const QString& sql);
+    [[noreturn]] void fail(int rc, const QString& sqlForMessage = {}) const;
+};
+
+// Resets a cached statement and clears its bindings when it goes out of scope.
+struct CachedStmt {
+    sqlite3_stmt* s;
+    explicit CachedStmt(sqlite3_stmt* st) : s(st) {}
+    ~CachedStmt() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    CachedStmt(const CachedStmt&) = delete;
+    CachedStmt& operator=(const CachedStmt&) = delete;
+};
+
+struct OwnedStmt {
+    sqlite3_stmt* s = nullptr;
+    OwnedStmt() = default;
+    explicit OwnedStmt(sqlite3_stmt* st) : s(st) {}
+    ~OwnedStmt() { reset(); }
+    void reset(sqlite3_stmt* st = nullptr) {
+        if (s) sqlite3_finalize(s);
+        s = st;
+    }
+    OwnedStmt(const OwnedStmt&) = delete;
+    OwnedStmt& operator=(const OwnedStmt&) = delete;
+};
+
+// The error number for a SQLite result code and message.
+int jetNumberFor(int rc, int extended, const QString& message);
+
+// Binding and reading values.
+void bindValue(const Connection& c, sqlite3_stmt* s, int index1, const QVariant& v);
+void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, int first = 1);
+// A column read as the field says: text fields always give QString.
+QVariant readColumn(sqlite3_stmt* s, int col, const FieldDef& f, bool declared);
+// A value made fit for a field before it is written (3421, 3163).
+QVariant coerceForField(const FieldDef& f, const QVariant& v);
+// Runs a statement to its end; rc of the last step.
+int stepToEnd(const Connection& c, sqlite3_stmt* s);
+
+// SQL text.
+QString rewriteJetCalls(const QString& sql);  // left( -> jet_left( etc.
+
+// How a query can be kept as row ids of one table.
+struct KeysetPlan {
+    bool ok = false;
+    QString table;      // base table name, unquoted
+    QString keysSql;    // SELECT <q>.rowid FROM ...
+    QString keysSqlFull;  // SELECT <q>.rowid, <list> FROM ... (ORDER BY may name aliases)
+    QString rowSql;     // SELECT <list> FROM <table> WHERE <q>.rowid = ?
+};
+KeysetPlan planKeyset(const QString& sql);
+// "SELECT * FROM name" for a bare table name, else the text unchanged.
+QString queryFor(const QString& source);
+
+void registerJetFunctions(sqlite3* db);
+
+}  // namespace dao::detail

@@ -1,0 +1,345 @@
+#include "platform/dao/DaoInternal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMap>
+#include <mutex>
+
+namespace dao {
+
+using detail::CachedStmt;
+using detail::Connection;
+using detail::OwnedStmt;
+
+namespace detail {
+
+void Connection::close() {
+    for (sqlite3_stmt* s : std::as_const(cache)) sqlite3_finalize(s);
+    cache.clear();
+    if (db) {
+        if (transDepth > 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);  // waits for the statements record sets still hold
+        db = nullptr;
+    }
+    transDepth = 0;
+    lock.reset();
+}
+
+void Connection::checkOpen() const {
+    if (!db) raise(err::ObjectClosed);
+}
+
+sqlite3_stmt* Connection::prepare(const QString& sql) {
+    checkOpen();
+    const QByteArray text = rewriteJetCalls(sql).toUtf8();
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &s, nullptr);
+    if (rc != SQLITE_OK) fail(rc, sql);
+    if (!s) raise(err::SyntaxError, sql);  // only blanks or a comment
+    return s;
+}
+
+sqlite3_stmt* Connection::cached(const QString& sql) {
+    checkOpen();
+    if (sqlite3_stmt* s = cache.value(sql)) return s;
+    sqlite3_stmt* s = prepare(sql);
+    if (cache.size() > 200) {  // generated SQL texts must not grow it without end
+        for (sqlite3_stmt* old : std::as_const(cache)) sqlite3_finalize(old);
+        cache.clear();
+    }
+    cache.insert(sql, s);
+    return s;
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------- FileLock
+
+struct FileLock::Impl {
+    QString path;
+    QLockFile file;
+    explicit Impl(const QString& p) : path(p), file(p) {}
+};
+
+namespace {
+std::mutex& lockMutex() {
+    static std::mutex m;
+    return m;
+}
+QMap<QString, std::weak_ptr<FileLock>>& heldLocks() {
+    static QMap<QString, std::weak_ptr<FileLock>> m;
+    return m;
+}
+QString lockKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+}  // namespace
+
+FileLock::FileLock(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FileLock::~FileLock() {
+    if (impl_) impl_->file.unlock();
+}
+
+std::shared_ptr<FileLock> FileLock::acquire(const QString& path) {
+    std::lock_guard g(lockMutex());
+    const QString key = lockKey(path);
+    if (auto held = heldLocks().value(key).lock()) return held;
+    auto impl = std::make_unique<Impl>(key);
+    // A lock whose program has died is taken over; a live one is never stale.
+    impl->file.setStaleLockTime(0);
+    if (!impl->file.tryLock(0)) return nullptr;
+    auto lock = std::make_shared<FileLock>(std::move(impl));
+    heldLocks().insert(key, lock);
+    return lock;
+}
+
+bool FileLock::isHeld(const QString& path) {
+    std::lock_guard g(lockMutex());
+    const QString key = lockKey(path);
+    if (heldLocks().value(key).lock()) return true;
+    if (!QFileInfo::exists(key)) return false;
+    QLockFile probe(key);
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- Database
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::Database(std::shared_ptr<Connection> c) : c_(std::move(c)) {}
+
+namespace {
+
+void checkPath(const QString& path) {
+    if (path.trimmed().isEmpty() || path.contains(QChar(0))) raise(err::BadFileName);
+    const QFileInfo fi(path);
+    if (fi.isDir()) raise(err::BadFileName);
+    if (!fi.absoluteDir().exists()) raise(err::InvalidPath, path);
+}
+
+std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnly, int busyMs) {
+    auto c = std::make_shared<Connection>();
+    c->path = path;
+    c->readOnly = readOnly;
+    const QByteArray p = QFileInfo(path).absoluteFilePath().toUtf8();
+    const int rc = sqlite3_open_v2(p.constData(), &c->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int n = detail::jetNumberFor(rc, rc, {});
+        sqlite3_close_v2(c->db);
+        c->db = nullptr;
+        raise(n, path);
+    }
+    sqlite3_extended_result_codes(c->db, 1);
+    sqlite3_busy_timeout(c->db, busyMs);
+    detail::registerJetFunctions(c->db);
+    // Reading the schema tells a foreign file (a real .mdb) from ours at once.
+    const auto run = [&](const QString& sql) {
+        OwnedStmt s(c->prepare(sql));
+        detail::stepToEnd(*c, s.s);
+    };
+    run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!readOnly) run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    return c;
+}
+
+}  // namespace
+
+Database Database::Open(const QString& path, const OpenOptions& options) {
+    checkPath(path);
+    const QFileInfo fi(path);
+    if (!fi.exists()) raise(err::FileNotFound, path);
+    if (!options.readOnly && (!fi.isWritable() || !QFileInfo(fi.absolutePath()).isWritable()))
+        raise(err::NotWritable, path);
+    const int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    auto c = connect(path, flags, options.readOnly, options.busyTimeoutMs);
+    if (!options.lockFile.isEmpty()) c->lock = FileLock::acquire(options.lockFile);
+    return Database(std::move(c));
+}
+
+Database Database::Create(const QString& path) {
+    checkPath(path);
+    if (QFileInfo::exists(path)) raise(err::DatabaseExists, path);
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable()) raise(err::NotWritable, path);
+    Database db(connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, OpenOptions{}.busyTimeoutMs));
+    // Writes the file header now, so that the new file is a database on disk.
+    db.Execute(QStringLiteral("PRAGMA user_version = 1"));
+    return db;
+}
+
+bool Database::isOpen() const { return c_ && c_->db; }
+
+void Database::Close() {
+    if (c_) c_->close();
+    c_.reset();
+}
+
+QString Database::Name() const { return c_ ? c_->path : QString(); }
+
+int Database::Execute(const QString& sql, const QVariantList& params) {
+    if (!c_) raise(err::ObjectClosed);
+    sqlite3_stmt* s = c_->cached(sql);
+    CachedStmt guard(s);
+    detail::bindAll(*c_, s, params);
+    detail::stepToEnd(*c_, s);
+    return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
+}
+
+QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
+    if (!c_) raise(err::ObjectClosed);
+    sqlite3_stmt* s = c_->cached(sql);
+    CachedStmt guard(s);
+    detail::bindAll(*c_, s, params);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        if (sqlite3_column_count(s) == 0) return {};
+        return detail::readColumn(s, 0, FieldDef{}, false);
+    }
+    if (rc != SQLITE_DONE) c_->fail(rc, sql);
+    return {};
+}
+
+QStringList Database::TableNames() const {
+    if (!c_) raise(err::ObjectClosed);
+    QStringList out;
+    sqlite3_stmt* s = c_->cached(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    CachedStmt guard(s);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    if (rc != SQLITE_DONE) c_->fail(rc);
+    return out;
+}
+
+bool Database::HasTable(const QString& name) const {
+    const QString want = name.trimmed();
+    for (const QString& t : TableNames())
+        if (t.trimmed().compare(want, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+std::optional<TableDef> Database::GetTableDef(const QString& name) const {
+    if (!c_) raise(err::ObjectClosed);
+    QString real;
+    for (const QString& t : TableNames())
+        if (t.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0) { real = t; break; }
+    if (real.isEmpty()) return std::nullopt;
+    TableDef def;
+    def.name = real;
+    {
+        OwnedStmt s(c_->prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(real))));
+        while (sqlite3_step(s.s) == SQLITE_ROW) {
+            const auto col = [&](int i) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, i)));
+            };
+            FieldDef f = fieldFromDeclared(col(1), col(2));
+            f.required = sqlite3_column_int(s.s, 3) != 0;
+            if (sqlite3_column_type(s.s, 4) != SQLITE_NULL) f.defaultValue = col(4);
+            def.fields << f;
+        }
+    }
+    OwnedStmt list(c_->prepare(QStringLiteral("PRAGMA index_list(%1)").arg(quoteName(real))));
+    while (sqlite3_step(list.s) == SQLITE_ROW) {
+        IndexDef ix;
+        const QString internal = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.s, 1)));
+        ix.unique = sqlite3_column_int(list.s, 2) != 0;
+        ix.primary = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.s, 3))) == u"pk";
+        // Index names are per file in SQLite; ours carry the table's name in front.
+        const QString prefix = real + u'.';
+        ix.name = internal.startsWith(prefix) ? internal.mid(prefix.size()) : internal;
+        OwnedStmt info(c_->prepare(QStringLiteral("PRAGMA index_info(%1)").arg(quoteName(internal))));
+        while (sqlite3_step(info.s) == SQLITE_ROW)
+            ix.fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.s, 2)));
+        def.indexes.prepend(ix);  // index_list lists the newest first
+    }
+    return def;
+}
+
+namespace {
+
+QString columnSql(const FieldDef& f) {
+    QString s = quoteName(f.name) + u' ' + declaredType(f);
+    if (f.isText()) s += QStringLiteral(" COLLATE NOCASE");
+    if (f.required) s += QStringLiteral(" NOT NULL");
+    if (!f.defaultValue.isNull()) {
+        if (f.isText()) s += QStringLiteral(" DEFAULT '%1'").arg(f.defaultValue.toString().replace(u'\'', QLatin1String("''")));
+        else s += QStringLiteral(" DEFAULT %1").arg(f.defaultValue.toDouble());
+    }
+    if (f.type == FieldType::Text)
+        s += QStringLiteral(" CHECK (length(%1) <= %2)").arg(quoteName(f.name)).arg(f.size > 0 ? f.size : 255);
+    return s;
+}
+
+QString indexSql(const QString& table, const IndexDef& ix) {
+    QStringList cols;
+    for (const QString& f : ix.fields) cols << quoteName(f);
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString(),
+             quoteName(table + u'.' + ix.name), quoteName(table), cols.join(u','));
+}
+
+}  // namespace
+
+void Database::Append(const TableDef& def) {
+    if (!c_) raise(err::ObjectClosed);
+    if (HasTable(def.name)) raise(err::TableExists, def.name);
+    QStringList cols;
+    for (const FieldDef& f : def.fields) cols << columnSql(f);
+    const bool own = !inTransaction();
+    if (own) BeginTrans();
+    try {
+        OwnedStmt s(c_->prepare(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(def.name), cols.join(QStringLiteral(", ")))));
+        detail::stepToEnd(*c_, s.s);
+        for (const IndexDef& ix : def.indexes) {
+            OwnedStmt i(c_->prepare(indexSql(def.name, ix)));
+            detail::stepToEnd(*c_, i.s);
+        }
+        if (own) CommitTrans();
+    } catch (...) {
+        if (own) Rollback();
+        throw;
+    }
+}
+
+void Database::CreateIndex(const QString& table, const IndexDef& index) {
+    if (!c_) raise(err::ObjectClosed);
+    OwnedStmt s(c_->prepare(indexSql(table, index)));
+    detail::stepToEnd(*c_, s.s);
+}
+
+void Database::BeginTrans() {
+    if (!c_) raise(err::ObjectClosed);
+    if (c_->transDepth == 0) Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    else Execute(QStringLiteral("SAVEPOINT t%1").arg(c_->transDepth));
+    ++c_->transDepth;
+}
+
+void Database::CommitTrans() {
+    if (!c_) raise(err::ObjectClosed);
+    if (c_->transDepth == 0) raise(err::Other, QStringLiteral("CommitTrans without BeginTrans"));
+    if (c_->transDepth == 1) Execute(QStringLiteral("COMMIT"));
+    else Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));
+    --c_->transDepth;
+}
+
+void Database::Rollback() {
+    if (!c_) raise(err::ObjectClosed);
+    if (c_->transDepth == 0) raise(err::Other, QStringLiteral("Rollback without BeginTrans"));
+    if (c_->transDepth == 1) {
+        Execute(QStringLiteral("ROLLBACK"));
+    } else {
+        Execute(QStringLiteral("ROLLBACK TO t%1").arg(c_->transDepth - 1));
+        Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));
+    }
+    --c_->transDepth;
+}
+
+bool Database::inTransaction() const { return c_ && c_->transDepth > 0; }
+
+}  // namespace dao

@@ -1,0 +1,106 @@
+#include "platform/dao/DaoInternal.h"
+
+namespace dao {
+
+QString errorText(int number, const QString& arg) {
+    QString t;
+    switch (number) {
+    case err::InvalidArgument: t = QStringLiteral("프로시저 호출 또는 인수가 잘못되었습니다."); break;
+    case err::BadFileName: t = QStringLiteral("파일 이름이나 번호가 잘못되었습니다."); break;
+    case err::InUse:
+        t = QStringLiteral("다른 사용자가 파일을 사용 중이거나 잠겨 있어서 작업을 할 수 없습니다.");
+        break;
+    case err::NoCurrentRecord: t = QStringLiteral("현재 레코드가 없습니다."); break;
+    case err::DuplicateKey:
+        t = QStringLiteral("인덱스, 기본 키 또는 관계에 중복된 값이 생기므로 테이블을 변경할 수 없습니다.");
+        break;
+    case err::FileNotFound: t = QStringLiteral("'|' 파일을 찾을 수 없습니다."); break;
+    case err::UpdateWithoutEdit: t = QStringLiteral("AddNew나 Edit 없이 Update 또는 CancelUpdate를 했습니다."); break;
+    case err::ReadOnly: t = QStringLiteral("업데이트할 수 없습니다. 데이터베이스나 개체가 읽기 전용입니다."); break;
+    case err::TableExists: t = QStringLiteral("'|' 테이블이 이미 있습니다."); break;
+    case err::BadArgument: t = QStringLiteral("인수가 잘못되었습니다."); break;
+    case err::NotAnIndex: t = QStringLiteral("'|'은(는) 이 테이블의 인덱스가 아닙니다."); break;
+    case err::NoCurrentIndex: t = QStringLiteral("현재 인덱스가 없으면 작업할 수 없습니다."); break;
+    case err::InvalidPath: t = QStringLiteral("'|'은(는) 올바른 경로가 아닙니다."); break;
+    case err::Corrupt: t = QStringLiteral("데이터베이스를 열 수 없습니다. 파일이 손상되었을 수 있습니다."); break;
+    case err::NotWritable:
+        t = QStringLiteral("'|' 파일을 열 수 없습니다. 다른 사용자가 단독으로 열었거나 파일에 쓸 수 있는 권한이 없습니다.");
+        break;
+    case err::TooFewParameters: t = QStringLiteral("매개 변수가 너무 적습니다. |"); break;
+    case err::SyntaxError: t = QStringLiteral("쿼리 식에 구문 오류가 있습니다. |"); break;
+    case err::NoSuchTable: t = QStringLiteral("입력 테이블 또는 쿼리 '|'을(를) 찾을 수 없습니다."); break;
+    case err::UnknownFunction: t = QStringLiteral("식에 정의되지 않은 함수가 있습니다. |"); break;
+    case err::TooLong:
+        t = QStringLiteral("필드가 너무 작아서 추가하려는 데이터를 받아들일 수 없습니다. 더 적은 양의 데이터를 삽입하거나 붙여 넣으십시오.");
+        break;
+    case err::FieldNotUpdatable: t = QStringLiteral("'|' 필드는 업데이트할 수 없습니다."); break;
+    case err::RecordDeleted: t = QStringLiteral("레코드가 삭제되었습니다."); break;
+    case err::DatabaseExists: t = QStringLiteral("'|' 데이터베이스가 이미 있습니다."); break;
+    case err::NotSupported: t = QStringLiteral("이 개체 형식에서는 지원되지 않는 작업입니다."); break;
+    case err::NoSuchItem: t = QStringLiteral("이 컬렉션에 '|' 항목이 없습니다."); break;
+    case err::NullNotAllowed: t = QStringLiteral("'|' 필드에는 Null 값을 넣을 수 없습니다."); break;
+    case err::ConversionError: t = QStringLiteral("데이터 형식 변환 오류입니다. |"); break;
+    case err::NotADatabase: t = QStringLiteral("인식할 수 없는 데이터베이스 형식입니다. '|'"); break;
+    case err::ObjectClosed: t = QStringLiteral("개체가 닫혔거나 더 이상 설정되어 있지 않습니다."); break;
+    default: t = QStringLiteral("데이터베이스 오류입니다. |"); break;
+    }
+    if (t.contains(u'|')) t.replace(u'|', arg);
+    return t.trimmed();
+}
+
+void raise(int number, const QString& arg) {
+    throw AppError(number, errorText(number, arg), QStringLiteral("DAO"));
+}
+
+namespace detail {
+
+int jetNumberFor(int rc, int extended, const QString& message) {
+    switch (rc) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return err::InUse;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return err::NotWritable;
+    case SQLITE_NOTADB: return err::NotADatabase;
+    case SQLITE_CORRUPT: return err::Corrupt;
+    case SQLITE_MISMATCH: return err::ConversionError;
+    case SQLITE_CONSTRAINT:
+        switch (extended) {
+        case SQLITE_CONSTRAINT_CHECK: return err::TooLong;  // the only checks we declare are sizes
+        case SQLITE_CONSTRAINT_NOTNULL: return err::NullNotAllowed;
+        default: return err::DuplicateKey;
+        }
+    default: break;
+    }
+    if (message.startsWith(QLatin1String("no such table"))) return err::NoSuchTable;
+    if (message.startsWith(QLatin1String("no such column"))) return err::TooFewParameters;
+    if (message.startsWith(QLatin1String("no such function"))) return err::UnknownFunction;
+    if (message.contains(QLatin1String("already exists"))) return err::TableExists;
+    if (message.contains(QLatin1String("syntax error")) || message.startsWith(QLatin1String("near ")))
+        return err::SyntaxError;
+    if (message.startsWith(QLatin1String("jet: invalid argument"))) return err::InvalidArgument;
+    return err::Other;
+}
+
+void Connection::fail(int rc, const QString& sql) const {
+    const int ext = db ? sqlite3_extended_errcode(db) : rc;
+    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int n = jetNumberFor(rc & 0xff, ext, msg);
+    QString arg;
+    switch (n) {
+    case err::NoSuchTable: arg = msg.section(u':', 1).trimmed(); break;
+    case err::NotWritable:
+    case err::NotADatabase: arg = path; break;
+    case err::TableExists: arg = msg.section(u' ', 1, 1); break;
+    case err::TooLong:
+    case err::NullNotAllowed:
+    case err::DuplicateKey:
+    case err::InUse: break;
+    default: arg = sql.isEmpty() ? msg : msg + QStringLiteral(" (") + sql + u')'; break;
+    }
+    if (n == err::NullNotAllowed) arg = msg.section(u'.', -1);
+    throw AppError(n, errorText(n, arg), QStringLiteral("DAO"));
+}
+
+}  // namespace detail
+}  // namespace dao

@@ -1,0 +1,290 @@
+// The engine's functions that our SQL texts use, with the engine's meaning.
+#include "platform/dao/DaoInternal.h"
+
+#include <cmath>
+#include <optional>
+
+namespace dao::detail {
+namespace {
+
+QString textArg(sqlite3_value* v) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
+}
+
+bool anyNull(int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
+    return false;
+}
+
+void resultText(sqlite3_context* ctx, const QString& s) {
+    const QByteArray b = s.toUtf8();
+    sqlite3_result_text(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+
+void badArgument(sqlite3_context* ctx) { sqlite3_result_error(ctx, "jet: invalid argument", -1); }
+
+// ---- val: blanks, tabs and line feeds are ignored anywhere; the number ends
+// at the first character that cannot continue it.
+void jetVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const int t = sqlite3_value_type(argv[0]);
+    if (t == SQLITE_NULL) return sqlite3_result_null(ctx);
+    if (t == SQLITE_INTEGER) return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+    if (t == SQLITE_FLOAT) return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+    QString s;
+    for (QChar c : textArg(argv[0]))
+        if (c != u' ' && c != u'\t' && c != u'\n') s += c;
+    if (s.size() >= 2 && s[0] == u'&') {
+        const QChar kind = s[1].toUpper();
+        const int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+        if (base) {
+            int i = 2;
+            quint64 n = 0;
+            while (i < s.size()) {
+                const int digit = s[i].isDigit() ? s[i].digitValue()
+                                : (base == 16 && s[i].toUpper() >= u'A' && s[i].toUpper() <= u'F')
+                                    ? s[i].toUpper().unicode() - 'A' + 10
+                                    : -1;
+                if (digit < 0 || digit >= base) break;
+                n = n * base + quint64(digit);
+                ++i;
+            }
+            // Up to 16 bits reads as a signed 16-bit number, then 32 bits.
+            qint64 v = n <= 0xFFFF ? qint64(qint16(quint16(n))) : qint64(qint32(quint32(n)));
+            return sqlite3_result_int64(ctx, v);
+        }
+    }
+    int i = 0;
+    QString num;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) num += s[i++];
+    bool digits = false, frac = false, expo = false;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { num += s[i++]; digits = true; }
+    if (i < s.size() && s[i] == u'.') {
+        frac = true;
+        num += s[i++];
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { num += s[i++]; digits = true; }
+    }
+    if (digits && i < s.size() && (s[i].toUpper() == u'E' || s[i].toUpper() == u'D')) {
+        int j = i + 1;
+        QString e = QStringLiteral("e");
+        if (j < s.size() && (s[j] == u'-' || s[j] == u'+')) e += s[j++];
+        if (j < s.size() && s[j].isDigit()) {
+            while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) e += s[j++];
+            num += e;
+            expo = true;
+        }
+    }
+    if (!digits) return sqlite3_result_int64(ctx, 0);
+    if (!frac && !expo) {
+        bool ok = false;
+        const qlonglong n = num.toLongLong(&ok);
+        if (ok) return sqlite3_result_int64(ctx, n);
+    }
+    if (num.endsWith(u'.')) num.chop(1);
+    sqlite3_result_double(ctx, num.toDouble());
+}
+
+void jetLeft(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const qint64 n = sqlite3_value_int64(argv[1]);
+    if (n < 0) return badArgument(ctx);
+    resultText(ctx, textArg(argv[0]).left(qsizetype(n)));
+}
+
+void jetRight(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const qint64 n = sqlite3_value_int64(argv[1]);
+    if (n < 0) return badArgument(ctx);
+    resultText(ctx, textArg(argv[0]).right(qsizetype(n)));
+}
+
+void jetMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const qint64 start = sqlite3_value_int64(argv[1]);
+    if (start < 1) return badArgument(ctx);
+    const QString s = textArg(argv[0]);
+    if (argc < 3 || sqlite3_value_type(argv[2]) == SQLITE_NULL) return resultText(ctx, s.mid(qsizetype(start - 1)));
+    const qint64 len = sqlite3_value_int64(argv[2]);
+    if (len < 0) return badArgument(ctx);
+    resultText(ctx, s.mid(qsizetype(start - 1), qsizetype(len)));
+}
+
+// instr([start,] text, word [, compare]): 0 for an empty text, start for an
+// empty word; letter case ignored unless compare is 0 (binary).
+void jetInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    int k = 0;
+    qint64 start = 1;
+    if (argc >= 3) {
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+        start = sqlite3_value_int64(argv[0]);
+        k = 1;
+        if (start < 1) return badArgument(ctx);
+    }
+    if (sqlite3_value_type(argv[k]) == SQLITE_NULL || sqlite3_value_type(argv[k + 1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const bool binary = argc >= 4 && sqlite3_value_int(argv[3]) == 0;
+    const QString text = textArg(argv[k]);
+    const QString word = textArg(argv[k + 1]);
+    if (text.isEmpty() || start > text.size()) return sqlite3_result_int(ctx, 0);
+    if (word.isEmpty()) return sqlite3_result_int64(ctx, start);
+    const qsizetype at = text.indexOf(word, qsizetype(start - 1), binary ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+}
+
+// instrb: the same on the bytes of the text's two-byte characters.
+void jetInstrB(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    int k = 0;
+    qint64 start = 1;
+    if (argc >= 3) {
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+        start = sqlite3_value_int64(argv[0]);
+        k = 1;
+        if (start < 1) return badArgument(ctx);
+    }
+    if (sqlite3_value_type(argv[k]) == SQLITE_NULL || sqlite3_value_type(argv[k + 1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const QString t = textArg(argv[k]), w = textArg(argv[k + 1]);
+    const QByteArray text(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    const QByteArray word(reinterpret_cast<const char*>(w.utf16()), w.size() * 2);
+    if (text.isEmpty() || start > text.size()) return sqlite3_result_int(ctx, 0);
+    if (word.isEmpty()) return sqlite3_result_int64(ctx, start);
+    const qsizetype at = text.indexOf(word, qsizetype(start - 1));
+    sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+}
+
+QString cstrOf(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(v);
+        if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
+        return QString::number(d, 'g', 15).toUpper();
+    }
+    default: return textArg(v);
+    }
+}
+
+void jetCstr(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    resultText(ctx, cstrOf(argv[0]));
+}
+
+// format(x, pattern) for numeric patterns: 0 a digit always shown, # a digit
+// shown when there is one, "," groups thousands, "." the decimals; other
+// characters before and after the digits are kept as they stand.
+void jetFormat(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QString pattern = textArg(argv[1]).section(u';', 0, 0);
+    std::optional<double> value;
+    const int t = sqlite3_value_type(argv[0]);
+    if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) {
+        value = sqlite3_value_double(argv[0]);
+    } else {
+        bool ok = false;
+        const double d = textArg(argv[0]).trimmed().toDouble(&ok);
+        if (ok) value = d;
+    }
+    const qsizetype first = [&] {
+        for (qsizetype i = 0; i < pattern.size(); ++i)
+            if (pattern[i] == u'0' || pattern[i] == u'#') return i;
+        return qsizetype(-1);
+    }();
+    if (!value || first < 0 || pattern.isEmpty()) return resultText(ctx, cstrOf(argv[0]));
+    qsizetype last = first;
+    for (qsizetype i = first; i < pattern.size(); ++i)
+        if (pattern[i] == u'0' || pattern[i] == u'#' || pattern[i] == u',' || pattern[i] == u'.') last = i;
+    const QString prefix = pattern.left(first), suffix = pattern.mid(last + 1);
+    const QString body = pattern.mid(first, last - first + 1);
+    const qsizetype dot = body.indexOf(u'.');
+    const QString intPart = dot < 0 ? body : body.left(dot);
+    const QString fracPart = dot < 0 ? QString() : body.mid(dot + 1);
+    const int minInt = int(intPart.count(u'0'));
+    const int maxFrac = int(fracPart.count(u'0') + fracPart.count(u'#'));
+    const int minFrac = int(fracPart.count(u'0'));
+    const bool group = intPart.contains(u',');
+    const double scale = std::pow(10.0, maxFrac);
+    const double rounded = std::round(std::fabs(*value) * scale) / scale;  // half away from zero
+    QString digits = QString::number(rounded, 'f', maxFrac);
+    QString ip = digits.section(u'.', 0, 0), fp = digits.section(u'.', 1);
+    while (fp.size() > minFrac && fp.endsWith(u'0')) fp.chop(1);
+    if (ip == u"0" && minInt == 0) ip.clear();
+    while (ip.size() < minInt) ip.prepend(u'0');
+    if (group)
+        for (qsizetype i = ip.size() - 3; i > 0; i -= 3) ip.insert(i, u',');
+    QString out = ip;
+    if (dot >= 0) out += u'.' + fp;  // "0.##" of 5 is "5.", as the engine writes it
+    const bool negative = *value < 0 && rounded != 0;
+    resultText(ctx, (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix);
+}
+
+// Jet's LIKE: * any text, ? one character, # one digit, [abc] [a-z] [!abc].
+bool likeMatch(const QString& s, qsizetype si, const QString& p, qsizetype pi) {
+    while (pi < p.size()) {
+        const QChar c = p[pi];
+        if (c == u'*') {
+            while (pi < p.size() && p[pi] == u'*') ++pi;
+            if (pi == p.size()) return true;
+            for (qsizetype k = si; k <= s.size(); ++k)
+                if (likeMatch(s, k, p, pi)) return true;
+            return false;
+        }
+        if (si >= s.size()) return false;
+        if (c == u'?') {
+            ++si; ++pi;
+        } else if (c == u'#') {
+            if (!s[si].isDigit()) return false;
+            ++si; ++pi;
+        } else if (c == u'[') {
+            const qsizetype close = p.indexOf(u']', pi + 1);
+            if (close < 0) return false;  // the engine refuses such a pattern
+            QString set = p.mid(pi + 1, close - pi - 1);
+            bool negate = set.startsWith(u'!');
+            if (negate) set.remove(0, 1);
+            const QChar ch = s[si].toCaseFolded();
+            bool in = false;
+            for (qsizetype k = 0; k < set.size(); ++k) {
+                if (k + 2 < set.size() && set[k + 1] == u'-') {
+                    if (ch >= set[k].toCaseFolded() && ch <= set[k + 2].toCaseFolded()) in = true;
+                    k += 2;
+                } else if (set[k].toCaseFolded() == ch) {
+                    in = true;
+                }
+            }
+            if (in == negate) return false;
+            ++si;
+            pi = close + 1;
+        } else {
+            if (s[si].toCaseFolded() != c.toCaseFolded()) return false;
+            ++si; ++pi;
+        }
+    }
+    return si == s.size();
+}
+
+void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, likeMatch(cstrOf(argv[0]), 0, textArg(argv[1]), 0) ? 1 : 0);
+}
+
+}  // namespace
+
+void registerJetFunctions(sqlite3* db) {
+    struct Fn {
+        const char* name;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const Fn fns[] = {
+        {"val", 1, jetVal},        {"jet_left", 2, jetLeft},  {"jet_right", 2, jetRight},
+        {"mid", 2, jetMid},        {"mid", 3, jetMid},        {"instr", 2, jetInstr},
+        {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstrB},
+        {"instrb", 3, jetInstrB},  {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
+        {"jet_like", 2, jetLike},
+    };
+    for (const Fn& f : fns)
+        sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn,
+                                   nullptr, nullptr, nullptr);
+}
+
+}  // namespace dao::detail

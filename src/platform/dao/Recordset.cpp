@@ -1,0 +1,655 @@
+#include "platform/dao/DaoInternal.h"
+
+namespace dao {
+
+using detail::CachedStmt;
+using detail::Connection;
+using detail::OwnedStmt;
+
+struct RecordsetData {
+    std::shared_ptr<Connection> c;
+    RecordsetType type = RecordsetType::Dynaset;
+    QString sql;
+    QVariantList params;
+
+    QVector<FieldDef> fields;
+    QVector<bool> declared;   // the column has a declared type
+    QStringList origin;       // base-table column a field writes to; "" = none
+    QString table;            // base table of a keyed set
+    bool keyed = false;       // rows kept as row ids of `table`
+    bool updatable = false;
+
+    // Keyed rows; a table loads them only when it has to walk them.
+    QVector<qint64> keys;
+    bool keysValid = true;
+    QString keysSql;
+    OwnedStmt rowStmt;
+    // Rows held in memory (snapshots, queries over several tables).
+    QVector<QVariantList> rows;
+
+    // Position. pos < 0 with hasCur: the row is known by key only (after a
+    // Seek); it is looked up in keys when a move needs it.
+    int pos = -1;
+    bool hasCur = false;
+    qint64 curKey = 0;
+    bool curDeleted = false;
+    bool bof = true, eof = true;
+    bool noMatch = false;
+
+    QVariantList cache;
+    bool cacheValid = false;
+    qint64 cacheKey = 0;
+
+    EditMode mode = EditMode::None;
+    QVariantList buf;
+    QVector<bool> dirty;
+    qint64 editKey = 0;
+    std::optional<qint64> lastModified;
+
+    QString indexName;
+    QStringList indexFields;
+
+    Connection& conn() const {
+        if (!c || !c->db) raise(err::ObjectClosed);
+        return *c;
+    }
+
+    QString orderBy() const {
+        QStringList cols;
+        for (const QString& f : indexFields) cols << quoteName(f);
+        cols << QStringLiteral("rowid");
+        return cols.join(u',');
+    }
+
+    int count() {
+        if (!keyed) return int(rows.size());
+        if (keysValid) return int(keys.size());
+        sqlite3_stmt* s = conn().cached(QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table)));
+        CachedStmt g(s);
+        if (sqlite3_step(s) != SQLITE_ROW) conn().fail(sqlite3_errcode(c->db));
+        return sqlite3_column_int(s, 0);
+    }
+
+    void loadKeys() {
+        Connection& cn = conn();
+        OwnedStmt s(cn.prepare(keysSql));
+        detail::bindAll(cn, s.s, params);
+        keys.clear();
+        int rc;
+        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s.s, 0));
+        if (rc != SQLITE_DONE) cn.fail(rc, keysSql);
+        keysValid = true;
+    }
+
+    void ensureKeys() {
+        if (keyed && !keysValid) loadKeys();
+    }
+
+    // Makes pos valid for the current row.
+    void ensurePos() {
+        if (!hasCur || pos >= 0) return;
+        ensureKeys();
+        pos = int(keys.indexOf(curKey));
+        if (pos < 0) {  // the row has gone from the table meanwhile
+            hasCur = false;
+            bof = false;
+            eof = true;
+            pos = int(keys.size());
+        }
+    }
+
+    void setAt(int i) {
+        ensureKeys();
+        const int n = keyed ? int(keys.size()) : int(rows.size());
+        curDeleted = false;
+        if (i >= 0 && i < n) {
+            pos = i;
+            hasCur = true;
+            curKey = keyed ? keys[i] : i;
+            bof = eof = false;
+        } else {
+            hasCur = false;
+            pos = i < 0 ? -1 : n;
+            bof = i < 0 || n == 0;
+            eof = i >= n || n == 0;
+        }
+    }
+
+    // The first row without loading a table's keys.
+    void toFirst() {
+        if (type != RecordsetType::Table || keysValid) {
+            setAt(0);
+            return;
+        }
+        sqlite3_stmt* s = conn().cached(
+            QStringLiteral("SELECT rowid FROM %1 ORDER BY %2 LIMIT 1").arg(quoteName(table), orderBy()));
+        CachedStmt g(s);
+        curDeleted = false;
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            curKey = sqlite3_column_int64(s, 0);
+            hasCur = true;
+            pos = 0;
+            bof = eof = false;
+        } else if (rc == SQLITE_DONE) {
+            hasCur = false;
+            pos = -1;
+            bof = eof = true;
+        } else {
+            conn().fail(rc);
+        }
+    }
+
+    qint64 currentKey() const {
+        if (!hasCur) raise(err::NoCurrentRecord);
+        if (curDeleted) raise(err::RecordDeleted);
+        return curKey;
+    }
+
+    const QVariantList& currentRow() {
+        const qint64 key = currentKey();
+        if (!keyed) return rows[int(key)];
+        if (cacheValid && cacheKey == key) return cache;
+        Connection& cn = conn();
+        sqlite3_stmt* s = rowStmt.s;
+        sqlite3_bind_int64(s, 1, key);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            const int n = int(fields.size());
+            cache.resize(n);
+            for (int i = 0; i < n; ++i) cache[i] = detail::readColumn(s, i, fields[i], declared[i]);
+            sqlite3_reset(s);
+            cacheKey = key;
+            cacheValid = true;
+            return cache;
+        }
+        sqlite3_reset(s);
+        if (rc == SQLITE_DONE) raise(err::RecordDeleted);  // deleted by another user
+        cn.fail(rc);
+    }
+
+    void dropEdit() {
+        mode = EditMode::None;
+        buf.clear();
+        dirty.clear();
+    }
+
+    void checkField(int i) const {
+        if (i < 0 || i >= fields.size()) raise(err::NoSuchItem, QString::number(i));
+    }
+
+    int fieldIndex(const QString& name) const {
+        for (int i = 0; i < fields.size(); ++i)
+            if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+
+    void checkUpdatable() const {
+        if (!updatable) raise(err::ReadOnly);
+    }
+
+    void openTable(const QString& name) {
+        Database db(c);
+        const auto def = db.GetTableDef(name);
+        db = Database();
+        if (!def) raise(err::NoSuchTable, name);
+        table = def->name;
+        fields = def->fields;
+        declared = QVector<bool>(fields.size(), true);
+        for (const FieldDef& f : fields) origin << f.name;
+        keyed = true;
+        updatable = !c->readOnly;
+        keysValid = false;
+        keysSql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoteName(table), orderBy());
+        rowStmt.reset(conn().prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteName(table))));
+        toFirst();
+    }
+
+    bool openKeyed() {
+        const detail::KeysetPlan plan = detail::planKeyset(sql);
+        if (!plan.ok) return false;
+        Connection& cn = conn();
+        sqlite3_stmt* row = nullptr;
+        const QByteArray rowText = detail::rewriteJetCalls(plan.rowSql).toUtf8();
+        if (sqlite3_prepare_v2(cn.db, rowText.constData(), int(rowText.size()), &row, nullptr) != SQLITE_OK || !row) {
+            sqlite3_finalize(row);
+            return false;
+        }
+        rowStmt.reset(row);
+        table = plan.table;
+        keysSql = plan.keysSql;
+        try {
+            loadKeys();
+        } catch (const AppError&) {
+            keysSql = plan.keysSqlFull;  // the order names a column alias of the list
+            try {
+                loadKeys();
+            } catch (const AppError&) {
+                rowStmt.reset();
+                return false;
+            }
+        }
+        const int n = sqlite3_column_count(row);
+        bool anyWritable = false;
+        for (int i = 0; i < n; ++i) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(row, i));
+            const char* decl = sqlite3_column_decltype(row, i);
+            const char* tab = sqlite3_column_table_name(row, i);
+            const char* col = sqlite3_column_origin_name(row, i);
+            fields << (decl ? fieldFromDeclared(name, QString::fromUtf8(decl)) : FieldDef{name, FieldType::Memo, 0});
+            declared << (decl != nullptr);
+            const bool own = tab && col && QString::fromUtf8(tab).compare(table, Qt::CaseInsensitive) == 0;
+            origin << (own ? QString::fromUtf8(col) : QString());
+            anyWritable = anyWritable || own;
+        }
+        keyed = true;
+        updatable = anyWritable && !cn.readOnly && type == RecordsetType::Dynaset;
+        setAt(0);
+        return true;
+    }
+
+    void openRows() {
+        Connection& cn = conn();
+        OwnedStmt s(cn.prepare(sql));
+        detail::bindAll(cn, s.s, params);
+        const int n = sqlite3_column_count(s.s);
+        fields.clear();
+        declared.clear();
+        origin.clear();
+        for (int i = 0; i < n; ++i) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(s.s, i));
+            const char* decl = sqlite3_column_decltype(s.s, i);
+            fields << (decl ? fieldFromDeclared(name, QString::fromUtf8(decl)) : FieldDef{name, FieldType::Memo, 0});
+            declared << (decl != nullptr);
+            origin << QString();
+        }
+        rows.clear();
+        int rc;
+        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+            QVariantList r;
+            r.reserve(n);
+            for (int i = 0; i < n; ++i) r << detail::readColumn(s.s, i, fields[i], declared[i]);
+            rows.push_back(std::move(r));
+        }
+        if (rc != SQLITE_DONE) cn.fail(rc, sql);
+        // An expression column takes the type its values have.
+        for (int i = 0; i < n; ++i) {
+            if (declared[i]) continue;
+            for (const QVariantList& r : std::as_const(rows)) {
+                const QVariant& v = r[i];
+                if (v.isNull()) continue;
+                fields[i].type = v.typeId() == QMetaType::LongLong ? FieldType::Long
+                               : v.typeId() == QMetaType::Double  ? FieldType::Double
+                               : v.typeId() == QMetaType::QByteArray ? FieldType::LongBinary
+                                                                       : FieldType::Memo;
+                break;
+            }
+        }
+        keyed = false;
+        updatable = false;
+        setAt(0);
+    }
+};
+
+// ---------------------------------------------------------------- Database
+
+Recordset Database::OpenRecordset(const QString& source, RecordsetType type, const QVariantList& params) {
+    if (!c_ || !c_->db) raise(err::ObjectClosed);
+    Recordset rs;
+    rs.d_ = std::make_unique<RecordsetData>();
+    RecordsetData& d = *rs.d_;
+    d.c = c_;
+    d.type = type;
+    d.params = params;
+    if (type == RecordsetType::Table) {
+        d.openTable(source.trimmed());
+        return rs;
+    }
+    d.sql = detail::queryFor(source);
+    if (type == RecordsetType::Snapshot || !d.openKeyed()) d.openRows();
+    return rs;
+}
+
+// ---------------------------------------------------------------- Field
+
+QString Field::Name() const { return rs_->FieldDefs()[index_].name; }
+FieldType Field::Type() const { return rs_->FieldDefs()[index_].type; }
+int Field::Size() const { return rs_->FieldDefs()[index_].size; }
+QVariant Field::Value() const { return rs_->Value(index_); }
+void Field::setValue(const QVariant& v) { rs_->setValue(index_, v); }
+
+// ---------------------------------------------------------------- Recordset
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+namespace {
+RecordsetData& data(const std::unique_ptr<RecordsetData>& d) {
+    if (!d) raise(err::ObjectClosed);
+    return *d;
+}
+}  // namespace
+
+bool Recordset::isOpen() const { return d_ && d_->c && d_->c->db; }
+void Recordset::Close() { d_.reset(); }
+RecordsetType Recordset::Type() const { return data(d_).type; }
+bool Recordset::Updatable() const { return data(d_).updatable; }
+
+int Recordset::FieldCount() const { return int(data(d_).fields.size()); }
+const QVector<FieldDef>& Recordset::FieldDefs() const { return data(d_).fields; }
+int Recordset::FieldIndex(const QString& name) const { return data(d_).fieldIndex(name); }
+
+Field Recordset::Fields(int index) {
+    data(d_).checkField(index);
+    return Field(this, index);
+}
+
+Field Recordset::Fields(const QString& name) {
+    const int i = data(d_).fieldIndex(name);
+    if (i < 0) raise(err::NoSuchItem, name);
+    return Field(this, i);
+}
+
+QVariant Recordset::Value(int index) const {
+    RecordsetData& d = data(d_);
+    d.checkField(index);
+    if (d.mode != EditMode::None) return d.buf[index];
+    return d.currentRow()[index];
+}
+
+QVariant Recordset::Value(const QString& name) const {
+    const int i = data(d_).fieldIndex(name);
+    if (i < 0) raise(err::NoSuchItem, name);
+    return Value(i);
+}
+
+QVariantList Recordset::Values() const {
+    RecordsetData& d = data(d_);
+    if (d.mode != EditMode::None) return d.buf;
+    return d.currentRow();
+}
+
+void Recordset::setValue(int index, const QVariant& v) {
+    RecordsetData& d = data(d_);
+    d.checkField(index);
+    if (d.mode == EditMode::None) raise(err::UpdateWithoutEdit);
+    if (d.origin[index].isEmpty()) raise(err::FieldNotUpdatable, d.fields[index].name);
+    d.buf[index] = detail::coerceForField(d.fields[index], v);
+    d.dirty[index] = true;
+}
+
+void Recordset::setValue(const QString& name, const QVariant& v) {
+    const int i = data(d_).fieldIndex(name);
+    if (i < 0) raise(err::NoSuchItem, name);
+    setValue(i, v);
+}
+
+int Recordset::RecordCount() const { return data(d_).count(); }
+bool Recordset::isBOF() const { return data(d_).bof; }
+bool Recordset::isEOF() const { return data(d_).eof; }
+
+void Recordset::MoveFirst() {
+    RecordsetData& d = data(d_);
+    d.dropEdit();
+    d.toFirst();
+}
+
+void Recordset::MoveLast() {
+    RecordsetData& d = data(d_);
+    d.dropEdit();
+    d.ensureKeys();
+    d.setAt(d.count() - 1);
+    if (d.count() == 0) d.bof = d.eof = true;
+}
+
+void Recordset::Move(int n) {
+    RecordsetData& d = data(d_);
+    d.dropEdit();
+    if (!d.hasCur) {
+        if ((n > 0 && d.eof) || (n < 0 && d.bof) || (d.bof && d.eof)) raise(err::NoCurrentRecord);
+        d.setAt(d.eof ? d.count() + n : n - 1);
+        return;
+    }
+    d.ensurePos();
+    if (!d.hasCur) raise(err::NoCurrentRecord);
+    // After a Delete, pos already names the row that followed the deleted one.
+    d.setAt(d.curDeleted && n > 0 ? d.pos + n - 1 : d.pos + n);
+}
+
+void Recordset::MoveNext() { Move(1); }
+void Recordset::MovePrevious() { Move(-1); }
+
+int Recordset::AbsolutePosition() const {
+    RecordsetData& d = data(d_);
+    if (!d.hasCur || d.curDeleted) return -1;
+    d.ensurePos();
+    return d.hasCur ? d.pos : -1;
+}
+
+void Recordset::setAbsolutePosition(int p) {
+    RecordsetData& d = data(d_);
+    d.dropEdit();
+    d.ensureKeys();
+    if (p < 0 || p >= d.count()) raise(err::BadArgument);
+    d.setAt(p);
+}
+
+Bookmark Recordset::bookmark() const { return data(d_).currentKey(); }
+
+void Recordset::setBookmark(Bookmark b) {
+    RecordsetData& d = data(d_);
+    d.dropEdit();
+    int i;
+    if (d.keyed) {
+        d.ensureKeys();
+        i = int(d.keys.indexOf(b));
+    } else {
+        i = b >= 0 && b < d.rows.size() ? int(b) : -1;
+    }
+    if (i < 0) raise(err::RecordDeleted);
+    d.setAt(i);
+}
+
+Bookmark Recordset::LastModified() const {
+    const RecordsetData& d = data(d_);
+    if (!d.lastModified) raise(err::NoCurrentRecord);
+    return *d.lastModified;
+}
+
+void Recordset::AddNew() {
+    RecordsetData& d = data(d_);
+    d.checkUpdatable();
+    d.dropEdit();
+    d.mode = EditMode::Add;
+    d.buf = QVariantList(d.fields.size());
+    for (int i = 0; i < d.fields.size(); ++i)
+        if (!d.fields[i].defaultValue.isNull())
+            d.buf[i] = detail::coerceForField(d.fields[i], d.fields[i].defaultValue);
+    d.dirty = QVector<bool>(d.fields.size(), false);
+}
+
+void Recordset::Edit() {
+    RecordsetData& d = data(d_);
+    d.checkUpdatable();
+    const QVariantList row = d.currentRow();
+    d.dropEdit();
+    d.mode = EditMode::Edit;
+    d.editKey = d.curKey;
+    d.buf = row;
+    d.dirty = QVector<bool>(d.fields.size(), false);
+}
+
+void Recordset::Update() {
+    RecordsetData& d = data(d_);
+    if (d.mode == EditMode::None) raise(err::UpdateWithoutEdit);
+    Connection& cn = d.conn();
+    QStringList cols;
+    QVariantList vals;
+    for (int i = 0; i < d.fields.size(); ++i) {
+        if (!d.dirty[i]) continue;
+        cols << quoteName(d.origin[i]);
+        vals << d.buf[i];
+    }
+    const QString table = quoteName(d.table);
+    if (d.mode == EditMode::Add) {
+        QString sql;
+        if (cols.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        } else {
+            QStringList marks;
+            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u','));
+        }
+        sqlite3_stmt* s = cn.cached(sql);
+        CachedStmt g(s);
+        detail::bindAll(cn, s, vals);
+        detail::stepToEnd(cn, s);
+        const qint64 key = sqlite3_last_insert_rowid(cn.db);
+        d.lastModified = key;
+        if (d.type == RecordsetType::Table) {
+            d.keysValid = false;  // the new row takes its place in index order
+            d.keys.clear();
+            if (d.hasCur) d.pos = -1;
+        } else {
+            d.keys.push_back(key);  // stays at the end until Requery
+        }
+    } else if (!cols.isEmpty()) {
+        QStringList sets;
+        for (const QString& col : std::as_const(cols)) sets << col + QStringLiteral(" = ?");
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(u','));
+        sqlite3_stmt* s = cn.cached(sql);
+        CachedStmt g(s);
+        detail::bindAll(cn, s, vals);
+        detail::bindValue(cn, s, int(vals.size()) + 1, qlonglong(d.editKey));
+        detail::stepToEnd(cn, s);
+        if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
+        d.lastModified = d.editKey;
+        d.cacheValid = false;
+    } else {
+        d.lastModified = d.editKey;
+    }
+    d.dropEdit();
+}
+
+void Recordset::CancelUpdate() {
+    RecordsetData& d = data(d_);
+    if (d.mode == EditMode::None) raise(err::UpdateWithoutEdit);
+    d.dropEdit();
+}
+
+void Recordset::Delete() {
+    RecordsetData& d = data(d_);
+    d.checkUpdatable();
+    const qint64 key = d.currentKey();
+    d.ensurePos();
+    Connection& cn = d.conn();
+    sqlite3_stmt* s = cn.cached(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(d.table)));
+    CachedStmt g(s);
+    detail::bindValue(cn, s, 1, qlonglong(key));
+    detail::stepToEnd(cn, s);
+    if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
+    d.dropEdit();
+    if (d.pos >= 0 && d.pos < d.keys.size()) d.keys.remove(d.pos);
+    d.curDeleted = true;
+    d.cacheValid = false;
+}
+
+EditMode Recordset::editMode() const { return data(d_).mode; }
+
+void Recordset::setIndex(const QString& name) {
+    RecordsetData& d = data(d_);
+    if (d.type != RecordsetType::Table) raise(err::NotSupported);
+    Database db(d.c);
+    const auto def = db.GetTableDef(d.table);
+    db = Database();
+    if (!def) raise(err::NoSuchTable, d.table);
+    for (const IndexDef& ix : def->indexes) {
+        if (ix.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        d.dropEdit();
+        d.indexName = ix.name;
+        d.indexFields = ix.fields;
+        d.keysSql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoteName(d.table), d.orderBy());
+        d.keysValid = false;
+        d.keys.clear();
+        d.toFirst();
+        return;
+    }
+    raise(err::NotAnIndex, name);
+}
+
+QString Recordset::Index() const { return data(d_).indexName; }
+
+void Recordset::Seek(const QString& comparison, const QVariantList& key) {
+    RecordsetData& d = data(d_);
+    if (d.type != RecordsetType::Table) raise(err::NotSupported);
+    if (d.indexFields.isEmpty()) raise(err::NoCurrentIndex);
+    const QString op = comparison.trimmed();
+    if (!(op == u"=" || op == u">=" || op == u">" || op == u"<=" || op == u"<")) raise(err::BadArgument);
+    const int n = int(qMin(key.size(), d.indexFields.size()));
+    if (n == 0) raise(err::BadArgument);
+    QStringList lhs, marks, order;
+    QVariantList vals;
+    const bool down = op.startsWith(u'<');
+    for (int i = 0; i < n; ++i) {
+        lhs << quoteName(d.indexFields[i]);
+        marks << QStringLiteral("?");
+        const int fi = d.fieldIndex(d.indexFields[i]);
+        vals << (fi >= 0 ? detail::coerceForField(d.fields[fi], key[i]) : key[i]);
+    }
+    for (const QString& f : d.indexFields) order << quoteName(f) + (down ? QStringLiteral(" DESC") : QString());
+    order << (down ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+    QString where;
+    if (op == u"=") {
+        QStringList eq;
+        for (const QString& l : std::as_const(lhs)) eq << l + QStringLiteral(" = ?");
+        where = eq.join(QStringLiteral(" AND "));
+    } else {
+        where = QStringLiteral("(%1) %2 (%3)").arg(lhs.join(u','), op, marks.join(u','));
+    }
+    d.dropEdit();
+    Connection& cn = d.conn();
+    sqlite3_stmt* s = cn.cached(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
+                                    .arg(quoteName(d.table), where, order.join(u',')));
+    CachedStmt g(s);
+    detail::bindAll(cn, s, vals);
+    const int rc = sqlite3_step(s);
+    d.curDeleted = false;
+    if (rc == SQLITE_ROW) {
+        d.curKey = sqlite3_column_int64(s, 0);
+        d.hasCur = true;
+        d.pos = -1;
+        d.bof = d.eof = false;
+        d.noMatch = false;
+    } else if (rc == SQLITE_DONE) {
+        d.hasCur = false;
+        d.pos = -1;
+        d.noMatch = true;
+        d.bof = false;
+        d.eof = true;
+    } else {
+        cn.fail(rc);
+    }
+}
+
+bool Recordset::NoMatch() const { return data(d_).noMatch; }
+
+void Recordset::Requery() {
+    RecordsetData& d = data(d_);
+    d.dropEdit();
+    d.cacheValid = false;
+    if (d.keyed) {
+        if (d.type == RecordsetType::Table) {
+            d.keysValid = false;
+            d.keys.clear();
+        } else {
+            d.loadKeys();
+        }
+        d.toFirst();
+    } else {
+        d.openRows();
+    }
+}
+
+}  // namespace dao

@@ -1,0 +1,181 @@
+// Reading SQL text just far enough to rewrite Jet's calls and to see whether
+// a query's rows can be kept as row ids of one table.
+#include "platform/dao/DaoInternal.h"
+
+namespace dao::detail {
+namespace {
+
+struct Token {
+    enum Kind { Word, Quoted, String, Param, Punct } kind;
+    int start;
+    int end;  // one past
+    int depth;  // parentheses around it
+};
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80; }
+
+QVector<Token> tokenize(const QString& s) {
+    QVector<Token> out;
+    int depth = 0;
+    const int n = int(s.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c.isSpace()) { ++i; continue; }
+        if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
+            while (i < n && s[i] != u'\n') ++i;
+            continue;
+        }
+        if (c == u'/' && i + 1 < n && s[i + 1] == u'*') {
+            const int e = int(s.indexOf(QLatin1String("*/"), i + 2));
+            i = e < 0 ? n : e + 2;
+            continue;
+        }
+        const int start = i;
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            ++i;
+            while (i < n) {
+                if (s[i] == close) {
+                    if (close != u']' && i + 1 < n && s[i + 1] == close) { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            out.push_back({c == u'\'' ? Token::String : Token::Quoted, start, i, depth});
+            continue;
+        }
+        if (c == u'?' || ((c == u':' || c == u'@') && i + 1 < n && isWordChar(s[i + 1]))) {
+            ++i;
+            while (i < n && isWordChar(s[i])) ++i;
+            out.push_back({Token::Param, start, i, depth});
+            continue;
+        }
+        if (isWordChar(c)) {
+            while (i < n && isWordChar(s[i])) ++i;
+            out.push_back({Token::Word, start, i, depth});
+            continue;
+        }
+        if (c == u')') --depth;
+        out.push_back({Token::Punct, start, i + 1, c == u'(' ? depth : depth});
+        if (c == u'(') ++depth;
+        ++i;
+    }
+    return out;
+}
+
+QStringView text(const QString& s, const Token& t) { return QStringView(s).mid(t.start, t.end - t.start); }
+
+bool isWord(const QString& s, const Token& t, const char* w) {
+    return t.kind == Token::Word && text(s, t).compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+}
+
+bool isPunct(const QString& s, const Token& t, QChar c) {
+    return t.kind == Token::Punct && s[t.start] == c;
+}
+
+QString unquote(QStringView q) {
+    if (q.size() >= 2 && (q.front() == u'[' || q.front() == u'"' || q.front() == u'`')) {
+        QString inner = q.mid(1, q.size() - 2).toString();
+        if (q.front() == u'"') inner.replace(QLatin1String("\"\""), QLatin1String("\""));
+        return inner;
+    }
+    return q.toString();
+}
+
+}  // namespace
+
+QString rewriteJetCalls(const QString& sql) {
+    if (!sql.contains(QLatin1String("left"), Qt::CaseInsensitive) &&
+        !sql.contains(QLatin1String("right"), Qt::CaseInsensitive))
+        return sql;
+    const QVector<Token> toks = tokenize(sql);
+    QString out = sql;
+    for (int k = int(toks.size()) - 2; k >= 0; --k) {
+        const Token& t = toks[k];
+        if (!(isWord(sql, t, "left") || isWord(sql, t, "right"))) continue;
+        if (!isPunct(sql, toks[k + 1], u'(')) continue;
+        if (k > 0 && isPunct(sql, toks[k - 1], u'.')) continue;
+        out.insert(t.start, QLatin1String("jet_"));
+    }
+    return out;
+}
+
+QString queryFor(const QString& source) {
+    const QVector<Token> toks = tokenize(source);
+    if (toks.size() == 1 && (toks[0].kind == Token::Word || toks[0].kind == Token::Quoted))
+        return QStringLiteral("SELECT * FROM ") + quoteName(unquote(text(source, toks[0])));
+    return source;
+}
+
+KeysetPlan planKeyset(const QString& sql) {
+    KeysetPlan plan;
+    QVector<Token> toks = tokenize(sql);
+    while (!toks.isEmpty() && isPunct(sql, toks.back(), u';')) toks.pop_back();
+    if (toks.size() < 4 || !isWord(sql, toks[0], "select")) return plan;
+    int k = 1;
+    if (isWord(sql, toks[k], "distinct")) return plan;  // rows are not rows of the table
+    if (isWord(sql, toks[k], "all")) ++k;
+    const int listStart = k;
+    int from = -1;
+    for (int i = k; i < toks.size(); ++i) {
+        const Token& t = toks[i];
+        if (t.kind == Token::Param) return plan;
+        if (t.depth == 0 && isWord(sql, t, "from")) { from = i; break; }
+        if (t.kind == Token::Word && i + 1 < toks.size() && isPunct(sql, toks[i + 1], u'(')) {
+            for (const char* agg : {"count", "sum", "avg", "min", "max", "total", "group_concat"})
+                if (isWord(sql, t, agg)) return plan;
+        }
+        if (isWord(sql, t, "select")) return plan;  // a sub-query in the list
+    }
+    if (from < 0 || from == listStart || from + 1 >= toks.size()) return plan;
+    const Token& tab = toks[from + 1];
+    if (tab.kind != Token::Word && tab.kind != Token::Quoted) return plan;
+    if (from + 2 < toks.size() && isPunct(sql, toks[from + 2], u'.')) return plan;  // schema.table
+    int after = from + 2;
+    QString alias;
+    static const char* const clause[] = {"where", "order", "limit", "group", "having", "union",
+                                         "except", "intersect", "join", "inner", "left", "right",
+                                         "cross", "natural", "full", "outer", "window"};
+    auto isClause = [&](const Token& t) {
+        for (const char* w : clause)
+            if (isWord(sql, t, w)) return true;
+        return false;
+    };
+    if (after < toks.size() && isWord(sql, toks[after], "as")) ++after;
+    if (after < toks.size() && (toks[after].kind == Token::Word || toks[after].kind == Token::Quoted) &&
+        !isClause(toks[after])) {
+        alias = text(sql, toks[after]).toString();
+        ++after;
+    }
+    for (int i = after; i < toks.size(); ++i) {
+        const Token& t = toks[i];
+        if (t.depth != 0) continue;
+        if (isPunct(sql, t, u',') && i < toks.size()) {
+            // a comma before ORDER BY joins another table
+            bool inOrder = false;
+            for (int j = after; j < i; ++j)
+                if (toks[j].depth == 0 && isWord(sql, toks[j], "order")) inOrder = true;
+            if (!inOrder) return plan;
+        }
+        if (isWord(sql, t, "group") || isWord(sql, t, "having") || isWord(sql, t, "union") ||
+            isWord(sql, t, "except") || isWord(sql, t, "intersect") || isWord(sql, t, "join") ||
+            isWord(sql, t, "window"))
+            return plan;
+    }
+    const QString tableText = text(sql, tab).toString();
+    const QString q = alias.isEmpty() ? tableText : alias;
+    const QString list = sql.mid(toks[listStart].start, toks[from].start - toks[listStart].start).trimmed();
+    const int fromItemEnd = after < toks.size() ? toks[after].start : toks.back().end;
+    const QString fromItem = sql.mid(tab.start, fromItemEnd - tab.start).trimmed();
+    const QString rest = sql.mid(tab.start, toks.back().end - tab.start);
+    plan.ok = true;
+    plan.table = unquote(tableText);
+    plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
+    plan.keysSqlFull = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(q, list, rest);
+    plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
+    return plan;
+}
+
+}  // namespace dao::detail

@@ -1,0 +1,251 @@
+// Column types and values between QVariant and SQLite.
+#include "platform/dao/DaoInternal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace dao {
+
+QString quoteName(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QLatin1String("\"\""));
+    return u'"' + q + u'"';
+}
+
+int TableDef::fieldIndex(const QString& n) const {
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(n, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QString declaredType(const FieldDef& f) {
+    switch (f.type) {
+    case FieldType::Boolean: return QStringLiteral("BIT");
+    case FieldType::Byte: return QStringLiteral("TINYINT");
+    case FieldType::Integer: return QStringLiteral("SMALLINT");
+    case FieldType::Long: return QStringLiteral("INTEGER");
+    case FieldType::Currency: return QStringLiteral("CURRENCY");
+    case FieldType::Single: return QStringLiteral("REAL");
+    case FieldType::Double: return QStringLiteral("DOUBLE");
+    case FieldType::Date: return QStringLiteral("DATETIME");
+    case FieldType::Binary:
+    case FieldType::LongBinary: return QStringLiteral("BLOB");
+    case FieldType::Text: return QStringLiteral("TEXT(%1)").arg(f.size > 0 ? f.size : 255);
+    // TEXT affinity: a MEMO-named column would turn "007" into 7.
+    case FieldType::Memo: return QStringLiteral("LONGTEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+FieldDef fieldFromDeclared(const QString& name, const QString& declared) {
+    static const QRegularExpression sized(QStringLiteral("^\\s*(?:TEXT|VARCHAR|CHAR|NVARCHAR|NCHAR|CHARACTER)\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    FieldDef f;
+    f.name = name;
+    const QString d = declared.trimmed().toUpper();
+    if (const auto m = sized.match(d); m.hasMatch()) {
+        f.type = FieldType::Text;
+        f.size = m.captured(1).toInt();
+        return f;
+    }
+    const QString head = d.section(u' ', 0, 0).section(u'(', 0, 0);
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (head == QLatin1String(n)) return true;
+        return false;
+    };
+    if (is({"TEXT", "VARCHAR", "CHAR", "STRING"})) { f.type = FieldType::Text; f.size = 255; }
+    else if (is({"LONGTEXT", "MEMO", "NOTE", "LONGCHAR", "CLOB"})) f.type = FieldType::Memo;
+    else if (is({"INTEGER", "INT", "LONG", "COUNTER", "AUTOINCREMENT", "BIGINT", "INT4"})) f.type = FieldType::Long;
+    else if (is({"SMALLINT", "SHORT", "INT2"})) f.type = FieldType::Integer;
+    else if (is({"TINYINT", "BYTE"})) f.type = FieldType::Byte;
+    else if (is({"DOUBLE", "FLOAT", "NUMBER", "NUMERIC", "DECIMAL", "FLOAT8"})) f.type = FieldType::Double;
+    else if (is({"REAL", "SINGLE", "FLOAT4"})) f.type = FieldType::Single;
+    else if (is({"CURRENCY", "MONEY"})) f.type = FieldType::Currency;
+    else if (is({"DATETIME", "DATE", "TIME", "TIMESTAMP"})) f.type = FieldType::Date;
+    else if (is({"BIT", "BOOLEAN", "YESNO", "LOGICAL"})) f.type = FieldType::Boolean;
+    else if (is({"BLOB", "BINARY", "LONGBINARY", "OLEOBJECT", "VARBINARY"})) f.type = FieldType::LongBinary;
+    else f.type = FieldType::Memo;  // SQLite takes anything else as text-like
+    return f;
+}
+
+namespace detail {
+
+void bindValue(const Connection& c, sqlite3_stmt* s, int i, const QVariant& v) {
+    int rc = SQLITE_OK;
+    if (v.isNull() || !v.isValid()) {
+        rc = sqlite3_bind_null(s, i);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool: rc = sqlite3_bind_int(s, i, v.toBool() ? -1 : 0); break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Char:
+        case QMetaType::UChar: rc = sqlite3_bind_int64(s, i, v.toLongLong()); break;
+        case QMetaType::ULongLong: rc = sqlite3_bind_int64(s, i, qint64(v.toULongLong())); break;
+        case QMetaType::Double:
+        case QMetaType::Float: rc = sqlite3_bind_double(s, i, v.toDouble()); break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(s, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDate: {
+            const QByteArray t = v.toDate().toString(Qt::ISODate).toUtf8();
+            rc = sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QByteArray t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            rc = sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) c.fail(rc);
+}
+
+void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, int first) {
+    const int want = sqlite3_bind_parameter_count(s) - (first - 1);
+    if (params.size() > want)
+        raise(err::Other, QStringLiteral("bound values: %1, parameters: %2").arg(params.size()).arg(want));
+    for (int i = 0; i < params.size(); ++i) bindValue(c, s, first + i, params[i]);
+}
+
+QVariant readColumn(sqlite3_stmt* s, int col, const FieldDef& f, bool declared) {
+    const int t = sqlite3_column_type(s, col);
+    if (t == SQLITE_NULL) return {};
+    if (declared && f.isText()) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+        return QString::fromUtf8(p, sqlite3_column_bytes(s, col));
+    }
+    switch (t) {
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_column_int64(s, col);
+        if (declared) {
+            switch (f.type) {
+            case FieldType::Boolean: return n != 0;
+            case FieldType::Double:
+            case FieldType::Single:
+            case FieldType::Currency: return double(n);
+            default: break;
+            }
+        }
+        return qlonglong(n);
+    }
+    case SQLITE_FLOAT: return sqlite3_column_double(s, col);
+    case SQLITE_BLOB: {
+        const char* p = static_cast<const char*>(sqlite3_column_blob(s, col));
+        return QByteArray(p, sqlite3_column_bytes(s, col));
+    }
+    default: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+        return QString::fromUtf8(p, sqlite3_column_bytes(s, col));
+    }
+    }
+}
+
+namespace {
+
+QString numberText(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        const double d = v.toDouble();
+        if (std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
+        return QString::number(d, 'g', 15).toUpper();
+    }
+    return v.toString();
+}
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Char: case QMetaType::UChar:
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+QVariant coerceForField(const FieldDef& f, const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return {};
+    switch (f.type) {
+    case FieldType::Text:
+    case FieldType::Memo: {
+        QString t;
+        if (v.typeId() == QMetaType::Bool) t = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else if (isNumber(v)) t = numberText(v);
+        else if (v.typeId() == QMetaType::QDate) t = v.toDate().toString(Qt::ISODate);
+        else t = v.toString();
+        if (f.type == FieldType::Text && f.size > 0 && t.size() > f.size) raise(err::TooLong);
+        return t;
+    }
+    case FieldType::Boolean:
+        if (v.typeId() == QMetaType::QString) {
+            const QString t = v.toString().trimmed();
+            if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return -1;
+            if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return 0;
+        }
+        [[fallthrough]];
+    case FieldType::Byte:
+    case FieldType::Integer:
+    case FieldType::Long: {
+        if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
+        bool ok = false;
+        double d = 0;
+        if (isNumber(v)) {
+            if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float) {
+                const qlonglong n = v.toLongLong();
+                return f.type == FieldType::Boolean ? QVariant(n != 0 ? -1 : 0) : QVariant(n);
+            }
+            d = v.toDouble();
+            ok = true;
+        } else {
+            d = v.toString().trimmed().toDouble(&ok);
+        }
+        if (!ok || !std::isfinite(d)) raise(err::ConversionError, f.name);
+        const qlonglong n = qlonglong(std::nearbyint(d));  // the engine rounds half to even
+        return f.type == FieldType::Boolean ? QVariant(n != 0 ? -1 : 0) : QVariant(n);
+    }
+    case FieldType::Currency:
+    case FieldType::Single:
+    case FieldType::Double: {
+        if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1.0 : 0.0;
+        bool ok = false;
+        const double d = isNumber(v) ? (ok = true, v.toDouble()) : v.toString().trimmed().toDouble(&ok);
+        if (!ok) raise(err::ConversionError, f.name);
+        return d;
+    }
+    case FieldType::Date:
+        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return v.toString();
+    case FieldType::Binary:
+    case FieldType::LongBinary: return v.toByteArray();
+    }
+    return v;
+}
+
+int stepToEnd(const Connection& c, sqlite3_stmt* s) {
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {}
+    if (rc != SQLITE_DONE) c.fail(rc, QString::fromUtf8(sqlite3_sql(s)));
+    return rc;
+}
+
+}  // namespace detail
+}  // namespace dao

@@ -1,0 +1,164 @@
+#include "DaoTestSupport.h"
+
+#include <QFile>
+#include <unistd.h>
+
+using namespace dao;
+
+TEST(Database, OpenRefusesWhatIsNoDatabaseFileWithTheEngineNumbers) {
+    DaoFile f;
+    QFile jet(f.path(QStringLiteral("jet.mdb")));
+    ASSERT_TRUE(jet.open(QIODevice::WriteOnly));
+    jet.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2048, '\x11'));
+    jet.close();
+    QDir(f.dir.path()).mkdir(QStringLiteral("folder"));
+
+    struct Case { QString path; int number; };
+    const Case cases[] = {
+        {QString(), err::BadFileName},
+        {QStringLiteral("   "), err::BadFileName},
+        {f.path(QStringLiteral("folder")), err::BadFileName},
+        {f.path(QStringLiteral("없는폴더/a.mdb")), err::InvalidPath},
+        {f.path(QStringLiteral("없음.mdb")), err::FileNotFound},
+        {f.path(QStringLiteral("jet.mdb")), err::NotADatabase},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jetErrorOf([&] { Database::Open(c.path); }), c.number) << c.path.toStdString();
+    EXPECT_FALSE(QFile::exists(f.path(QStringLiteral("없음.mdb"))));
+}
+
+TEST(Database, CreateRefusesAnExistingFileAndWritesARollbackJournalFile) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    EXPECT_EQ(db.Scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    db.Close();
+    EXPECT_GT(QFileInfo(f.path()).size(), 0);
+    EXPECT_EQ(jetErrorOf([&] { Database::Create(f.path()); }), err::DatabaseExists);
+    Database again = Database::Open(f.path());
+    EXPECT_EQ(again.Scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+}
+
+TEST(Database, ReadOnlyFileIsNotWritable) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    DaoFile f;
+    Database::Create(f.path()).Close();
+    QFile::setPermissions(f.path(), QFile::ReadOwner);
+    EXPECT_EQ(jetErrorOf([&] { Database::Open(f.path()); }), err::NotWritable);
+    EXPECT_NO_THROW(Database::Open(f.path(), {.readOnly = true}));
+}
+
+TEST(Database, TableDefinitionsReadBackInColumnOrderWithSizes) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    TableDef t;
+    t.name = QStringLiteral("금액");
+    t.fields = {FieldDef::longInt(QStringLiteral("회원번호")), FieldDef::text(QStringLiteral("납입날짜"), 10),
+                FieldDef::memo(QStringLiteral("메모")), FieldDef::doubleNum(QStringLiteral("금액"))};
+    t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("회원번호"), QStringLiteral("납입날짜")}, true, true}};
+    db.Append(t);
+    db.Execute(QStringLiteral("CREATE TABLE 둘째 (sid TEXT(50), codeman long)"));
+
+    EXPECT_EQ(db.TableNames(), (QStringList{QStringLiteral("금액"), QStringLiteral("둘째")}));
+    EXPECT_TRUE(db.HasTable(QStringLiteral(" 금액 ")));
+    EXPECT_FALSE(db.HasTable(QStringLiteral("금")));
+    const TableDef back = *db.GetTableDef(QStringLiteral("금액"));
+    ASSERT_EQ(back.fields.size(), 4);
+    EXPECT_EQ(back.fields[0].type, FieldType::Long);
+    EXPECT_EQ(back.fields[1].type, FieldType::Text);
+    EXPECT_EQ(back.fields[1].size, 10);
+    EXPECT_EQ(back.fields[2].type, FieldType::Memo);
+    EXPECT_EQ(back.fields[3].type, FieldType::Double);
+    ASSERT_EQ(back.indexes.size(), 1);
+    EXPECT_EQ(back.indexes[0].name, QStringLiteral("PrimaryKey"));
+    EXPECT_EQ(back.indexes[0].fields, (QStringList{QStringLiteral("회원번호"), QStringLiteral("납입날짜")}));
+    EXPECT_TRUE(back.indexes[0].unique);
+
+    const TableDef second = *db.GetTableDef(QStringLiteral("둘째"));
+    EXPECT_EQ(second.fields[0].size, 50);
+    EXPECT_EQ(second.fields[1].type, FieldType::Long);
+    EXPECT_EQ(jetErrorOf([&] { db.Append(t); }), err::TableExists);
+}
+
+TEST(Database, TextLongerThanItsFieldAndDuplicateKeysAreRefused) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    db.CreateIndex(QStringLiteral("회원"), {QStringLiteral("나이키"), {QStringLiteral("나이")}, true, false});
+    const QString ten = QStringLiteral("가나다라마바사아자차");
+    EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이) VALUES (?, 1)"), {ten}), 1);
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이) VALUES (?, 2)"), {ten + u'카'}); }),
+              err::TooLong);
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이) VALUES ('a', 1)")); }),
+              err::DuplicateKey);
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("SELECT * FROM 없는표")); }), err::NoSuchTable);
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("SELECT 없는열 FROM 회원")); }), err::TooFewParameters);
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("SELEC 1")); }), err::SyntaxError);
+}
+
+TEST(Database, TextComparesSortsAndDeduplicatesWithoutLetterCase) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {QStringLiteral("kim"), QStringLiteral("KIM"), QStringLiteral("Lee"),
+                                          QStringLiteral("abe")});
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원 WHERE 성명 = 'Kim'")).toInt(), 2);
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(DISTINCT 성명) FROM 회원")).toInt(), 3);
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 성명 FROM 회원 ORDER BY 성명"), RecordsetType::Snapshot);
+    QStringList order;
+    for (; !rs.isEOF(); rs.MoveNext()) order << rs.Value(0).toString().toLower();
+    EXPECT_EQ(order, (QStringList{"abe", "kim", "kim", "lee"}));
+}
+
+TEST(Database, TransactionsCommitOrRollBackAsAWhole) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    db.BeginTrans();
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('a')"));
+    db.BeginTrans();
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('b')"));
+    db.Rollback();
+    db.CommitTrans();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT group_concat(성명) FROM 회원")).toString(), QStringLiteral("a"));
+    try {
+        Transaction t(db);
+        db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('c')"));
+        db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('너무너무너무너무긴이름')"));
+        t.commit();
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number, err::TooLong);
+    }
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원")).toInt(), 1);
+    EXPECT_FALSE(db.inTransaction());
+}
+
+TEST(Database, AWriterHeldByAnotherConnectionGivesFileInUse) {
+    DaoFile f;
+    memberTable(f.path()).Close();
+    Database holder = Database::Open(f.path());
+    holder.BeginTrans();
+    holder.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('a')"));
+    Database other = Database::Open(f.path(), {.busyTimeoutMs = 50});
+    EXPECT_EQ(jetErrorOf([&] { other.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('b')")); }), err::InUse);
+    holder.CommitTrans();
+    EXPECT_EQ(other.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('b')")), 1);
+}
+
+TEST(Database, ALockFileIsHeldWhileAnyHandleOnItIsOpen) {
+    DaoFile f;
+    Database::Create(f.path()).Close();
+    const QString lock = f.path(QStringLiteral("t.ldb"));
+    EXPECT_FALSE(FileLock::isHeld(lock));
+    Database a = Database::Open(f.path(), {.lockFile = lock});
+    Database b = Database::Open(f.path(), {.lockFile = lock});
+    EXPECT_TRUE(FileLock::isHeld(lock));
+    a.Close();
+    EXPECT_TRUE(FileLock::isHeld(lock));
+    b.Close();
+    EXPECT_FALSE(FileLock::isHeld(lock));
+}
+
+TEST(Database, AQueryAfterCloseRaisesObjectClosed) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {QStringLiteral("a")});
+    Recordset rs = db.OpenRecordset(QStringLiteral("회원"));
+    db.Close();
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("SELECT 1")); }), err::ObjectClosed);
+    EXPECT_EQ(jetErrorOf([&] { rs.Requery(); }), err::ObjectClosed);
+}

@@ -1,0 +1,93 @@
+#include "DaoTestSupport.h"
+
+using namespace dao;
+
+namespace {
+
+struct Case {
+    const char* sql;
+    QVariant want;  // null = SQL NULL
+};
+
+void check(Database& db, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        const QVariant got = db.Scalar(QStringLiteral("SELECT ") + QString::fromUtf8(c.sql));
+        if (c.want.isNull()) {
+            EXPECT_TRUE(got.isNull()) << c.sql << " gave " << got.toString().toStdString();
+        } else {
+            EXPECT_EQ(got.toString(), c.want.toString()) << c.sql;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(JetFunctions, ValTakesTheLeadingNumberOfAText) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    check(db, {
+        {"val('')", 0}, {"val('abc')", 0}, {"val('12abc')", 12}, {"val(' 1 2 3')", 123},
+        {"val('-5')", -5}, {"val('3.5kg')", 3.5}, {"val('1e3')", 1000.0}, {"val('1.')", 1.0},
+        {"val('&H1F')", 31}, {"val('&HFFFF')", -1}, {"val('&O17')", 15}, {"val('1,000')", 1},
+        {"val('０1')", 0}, {"val(42)", 42}, {"val(NULL)", QVariant()},
+        {"val('(가) 12-345') = 0", 1},
+    });
+}
+
+TEST(JetFunctions, TextFunctionsCountCharactersFromOne) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    check(db, {
+        {"left('회원관리', 2)", "회원"},   {"LEFT('abc', 9)", "abc"},      {"right('회원관리', 2)", "관리"},
+        {"mid('회원관리', 2)", "원관리"},  {"mid('회원관리', 2, 2)", "원관"}, {"mid('abc', 9, 1)", ""},
+        {"left(NULL, 1)", QVariant()},
+        {"instr('abc', 'B')", 2},          {"instr(1, 'abc', 'B', 0)", 0},
+        {"instr('', '')", 0},              {"instr('abc', '')", 1},         {"instr(3, 'abcabc', 'a')", 4},
+        {"instr(9, 'abc', 'a')", 0},       {"instr('abc', NULL)", QVariant()},
+        {"instrb('가나', '나')", 3},        {"instrb('', 'a')", 0},
+        {"cstr(5)", "5"},                  {"cstr(2.5)", "2.5"},            {"cstr(1e20)", "1E+20"},
+        {"format(3, '00')", "03"},         {"format(11, '00')", "11"},      {"format('7', '00')", "07"},
+        {"format(1234567, '###,###,##0')", "1,234,567"},                  {"format(0, '#,##0')", "0"},
+        {"format(2.345, '0.00')", "2.35"}, {"format(-3, '00')", "-03"},     {"format(5, '0.##')", "5."},
+        {"format(NULL, '00')", QVariant()},
+        {"2024 || format(3, '00')", "202403"},
+    });
+}
+
+TEST(JetFunctions, InstrOverridesSqliteForTheEmptyCases) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    // SQLite's own instr gives 1 for an empty text too.
+    check(db, {{"instr('', 'a')", 0}, {"instr('', '')", 0}});
+}
+
+TEST(JetFunctions, LikeUsesTheEngineWildcards) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    check(db, {
+        {"jet_like('김철수', '김*')", 1},   {"jet_like('김철수', '*철*')", 1}, {"jet_like('김철수', '김?')", 0},
+        {"jet_like('김철수', '김?\?')", 1},  {"jet_like('A1', 'a#')", 1},     {"jet_like('Ab', 'a#')", 0},
+        {"jet_like('b', '[a-c]')", 1},      {"jet_like('b', '[!a-c]')", 0},  {"jet_like('50%', '50%')", 1},
+        {"jet_like('500', '50%')", 0},      {"jet_like('a_c', 'a_c')", 1},   {"jet_like('abc', 'a_c')", 0},
+        {"jet_like(NULL, '*')", QVariant()},
+    });
+}
+
+TEST(JetFunctions, LeftAndRightAreRewrittenOnlyWhereTheyAreCalls) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"(가) 12-345"});
+    db.Execute(QStringLiteral("CREATE TABLE 짝 (성명 TEXT)"));
+    db.Execute(QStringLiteral("INSERT INTO 짝 VALUES ('left(')"));
+    check(db, {
+        {"val(left(right(성명, 5), 2)) FROM 회원", 2},
+        {"count(*) FROM 회원 LEFT JOIN 짝 ON 회원.성명 = 짝.성명", 1},
+        {"성명 FROM 짝 WHERE 성명 = 'left('", "left("},
+    });
+}
+
+TEST(JetFunctions, ABadArgumentFailsTheStatement) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    EXPECT_EQ(jetErrorOf([&] { db.Scalar(QStringLiteral("SELECT mid('abc', 0, 1)")); }), err::InvalidArgument);
+    EXPECT_EQ(jetErrorOf([&] { db.Scalar(QStringLiteral("SELECT left('abc', -1)")); }), err::InvalidArgument);
+}

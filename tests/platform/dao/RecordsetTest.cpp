@@ -1,0 +1,221 @@
+#include "DaoTestSupport.h"
+
+using namespace dao;
+
+namespace {
+
+QStringList names(Recordset& rs) {
+    QStringList out;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) out << rs.Value(QStringLiteral("성명")).toString();
+    return out;
+}
+
+}  // namespace
+
+TEST(Recordset, DynasetWalksInQueryOrderWithPositionsAndBookmarks) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"다", "가", "라", "나"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 where 나이 > ? order by 성명"),
+                                    RecordsetType::Dynaset, {20});
+    EXPECT_TRUE(rs.Updatable());
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(names(rs), (QStringList{"가", "나", "라"}));
+    EXPECT_TRUE(rs.isEOF());
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
+    EXPECT_EQ(jetErrorOf([&] { rs.MoveNext(); }), err::NoCurrentRecord);
+    EXPECT_EQ(jetErrorOf([&] { rs.Value(0); }), err::NoCurrentRecord);
+
+    rs.MoveLast();
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    const Bookmark last = rs.bookmark();
+    rs.setAbsolutePosition(1);
+    EXPECT_EQ(rs.Value(QStringLiteral("성명")).toString(), QStringLiteral("나"));
+    EXPECT_EQ(rs.Value(QStringLiteral("나이")), QVariant(qlonglong(23)));
+    rs.setBookmark(last);
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("라"));
+    rs.MovePrevious();
+    rs.MovePrevious();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.isBOF());
+    EXPECT_EQ(jetErrorOf([&] { rs.setAbsolutePosition(3); }), err::BadArgument);
+}
+
+TEST(Recordset, FieldsGiveNameTypeAndDeclaredSize) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Dynaset);
+    ASSERT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.Fields(0).Name(), QStringLiteral("성명"));
+    EXPECT_EQ(rs.Fields(0).Type(), FieldType::Text);
+    EXPECT_EQ(rs.Fields(0).Size(), 10);
+    EXPECT_EQ(rs.Fields(QStringLiteral("나이")).Type(), FieldType::Long);
+    EXPECT_EQ(rs.Fields(2).Type(), FieldType::Memo);
+    EXPECT_TRUE(rs.Value(2).isNull());
+    EXPECT_EQ(jetErrorOf([&] { rs.Fields(QStringLiteral("없음")); }), err::NoSuchItem);
+}
+
+TEST(Recordset, RowsAddedStayAtTheEndAndDeletedRowsCloseUp) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"나", "라", "다"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+    rs.MoveFirst();
+    rs.AddNew();
+    rs.setValue(QStringLiteral("성명"), QStringLiteral("가"));
+    rs.setValue(QStringLiteral("나이"), QStringLiteral("31"));
+    rs.Update();
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("나"));  // still the row before AddNew
+    rs.setBookmark(rs.LastModified());
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+    EXPECT_EQ(rs.Value(QStringLiteral("나이")), QVariant(qlonglong(31)));
+    EXPECT_EQ(names(rs), (QStringList{"나", "다", "라", "가"}));
+
+    rs.setAbsolutePosition(1);
+    rs.Delete();
+    EXPECT_EQ(jetErrorOf([&] { rs.Value(0); }), err::RecordDeleted);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("라"));
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    EXPECT_EQ(rs.RecordCount(), 3);
+
+    rs.Requery();
+    EXPECT_EQ(names(rs), (QStringList{"가", "나", "라"}));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원")).toInt(), 3);
+}
+
+TEST(Recordset, EditWritesOnlyOnUpdateAndChecksTheValues) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Dynaset);
+    EXPECT_EQ(jetErrorOf([&] { rs.setValue(0, QStringLiteral("x")); }), err::UpdateWithoutEdit);
+    EXPECT_EQ(jetErrorOf([&] { rs.Update(); }), err::UpdateWithoutEdit);
+    rs.Edit();
+    rs.setValue(QStringLiteral("메모"), QStringLiteral("007"));
+    EXPECT_EQ(rs.Value(QStringLiteral("메모")).toString(), QStringLiteral("007"));
+    EXPECT_EQ(jetErrorOf([&] { rs.setValue(0, QStringLiteral("열한글자가넘는긴이름이다")); }), err::TooLong);
+    EXPECT_EQ(jetErrorOf([&] { rs.setValue(1, QStringLiteral("스물")); }), err::ConversionError);
+    EXPECT_TRUE(db.Scalar(QStringLiteral("SELECT 메모 FROM 회원")).isNull());
+    rs.Update();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 메모 FROM 회원")).toString(), QStringLiteral("007"));
+    EXPECT_EQ(rs.editMode(), EditMode::None);
+
+    rs.Edit();
+    rs.setValue(1, 99);
+    rs.MoveFirst();  // moving drops the edit
+    EXPECT_EQ(rs.Value(1), QVariant(qlonglong(20)));
+}
+
+TEST(Recordset, ARowDeletedByAnotherUserReadsAsDeleted) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가", "나"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+    Database other = Database::Open(f.path());
+    other.Execute(QStringLiteral("DELETE FROM 회원 WHERE 성명 = '나'"));
+    rs.MoveLast();
+    EXPECT_EQ(jetErrorOf([&] { rs.Value(0); }), err::RecordDeleted);
+    EXPECT_EQ(jetErrorOf([&] { rs.Edit(); }), err::RecordDeleted);
+}
+
+TEST(Recordset, SnapshotsAndJoinsAreReadOnly) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가", "나"});
+    Recordset snap = db.OpenRecordset(QStringLiteral("Select * from 회원"), RecordsetType::Snapshot);
+    EXPECT_EQ(snap.RecordCount(), 2);
+    EXPECT_EQ(jetErrorOf([&] { snap.Edit(); }), err::ReadOnly);
+    Recordset sum = db.OpenRecordset(QStringLiteral("Select sum(나이) as hap from 회원 where 나이 > ?"),
+                                     RecordsetType::Dynaset, {0});
+    EXPECT_EQ(sum.RecordCount(), 1);
+    EXPECT_EQ(sum.Value(QStringLiteral("hap")).toInt(), 41);
+    EXPECT_FALSE(sum.Updatable());
+    Recordset join = db.OpenRecordset(QStringLiteral("Select a.성명, b.성명 from 회원 a, 회원 b"));
+    EXPECT_EQ(join.RecordCount(), 4);
+    EXPECT_FALSE(join.Updatable());
+    Recordset none = db.OpenRecordset(QStringLiteral("Select * from 회원 where 1 = 0"));
+    EXPECT_TRUE(none.isBOF());
+    EXPECT_TRUE(none.isEOF());
+    EXPECT_EQ(none.RecordCount(), 0);
+}
+
+TEST(Recordset, ExpressionColumnsReadButDoNotWrite) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select 성명, 나이 + 1 as 다음 from 회원 order by 다음"));
+    EXPECT_EQ(rs.Value(1), QVariant(qlonglong(21)));
+    rs.Edit();
+    EXPECT_EQ(jetErrorOf([&] { rs.setValue(1, 5); }), err::FieldNotUpdatable);
+    rs.setValue(0, QStringLiteral("나"));
+    rs.Update();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 성명 FROM 회원")).toString(), QStringLiteral("나"));
+}
+
+TEST(Recordset, TableSeekFindsByTheCurrentIndex) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    TableDef t;
+    t.name = QStringLiteral("금액");
+    t.fields = {FieldDef::longInt(QStringLiteral("회원번호")), FieldDef::longInt(QStringLiteral("년도")),
+                FieldDef::longInt(QStringLiteral("월")), FieldDef::doubleNum(QStringLiteral("금액"))};
+    t.indexes = {{QStringLiteral("PrimaryKey"),
+                  {QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, true, true}};
+    db.Append(t);
+    for (int m : {0, 3, 7}) db.Execute(QStringLiteral("INSERT INTO 금액 VALUES (1000000, 2024, ?, ?)"), {m, m * 1000});
+    Recordset rs = db.OpenRecordset(QStringLiteral("금액"), RecordsetType::Table);
+    EXPECT_EQ(jetErrorOf([&] { rs.Seek(QStringLiteral("="), {1}); }), err::NoCurrentIndex);
+    EXPECT_EQ(jetErrorOf([&] { rs.setIndex(QStringLiteral("없음")); }), err::NotAnIndex);
+    rs.setIndex(QStringLiteral("PrimaryKey"));
+
+    struct Case { const char* op; QVariantList key; int month; };
+    const Case cases[] = {
+        {"=", {1000000, QStringLiteral("2024"), 3}, 3},
+        {"=", {1000000, 2024, 4}, -1},
+        {">=", {1000000, 2024, 4}, 7},
+        {">", {1000000, 2024, 3}, 7},
+        {"<=", {1000000, 2024, 6}, 3},
+        {"<", {1000000, 2024, 0}, -1},
+        {"=", {1000000}, 0},
+    };
+    for (const Case& c : cases) {
+        rs.Seek(QString::fromLatin1(c.op), c.key);
+        EXPECT_EQ(rs.NoMatch(), c.month < 0) << c.op;
+        if (c.month >= 0) EXPECT_EQ(rs.Value(QStringLiteral("월")).toInt(), c.month) << c.op;
+    }
+
+    rs.Seek(QStringLiteral("="), {1000000, 2024, 3});
+    rs.MoveNext();  // walks on in index order from the found row
+    EXPECT_EQ(rs.Value(QStringLiteral("월")).toInt(), 7);
+    rs.Seek(QStringLiteral("="), {1000000, 2024, 5});
+    ASSERT_TRUE(rs.NoMatch());
+    rs.AddNew();
+    rs.setValue(QStringLiteral("회원번호"), 1000000);
+    rs.setValue(QStringLiteral("년도"), 2024);
+    rs.setValue(QStringLiteral("월"), 5);
+    rs.Update();
+    rs.Seek(QStringLiteral("="), {1000000, 2024, 5});
+    ASSERT_FALSE(rs.NoMatch());
+    rs.Edit();
+    rs.setValue(QStringLiteral("금액"), QStringLiteral("5000"));
+    rs.Update();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 월 = 5")).toDouble(), 5000.0);
+    EXPECT_EQ(rs.RecordCount(), 4);
+    rs.AddNew();
+    rs.setValue(QStringLiteral("회원번호"), 1000000);
+    rs.setValue(QStringLiteral("년도"), 2024);
+    rs.setValue(QStringLiteral("월"), 5);
+    EXPECT_EQ(jetErrorOf([&] { rs.Update(); }), err::DuplicateKey);
+
+    Recordset dyn = db.OpenRecordset(QStringLiteral("금액"));
+    EXPECT_EQ(jetErrorOf([&] { dyn.Seek(QStringLiteral("="), {1}); }), err::NotSupported);
+}
+
+TEST(Recordset, TableWalksAndDeletesInIndexOrder) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"다", "가", "나"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Table);
+    EXPECT_EQ(names(rs), (QStringList{"다", "가", "나"}));
+    rs.setIndex(QStringLiteral("성명"));
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("가"));
+    rs.Seek(QStringLiteral("="), {QStringLiteral("나")});
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("다"));
+    EXPECT_EQ(names(rs), (QStringList{"가", "다"}));
+}
