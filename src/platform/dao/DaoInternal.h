@@ -75,7 +75,12 @@ struct KeysetPlan {
     QString keysSql;    // SELECT <q>.rowid FROM ...
     QString keysSqlFull;  // SELECT <q>.rowid, <list> FROM ... (ORDER BY may name aliases)
     QString rowSql;     // SELECT <list> FROM <table> WHERE <q>.rowid = ?
+    QString blockSql;   // SELECT <q>.rowid, <list> FROM <table> WHERE <q>.rowid IN (kBlockRows marks)
 };
+// Rows read by one statement when a keyed set walks: one read lock per block,
+// not per row, is what keeps a long list fast.
+inline constexpr int kBlockRows = 100;
+QString blockMarks();
 KeysetPlan planKeyset(const QString& sql);
 // "SELECT * FROM name" for a bare table name, else the text unchanged.
 QString queryFor(const QString& source);

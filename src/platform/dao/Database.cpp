@@ -124,11 +124,15 @@ void checkPath(const QString& path) {
 }
 
 std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnly, int busyMs) {
+    // Allocation statistics cost on every row and nothing here reads them.
+    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    (void)configured;
     auto c = std::make_shared<Connection>();
     c->path = path;
     c->readOnly = readOnly;
     const QByteArray p = QFileInfo(path).absoluteFilePath().toUtf8();
-    const int rc = sqlite3_open_v2(p.constData(), &c->db, flags, nullptr);
+    // One connection is used from one thread: no locking inside SQLite.
+    const int rc = sqlite3_open_v2(p.constData(), &c->db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const int n = detail::jetNumberFor(rc, rc, {});
         sqlite3_close_v2(c->db);
@@ -145,6 +149,9 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
     };
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!readOnly) run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // A member list is read in its sort order, not the file's: with too few pages
+    // every block of rows goes back to the disk. The cache only grows as pages are read.
+    run(QStringLiteral("PRAGMA cache_size=-131072"));
     return c;
 }
 

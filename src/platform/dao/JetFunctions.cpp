@@ -110,47 +110,55 @@ void jetMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, s.mid(qsizetype(start - 1), qsizetype(len)));
 }
 
-// instr([start,] text, word [, compare]): 0 for an empty text, start for an
-// empty word; letter case ignored unless compare is 0 (binary).
-void jetInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    int k = 0;
+// The arguments of instr and instrb: [start,] text, word [, compare].
+struct InstrArgs {
     qint64 start = 1;
+    int text = 0;  // index of the text argument
+};
+
+// False when the call's result is already set (Null or a bad start).
+bool instrArgs(sqlite3_context* ctx, int argc, sqlite3_value** argv, InstrArgs& a) {
     if (argc >= 3) {
-        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-        start = sqlite3_value_int64(argv[0]);
-        k = 1;
-        if (start < 1) return badArgument(ctx);
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx), false;
+        a.start = sqlite3_value_int64(argv[0]);
+        a.text = 1;
+        if (a.start < 1) return badArgument(ctx), false;
     }
-    if (sqlite3_value_type(argv[k]) == SQLITE_NULL || sqlite3_value_type(argv[k + 1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
-    const bool binary = argc >= 4 && sqlite3_value_int(argv[3]) == 0;
-    const QString text = textArg(argv[k]);
-    const QString word = textArg(argv[k + 1]);
+    if (sqlite3_value_type(argv[a.text]) == SQLITE_NULL || sqlite3_value_type(argv[a.text + 1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx), false;
+    return true;
+}
+
+// A position found from 0, or the engine's answers for an empty text or word.
+template <class T, class Find>
+void instrResult(sqlite3_context* ctx, const T& text, const T& word, qint64 start, Find find) {
     if (text.isEmpty() || start > text.size()) return sqlite3_result_int(ctx, 0);
     if (word.isEmpty()) return sqlite3_result_int64(ctx, start);
-    const qsizetype at = text.indexOf(word, qsizetype(start - 1), binary ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const qsizetype at = find(qsizetype(start - 1));
     sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+}
+
+// instr: 0 for an empty text, start for an empty word; letter case ignored
+// unless compare is 0 (binary).
+void jetInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    InstrArgs a;
+    if (!instrArgs(ctx, argc, argv, a)) return;
+    const bool binary = argc >= 4 && sqlite3_value_int(argv[3]) == 0;
+    const QString text = textArg(argv[a.text]);
+    const QString word = textArg(argv[a.text + 1]);
+    instrResult(ctx, text, word, a.start, [&](qsizetype from) {
+        return text.indexOf(word, from, binary ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    });
 }
 
 // instrb: the same on the bytes of the text's two-byte characters.
 void jetInstrB(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    int k = 0;
-    qint64 start = 1;
-    if (argc >= 3) {
-        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-        start = sqlite3_value_int64(argv[0]);
-        k = 1;
-        if (start < 1) return badArgument(ctx);
-    }
-    if (sqlite3_value_type(argv[k]) == SQLITE_NULL || sqlite3_value_type(argv[k + 1]) == SQLITE_NULL)
-        return sqlite3_result_null(ctx);
-    const QString t = textArg(argv[k]), w = textArg(argv[k + 1]);
+    InstrArgs a;
+    if (!instrArgs(ctx, argc, argv, a)) return;
+    const QString t = textArg(argv[a.text]), w = textArg(argv[a.text + 1]);
     const QByteArray text(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
     const QByteArray word(reinterpret_cast<const char*>(w.utf16()), w.size() * 2);
-    if (text.isEmpty() || start > text.size()) return sqlite3_result_int(ctx, 0);
-    if (word.isEmpty()) return sqlite3_result_int64(ctx, start);
-    const qsizetype at = text.indexOf(word, qsizetype(start - 1));
-    sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+    instrResult(ctx, text, word, a.start, [&](qsizetype from) { return text.indexOf(word, from); });
 }
 
 QString cstrOf(sqlite3_value* v) {

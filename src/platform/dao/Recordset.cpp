@@ -24,6 +24,11 @@ struct RecordsetData {
     bool keysValid = true;
     QString keysSql;
     OwnedStmt rowStmt;
+    OwnedStmt blockStmt;
+    // Rows of positions blockStart.. read together; a missing one was deleted.
+    int blockStart = -1;
+    QVector<QVariantList> block;
+    QVector<bool> blockHas;
     // Rows held in memory (snapshots, queries over several tables).
     QVector<QVariantList> rows;
 
@@ -79,6 +84,7 @@ struct RecordsetData {
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s.s, 0));
         if (rc != SQLITE_DONE) cn.fail(rc, keysSql);
         keysValid = true;
+        dropBlock();
     }
 
     void ensureKeys() {
@@ -146,9 +152,54 @@ struct RecordsetData {
         return curKey;
     }
 
+    void dropBlock() { blockStart = -1; }
+
+    void loadBlock(int p) {
+        const int n = int(keys.size());
+        int start = p;
+        if (blockStart >= 0 && p == blockStart - 1) start = qMax(0, p - detail::kBlockRows + 1);  // walking back
+        const int end = qMin(n, start + detail::kBlockRows);
+        Connection& cn = conn();
+        sqlite3_stmt* s = blockStmt.s;
+        QHash<qint64, int> at;
+        at.reserve(end - start);
+        for (int i = 0; i < detail::kBlockRows; ++i) {
+            if (start + i < end) {
+                sqlite3_bind_int64(s, i + 1, keys[start + i]);
+                at.insert(keys[start + i], i);
+            } else {
+                sqlite3_bind_null(s, i + 1);
+            }
+        }
+        const int count = int(fields.size());
+        block = QVector<QVariantList>(end - start);
+        blockHas.fill(false, end - start);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const int i = at.value(sqlite3_column_int64(s, 0), -1);
+            if (i < 0) continue;
+            QVariantList& row = block[i];
+            row.reserve(count);
+            for (int c = 0; c < count; ++c) row << detail::readColumn(s, c + 1, fields[c], declared[c]);
+            blockHas[i] = true;
+        }
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) {
+            blockStart = -1;
+            cn.fail(rc);
+        }
+        blockStart = start;
+    }
+
     const QVariantList& currentRow() {
         const qint64 key = currentKey();
         if (!keyed) return rows[int(key)];
+        if (blockStmt.s && keysValid && pos >= 0 && pos < keys.size() && keys[pos] == key) {
+            if (blockStart < 0 || pos < blockStart || pos >= blockStart + block.size()) loadBlock(pos);
+            const int i = pos - blockStart;
+            if (!blockHas[i]) raise(err::RecordDeleted);  // deleted by another user
+            return block[i];
+        }
         if (cacheValid && cacheKey == key) return cache;
         Connection& cn = conn();
         sqlite3_stmt* s = rowStmt.s;
@@ -202,6 +253,8 @@ struct RecordsetData {
         keysValid = false;
         keysSql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoteName(table), orderBy());
         rowStmt.reset(conn().prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteName(table))));
+        blockStmt.reset(conn().prepare(
+            QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid IN (%2)").arg(quoteName(table), detail::blockMarks())));
         toFirst();
     }
 
@@ -216,6 +269,12 @@ struct RecordsetData {
             return false;
         }
         rowStmt.reset(row);
+        const QByteArray blockText = detail::rewriteJetCalls(plan.blockSql).toUtf8();
+        sqlite3_stmt* blk = nullptr;
+        if (sqlite3_prepare_v2(cn.db, blockText.constData(), int(blockText.size()), &blk, nullptr) == SQLITE_OK)
+            blockStmt.reset(blk);
+        else
+            sqlite3_finalize(blk);
         table = plan.table;
         keysSql = plan.keysSql;
         try {
@@ -226,6 +285,7 @@ struct RecordsetData {
                 loadKeys();
             } catch (const AppError&) {
                 rowStmt.reset();
+                blockStmt.reset();
                 return false;
             }
         }
@@ -527,6 +587,7 @@ void Recordset::Update() {
         if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
         d.lastModified = d.editKey;
         d.cacheValid = false;
+        d.dropBlock();
     } else {
         d.lastModified = d.editKey;
     }
@@ -554,6 +615,7 @@ void Recordset::Delete() {
     if (d.pos >= 0 && d.pos < d.keys.size()) d.keys.remove(d.pos);
     d.curDeleted = true;
     d.cacheValid = false;
+    d.dropBlock();
 }
 
 EditMode Recordset::editMode() const { return data(d_).mode; }
@@ -639,6 +701,7 @@ void Recordset::Requery() {
     RecordsetData& d = data(d_);
     d.dropEdit();
     d.cacheValid = false;
+    d.dropBlock();
     if (d.keyed) {
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;

@@ -109,6 +109,12 @@ QString queryFor(const QString& source) {
     return source;
 }
 
+QString blockMarks() {
+    QStringList marks;
+    for (int i = 0; i < kBlockRows; ++i) marks << QStringLiteral("?");
+    return marks.join(u',');
+}
+
 KeysetPlan planKeyset(const QString& sql) {
     KeysetPlan plan;
     QVector<Token> toks = tokenize(sql);
@@ -175,6 +181,7 @@ KeysetPlan planKeyset(const QString& sql) {
     plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
     plan.keysSqlFull = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(q, list, rest);
     plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
+    plan.blockSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 WHERE %1.rowid IN (%4)").arg(q, list, fromItem, blockMarks());
     return plan;
 }
 

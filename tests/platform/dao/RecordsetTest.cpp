@@ -219,3 +219,33 @@ TEST(Recordset, TableWalksAndDeletesInIndexOrder) {
     EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("다"));
     EXPECT_EQ(names(rs), (QStringList{"가", "다"}));
 }
+
+TEST(Recordset, LongListsReadTheSameRowsForwardBackwardAndAfterChanges) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    {
+        Transaction t(db);
+        for (int i = 0; i < 250; ++i)
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이) VALUES (?, ?)"), {QString::number((i * 37) % 250), i});
+        t.commit();
+    }
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by val(성명) desc"));
+    QVector<int> forward, backward;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) forward << rs.Value(0).toInt();
+    for (rs.MoveLast(); !rs.isBOF(); rs.MovePrevious()) backward.prepend(rs.Value(0).toInt());
+    ASSERT_EQ(forward.size(), 250);
+    EXPECT_EQ(forward, backward);
+    for (int i = 0; i < 250; ++i) EXPECT_EQ(forward[i], 249 - i);
+
+    rs.setAbsolutePosition(150);
+    rs.Edit();
+    rs.setValue(0, QStringLiteral("바뀜"));
+    rs.Update();
+    rs.setAbsolutePosition(151);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("바뀜"));
+    db.Execute(QStringLiteral("DELETE FROM 회원 WHERE 성명 = '10'"));
+    rs.Requery();
+    rs.setAbsolutePosition(238);
+    EXPECT_EQ(rs.Value(0).toInt(), 9);
+}

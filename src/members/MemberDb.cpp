@@ -1,0 +1,172 @@
+#include "members/MemberDb.h"
+
+#include "platform/sys/Sys.h"
+#include "platform/ui/Ui.h"
+#include "shared/ErrLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using dao::FieldDef;
+
+namespace MemberDb {
+
+const QVector<FieldDef>& memberFields() {
+    static const QVector<FieldDef> fields = [] {
+        QVector<FieldDef> f;
+        const auto text = [&](const char* name, int size) { f << FieldDef::text(QString::fromUtf8(name), size); };
+        text("일자", 10);
+        text("성명", 50);
+        text("직책", 50);
+        text("주소11", 100);
+        text("주소12", 100);
+        text("우편번호1", 7);
+        text("주소21", 100);
+        text("주소22", 100);
+        text("우편번호2", 7);
+        text("회사명", 50);
+        for (int i = 1; i <= 5; ++i) text(QStringLiteral("전화%1").arg(i).toUtf8().constData(), 20);
+        text("홈페이지", 100);
+        text("이메일", 100);
+        text("비고1", 50);
+        text("비고2", 50);
+        text("그룹", 50);
+        for (int i = 1; i <= 11; ++i) text(QStringLiteral("참고%1").arg(i).toUtf8().constData(), 50);
+        text("참고12", 100);
+        text("참고13", 50);
+        text("참고14", 10);
+        text("입력일시", 10);
+        text("인쇄추가", 10);
+        text("배달장소", 10);
+        f << FieldDef::memo(QStringLiteral("메모1")) << FieldDef::memo(QStringLiteral("메모2"));
+        text("납입유무", 10);
+        text("분기구분", 10);
+        text("가입년월일", 10);
+        f << FieldDef::longInt(QStringLiteral("codeman"));
+        return f;
+    }();
+    return fields;
+}
+
+void createTables(dao::Database& db) {
+    dao::Transaction t(db);
+    dao::TableDef members;
+    members.name = QStringLiteral("회원명부");
+    members.fields = memberFields();
+    members.indexes = {{QStringLiteral("codeman"), {QStringLiteral("codeman")}, false, false}};
+    db.Append(members);
+
+    dao::TableDef dues;
+    dues.name = QStringLiteral("금액");
+    FieldDef amount = FieldDef::longInt(QStringLiteral("금액"));
+    amount.defaultValue = 0;
+    FieldDef paid = FieldDef::longInt(QStringLiteral("납입여부"));
+    paid.defaultValue = 0;
+    dues.fields = {FieldDef::longInt(QStringLiteral("회원번호")), FieldDef::longInt(QStringLiteral("년도")),
+                   FieldDef::longInt(QStringLiteral("월")), amount, paid,
+                   FieldDef::text(QStringLiteral("납입날짜"), 10)};
+    dues.indexes = {{QStringLiteral("PrimaryKey"),
+                     {QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, true, true}};
+    db.Append(dues);
+
+    dao::TableDef giro;
+    giro.name = QStringLiteral("viriAdd");
+    giro.fields = {FieldDef::text(QStringLiteral("ViriNo"), 20)};
+    db.Append(giro);
+    t.commit();
+}
+
+QString templatePath() { return QDir(sys::programFolder()).filePath(QStringLiteral("MemberC.mdb")); }
+
+void ensureTemplate() {
+    const QString path = templatePath();
+    if (QFileInfo::exists(path)) return;
+    // Built aside and moved in whole, so that a failed build leaves no half template.
+    const QString building = path + QStringLiteral(".new");
+    QFile::remove(building);
+    {
+        dao::Database db = dao::Database::Create(building);
+        createTables(db);
+    }
+    if (!QFile::rename(building, path)) {
+        QFile::remove(building);
+        if (!QFileInfo::exists(path)) dao::raise(dao::err::NotWritable, path);
+    }
+}
+
+QString trashPath() {
+    return QDir(sys::programFolder()).filePath(QStringLiteral("데이타/휴지통.mdb"));
+}
+
+bool copyTemplateTo(const QString& path) {
+    ensureTemplate();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return QFile::copy(templatePath(), path);
+}
+
+void ensureTrashFile() {
+    const QString path = trashPath();
+    if (QFileInfo::exists(path)) return;
+    if (!copyTemplateTo(path)) dao::raise(dao::err::NotWritable, path);
+}
+
+qint64 NextCodeman(dao::Database& db) {
+    const QVariant top = db.Scalar(QStringLiteral("SELECT max(codeman) FROM 회원명부"));
+    return top.isNull() ? 1000000 : top.toLongLong() + 1;
+}
+
+}  // namespace MemberDb
+
+void TableDefX(const QString& dbFile, const QVector<FieldDef>& listFields) {
+    dao::Database db;
+    trap("Top", "TableDefX", [&] {
+        db = dao::Database::Open(dbFile);
+        for (const QString& name : db.TableNames())
+            if (name.trimmed().toUpper() == QStringLiteral("중복테이블")) return db.Close();
+        dao::TableDef t;
+        t.name = QStringLiteral("중복테이블");
+        const int n = int(listFields.size());
+        for (int i = 0; i < n; ++i) {
+            const FieldDef& src = listFields[i];
+            if (i == n - 6 || i == n - 5) t.fields << FieldDef::memo(src.name);
+            // A copy must hold what the member column holds: its own size, not a fixed 55.
+            else if (src.type == dao::FieldType::Text && src.size > 0) t.fields << FieldDef::text(src.name, src.size);
+            else if (src.type == dao::FieldType::Memo) t.fields << FieldDef::memo(src.name);
+            else t.fields << FieldDef::text(src.name, 55);
+        }
+        db.Append(t);
+        db.Close();
+    });
+    db.Close();
+}
+
+TableDefLabelResult TableDefLabel(const QString& dbFile) {
+    dao::Database db;
+    try {
+        db = dao::Database::Open(dbFile);
+        if (!db.HasTable(QStringLiteral("항목이름"))) {
+            dao::TableDef t;
+            t.name = QStringLiteral("항목이름");
+            for (int i = 0; i <= 34; ++i) t.fields << FieldDef::text(QStringLiteral("항목%1").arg(i), 20);
+            db.Append(t);
+        }
+        db.Close();
+        return TableDefLabelResult::Ok;
+    } catch (const std::exception& e) {
+        db.Close();
+        const ErrInfo info = errInfoOf(e);
+        ErrLog(QStringLiteral("Top"), QStringLiteral("TableDefLabel"), info);
+        if (info.number == 91) {
+            ui::message(QStringLiteral("데이타를 열려있거나 오류가 있습니다.\r\n재부팅하거나 프로그램을 다시 설치해 주세요"),
+                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+            return TableDefLabelResult::EndProgram;
+        }
+        if (info.number == dao::err::NotWritable) {
+            ui::message(QStringLiteral("공유된 폴더가 읽기전용입니다. 다른사용자가 \r\n쓰기 가능하도록 공유하신후 실행해 주세요"),
+                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+            return TableDefLabelResult::EndProgram;
+        }
+        return TableDefLabelResult::Failed;
+    }
+}

@@ -1,0 +1,155 @@
+#include "members/MemberDb.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList sqliteShell(const QString& file, const QString& sql) {
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-separator"), QStringLiteral("|"), file, sql});
+    EXPECT_TRUE(p.waitForFinished(10000));
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+TEST(MemberDb, TemplateHoldsTheMemberTableInTheDecidedOrderAsTheSqliteShellShowsIt) {
+    TempHome home;
+    MemberDb::ensureTemplate();
+    const QStringList cols = sqliteShell(MemberDb::templatePath(), QStringLiteral("PRAGMA table_info(회원명부)"));
+    ASSERT_EQ(cols.size(), 43);
+    const char* expected[] = {
+        "0|일자|TEXT(10)", "1|성명|TEXT(50)", "3|주소11|TEXT(100)", "5|우편번호1|TEXT(7)", "10|전화1|TEXT(20)",
+        "16|이메일|TEXT(100)", "30|참고11|TEXT(50)", "31|참고12|TEXT(100)", "33|참고14|TEXT(10)",
+        "34|입력일시|TEXT(10)", "35|인쇄추가|TEXT(10)", "36|배달장소|TEXT(10)", "37|메모1|LONGTEXT",
+        "38|메모2|LONGTEXT", "39|납입유무|TEXT(10)", "40|분기구분|TEXT(10)", "41|가입년월일|TEXT(10)",
+        "42|codeman|INTEGER"};
+    for (const char* e : expected) {
+        const QString want = QString::fromUtf8(e);
+        const int pos = want.section(u'|', 0, 0).toInt();
+        EXPECT_TRUE(cols[pos].startsWith(want)) << cols[pos].toStdString();
+    }
+    EXPECT_EQ(sqliteShell(MemberDb::templatePath(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")),
+              (QStringList{QStringLiteral("회원명부"), QStringLiteral("금액"), QStringLiteral("viriAdd")}));
+
+    dao::Database db = dao::Database::Open(MemberDb::templatePath());
+    const dao::TableDef dues = *db.GetTableDef(QStringLiteral("금액"));
+    QStringList names;
+    for (const auto& f : dues.fields) names << f.name;
+    EXPECT_EQ(names.join(u','), QStringLiteral("회원번호,년도,월,금액,납입여부,납입날짜"));
+    ASSERT_EQ(dues.indexes.size(), 1);
+    EXPECT_EQ(dues.indexes[0].name, QStringLiteral("PrimaryKey"));
+    EXPECT_TRUE(dues.indexes[0].unique);
+    dao::Recordset members = db.OpenRecordset(QStringLiteral("회원명부"), dao::RecordsetType::Table);
+    EXPECT_NO_THROW(members.setIndex(QStringLiteral("codeman")));
+}
+
+TEST(MemberDb, AnExistingTemplateIsKept) {
+    TempHome home;
+    home.write(QStringLiteral("MemberC.mdb"), QByteArray());
+    MemberDb::ensureTemplate();
+    EXPECT_EQ(QFileInfo(MemberDb::templatePath()).size(), 0);
+}
+
+TEST(MemberDb, TheTrashFileIsACopyOfTheTemplateInTheProgramsDataFolder) {
+    TempHome home;
+    EXPECT_EQ(MemberDb::trashPath(), home.file(QStringLiteral("데이타/휴지통.mdb")));
+    MemberDb::ensureTrashFile();
+    dao::Database trash = dao::Database::Open(MemberDb::trashPath());
+    EXPECT_EQ(trash.GetTableDef(QStringLiteral("회원명부"))->fields.size(), 43);
+    EXPECT_EQ(dao::Database::Open(MemberDb::templatePath()).Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toInt(), 0);
+}
+
+TEST(MemberDb, NewMembersAreNumberedFromAMillionOnAfterTheLargest) {
+    TempHome home;
+    ASSERT_TRUE(MemberDb::copyTemplateTo(home.file(QStringLiteral("데이타/Member.mdb"))));
+    dao::Database db = dao::Database::Open(home.file(QStringLiteral("데이타/Member.mdb")));
+    EXPECT_EQ(MemberDb::NextCodeman(db), 1000000);
+    db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, codeman) VALUES ('가', 1000000), ('나', 1000007), ('다', 1000003)"));
+    EXPECT_EQ(MemberDb::NextCodeman(db), 1000008);
+}
+
+TEST(MemberDb, AddressesLongerThanTheirColumnAreRefused) {
+    TempHome home;
+    ASSERT_TRUE(MemberDb::copyTemplateTo(home.file(QStringLiteral("m.mdb"))));
+    dao::Database db = dao::Database::Open(home.file(QStringLiteral("m.mdb")));
+    const QString address(100, QChar(u'가'));
+    EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO 회원명부 (주소11, codeman) VALUES (?, 1)"), {address}), 1);
+    try {
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (주소11, codeman) VALUES (?, 2)"), {address + u'나'});
+        ADD_FAILURE() << "accepted";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number, dao::err::TooLong);
+    }
+}
+
+TEST(MemberDb, TableDefXAddsTheDuplicateTableOnce) {
+    TempHome home;
+    ScriptedUi ui;
+    const QString file = home.file(QStringLiteral("m.mdb"));
+    ASSERT_TRUE(MemberDb::copyTemplateTo(file));
+    TableDefX(file, MemberDb::memberFields());
+    {
+        dao::Database db = dao::Database::Open(file);
+        const dao::TableDef dup = *db.GetTableDef(QStringLiteral("중복테이블"));
+        ASSERT_EQ(dup.fields.size(), 43);
+        for (int i = 0; i < 43; ++i) {
+            const dao::FieldDef& f = dup.fields[i];
+            EXPECT_EQ(f.name, MemberDb::memberFields()[i].name);
+            if (i == 37 || i == 38) EXPECT_EQ(f.type, dao::FieldType::Memo) << i;
+            else EXPECT_EQ(f.type, dao::FieldType::Text) << i;
+        }
+        EXPECT_EQ(dup.fields[3].size, 100);
+        EXPECT_EQ(dup.fields[42].size, 55);
+        db.Execute(QStringLiteral("DROP TABLE 중복테이블"));
+        db.Execute(QStringLiteral("CREATE TABLE 중복테이블 (a)"));
+    }
+    TableDefX(file, MemberDb::memberFields());
+    dao::Database db = dao::Database::Open(file);
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("중복테이블"))->fields.size(), 1);
+    EXPECT_TRUE(ui.shown.empty());
+
+    TableDefX(home.file(QStringLiteral("없음.mdb")), MemberDb::memberFields());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].title, QStringLiteral("회원관리"));
+}
+
+TEST(MemberDb, TableDefLabelAddsTheCaptionTableOnlyWhenMissing) {
+    TempHome home;
+    ScriptedUi ui;
+    const QString file = home.file(QStringLiteral("m.mdb"));
+    ASSERT_TRUE(MemberDb::copyTemplateTo(file));
+    EXPECT_EQ(TableDefLabel(file), TableDefLabelResult::Ok);
+    {
+        dao::Database db = dao::Database::Open(file);
+        const dao::TableDef t = *db.GetTableDef(QStringLiteral("항목이름"));
+        ASSERT_EQ(t.fields.size(), 35);
+        EXPECT_EQ(t.fields[34].name, QStringLiteral("항목34"));
+        EXPECT_EQ(t.fields[34].size, 20);
+        db.Execute(QStringLiteral("DROP TABLE 항목이름"));
+        db.Execute(QStringLiteral("CREATE TABLE 항목이름 (항목0 TEXT(20))"));
+    }
+    EXPECT_EQ(TableDefLabel(file), TableDefLabelResult::Ok);
+    EXPECT_EQ(dao::Database::Open(file).GetTableDef(QStringLiteral("항목이름"))->fields.size(), 1);
+
+    EXPECT_EQ(TableDefLabel(home.file(QStringLiteral("없음.mdb"))), TableDefLabelResult::Failed);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("Log"))));
+}
+
+TEST(MemberDb, TableDefLabelOnAReadOnlyShareAsksToEndTheProgram) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    TempHome home;
+    ScriptedUi ui;
+    const QString file = home.file(QStringLiteral("m.mdb"));
+    ASSERT_TRUE(MemberDb::copyTemplateTo(file));
+    QFile::setPermissions(file, QFile::ReadOwner);
+    EXPECT_EQ(TableDefLabel(file), TableDefLabelResult::EndProgram);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("공유된 폴더가 읽기전용입니다.")));
+}
