@@ -33,6 +33,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     FrameMain4->setObjectName(QStringLiteral("FrameMain4"));
     setTwips(FrameMain4, 105, 2460, 5800, 3600);
     FrameMain4->hide();
+
+    buildShellMenus();
 }
 
 void frmTop::Form_Resize() {

@@ -7,9 +7,13 @@
 #include <QWidget>
 #include <array>
 
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolButton;
 
 class frmTop : public QWidget, public MainScreen {
     Q_OBJECT
@@ -30,6 +34,36 @@ public:
 
     void Form_Resize();
 
+    // The menu bar (the frame shows it) and the shell's menu entries and buttons.
+    QMenuBar* MenuBar = nullptr;
+    QMenu* mnuFile = nullptr;   // "파  일"
+    QMenu* mnuPrn = nullptr;    // "옵  션"
+    QMenu* mnuWrite = nullptr;  // "등록"
+    QMenu* mnuHelp = nullptr;   // "도움말"
+    QAction* mnuEnd = nullptr;
+    QAction* mnuUser = nullptr;
+    QAction* mnuWordLast = nullptr;
+    QAction* mnuHelp1 = nullptr;
+    QAction* mnuJiDo = nullptr;
+    QAction* mnuAutoUpdate = nullptr;
+    QAction* mnuHelp4 = nullptr;
+    QToolButton* xCmdMail = nullptr;
+    QToolButton* xCmdInternet = nullptr;
+    QToolButton* xCmdExit = nullptr;
+    QLabel* PicDialler = nullptr;
+    std::array<QLabel*, 1> lblDial{};
+
+    void mnuEnd_Click();
+    void mnuUser_Click();
+    void mnuWordLast_Click();
+    void mnuHelp1_Click();
+    void mnuJiDo_Click();
+    void mnuAutoUpdate_Click();
+    void mnuHelp4_Click();
+    void xCmdExit_Click();
+    void PicDialler_Click();
+    void lblDial_Click(int index);
+
     // MainScreen
     QWidget* widget() override { return this; }
     QString Tag() const override { return tag_; }
@@ -41,10 +75,14 @@ public:
     QWidget* panelAnchor() override;
     QString commonDialogTag() const override { return CommonDialog1.Tag; }
     void showPlanner() override;
+    QMenuBar* menus() override { return MenuBar; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void buildShellMenus();
+
     QString tag_;
 };

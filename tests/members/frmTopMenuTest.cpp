@@ -1,0 +1,107 @@
+#include "members/frmTop.h"
+
+#include "TestSupport.h"
+#include "platform/sys/Sys.h"
+#include "shared/GmSys.h"
+#include "shell/EndProgram.h"
+#include "shell/MainForm.h"
+#include "shell/frmUser.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmTopMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Gm::GetDir();
+        ui::setModalHook([this](QDialog& d) {
+            modal << d.windowTitle();
+            classes << d.metaObject()->className();
+            return 0;
+        });
+        sys::setUrlOpener([this](const QUrl& u) {
+            opened << u;
+            return true;
+        });
+    }
+    void TearDown() override {
+        ui::setModalHook({});
+        sys::setUrlOpener({});
+    }
+
+    TempHome home;
+    ScriptedUi boxes;
+    QStringList modal, classes;
+    QList<QUrl> opened;
+};
+
+TEST_F(frmTopMenuTest, TheFrameShowsTheMainScreensMenus) {
+    MainForm frame;
+    frmTop top;
+    frame.setMainScreen(&top);
+    EXPECT_EQ(frame.menuBar(), top.MenuBar);
+    QStringList captions;
+    for (QAction* a : top.MenuBar->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"파  일", "옵  션", "등록", "도움말"}));
+    EXPECT_EQ(top.mnuHelp4->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_EQ(top.xCmdMail->toolTip(), "이메일 전송창이 뜹니다(Outlook Express)");
+}
+
+TEST_F(frmTopMenuTest, EntriesOpenTheirWindowsModal) {
+    frmTop top;
+    top.mnuUser->trigger();
+    top.mnuJiDo->trigger();
+    top.mnuHelp4->trigger();
+    EXPECT_EQ(classes, QStringList({"frmUser", "frmJido", "frmAboutHw"}));
+
+    // The dial picture and its label both open the dialler.
+    top.resize(800, 600);
+    top.show();
+    classes.clear();
+    QTest::mouseClick(top.PicDialler, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(top.lblDial[0], Qt::LeftButton);
+    EXPECT_EQ(classes, QStringList({"frmDialler", "frmDialler"}));
+    EXPECT_EQ(modal.last(), "전화 걸기");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(frmTopMenuTest, InformationFileOpensWithTheDesktopsHandler) {
+    frmTop top;
+    top.mnuHelp1->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(home.file("info.txt")));
+}
+
+TEST_F(frmTopMenuTest, ExitAndEndCloseTheMainScreen) {
+    for (auto press : {+[](frmTop& t) { t.xCmdExit->click(); }, +[](frmTop& t) { t.mnuEnd->trigger(); }}) {
+        frmTop top;
+        top.show();
+        press(top);
+        EXPECT_FALSE(top.isVisible());
+    }
+}
+
+TEST_F(frmTopMenuTest, UpdateAnsweredNoKeepsRunning) {
+    int ended = 0;
+    setProgramEndHook([&] { ++ended; });
+    frmTop top;
+    boxes.then(ui::Answer::No);
+    top.mnuAutoUpdate->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "업데이트");
+    EXPECT_EQ(ended, 0);
+    boxes.then(ui::Answer::Yes);
+    top.mnuAutoUpdate->trigger();
+    EXPECT_EQ(ended, 1);
+    setProgramEndHook({});
+}
+
+}  // namespace
