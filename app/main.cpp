@@ -1,23 +1,21 @@
-#include "members/frmTop.h"
-#include "shared/GmSys.h"
+// The entry routine: the sign-in window is the program's first window; the
+// program runs on the event loop from there on.
+#include "members/MainScreenStart.h"
 #include "shared/AppTitle.h"
-#include "shell/MainForm.h"
+#include "shell/SignIn.h"
+#include "shell/xFrmLoginAPI.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoewon"));
     QApplication::setApplicationDisplayName(gAppTitle);
-    // Until the sign-in window runs first, set the folders and make 옵션 here.
-    Gm::GetDir();
-    QDir(gAppPath).mkpath(QStringLiteral("옵션"));
 
-    MainForm frame;
-    frmTop top;
-    frame.setMainScreen(&top);
-    frame.Tag = QStringLiteral("frmTop");  // what the main screen's loading tells the frame
-    frame.show();
+    setMainScreenStarter(showMainScreen);
+    // The window loads inside the event loop, so that its screen check can
+    // end the program at once.
+    QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });
     return app.exec();
 }

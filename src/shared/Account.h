@@ -1,5 +1,19 @@
 #pragma once
-// The signed-in service account. Set at sign-in; "" before it.
+// The signed-in service account. Set at sign-in; "" (0) before it.
 #include <QString>
+#include <QtGlobal>
 
 inline QString gUserId;
+// The account's option level; the member searches switch at 8.
+inline qint16 gOptLevel = 0;
+inline QString gCompany;
+// The automatic-transfer service id, at most 8 characters.
+inline QString gServiceId;
+
+// The page the embedded-browser windows open.
+inline QString gWebUrl;
+
+namespace Api {
+// The provider code ("google", "kakao", "naver") of this run's social sign-in.
+inline QString gOAuthProvider;
+}  // namespace Api

@@ -1,0 +1,56 @@
+#include "shell/frmWebRemote.h"
+
+#include "TestSupport.h"
+#include "platform/sys/Sys.h"
+#include "shared/Account.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmWebRemoteTest : public ::testing::Test {
+protected:
+    TempHome home;
+    std::vector<QUrl> opened;
+    void SetUp() override {
+        gWebUrl = QStringLiteral("http://127.0.0.1:1/remote.htm");
+        sys::setUrlOpener([this](const QUrl& u) {
+            opened.push_back(u);
+            return true;
+        });
+    }
+    void TearDown() override { sys::setUrlOpener({}); }
+};
+
+TEST_F(frmWebRemoteTest, ShowingOpensThePageOnceAndResizingRestartsTheCount) {
+    frmWebRemote f;
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("원격지원요청"));
+    EXPECT_EQ(f.xCmdExit->toolTip(), "End");
+    EXPECT_EQ(f.Timer1->interval(), 1000);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toString(), gWebUrl);
+    for (int i = 0; i < 299; ++i) f.Timer1_Timer();
+    EXPECT_TRUE(f.isVisible());
+    f.resize(f.width() + 20, f.height());
+    QApplication::processEvents();
+    EXPECT_EQ(f.mTick, 0);
+    EXPECT_EQ(opened.size(), 1u) << "a resize does not open another browser page";
+    for (int i = 0; i < 299; ++i) f.Timer1_Timer();
+    EXPECT_TRUE(f.isVisible());
+    f.Timer1_Timer();
+    EXPECT_FALSE(f.isVisible()) << "closes at the 300th tick";
+}
+
+TEST_F(frmWebRemoteTest, ExitClosesAtOnce) {
+    frmWebRemote f;
+    f.show();
+    f.xCmdExit->click();
+    EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+#include "shell/xFrmLoginAPI.h"
+
+#include "SignInFixture.h"
+#include "Viri35File.h"
+#include "platform/sys/Sys.h"
+#include "platform/text/Cp949.h"
+#include "shared/GmSys.h"
+#include "shared/UserInfo.h"
+#include "shell/EndProgram.h"
+#include "shell/SignIn.h"
+#include "shell/frmWebRemote.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+class LoginWindow : public SignInFixture {
+protected:
+    ScriptedUi boxes;
+    int ends = 0;
+    int mainScreens = 0;
+    std::vector<QUrl> opened;
+
+    void SetUp() override {
+        SignInFixture::SetUp();
+        gUserInfo.fill(QStringLiteral("old"));
+        sys::setScreenSize(QSizeF(800, 600));
+        setProgramEndHook([this] { ++ends; });
+        setMainScreenStarter([this] { ++mainScreens; });
+        sys::setUrlOpener([this](const QUrl& u) {
+            opened.push_back(u);
+            return true;
+        });
+    }
+    void TearDown() override {
+        setProgramEndHook({});
+        setMainScreenStarter({});
+        sys::setUrlOpener({});
+        ui::setModalHook({});
+        SignInFixture::TearDown();
+    }
+
+    QPointer<xFrmLoginAPI> openWindow() {
+        QPointer<xFrmLoginAPI> w = xFrmLoginAPI::open();
+        EXPECT_TRUE(w);
+        return w;
+    }
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void pressAndRelease(QWidget* w, int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(w, &up);
+    }
+    QString logText() const {
+        QString all;
+        QDirIterator it(home.file(QStringLiteral("Log")), QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly)) all += Cp949::decode(f.readAll());
+        }
+        return all;
+    }
+};
+
+TEST_F(LoginWindow, OpensOnAnExactlyLargeEnoughScreenAndMakesItsFolders) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("회원관리 로그인"));
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->size(), QSize(345, 420));
+    EXPECT_EQ(w->Label1->text(), gAppTitle);
+    EXPECT_FALSE(w->xCmdChange->isVisibleTo(w));
+    EXPECT_FALSE(w->xCmdAutoUpdate->isVisibleTo(w));
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("Excel"))).exists());
+    EXPECT_TRUE(QDir(home.file(QString::fromUtf8("옵션"))).exists());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ends, 0);
+    delete w;
+}
+
+TEST_F(LoginWindow, ASmallerScreenEndsTheProgramAfterTheMessage) {
+    for (QSizeF px : {QSizeF(11999.0 / 15, 600), QSizeF(800, 8999.0 / 15)}) {
+        sys::setScreenSize(px);
+        EXPECT_EQ(xFrmLoginAPI::open(), nullptr);
+    }
+    EXPECT_EQ(ends, 2);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].title, gAppTitle);
+    const QStringList lines = boxes.shown[0].text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QString::fromUtf8("이 프로그램은 해상도 800*600(작은글꼴)이상에서 작동됩니다"));
+    EXPECT_TRUE(lines[2].startsWith(QString(10, u' ') + QString::fromUtf8("문의 : ")));
+    EXPECT_TRUE(lines[2].endsWith(QString::fromUtf8(" 운영사")));
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* t) { return qobject_cast<xFrmLoginAPI*>(t) && t->isVisible(); }));
+}
+
+TEST_F(LoginWindow, SignsInAgainstTheServiceAndHandsOverToTheMainScreen) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral("member1"));
+    w->txtPassWd->setText(pass1());
+    w->xcmdOk->click();
+    settle();
+    EXPECT_EQ(mainScreens, 1);
+    EXPECT_TRUE(w.isNull()) << "the sign-in window unloads";
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(gUserId, "member1");
+    EXPECT_EQ(gOptLevel, 8);
+    EXPECT_EQ(gServiceId, "SVC12345");
+    EXPECT_EQ(gCompany, QString::fromUtf8("테스트 단체"));
+    EXPECT_TRUE(HasLoginMark());
+    // The unload created the organisation settings and read them back.
+    EXPECT_EQ(viri35Bytes(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n0\r\n0\r\n"));
+    EXPECT_EQ(gUserInfo, (std::array<QString, 8>{"", "", "", "", "", "", "0", "0"}));
+}
+
+TEST_F(LoginWindow, EnterReleasedInThePasswordBoxSignsInOnce) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral(" spaced "));
+    w->txtPassWd->setText(QStringLiteral(" pw "));
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->txtPassWd, &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(w->txtPassWd->selectedText(), " pw ") << "the focus selects the whole password";
+    pressAndRelease(w->txtId, Qt::Key_Return);  // the id box does not sign in
+    EXPECT_EQ(mainScreens, 0);
+    pressAndRelease(w->txtPassWd, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(mainScreens, 1);
+    EXPECT_EQ(gUserId, " spaced ");
+    EXPECT_EQ(gCompany, QString::fromUtf8("빈칸"));
+}
+
+TEST_F(LoginWindow, AnEmptyPasswordSendsNothing) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral("member1"));
+    Attempts attempts;
+    w->xcmdOk->click();
+    EXPECT_EQ(attempts.count(), 0u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8("비밀번호를 입력하여주십시요"));
+    EXPECT_EQ(mainScreens, 0);
+    EXPECT_TRUE(w->isVisible());
+    delete w;
+}
+
+TEST_F(LoginWindow, AFailedSignInSaysWhyAndKeepsTheWindowOpen) {
+    struct Case {
+        const char* name;
+        const char* id;
+        const char* password;
+        std::function<void()> arrange;
+        const char* title;  // "" for the program title
+        const char* firstLine;
+    };
+    const QString noService = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+    const Case cases[] = {
+        {"wrong password", "member1", "not-the-password", [] {}, "암호오류", "아이디 또는 비밀번호가 맞지 않습니다."},
+        {"locked account (403)", "locked", "pw", [] {}, "암호오류", "아이디 또는 비밀번호가 맞지 않습니다."},
+        {"service answers 404, Internet up", "member1", "not-the-password", [&] { serviceAt(service.url(QStringLiteral("/nothing"))); }, "",
+         "서버에 연결하지 못했습니다."},
+        {"no reply, Internet down", "member1", "not-the-password",
+         [&] {
+             serviceAt(noService);
+             probesAnswer(false);
+         },
+         "", "인터넷 연결을 확인해주세요."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.useAsServiceBase();
+        probesAnswer(true);
+        c.arrange();
+        boxes.shown.clear();
+        gUserId = gCompany = QString();
+        QPointer<xFrmLoginAPI> w = openWindow();
+        w->txtId->setText(QString::fromUtf8(c.id));
+        w->txtPassWd->setText(QString::fromUtf8(c.password));
+        w->xcmdOk->click();
+        settle();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, *c.title ? QString::fromUtf8(c.title) : gAppTitle);
+        EXPECT_EQ(boxes.shown[0].icon, ui::Icon::Exclamation);
+        EXPECT_EQ(boxes.shown[0].text.split(QStringLiteral("\r\n")).first(), QString::fromUtf8(c.firstLine));
+        ASSERT_FALSE(w.isNull());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->txtPassWd->text(), "");
+        EXPECT_EQ(mainScreens, 0);
+        EXPECT_EQ(gUserId, "");
+        EXPECT_EQ(gCompany, "");
+        EXPECT_FALSE(HasLoginMark());
+        delete w;
+    }
+    EXPECT_FALSE(logText().contains(QStringLiteral("not-the-password")));
+}
+
+TEST_F(LoginWindow, TheWrongPasswordBoxNamesTheHomePage) {
+    setInstallSetting(QStringLiteral("operator/homeHost"), QStringLiteral("www.example.org"));
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral("member1"));
+    w->txtPassWd->setText(QStringLiteral("x"));
+    w->xcmdOk->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.split(QStringLiteral("\r\n")),
+              (QStringList{QString::fromUtf8("아이디 또는 비밀번호가 맞지 않습니다."), QString(),
+                           QString::fromUtf8("※ 아이디/비밀번호는 홈페이지(www.example.org) 로그인과 같습니다.")}));
+    delete w;
+}
+
+TEST_F(LoginWindow, ARememberedSocialSignInAsksForItsButtonUntilAnIdIsTyped) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->mOAuthProvider = QStringLiteral("kakao");
+    w->txtId->setText(QString::fromUtf8("카카오 로그인 회원"));
+    w->txtPassWd->setText(QStringLiteral("x"));
+    Attempts attempts;
+    w->xcmdOk->click();
+    EXPECT_EQ(attempts.count(), 0u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, ui::Icon::Information);
+    EXPECT_EQ(boxes.shown[0].text,
+              QString::fromUtf8("카카오 로그인 회원입니다.\r\n아래 카카오 로그인 버튼을 눌러주세요."));
+
+    w->txtId->setText(QStringLiteral("member1"));
+    w->txtPassWd->setText(pass1());
+    w->xcmdOk->click();
+    EXPECT_EQ(w->mOAuthProvider, "");
+    EXPECT_EQ(w->mSignInId, "member1");
+    settle();
+    EXPECT_EQ(mainScreens, 1);
+}
+
+TEST_F(LoginWindow, AnErrorDuringTheSignInIsReportedAndTheWindowStays) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral("huge"));  // its option level overflows
+    w->txtPassWd->setText(QStringLiteral("pw"));
+    w->xcmdOk->click();
+    settle();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QString::fromUtf8("로그인"));
+    const QStringList lines = boxes.shown[0].text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QString::fromUtf8("로그인 처리 중 오류가 발생했습니다."));
+    EXPECT_EQ(lines[2], QString::fromUtf8("오류번호: 6"));
+    EXPECT_TRUE(lines[6].startsWith(QString::fromUtf8("이 화면을 운영사(")));
+    EXPECT_FALSE(w.isNull());
+    EXPECT_EQ(mainScreens, 0);
+    EXPECT_TRUE(logText().contains(QStringLiteral("\txCmdOk_Click\t6\t")));
+    delete w;
+}
+
+TEST_F(LoginWindow, CancelEndsAtOnceWithoutUnloading) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->xcmdCancel->click();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(QFile::exists(Viri35::path()));
+    EXPECT_EQ(gUserInfo[0], "old");
+    delete w;
+}
+
+TEST_F(LoginWindow, DragsByTheBackgroundTheLowerFrameAndTheTitleOnly) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    const auto drag = [&](QWidget* over) {
+        const QPoint before = w->pos();
+        for (QPoint at : {QPoint(100, 100), QPoint(130, 120)}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(over, &move);
+        }
+        QMouseEvent up(QEvent::MouseMove, QPointF(5, 5), QPointF(0, 0), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &up);
+        return w->pos() - before;
+    };
+    const std::vector<QWidget*> dragging{w.data(), w->Frame2, w->Label1};
+    for (QWidget* over : dragging)
+        EXPECT_EQ(drag(over), QPoint(30, 20)) << over->objectName().toStdString();
+    const std::vector<QWidget*> still{w->lblInfo, w->txtId, w->xcmdOk, w->RichTextBox1, w->Frame1, w->gLblOAuth[1]};
+    for (QWidget* over : still)
+        EXPECT_EQ(drag(over), QPoint(0, 0));
+    delete w;
+}
+
+TEST_F(LoginWindow, PageButtonsOpenTheServicePages) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->xCmdFindiD->click();
+    w->xCmdMember->click();
+    w->xCmdChange_Click();
+    const QString agree = service.url(QStringLiteral("/Member/Agree2.asp"));
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].toString(), agree);
+    EXPECT_EQ(opened[1].toString(), agree);
+    EXPECT_EQ(opened[2].toString(), service.baseUrl());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8("운영사 홈페이지에 접속됩니다. 로그인 후 회원정보를 변경하세요!!!"));
+
+    QString shownWindow;
+    ui::setModalHook([&](QDialog& d) {
+        shownWindow = d.windowTitle();
+        d.show();
+        return 0;
+    });
+    w->xCmdRemote->click();
+    EXPECT_EQ(gWebUrl, service.url(QStringLiteral("/remote.htm")));
+    EXPECT_EQ(shownWindow, QString::fromUtf8("원격지원요청"));
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[3].toString(), gWebUrl);
+    delete w;
+}
+
+TEST_F(LoginWindow, TheUpdateButtonAsksBeforeItEndsTheProgram) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    boxes.then(ui::Answer::No);
+    w->xCmdAutoUpdate_Click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QString::fromUtf8("업데이트"));
+    EXPECT_EQ(ends, 0);
+    w->xCmdAutoUpdate_Click();  // yes: ends even without an updater
+    EXPECT_EQ(ends, 1);
+    delete w;
+}
+
+}  // namespace
