@@ -43,6 +43,8 @@ public:
     QAction* mnuEnd = nullptr;
     QAction* mnuUser = nullptr;
     QAction* mnuWordLast = nullptr;
+    QAction* mnuHelp0 = nullptr;
+    QAction* mnuRemote = nullptr;
     QAction* mnuHelp1 = nullptr;
     QAction* mnuJiDo = nullptr;
     QAction* mnuAutoUpdate = nullptr;
@@ -56,6 +58,8 @@ public:
     void mnuEnd_Click();
     void mnuUser_Click();
     void mnuWordLast_Click();
+    void mnuHelp0_Click();
+    void mnuRemote_Click();
     void mnuHelp1_Click();
     void mnuJiDo_Click();
     void mnuAutoUpdate_Click();

@@ -5,6 +5,7 @@
 #include "planner/frmDialler.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
+#include "shared/Account.h"
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
 #include "shell/AutoUpdate.h"
@@ -12,6 +13,7 @@
 #include "shell/frmAboutHw.h"
 #include "shell/frmJido.h"
 #include "shell/frmUser.h"
+#include "shell/frmWebRemote.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +51,8 @@ void frmTop::buildShellMenus() {
     mnuEnd = item(mnuFile, QStringLiteral("종 료"), &frmTop::mnuEnd_Click);
     mnuWordLast = item(mnuPrn, QStringLiteral("윈도우10 마지막글자 지워짐 수정"), &frmTop::mnuWordLast_Click);
     mnuUser = item(mnuWrite, QStringLiteral("사용자 설정"), &frmTop::mnuUser_Click);
+    mnuHelp0 = item(mnuHelp, QStringLiteral("설 명 서"), &frmTop::mnuHelp0_Click, Qt::Key_F1);
+    mnuRemote = item(mnuHelp, QStringLiteral("원격지원요청"), &frmTop::mnuRemote_Click, Qt::Key_F7);
     mnuHelp1 = item(mnuHelp, QStringLiteral("프로그램 주문제작 안내"), &frmTop::mnuHelp1_Click);
     mnuJiDo = item(mnuHelp, QStringLiteral("본사 약도"), &frmTop::mnuJiDo_Click);
     mnuAutoUpdate = item(mnuHelp, QStringLiteral("자동 업데이트"), &frmTop::mnuAutoUpdate_Click);
@@ -112,6 +116,20 @@ void frmTop::mnuUser_Click() {
 void frmTop::mnuWordLast_Click() { RunTextEntryFix(); }
 
 void frmTop::mnuAutoUpdate_Click() { RunUpdateCommand("Top", "mnuAutoUpdate_Click"); }
+
+void frmTop::mnuHelp0_Click() {
+    trap("Top", "mnuHelp0_Click", [&] {
+        gWebUrl = TopMenu::manualUrl();
+        sys::openUrl(QUrl(gWebUrl));
+    });
+}
+
+void frmTop::mnuRemote_Click() {
+    trap("Top", "mnuRemote_Click", [&] {
+        gWebUrl = TopMenu::remoteSupportUrl();
+        showModalWindow<frmWebRemote>(this);
+    });
+}
 
 void frmTop::mnuHelp1_Click() {
     try {

@@ -99,12 +99,7 @@ void xCmdInternet_Click(const QString& homePage) {
 
 QString manualUrl() { return installSetting(QStringLiteral("help/manualUrl")).trimmed(); }
 
-QString remoteSupportUrl() {
-    QString site = installSetting(QStringLiteral("help/operatorSite")).trimmed();
-    if (site.isEmpty()) site = Api::ServiceBase();
-    while (site.endsWith(u'/')) site.chop(1);
-    return site + QStringLiteral("/remote.htm");
-}
+QString remoteSupportUrl() { return Api::ServiceBase() + QStringLiteral("/remote.htm"); }
 
 void mnuHelp1_Click() {
     sys::openUrl(QUrl::fromLocalFile(QDir(gAppPath).filePath(QStringLiteral("info.txt"))));

@@ -44,8 +44,7 @@ void xCmdInternet_Click(const QString& homePage);
 
 // The online manual's address: "help/manualUrl" of hoewon.ini.
 QString manualUrl();
-// The remote-support page: the operator's site ("help/operatorSite", else the
-// service base) + "/remote.htm".
+// The remote-support page, as the sign-in window's button opens it.
 QString remoteSupportUrl();
 // info.txt of the program folder, opened with the desktop's default handler.
 void mnuHelp1_Click();

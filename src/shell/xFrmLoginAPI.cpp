@@ -15,6 +15,7 @@
 #include "shell/SignIn.h"
 #include "shell/Viri35.h"
 #include "shell/frmWebRemote.h"
+#include "shell/TopMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -344,7 +345,7 @@ void xFrmLoginAPI::xCmdChange_Click() {
 
 void xFrmLoginAPI::xCmdRemote_Click() {
     trap(kSource, "xCmdRemote_Click", [&] {
-        gWebUrl = Api::ServiceBase() + QStringLiteral("/remote.htm");
+        gWebUrl = TopMenu::remoteSupportUrl();
         frmWebRemote remote(this);
         ui::showModal(remote);
     });

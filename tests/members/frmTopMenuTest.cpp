@@ -2,7 +2,9 @@
 
 #include "TestSupport.h"
 #include "platform/sys/Sys.h"
+#include "shared/Account.h"
 #include "shared/GmSys.h"
+#include "shared/InstallSettings.h"
 #include "shell/EndProgram.h"
 #include "shell/MainForm.h"
 #include "shell/frmUser.h"
@@ -73,11 +75,20 @@ TEST_F(frmTopMenuTest, EntriesOpenTheirWindowsModal) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(frmTopMenuTest, InformationFileOpensWithTheDesktopsHandler) {
+TEST_F(frmTopMenuTest, HelpEntries) {
+    setInstallSetting("service/baseUrl", "http://127.0.0.1:9");
+    setInstallSetting("help/manualUrl", "http://127.0.0.1:9/manual.htm");
     frmTop top;
     top.mnuHelp1->trigger();
-    ASSERT_EQ(opened.size(), 1);
+    top.mnuHelp0->trigger();
+    EXPECT_EQ(gWebUrl, "http://127.0.0.1:9/manual.htm");
+    top.mnuRemote->trigger();
+    EXPECT_EQ(gWebUrl, "http://127.0.0.1:9/remote.htm");
+    EXPECT_EQ(classes, QStringList({"frmWebRemote"}));
+    ASSERT_GE(opened.size(), 2);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(home.file("info.txt")));
+    EXPECT_EQ(opened[1], QUrl("http://127.0.0.1:9/manual.htm"));
+    EXPECT_EQ(top.mnuRemote->shortcut(), QKeySequence(Qt::Key_F7));
 }
 
 TEST_F(frmTopMenuTest, ExitAndEndCloseTheMainScreen) {

@@ -170,9 +170,7 @@ TEST(TopMenu, HelpAddressesComeFromTheSettings) {
     Gm::GetDir();
     setInstallSetting("service/baseUrl", "http://127.0.0.1:9/");
     EXPECT_EQ(TopMenu::remoteSupportUrl(), "http://127.0.0.1:9/remote.htm");
-    setInstallSetting("help/operatorSite", "https://www.hoewon.kr/");
     setInstallSetting("help/manualUrl", "https://www.hoewon.kr/manual");
-    EXPECT_EQ(TopMenu::remoteSupportUrl(), "https://www.hoewon.kr/remote.htm");
     EXPECT_EQ(TopMenu::manualUrl(), "https://www.hoewon.kr/manual");
 
     std::vector<QUrl> opened;
