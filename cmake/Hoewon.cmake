@@ -20,5 +20,7 @@ function(hoewon_tests name)
   target_link_libraries(test_${name} PRIVATE test_main test_support ${ARG_DEPS})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOEWON_NO_KEYRING=1;HOEWON_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # One variable only: a list here is split by gtest_discover_tests; the test
+    # main sets the rest.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,0 +1,76 @@
+#include "platform/ui/FileDialog.h"
+
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace ui {
+namespace {
+
+FileDialogHook& fileDialogHook() {
+    static FileDialogHook hook;
+    return hook;
+}
+
+QString nameFilter(const FileFilter& f) {
+    return f.description + QStringLiteral(" (") + f.patterns.join(u' ') + u')';
+}
+
+// A folder without its trailing separator, unless it is a root ("/", "C:\").
+QString folderPath(const QString& chosen) {
+    QString path = QDir::toNativeSeparators(chosen);
+    while (path.size() > 1 && path.endsWith(QDir::separator()) &&
+           !QDir(QDir::fromNativeSeparators(path)).isRoot())
+        path.chop(1);
+    return path;
+}
+
+}  // namespace
+
+void setFileDialogHook(FileDialogHook hook) { fileDialogHook() = std::move(hook); }
+
+std::optional<QString> fileDialog(const FileDialogRequest& request) {
+    if (fileDialogHook()) return fileDialogHook()(request);
+
+    using Kind = FileDialogRequest::Kind;
+    QFileDialog dialog(request.parent);
+    // Qt's own dialog matches the filter patterns without regard to letter
+    // case on every platform, as the program's file names are matched.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.initialDir.isEmpty()) dialog.setDirectory(request.initialDir);
+
+    if (request.kind == Kind::Folder) {
+        dialog.setWindowTitle(request.title.isEmpty() ? request.prompt : request.title);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        if (ui::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return folderPath(dialog.selectedFiles().constFirst());
+    }
+
+    if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+    if (request.kind == Kind::Open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    }
+    QStringList filters;
+    for (const FileFilter& f : request.filters) filters << nameFilter(f);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex >= 0 && request.filterIndex < filters.size()
+                              ? request.filterIndex : 0;
+        dialog.selectNameFilter(filters.at(index));
+    }
+    if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+
+    if (ui::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace ui

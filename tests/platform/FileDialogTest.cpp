@@ -1,0 +1,80 @@
+#include "platform/ui/FileDialog.h"
+
+#include "platform/ui/Ui.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Drives the real dialog through the modal hook: records it, picks a name.
+struct DialogDriver {
+    QStringList nameFilters;
+    QString selectedFilter;
+    QFileDialog::FileMode fileMode{};
+    bool confirmsOverwrite = false;
+    QString pick;
+    int result = QDialog::Accepted;
+
+    DialogDriver() {
+        ui::setModalHook([this](QDialog& d) {
+            auto& fd = dynamic_cast<QFileDialog&>(d);
+            nameFilters = fd.nameFilters();
+            selectedFilter = fd.selectedNameFilter();
+            fileMode = fd.fileMode();
+            confirmsOverwrite = !fd.testOption(QFileDialog::DontConfirmOverwrite);
+            if (!pick.isEmpty()) fd.selectFile(pick);
+            return result;
+        });
+    }
+    ~DialogDriver() { ui::setModalHook({}); }
+};
+
+TEST(FileDialog, FiltersBecomeNameFiltersAndTheIndexSelectsOne) {
+    QTemporaryDir dir;
+    DialogDriver driver;
+    driver.pick = QDir(dir.path()).filePath("회원.mdb");
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Open;
+    r.filters = {{"(*.mdb)", {"*.mdb"}}, {"엑셀", {"*.xls", "*.xlsx"}}};
+    r.filterIndex = 1;
+    r.initialDir = dir.path();
+    const auto chosen = ui::fileDialog(r);
+    EXPECT_EQ(driver.nameFilters, QStringList({"(*.mdb) (*.mdb)", "엑셀 (*.xls *.xlsx)"}));
+    EXPECT_EQ(driver.selectedFilter, "엑셀 (*.xls *.xlsx)");
+    // A name that does not exist yet may be typed into the open dialog.
+    EXPECT_EQ(driver.fileMode, QFileDialog::AnyFile);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QDir::toNativeSeparators(QDir(dir.path()).filePath("회원.mdb")));
+}
+
+TEST(FileDialog, SaveAsksBeforeOverwritingOnlyWhenTold) {
+    DialogDriver driver;
+    driver.result = QDialog::Rejected;
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Save;
+    EXPECT_FALSE(ui::fileDialog(r).has_value());
+    EXPECT_FALSE(driver.confirmsOverwrite);
+    r.confirmOverwrite = true;
+    ui::fileDialog(r);
+    EXPECT_TRUE(driver.confirmsOverwrite);
+}
+
+TEST(FileDialog, FolderComesBackWithoutTrailingSeparatorExceptARoot) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("사진 폴더");
+    DialogDriver driver;
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Folder;
+    r.initialDir = dir.path();
+    driver.pick = QDir(dir.path()).filePath("사진 폴더");
+    EXPECT_EQ(ui::fileDialog(r).value_or("?"),
+              QDir::toNativeSeparators(QDir(dir.path()).filePath("사진 폴더")));
+    driver.pick = QDir::rootPath();
+    r.initialDir = QDir::rootPath();
+    EXPECT_EQ(ui::fileDialog(r).value_or("?"), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+}  // namespace
