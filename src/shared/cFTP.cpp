@@ -196,6 +196,28 @@ void cFTP::prepare(const QString& remotePath, bool noBody) {
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &discard);
 }
 
+bool cFTP::usable(const char* label, const QString& arg) {
+    lastResponse_.clear();
+    if (conn_ && safeArg(arg)) return true;
+    setError(label, CURLE_BAD_FUNCTION_ARGUMENT);
+    return false;
+}
+
+void cFTP::prepareUpload(const QString& remotePath, Transfer& t) {
+    prepare(remotePath, false);
+    CURL* c = handle(conn_);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.length));
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, &Transfer::read);
+    curl_easy_setopt(c, CURLOPT_READDATA, &t);
+}
+
+void cFTP::prepareDownload(const QString& remotePath, Transfer& t) {
+    prepare(remotePath, false);
+    curl_easy_setopt(handle(conn_), CURLOPT_WRITEFUNCTION, &Transfer::write);
+    curl_easy_setopt(handle(conn_), CURLOPT_WRITEDATA, &t);
+}
+
 int cFTP::perform() {
     replyLines_.clear();
     lastResponse_.clear();
@@ -245,11 +267,8 @@ bool cFTP::OpenConnection(const QString& server, const QString& user, const QStr
 }
 
 bool cFTP::runCommands(const char* label, const QStringList& commands) {
-    if (!conn_ || !std::all_of(commands.begin(), commands.end(), safeArg)) {
-        lastResponse_.clear();
-        setError(label, CURLE_BAD_FUNCTION_ARGUMENT);
+    if (!std::all_of(commands.begin(), commands.end(), [&](const QString& c) { return usable(label, c); }))
         return false;
-    }
     prepare({}, true);
     curl_slist* list = nullptr;
     for (const QString& c : commands) list = curl_slist_append(list, c.toUtf8().constData());
@@ -298,11 +317,7 @@ bool cFTP::SetFTPDirectory(const QString& directory) {
 
 qint32 cFTP::GetFTPFileSize(const QString& remoteFile) {
     constexpr const char* label = "FtpFindFirstFile";
-    if (!conn_ || !safeArg(remoteFile)) {
-        lastResponse_.clear();
-        setError(label, CURLE_BAD_FUNCTION_ARGUMENT);
-        return -2;
-    }
+    if (!usable(label, remoteFile)) return -2;
     prepare(remoteFile, true);
     // Servers refuse SIZE in ASCII mode; the size asked for is the stored one.
     curl_easy_setopt(handle(conn_), CURLOPT_TRANSFERTEXT, 0L);
@@ -323,11 +338,7 @@ qint32 cFTP::GetFTPFileSize(const QString& remoteFile) {
 
 bool cFTP::SimpleFTPPutFile(const QString& localPath, const QString& remotePath) {
     constexpr const char* label = "SimpleFtpPutFile";
-    lastResponse_.clear();
-    if (!conn_ || !safeArg(remotePath)) {
-        setError(label, CURLE_BAD_FUNCTION_ARGUMENT);
-        return false;
-    }
+    if (!usable(label, remotePath)) return false;
     QFile in(localPath);
     if (!in.open(QIODevice::ReadOnly)) {
         setError(label, CURLE_READ_ERROR);
@@ -336,12 +347,7 @@ bool cFTP::SimpleFTPPutFile(const QString& localPath, const QString& remotePath)
     Transfer t;
     t.file = &in;
     t.length = in.size();
-    prepare(remotePath, false);
-    CURL* c = handle(conn_);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.length));
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &Transfer::read);
-    curl_easy_setopt(c, CURLOPT_READDATA, &t);
+    prepareUpload(remotePath, t);
     const int rc = perform();
     if (rc != CURLE_OK) {
         setError(label, rc);
@@ -352,11 +358,7 @@ bool cFTP::SimpleFTPPutFile(const QString& localPath, const QString& remotePath)
 
 bool cFTP::SimpleFTPGetFile(const QString& localPath, const QString& remotePath) {
     constexpr const char* label = "SimpleFtpGetFile";
-    lastResponse_.clear();
-    if (!conn_ || !safeArg(remotePath)) {
-        setError(label, CURLE_BAD_FUNCTION_ARGUMENT);
-        return false;
-    }
+    if (!usable(label, remotePath)) return false;
     // The local file is replaced only by a whole copy.
     QSaveFile out(localPath);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -365,10 +367,7 @@ bool cFTP::SimpleFTPGetFile(const QString& localPath, const QString& remotePath)
     }
     Transfer t;
     t.file = &out;
-    prepare(remotePath, false);
-    CURL* c = handle(conn_);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Transfer::write);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    prepareDownload(remotePath, t);
     const int rc = perform();
     if (rc != CURLE_OK || !out.commit()) {
         out.cancelWriting();
@@ -383,23 +382,14 @@ bool cFTP::FTPUploadFile(QString& localPath, QString& remotePath) {
     remotePath = remotePath.trimmed();
     if (localPath.isEmpty() || remotePath.isEmpty()) return false;
     return logAndRethrow(kSource, "FTPUploadFile", [&] {
-        lastResponse_.clear();
-        if (!conn_ || !safeArg(remotePath)) {
-            setError("FtpOpenFile:PutFile", CURLE_BAD_FUNCTION_ARGUMENT);
-            return false;
-        }
+        if (!usable("FtpOpenFile:PutFile", remotePath)) return false;
         QFile in(localPath);
         if (!in.open(QIODevice::ReadOnly)) throw AppError(53, "File not found");
         Transfer t;
         t.file = &in;
         t.length = in.size();
         t.chunk = kChunk;
-        prepare(remotePath, false);
-        CURL* c = handle(conn_);
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.length));
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, &Transfer::read);
-        curl_easy_setopt(c, CURLOPT_READDATA, &t);
+        prepareUpload(remotePath, t);
         const int rc = perform();
         if (t.ioError) throw AppError(57, "Device I/O error");
         if (rc != CURLE_OK) {
@@ -423,10 +413,7 @@ bool cFTP::FTPDownloadFile2(QString& localPath, QString& remotePath) {
         t.lazy = &out;
         t.length = size;
         t.chunk = kChunk;
-        prepare(remotePath, false);
-        CURL* c = handle(conn_);
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Transfer::write);
-        curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+        prepareDownload(remotePath, t);
         const int rc = perform();
         if (t.ioError) throw AppError(75, "Path/File access error");
         if (rc != CURLE_OK) {

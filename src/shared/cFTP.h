@@ -46,6 +46,11 @@ private:
     struct Transfer;
 
     void prepare(const QString& remotePath, bool noBody);
+    void prepareUpload(const QString& remotePath, Transfer& t);
+    void prepareDownload(const QString& remotePath, Transfer& t);
+    // False, with the error text set, without a connection or for an argument
+    // that would break the command line.
+    bool usable(const char* label, const QString& arg);
     // Runs the prepared request; code is libcurl's result.
     int perform();
     bool runCommands(const char* label, const QStringList& commands);
