@@ -1,6 +1,7 @@
 #include "dues/GiroOcrCommand.h"
 
 #include "dues/ArrearsItem.h"
+#include "dues/BusyNote.h"
 #include "dues/GiroOcr.h"
 #include "dues/OtherPg.h"
 #include "platform/sys/Sys.h"
@@ -21,26 +22,6 @@
 namespace {
 
 void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
-
-// The hourglass and the progress note for as long as the job runs, however it ends.
-class BusyNote {
-public:
-    BusyNote() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        frmMsg::DisplayWithDoEvents(QStringLiteral("입금처리중..."));
-    }
-    ~BusyNote() {
-        arrow();
-        frmMsg::Unload();
-    }
-    void arrow() {
-        if (waiting_) QApplication::restoreOverrideCursor();
-        waiting_ = false;
-    }
-
-private:
-    bool waiting_ = true;
-};
 
 QString chooseGiroFile(const QString& startFolder) {
     clsFileShowSavePrivate dialog;

@@ -1,7 +1,7 @@
 #include "members/BlockSave.h"
 
 #include "members/DbChoice.h"
-#include "members/MemberDb.h"
+#include "members/DbOpen.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
@@ -77,10 +77,6 @@ Result copyMembers(dao::Database& source, dao::Recordset& list, const QVector<da
     return result;
 }
 
-QString targetPath(const QString& chosen) {
-    return chosen.right(4).toLower() == QLatin1String(".mdb") ? chosen : chosen + QStringLiteral(".mdb");
-}
-
 bool isOpenDatabase(const QString& path, const QString& openFile) {
     const QFileInfo a(path), b(openFile);
     if (QDir::cleanPath(a.absoluteFilePath()).compare(QDir::cleanPath(b.absoluteFilePath()), Qt::CaseInsensitive) == 0)
@@ -91,16 +87,9 @@ bool isOpenDatabase(const QString& path, const QString& openFile) {
 
 void mnuBlockSave_Click(dao::Database& source, dao::Recordset& list, const QVector<dao::Bookmark>& selection,
                         bool& busy) {
-    ui::FileDialogRequest ask;
-    ask.kind = ui::FileDialogRequest::Kind::Open;
-    ask.title = QStringLiteral("블럭 저장");
-    ask.filters = {{QStringLiteral("(*.mdb)"), {QStringLiteral("*.mdb")}}};
-    ask.initialDir = DbChoice::isNetworkPath(gDbPath) ? gDbPath : gAppPath + QStringLiteral("데이타");
-    const std::optional<QString> chosen = ui::fileDialog(ask);
-    if (!chosen || chosen->isEmpty()) return;
-
-    gFileName = targetPath(*chosen);
-    const QString target = gFileName;
+    const QString target = DbOpen::chooseMemberFile(ui::FileDialogRequest::Kind::Open, QStringLiteral("블럭 저장"));
+    if (target.isEmpty()) return;
+    gFileName = target;
     if (isOpenDatabase(target, gDbPath + gDbName)) {
         ui::message(QStringLiteral("현재 열려진 데이타베이스(") + gDbName +
                         QStringLiteral(")에는 블럭복사를 할 수\r\n"
@@ -109,17 +98,9 @@ void mnuBlockSave_Click(dao::Database& source, dao::Recordset& list, const QVect
         return;
     }
     if (!QFileInfo::exists(target)) {
-        MemberDb::ensureTemplate();
-        if (!MemberDb::copyTemplateTo(target)) {
-            ErrLog(QString::fromUtf8(kSource), QString::fromUtf8(kProcedure),
-                   ErrInfo{dao::err::NotWritable, dao::errorText(dao::err::NotWritable, target), {}});
-            ui::message(dao::errorText(dao::err::NotWritable, target), ui::Buttons::Ok, ui::Icon::Information,
-                        gAppTitle);
-            return;
-        }
+        if (!trap(kSource, kProcedure, [&] { DbOpen::copyTemplate(target); })) return;
     } else if (!DbChoice::ChkDb(target, source)) {
-        ui::message(gAppTitle + QStringLiteral(" 데이타가 아닙니다\r\n[파일]메뉴-[데이타결합]메뉴를 선택해 주세요"),
-                    ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        DbOpen::showNotMemberData();
         return;
     }
 

@@ -22,9 +22,6 @@ struct Result {
 Result copyMembers(dao::Database& source, dao::Recordset& list, const QVector<dao::Bookmark>& selection,
                    const QString& target);
 
-// The target named by a chosen file: ".mdb" added unless the name ends in it.
-QString targetPath(const QString& chosen);
-
 // True when path names the open member database file, whatever its letter case.
 bool isOpenDatabase(const QString& path, const QString& openFile);
 

@@ -7,6 +7,8 @@ void showMainScreen() {
     auto* frame = new MainForm;
     auto* top = new frmTop;
     frame->setMainScreen(top);
-    frame->Tag = QStringLiteral("frmTop");  // what the main screen's loading tells the frame
+    top->Form_Load();
+    // A start-up that ended the program shows nothing more.
+    if (top->programEnded()) return;
     frame->show();
 }

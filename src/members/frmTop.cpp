@@ -1,27 +1,113 @@
 #include "members/frmTop.h"
 
+#include "members/AccountLists.h"
+#include "members/DbChoice.h"
+#include "members/FieldRoles.h"
+#include "members/ListOrder.h"
+#include "members/MemberDb.h"
+#include "members/MemberListModel.h"
+#include "members/OptionFolder.h"
+#include "members/StartupRules.h"
 #include "planner/frmPlan.h"
+#include "platform/sys/Screen.h"
+#include "platform/sys/Sys.h"
+#include "platform/text/Cp949.h"
+#include "platform/ui/Ui.h"
+#include "postal/ZipDb.h"
+#include "shared/AppTitle.h"
+#include "shared/Backup.h"
+#include "shared/DbPath.h"
+#include "shared/ErrLog.h"
+#include "shared/Gm.h"
+#include "shared/GmSys.h"
+#include "shared/PrintEnv.h"
 #include "shared/Twips.h"
+#include "shared/UserInfo.h"
+#include "shared/Workspace.h"
+#include "shell/EndProgram.h"
+#include "shell/FramePlacement.h"
+#include "shell/MainForm.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+// A step that fails is passed over without a word.
+template <class F>
+void skip(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+QString memberFile() { return gDbPath + gDbName; }
+
+// A control where the screen design puts it, in twips.
+template <class W>
+W* placed(W* w, double left, double top, double width, double height) {
+    setTwips(w, left, top, width, height);
+    return w;
+}
+
+// The sample members of a new default database, in the member columns'
+// names; every other column is empty text.
+struct SampleColumn {
+    const char* column;
+    const char* first;
+    const char* second;
+};
+const SampleColumn kSamples[] = {
+    {"성명", "홍길동", "김영희"},
+    {"직책", "대리", "실장"},
+    {"주소11", "서울특별시 중구 예시로 12", "서울특별시 중구 예시로 12"},
+    {"주소12", "(예시빌딩)", "(예시빌딩)"},
+    {"우편번호1", "04500", "04500"},
+    {"전화1", "02-123-4567", "02-123-4567"},
+    {"전화3", "010-1234-5678", "010-1234-5678"},
+    {"홈페이지", "www.example.com", "www.example.com"},
+    {"이메일", "sample@example.com", "sample@example.com"},
+    {"회사명", "예시상사", "예시상사"},
+    {"비고2", "테스트 입력", "테스트 입력"},
+    {"그룹", "손님", "손님"},
+    {"인쇄추가", "1", "1"},
+    {"입력일시", "0", "0"},
+    {"배달장소", "0", "0"},
+    {"납입유무", "1", "1"},
+    {"분기구분", "0", "0"},
+};
+
+}  // namespace
+
+// --- the window ---------------------------------------------------------------
 
 frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTop"));
 
     xFrame = new QFrame(this);
     xFrame->setObjectName(QStringLiteral("xFrame"));
-    setTwips(xFrame, 0, 0, 11400, 7200);
+    setTwips(xFrame, 0, 300, 11400, 7200);
 
-    Label1[3] = new QLabel(QStringLiteral("주소(회사)"), xFrame);
-    setTwips(Label1[3], 120, 2490, 1000, 255);
-
-    FrameMain2 = new QFrame(xFrame);
-    FrameMain2->setObjectName(QStringLiteral("FrameMain2"));
-    FrameMain2->setFrameShape(QFrame::Box);
-    setTwips(FrameMain2, 105, 2460, 5800, 3600);
-    FrameMain2->hide();
+    buildMenus();
+    buildRecordScreen();
+    buildListPanel();
 
     FrameMain3 = new QFrame(xFrame);
     FrameMain3->setObjectName(QStringLiteral("FrameMain3"));
@@ -32,9 +118,474 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     FrameMain4 = new QGroupBox(QStringLiteral("회비관리"), xFrame);
     FrameMain4->setObjectName(QStringLiteral("FrameMain4"));
     setTwips(FrameMain4, 105, 2460, 5800, 3600);
+    xDtJobYear = new QDateEdit(FrameMain4);
+    xDtJobYear->setDisplayFormat(QStringLiteral("yyyy"));
+    setTwips(xDtJobYear, 120, 300, 1200, 300);
+    lblDefine = placed(new QLabel(FrameMain4), 1440, 300, 2400, 300);
+    xCboKae2 = placed(new QComboBox(FrameMain4), 120, 720, 900, 300);
     FrameMain4->hide();
 
     buildShellMenus();
+}
+
+frmTop::~frmTop() = default;
+
+void frmTop::buildMenus() {
+    menuBar = placed(new QMenuBar(this), 0, 0, 11400, 300);
+    mnuFile = menuBar->addMenu(QStringLiteral("파  일"));
+    mnuFind = menuBar->addMenu(QStringLiteral("찾  기"));
+    mnuOption = menuBar->addMenu(QStringLiteral("옵  션"));
+    mnuCheongSol = mnuFile->addAction(QStringLiteral("청솔유통자료"));
+    mnuCheongSol->setVisible(false);
+}
+
+void frmTop::buildRecordScreen() {
+    SSTab1 = placed(new QTabWidget(xFrame), 60, 60, 6600, 7080);
+    auto* page = new QWidget;
+    SSTab1->addTab(page, QStringLiteral("기본사항"));
+
+    FrameMain2 = new QFrame(xFrame);
+    FrameMain2->setObjectName(QStringLiteral("FrameMain2"));
+    FrameMain2->setFrameShape(QFrame::Box);
+    setTwips(FrameMain2, 105, 2460, 5800, 4560);
+    FrameMain2->hide();
+
+    const FieldCaptions::Captions captions = FieldCaptions::defaults();
+    for (int i = 0; i < 34; ++i) {
+        // Boxes 0..19 on the record form, the further 참고 columns on the extra-fields panel.
+        QWidget* holder = i < 20 ? page : static_cast<QWidget*>(FrameMain2);
+        const int row = i < 20 ? i % 10 : (i - 20) % 7;
+        const double left = i < 20 ? (i < 10 ? 60 : 3300) : (i < 27 ? 60 : 2900);
+        Label1[i] = new QLabel(captions[i], holder);
+        setTwips(Label1[i], left, 120 + row * 360, 1000, 300);
+        txtData[i] = new QLineEdit(holder);
+        txtData[i]->setObjectName(QStringLiteral("txtData%1").arg(i));
+        setTwips(txtData[i], left + 1020, 120 + row * 360, 2100, 300);
+    }
+    txtData[34] = new QLineEdit(page);  // the box with no column of its own
+    txtData[34]->setObjectName(QStringLiteral("txtData34"));
+    setTwips(txtData[34], 60, 3780, 1500, 300);
+    txtData[34]->hide();
+
+    lblDDD = placed(new QLabel(page), 1600, 3780, 600, 300);
+    gLblNo = placed(new QLabel(page), 2300, 3780, 1400, 300);
+    gLblMisu = placed(new QLabel(page), 3800, 3780, 1400, 300);
+    xCboKae = placed(new QComboBox(page), 5300, 3780, 900, 300);
+
+    OptWhere[0] = placed(new QRadioButton(QStringLiteral("회사"), page), 60, 4200, 900, 300);
+    OptWhere[1] = placed(new QRadioButton(QStringLiteral("자택"), page), 1000, 4200, 900, 300);
+    ChkAdd = placed(new QCheckBox(QStringLiteral("상호인쇄"), page), 2000, 4200, 1300, 300);
+    xChkPrint = placed(new QCheckBox(QStringLiteral("제외"), page), 3400, 4200, 900, 300);
+    chkClear = placed(new QCheckBox(QStringLiteral("입력시 화면지움"), page), 4400, 4200, 2000, 300);
+
+    xChkNumber = placed(new QCheckBox(QStringLiteral("고객코드 자동증가"), page), 60, 4620, 2200, 300);
+    xTxtCount = placed(new QLineEdit(page), 2300, 4620, 900, 300);
+    xTxtCount0 = placed(new QLineEdit(page), 3300, 4620, 600, 300);
+
+    xCmdSave = placed(new QPushButton(QStringLiteral("저  장"), page), 60, 5100, 1200, 400);
+    xCmdAddNew = placed(new QPushButton(QStringLiteral("신  규"), page), 1320, 5100, 1200, 400);
+    xCmdSaveShort = placed(new QPushButton(QStringLiteral("저장(&s)"), page), 2580, 5100, 1200, 400);
+
+    xCmdBunJae = placed(new QPushButton(QStringLiteral("번호재정렬"), page), 60, 5640, 1500, 400);
+    xCmdJaBank = placed(new QPushButton(QStringLiteral("은행계좌 입금처리"), page), 1620, 5640, 2000, 400);
+    xCmdMa = placed(new QPushButton(QStringLiteral("납입증명서인쇄"), page), 3680, 5640, 1800, 400);
+    Frame6 = placed(new QGroupBox(page), 60, 6100, 6300, 480);
+    xCmdJaCms = placed(new QPushButton(QStringLiteral("자동입금처리(자동이체)"), Frame6), 60, 60, 2400, 360);
+    xCmd9 = placed(new QPushButton(QStringLiteral("회원구분9로 변경"), Frame6), 2520, 60, 1800, 360);
+    xCmd8 = placed(new QPushButton(QStringLiteral("회원구분8로 변경"), Frame6), 4380, 60, 1800, 360);
+    for (QWidget* w : std::initializer_list<QWidget*>{xCmdBunJae, xCmdJaBank, xCmdMa, Frame6}) w->hide();
+}
+
+void frmTop::buildListPanel() {
+    auto* frame5 = new QFrame(xFrame);
+    frame5->setObjectName(QStringLiteral("Frame5"));
+    setTwips(frame5, 6720, 60, 4575, 7080);
+
+    xCboItem[0] = placed(new QComboBox(frame5), 0, 0, 1500, 300);
+    xCboItem[1] = placed(new QComboBox(frame5), 1530, 0, 1500, 300);
+    OptSort[0] = placed(new QRadioButton(QStringLiteral("정순"), frame5), 3060, 0, 750, 300);
+    OptSort[1] = placed(new QRadioButton(QStringLiteral("역순"), frame5), 3810, 0, 750, 300);
+
+    xCboFindItem = placed(new QComboBox(frame5), 0, 330, 1300, 300);
+    cboFind = new QComboBox(frame5);
+    setTwips(cboFind, 1330, 330, 800, 300);
+    txtFind = placed(new QLineEdit(frame5), 2160, 330, 1600, 300);
+    xChkRem = placed(new QCheckBox(QStringLiteral("기억"), frame5), 3790, 330, 780, 300);
+
+    gridModel = new MemberListModel(this);
+    DBGrid1 = new QTableView(frame5);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(gridModel);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(twipsToPx(255));
+    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setTwips(DBGrid1, 0, 660, 4575, 5400);
+
+    cmdAllSelect = placed(new QPushButton(QStringLiteral("전체선택"), frame5), 0, 6120, 1200, 360);
+    listGroup = placed(new QListWidget(frame5), 1260, 6120, 3300, 900);
+}
+
+FieldCaptions::CaptionScreen frmTop::captionScreen() const {
+    FieldCaptions::CaptionScreen s;
+    for (int i = 0; i < FieldCaptions::kCount; ++i) s.Label1[i] = Label1[i];
+    s.xCboItem = xCboItem;
+    s.xCboFindItem = xCboFindItem;
+    return s;
+}
+
+// --- start-up -------------------------------------------------------------------
+
+void frmTop::endNow() {
+    ended_ = true;
+    endProgramNow();
+}
+
+void frmTop::Form_Load() {
+    // Until the member list opens, a failing step is passed over: the called
+    // procedures report their own failures.
+    skip([&] { Gm::setWorkTableNames(gUserId); });
+    skip([&] {
+        if (MainForm* frame = MainForm::instance()) frame->Tag = QStringLiteral("frmTop");
+    });
+    skip([&] { lblDDD->clear(); });
+
+    skip([&] { Startup::seedProgramFolder(); });
+    if (!Startup::installLooksRight(gAppPath)) {
+        ui::message(Startup::installRefusalText(), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        endNow();
+        return;
+    }
+
+    skip([&] {
+        const QSizeF screen = sys::screenSize();
+        if (Startup::mustMaximise({pxToTwips(screen.width()), pxToTwips(screen.height())}))
+            setWindowState(windowState() | Qt::WindowMaximized);
+    });
+    const QDate today = sys::today();
+    skip([&] {
+        xDtJobYear->setDate(Startup::workYearDate(today));
+        xDtJobYearTag = today.toString(QStringLiteral("yyyy"));
+    });
+    for (QComboBox* list : {xCboKae, xCboKae2}) {
+        skip([&] {
+            list->clear();
+            for (int i = 1; i <= 30; ++i) list->addItem(QString::number(i));
+            list->setCurrentIndex(0);
+        });
+    }
+    skip([&] { QDir(gAppPath).mkpath(QStringLiteral("옵션")); });
+    skip([&] { QDir(gAppPath).mkpath(QStringLiteral("인쇄폼저장")); });
+    skip([&] {
+        lblDefine->setText(Startup::duesYearLabel(today));
+        xDtJobYearTag = today.toString(QStringLiteral("yyyy"));
+    });
+    skip([&] {
+        // The built-in captions: the database's reach the labels only later.
+        for (int i = 0; i < 20; ++i) {
+            QAction* item = mnuFind->addAction(Gm::xTrim(Label1[i]->text()));
+            if (i == 4 || i == 7) item->setVisible(false);
+            mnuFindList.push_back(item);
+        }
+    });
+    for (int i = 0; i < 34; ++i) {
+        skip([&] {
+            txtData[i]->clear();
+            Label1[i]->setProperty("Tag", Label1[i]->text());
+        });
+    }
+    skip([&] { DbChoice::DefDbName(); });
+    skip([&] {
+        if (TableDefLabel(memberFile()) == TableDefLabelResult::EndProgram) endNow();
+    });
+    if (ended_) return;
+    skip([&] { DbChoice::DefCaption(MainForm::instance(), *this); });
+    skip([&] { DefEnvironment(); });
+    skip([&] { listOptions = LoadListOptions(xChkNumber, xTxtCount, xTxtCount0); });
+    skip([&] {
+        if (isWindow()) Gm::CenterForm(*this);  // inside the frame, the frame places it
+    });
+
+    // From here on a failure is logged, shown, and the next step runs.
+    const auto step = [&](const std::function<void()>& body) {
+        if (ended_) return;
+        try {
+            body();
+        } catch (const std::exception& e) {
+            const ErrInfo err = errInfoOf(e);
+            ErrLog(QStringLiteral("Top"), QStringLiteral("Form_Load"), err);
+            if (err.number == 91) {
+                ui::message(QStringLiteral("데이타를 열려있거나 오류가 있습니다.\r\n재부팅하거나 프로그램을 다시 설치해 주세요"),
+                            ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+                endNow();
+                return;
+            }
+            ui::info(err.description, gAppTitle);
+        }
+    };
+    step([&] { defLabel(memberFile()); });
+    step([&] { openPostalDatabase(); });
+    step([&] { Gm::BackupDB(); });
+    step([&] { openMemberDatabase(); });
+    skip([&] {
+        QFile f(QDir(gAppPath).filePath(QStringLiteral("query2.txt")));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Cp949::encode(gWorkFields + QStringLiteral("\r\n")));
+    });
+    step([&] {
+        roleMenus = std::make_unique<FieldRoleMenus>(mnuOption, mnuFind, mnuFile,
+                                                     std::span<QLineEdit* const>(txtData.data(), 34), this);
+        roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
+    });
+    step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
+    step([&] { BuildListOrder(); });
+    step([&] { RefreshJuso(); });
+    step([&] { RefreshGroup(); });
+    step([&] { addGridColumns(); });
+    gBusy = false;
+}
+
+void frmTop::openPostalDatabase() {
+    ZipDb::ensureFile();
+    gDbZip = dao::Database::Open(ZipDb::path());
+    gRsAddr = gDbZip.OpenRecordset(QStringLiteral("addr"), dao::RecordsetType::Table);
+    gRsAddr.setIndex(QStringLiteral("zipcode"));
+    TableDefJBCode();
+    Api::gsTableDefJBCode2();
+    gRsJbCode = gDbZip.OpenRecordset(QStringLiteral("jbcode"), dao::RecordsetType::Table);
+    gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
+}
+
+void frmTop::openMemberDatabase() {
+    gDbMember = dao::Database::Open(memberFile());
+    Data1.DatabaseName = memberFile();
+    // Every member, read when used: the workspace takes its columns from it.
+    workAll_ = gDbMember.OpenRecordset(QStringLiteral("Select * from [회원명부]"), dao::RecordsetType::Dynaset);
+    gRsWork = &workAll_;
+    Gm::gsTableDefX_Select(workAll_);
+}
+
+void frmTop::addGridColumns() {
+    const int records = Data1.Recordset.isOpen() ? Data1.Recordset.RecordCount() : 0;
+    for (const Startup::GridColumnPlan& c :
+         Startup::gridColumnPlan(records, xCboItem[0]->currentIndex(), xCboItem[1]->currentIndex()))
+        AddGrid(c.position, c.field, c.width);
+}
+
+void frmTop::AddGrid(int position, int field, double width) {
+    logAndRethrow("Top", "AddGrid", [&] {
+        const QString caption = Startup::gridCaption(field, [&](int i) { return Label1[i]->text(); });
+        gridModel->insertGridColumn(position, field, caption);
+        DBGrid1->setColumnWidth(position, twipsToPx(width));
+        DBGrid1->setColumnHidden(position, false);
+    });
+}
+
+void frmTop::BuildListOrder() {
+    skip([&] {
+        ListOrderChoice c;
+        c.first = ready ? xCboItem[0]->currentIndex() : listOptions.firstSortItem;
+        c.second = ready ? xCboItem[1]->currentIndex() : listOptions.secondSortItem;
+        c.ascending = OptSort[0]->isChecked();
+        c.loading = !ready;
+        for (int i = 0; i < 34; ++i) c.numeric[i] = roleMenus && roleMenus->isOn(FieldRole::Su, i);
+        for (const dao::FieldDef& f : MemberDb::memberFields()) c.columns << f.name;
+        c.textOrderedCustomerCode =
+            AccountLists::on(AccountLists::Switch::TextOrderedCustomerCode, gUserId, gUserInfo[0]);
+        if (const auto clause = buildListOrder(c)) sSort = *clause;
+    });
+}
+
+// --- member list ----------------------------------------------------------------
+
+void frmTop::RefreshJuso() { refreshMemberList(*this); }
+
+void frmTop::clearQuickSearch() {
+    xChkRem->setChecked(false);
+    txtFind->clear();
+}
+
+void frmTop::setListRecordset(dao::Recordset rs) {
+    gridModel->setRecordset(nullptr);
+    Data1.Recordset = std::move(rs);
+    gridModel->setRecordset(&Data1.Recordset);
+}
+
+void frmTop::listReopened() {
+    cmdAllSelect->setVisible(true);
+    xCmdSaveTag.clear();
+}
+
+void frmTop::fallBackToDefaultDatabase() {
+    gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + u'/';
+    gDbName = QStringLiteral("Member.mdb");
+    DbChoice::SaveLastDatabase();
+    DbChoice::DefDbName();
+    Gm::BackupDB();
+    gDbMember = dao::Database::Open(memberFile());
+    gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
+    gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
+    Data1.DatabaseName = memberFile();
+    DbChoice::DefCaption(MainForm::instance(), *this);
+}
+
+void frmTop::RefreshGroup() {
+    logAndRethrow("Top", "RefreshGroup", [&] {
+        gSql = QStringLiteral("Select distinct 그룹 from 회원명부 order by 그룹");
+        dao::Recordset rs = gDbMember.OpenRecordset(gSql, dao::RecordsetType::Dynaset);
+        listGroup->clear();
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const QString group = rs.Value(0).toString();
+            if (!group.isEmpty()) listGroup->addItem(group);
+        }
+    });
+}
+
+void frmTop::txtClear() {
+    logAndRethrow("Top", "txtClear", [&] {
+        txtData[0]->setProperty("Tag", QStringLiteral("Clear"));
+        for (int i = 0; i < 34; ++i) txtData[i]->clear();
+        gLblMisu->clear();
+        gLblNo->clear();
+        (txtData[3]->isVisible() ? OptWhere[0] : OptWhere[1])->setChecked(true);
+        ChkAdd->setChecked(true);
+        xChkPrint->setChecked(false);
+        txtData[0]->setProperty("Tag", QString());
+    });
+}
+
+// --- activation ---------------------------------------------------------------
+
+void frmTop::Form_Activate() {
+    const QString org = gUserInfo[0];
+    skip([&] { SSTab1->setCurrentIndex(0); });
+    skip([&] { xCmdSaveShort->move(xCmdSaveShort->x(), twipsToPx(-3000)); });
+    skip([&] {
+        using AccountLists::Switch;
+        if (AccountLists::on(Switch::BunJae, gUserId, org)) xCmdBunJae->show();
+        if (AccountLists::on(Switch::JaBank, gUserId, org)) xCmdJaBank->show();
+        if (AccountLists::on(Switch::Frame6, gUserId, org)) Frame6->show();
+    });
+    skip([&] { mnuCheongSol->setVisible(false); });
+    skip([&] {
+        if (AccountLists::on(AccountLists::Switch::Ma, gUserId, org)) xCmdMa->show();
+        else if (AccountLists::on(AccountLists::Switch::CheongSol, gUserId, org)) mnuCheongSol->setVisible(true);
+    });
+    if (ready) return;
+
+    skip([&] { cboFind->setCurrentIndex(0); });
+    skip([&] {
+        DefTab(std::span<QLineEdit* const>(txtData.data(), 34), Data1.Recordset, xCmdSave, xCmdAddNew);
+    });
+    skip([&] {
+        if (!Data1.Recordset.isOpen() || Data1.Recordset.RecordCount() > 0) return;
+        const QString defaultFile = QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb"));
+        const bool isDefault =
+            QDir::cleanPath(memberFile()).compare(QDir::cleanPath(defaultFile), Qt::CaseInsensitive) == 0;
+        // Samples only greet a new installation, not a register the user emptied.
+        if (isDefault && !firstActivationDone_) writeSampleMembers();
+        else if (!isDefault) txtClear();
+    });
+    firstActivationDone_ = true;
+    ready = true;
+}
+
+void frmTop::writeSampleMembers() {
+    gBusy = true;
+    dao::Recordset& rs = Data1.Recordset;
+    const QString today = sys::today().toString(QStringLiteral("yyyy.MM.dd"));
+    for (int record = 0; record < 2; ++record) {
+        skip([&] {
+            const qint64 codeman = MemberDb::NextCodeman(gDbMember);
+            rs.AddNew();
+            for (int i = 0; i < rs.FieldCount() - 1; ++i) rs.setValue(i, QString());
+            rs.setValue(QStringLiteral("일자"), today);
+            for (const SampleColumn& c : kSamples)
+                rs.setValue(QString::fromUtf8(c.column), QString::fromUtf8(record == 0 ? c.first : c.second));
+            rs.setValue(QStringLiteral("codeman"), codeman);
+            rs.Update();
+        });
+    }
+    gBusy = false;
+    RefreshJuso();
+}
+
+// --- shutdown -------------------------------------------------------------------
+
+void frmTop::saveListOptions() {
+    const auto position = [](QComboBox* box) {
+        return box->currentIndex() >= 0 ? QVariant(box->currentIndex()) : QVariant(QStringLiteral("0"));
+    };
+    skip([&] {
+        SettingsValues v(main65Layout());
+        v.set("gZipLookup", gZipLookup);
+        v.set("secondSortItem", position(xCboItem[1]));
+        v.set("clearAfterSave", chkClear->isChecked() ? 1 : 0);
+        v.set("firstSortItem", position(xCboItem[0]));
+        v.set("box3Hidden", txtData[3]->isHidden() ? QStringLiteral("1") : QStringLiteral("0"));
+        SettingsFile::save(optionFile(QStringLiteral("Main65.opt")), main65Layout(), v);
+    });
+    skip([&] {
+        SettingsValues v(sortDirectionLayout());
+        v.set("sortDirection", OptSort[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+        SettingsFile::save(optionFile(QStringLiteral("정순.opt")), sortDirectionLayout(), v);
+    });
+    skip([&] {
+        SettingsValues v(autoNumberLayout());
+        v.set("xChkNumber", xChkNumber->isChecked() ? 1 : 0);
+        v.set("xTxtCount", xTxtCount->text());
+        v.set("xTxtCount0", xTxtCount0->text());
+        SettingsFile::save(optionFile(QStringLiteral("자동증가2.opt")), autoNumberLayout(), v);
+    });
+}
+
+void frmTop::Form_Unload() {
+    skip([&] {
+        if (roleMenus) roleMenus->SaveFieldOptions();
+    });
+    saveListOptions();
+    MainForm* frame = MainForm::instance();
+    skip([&] {
+        if (!frame || frame->isMinimized()) return;
+        SettingsValues v(framePlacementLayout());
+        v.set("state", frame->isMaximized() ? int(FrameMaximised) : int(FrameNormal));
+        v.set("width", double(frame->frameWidth()));
+        v.set("height", double(frame->frameHeight()));
+        v.set("left", double(frame->frameLeft()));
+        v.set("top", double(frame->frameTop()));
+        SettingsFile::save(framePlacementPath(), framePlacementLayout(), v);
+    });
+    skip([&] {
+        if (DbChoice::isNetworkPath(gDbPath)) SettingsFile::writeLines(optionFile(QStringLiteral("ClientDB.opt")), {gDbName});
+    });
+    skip([&] {
+        gRsAddr.Close();
+        gRsJbCode.Close();
+        gDbZip.Close();
+    });
+    skip([&] {
+        gridModel->setRecordset(nullptr);
+        Data1.Recordset.Close();
+        workAll_.Close();
+        gRsWork = nullptr;
+        gRsMemberTbl.Close();
+        gRsAmount.Close();
+        gRsAmount2.Close();
+        gDbMember.Close();
+    });
+    if (frame) frame->Tag = QStringLiteral("End");
+}
+
+// --- events -------------------------------------------------------------------
+
+bool frmTop::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    return QWidget::event(e);
+}
+
+void frmTop::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
 }
 
 void frmTop::Form_Resize() {

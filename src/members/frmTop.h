@@ -1,24 +1,44 @@
 #pragma once
 // The main screen: the frame's one child, holding the record form, the
-// member list and the work panels inside its content frame xFrame.
+// member list and the work panels inside its content frame xFrame. It opens
+// the member and postal databases when it loads, keeps them for the run, and
+// saves its settings when it unloads.
+#include "members/DbOpen.h"
+#include "members/FieldCaptions.h"
+#include "members/MemberList.h"
+#include "members/PrintEnvFiles.h"
 #include "shell/MainScreen.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <array>
+#include <memory>
 
+class FieldRoleMenus;
+class MemberListModel;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
 class QToolButton;
 
-class frmTop : public QWidget, public MainScreen {
+class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost {
     Q_OBJECT
 public:
     explicit frmTop(QWidget* parent = nullptr);
+    ~frmTop() override;
 
     // Off while the main screen loads; its first activation switches it on.
     bool ready = false;
@@ -27,17 +47,91 @@ public:
     QFrame* FrameMain2 = nullptr;     // extra fields
     QFrame* FrameMain3 = nullptr;     // memos
     QGroupBox* FrameMain4 = nullptr;  // "회비관리"
-    std::array<QLabel*, 39> Label1{};  // the record form adds the others
+    std::array<QLabel*, 39> Label1{};
+    std::array<QLineEdit*, 35> txtData{};
     struct {
         QString Tag;
     } CommonDialog1;
 
+    // Record screen.
+    QTabWidget* SSTab1 = nullptr;
+    QLabel* lblDDD = nullptr;
+    QLabel* gLblMisu = nullptr;
+    QLabel* gLblNo = nullptr;
+    QComboBox* xCboKae = nullptr;
+    std::array<QRadioButton*, 2> OptWhere{};  // 회사, 자택
+    QCheckBox* ChkAdd = nullptr;
+    QCheckBox* xChkPrint = nullptr;
+    QCheckBox* chkClear = nullptr;
+    QCheckBox* xChkNumber = nullptr;
+    QLineEdit* xTxtCount = nullptr;
+    QLineEdit* xTxtCount0 = nullptr;
+    QPushButton* xCmdSave = nullptr;
+    QString xCmdSaveTag;
+    QPushButton* xCmdAddNew = nullptr;
+    QPushButton* xCmdSaveShort = nullptr;
+
+    // Dues panel.
+    QDateEdit* xDtJobYear = nullptr;
+    QString xDtJobYearTag;  // the work year, "yyyy"
+    QLabel* lblDefine = nullptr;
+    QComboBox* xCboKae2 = nullptr;
+
+    // Member list and search.
+    QTableView* DBGrid1 = nullptr;
+    MemberListModel* gridModel = nullptr;
+    struct {
+        QString DatabaseName;
+        dao::Recordset Recordset;
+    } Data1;
+    std::array<QComboBox*, 2> xCboItem{};
+    QComboBox* xCboFindItem = nullptr;
+    QComboBox* cboFind = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QCheckBox* xChkRem = nullptr;
+    QPushButton* cmdAllSelect = nullptr;
+    std::array<QRadioButton*, 2> OptSort{};  // 정순, 역순
+    QListWidget* listGroup = nullptr;
+    QString sSort;  // the list's order clause
+
+    // Buttons and a menu that accounts and organisations switch on.
+    QPushButton* xCmdBunJae = nullptr;
+    QPushButton* xCmdJaBank = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QPushButton* xCmdJaCms = nullptr;
+    QPushButton* xCmd9 = nullptr;
+    QPushButton* xCmd8 = nullptr;
+    QPushButton* xCmdMa = nullptr;
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuFile = nullptr;    // "파  일"
+    QMenu* mnuFind = nullptr;    // "찾  기"
+    QMenu* mnuOption = nullptr;  // "옵  션"
+    QAction* mnuCheongSol = nullptr;
+    QVector<QAction*> mnuFindList;
+    std::unique_ptr<FieldRoleMenus> roleMenus;
+
+    // What the list option files left for the start-up.
+    ListOptions listOptions;
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
     void Form_Resize();
 
-    // The menu bar (the frame shows it) and the shell's menu entries and buttons.
-    QMenuBar* MenuBar = nullptr;
-    QMenu* mnuFile = nullptr;   // "파  일"
-    QMenu* mnuPrn = nullptr;    // "옵  션"
+    // The File menu's database commands.
+    std::array<QAction*, 2> mnuOpen{};  // "파일 열기", "새파일 만들기"
+    QAction* mnuBackup = nullptr;
+    QAction* mnuBlockSave = nullptr;
+    void mnuOpen_Click(int index);
+    void mnuBackup_Click();
+    void mnuBlockSave_Click();
+    void cmdFirst_Click();
+    // The rows selected in the member grid, as bookmarks of Data1's record
+    // set, in the order they were selected.
+    QVector<dao::Bookmark> selectedBookmarks();
+
+    // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"
     QAction* mnuEnd = nullptr;
@@ -65,8 +159,22 @@ public:
     void mnuAutoUpdate_Click();
     void mnuHelp4_Click();
     void xCmdExit_Click();
+    void xCmdMail_Click();
+    void xCmdInternet_Click();
     void PicDialler_Click();
     void lblDial_Click(int index);
+
+    void RefreshJuso();
+    void RefreshGroup();
+    void BuildListOrder();
+    void AddGrid(int position, int field, double width);
+    void txtClear();
+
+    // The controls the caption loader and editor work on.
+    FieldCaptions::CaptionScreen captionScreen() const;
+    // True once the start-up has ended the program (install check and the
+    // other fatal checks): nothing more of it runs.
+    bool programEnded() const { return ended_; }
 
     // MainScreen
     QWidget* widget() override { return this; }
@@ -79,14 +187,42 @@ public:
     QWidget* panelAnchor() override;
     QString commonDialogTag() const override { return CommonDialog1.Tag; }
     void showPlanner() override;
-    QMenuBar* menus() override { return MenuBar; }
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // MemberListHost
+    const QString& listOrder() const override { return sSort; }
+    void clearQuickSearch() override;
+    void setListRecordset(dao::Recordset rs) override;
+    void listReopened() override;
+    void fallBackToDefaultDatabase() override;
+
+    // DbOpenHost
+    void setWorkRecordset(dao::Recordset rs) override;
+    void setDataDatabaseName(const QString& path) override { Data1.DatabaseName = path; }
+    void DefCaption() override;
+    void loadCaptions() override;
+
+    void buildRecordScreen();
+    void buildListPanel();
+    void buildMenus();
     void buildShellMenus();
+    // The field captions of the member file (DefLabel with this screen's controls).
+    void defLabel(const QString& file);
+    void openPostalDatabase();
+    void openMemberDatabase();
+    void addGridColumns();
+    void writeSampleMembers();
+    void saveListOptions();
+    void endNow();
 
     QString tag_;
+    bool ended_ = false;
+    bool firstActivationDone_ = false;
+    dao::Recordset workAll_;  // the start-up's working member rows
 };

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -35,21 +36,22 @@ void showModalWindow(QWidget* parent) {
 }  // namespace
 
 void frmTop::buildShellMenus() {
-    MenuBar = new QMenuBar;
-    mnuFile = MenuBar->addMenu(QStringLiteral("파  일"));
-    mnuPrn = MenuBar->addMenu(QStringLiteral("옵  션"));
-    mnuWrite = MenuBar->addMenu(QStringLiteral("등록"));
-    mnuHelp = MenuBar->addMenu(QStringLiteral("도움말"));
+    mnuWrite = menuBar->addMenu(QStringLiteral("등록"));
+    mnuHelp = menuBar->addMenu(QStringLiteral("도움말"));
 
-    auto item = [this](QMenu* menu, const QString& text, void (frmTop::*handler)(), QKeySequence key = {}) {
+    auto item = [this](QMenu* menu, const QString& text, auto handler, QKeySequence key = {}) {
         auto* a = new QAction(text, this);
         a->setShortcut(key);
         menu->addAction(a);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
+    mnuOpen[0] = item(mnuFile, QStringLiteral("파일 열기"), [this] { mnuOpen_Click(0); }, Qt::Key_F2);
+    mnuOpen[1] = item(mnuFile, QStringLiteral("새파일 만들기"), [this] { mnuOpen_Click(1); }, Qt::Key_F3);
+    mnuBackup = item(mnuFile, QStringLiteral("데이타 내보내기(복사본 만듬)"), &frmTop::mnuBackup_Click);
+    mnuBlockSave = item(mnuFile, QStringLiteral("블럭 저장"), &frmTop::mnuBlockSave_Click, Qt::Key_F4);
     mnuEnd = item(mnuFile, QStringLiteral("종 료"), &frmTop::mnuEnd_Click);
-    mnuWordLast = item(mnuPrn, QStringLiteral("윈도우10 마지막글자 지워짐 수정"), &frmTop::mnuWordLast_Click);
+    mnuWordLast = item(mnuOption, QStringLiteral("윈도우10 마지막글자 지워짐 수정"), &frmTop::mnuWordLast_Click);
     mnuUser = item(mnuWrite, QStringLiteral("사용자 설정"), &frmTop::mnuUser_Click);
     mnuHelp0 = item(mnuHelp, QStringLiteral("설 명 서"), &frmTop::mnuHelp0_Click, Qt::Key_F1);
     mnuRemote = item(mnuHelp, QStringLiteral("원격지원요청"), &frmTop::mnuRemote_Click, Qt::Key_F7);
@@ -73,6 +75,8 @@ void frmTop::buildShellMenus() {
                           QStyle::SP_DriveNetIcon, 10200);
     xCmdExit = button(QStringLiteral("xCmdExit"), QStringLiteral("End"), QStyle::SP_DialogCloseButton, 10740);
     connect(xCmdExit, &QToolButton::clicked, this, &frmTop::xCmdExit_Click);
+    connect(xCmdMail, &QToolButton::clicked, this, &frmTop::xCmdMail_Click);
+    connect(xCmdInternet, &QToolButton::clicked, this, &frmTop::xCmdInternet_Click);
 
     PicDialler = new QLabel(xFrame);
     PicDialler->setObjectName(QStringLiteral("PicDialler"));
@@ -107,6 +111,23 @@ void frmTop::mnuEnd_Click() {
 
 void frmTop::xCmdExit_Click() {
     trap("Top", "xCmdExit_Click", [&] { close(); });
+}
+
+void frmTop::xCmdMail_Click() {
+    // Errors are ignored throughout: the walk, the clipboard, the mail program.
+    try {
+        gRsWork = &Data1.Recordset;
+        TopMenu::xCmdMail_Click(Data1.Recordset, selectedBookmarks(), gBusy);
+    } catch (...) {
+        gBusy = false;
+    }
+}
+
+void frmTop::xCmdInternet_Click() {
+    try {
+        TopMenu::xCmdInternet_Click(txtData[15]->text());
+    } catch (...) {
+    }
 }
 
 void frmTop::mnuUser_Click() {

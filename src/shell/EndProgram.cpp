@@ -1,5 +1,7 @@
 #include "shell/EndProgram.h"
 
+#include "shared/ApiOAuth.h"
+
 #include <QCoreApplication>
 #include <cstdlib>
 
@@ -11,6 +13,9 @@ std::function<void()>& endHook() {
 }  // namespace
 
 void endProgramNow() {
+    // A social sign-in waiting for the browser stops waiting, so that the
+    // event loop is reached at once.
+    Api::OAuthStopListener();
     if (endHook()) {
         endHook()();
         return;

@@ -13,7 +13,6 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -163,7 +162,6 @@ void MainForm::setMainScreen(MainScreen* screen) {
     delete column->takeAt(1);
     static_cast<QVBoxLayout*>(column)->addWidget(w, 1);
     w->installEventFilter(this);
-    if (QMenuBar* bar = screen->menus()) setMenuBar(bar);
 }
 
 void MainForm::MDIForm_Load() {

@@ -4,7 +4,6 @@
 // hold it without knowing its class.
 #include <QString>
 
-class QMenuBar;
 class QWidget;
 
 class MainScreen {
@@ -33,7 +32,4 @@ public:
 
     // Shows the schedule planner modeless.
     virtual void showPlanner() = 0;
-
-    // The main screen's menus, shown in the frame's menu bar.
-    virtual QMenuBar* menus() { return nullptr; }
 };

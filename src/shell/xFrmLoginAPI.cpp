@@ -12,13 +12,17 @@
 #include "shared/UserInfo.h"
 #include "shell/AutoUpdate.h"
 #include "shell/EndProgram.h"
+#include "shell/RememberedSignIn.h"
 #include "shell/SignIn.h"
+#include "shell/SignInActivation.h"
+#include "shell/SocialSignIn.h"
 #include "shell/Viri35.h"
 #include "shell/frmWebRemote.h"
 #include "shell/TopMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -143,6 +148,8 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
         keepMouseMoves(box);
     }
     txtPassWd->installEventFilter(this);
+    txtId->installEventFilter(this);
+    for (QLabel* label : gLblid) label->installEventFilter(this);
     xcmdOk = pictureButton(QStringLiteral("확인"), Frame1);
     setTwips(xcmdOk, 3720, 180, 1020, 360);
     xcmdCancel = pictureButton(QStringLiteral("취소"), Frame1);
@@ -193,6 +200,7 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     infoPal.setColor(QPalette::WindowText, QColor(64, 64, 64));
     lblInfo->setPalette(infoPal);
     keepMouseMoves(lblInfo);
+    lblInfo->installEventFilter(this);
 
     // Moves without a button end a drag, as they did on the original.
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Label1)})
@@ -200,6 +208,8 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 
     Timer1 = new QTimer(this);
     Timer2 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &xFrmLoginAPI::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &xFrmLoginAPI::Timer2_Timer);
 
     connect(xcmdOk, &QPushButton::clicked, this, &xFrmLoginAPI::xcmdOk_Click);
     connect(xcmdCancel, &QPushButton::clicked, this, &xFrmLoginAPI::xcmdCancel_Click);
@@ -240,11 +250,75 @@ bool xFrmLoginAPI::Form_Load() {
 }
 
 void xFrmLoginAPI::Form_activate() {
-    // The notices, the update check and the remembered sign-in go here.
+    if (mActivated) return;
+    mActivated = true;
+    // A step that fails is logged and the next one goes on.
+    const auto step = [](auto&& body) {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            ErrLog(QString::fromUtf8(kSource), QStringLiteral("Form_activate"), e);
+        }
+    };
+    step([&] {
+        for (QLabel* area : gLblOAuth) area->setText(QString());
+    });
+    step([&] { Timer1->stop(); });
+    bool scrolling = true;
+    step([&] {
+        const QString text = fetchNotice(QStringLiteral("message2.txt"));
+        if (!showsScrolling(text)) {
+            scrolling = false;
+            setFixedHeight(twipsToPx(pxToTwips(height()) - (pxToTwips(lblInfo->height()) + 100)));
+            Timer2->stop();
+            lblInfo->hide();
+            return;
+        }
+        lblInfo->setText(scrollingCaption(text));
+        lblInfo->show();
+        Timer2->start(500);
+    });
+    if (scrolling) step([&] { lblInfo->setProperty("Tag", fetchNotice(QStringLiteral("message3.txt"))); });
+    QString notice;
+    step([&] {
+        notice = fetchNotice(QStringLiteral("message.txt"));
+        if (startsBlinking(notice)) Timer1->start(1000);
+    });
+    step([&] {
+        xCmdAutoUpdate->show();
+        if (AutoUpdLatest()) xCmdAutoUpdate->hide();
+    });
+    step([&] { RichTextBox1->setPlainText(noticeText(notice)); });
+    step([] { ensureVersionFile(); });
+    step([] { loadOrganisationSettings(); });
+    RememberedSignIn::Values remembered;
+    step([&] {
+        remembered = RememberedSignIn::restore();
+        if (remembered.hasProvider) mOAuthProvider = remembered.provider;
+    });
+    step([&] {
+        txtId->setText(remembered.id);
+        if (gUserInfo[6] != QStringLiteral("1")) txtPassWd->setText(remembered.password);
+        xChkRem->setChecked(remembered.flag == 1);
+    });
+    step([&] { mSignInId = txtId->text(); });
+    step([&] {
+        if (mOAuthProvider.isEmpty()) return;
+        txtId->setText(Api::OAuthProvKo(mOAuthProvider) + QStringLiteral(" 로그인 회원"));
+        txtPassWd->clear();
+    });
+    step([&] {
+        if (mSignInId.isEmpty()) return;
+        GetVersion(mSignInId);
+        xCmdChange->show();
+    });
 }
 
 void xFrmLoginAPI::Form_QueryUnload() {
-    // The remembered sign-in file is written here.
+    skipOnError([&] {
+        const QString id = mSignInId.isEmpty() ? txtId->text() : mSignInId;
+        RememberedSignIn::write(xChkRem->isChecked(), id, txtPassWd->text(), mOAuthProvider);
+    });
 }
 
 void xFrmLoginAPI::Form_Unload() {
@@ -353,8 +427,87 @@ void xFrmLoginAPI::xCmdRemote_Click() {
 
 void xFrmLoginAPI::xCmdAutoUpdate_Click() { RunUpdateCommand(kSource, "xCmdAutoUpdate_Click"); }
 
-void xFrmLoginAPI::gLblOAuth_Click(int) {
-    // The social sign-in with the provider of this area starts here.
+void xFrmLoginAPI::gLblOAuth_Click(int index) {
+    trap(kSource, "gLblOAuth_Click", [&] {
+        const QString provider = OAuthProviderOf(index);
+        if (provider.isEmpty() || mOAuthWaiting) return;
+        // The wait runs the event loop: the window may be closed meanwhile.
+        const QPointer<xFrmLoginAPI> self(this);
+        mOAuthWaiting = true;
+        QString id;
+        try {
+            id = SocialSignIn(provider);
+        } catch (...) {
+            if (self) mOAuthWaiting = false;
+            throw;
+        }
+        if (!self || !isVisible()) return;
+        mOAuthWaiting = false;
+        if (id.isEmpty()) return;
+        Api::gOAuthProvider = provider;
+        mOAuthProvider = provider;
+        mSignInId = id;
+        txtId->setText(id);
+        SaveLoginMark();
+        GetUserInfo(id);
+        startMainScreen();
+        close();
+    });
+}
+
+void xFrmLoginAPI::Timer1_Timer() {
+    trap(kSource, "Timer1_Timer", [&] {
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        QPalette pal = RichTextBox1->palette();
+        if (HasLoginMark()) {
+            Timer1->stop();
+            pal.setColor(QPalette::Base, window);
+        } else {
+            pal.setColor(QPalette::Base, blinkedOnce(pal.color(QPalette::Base), window));
+        }
+        RichTextBox1->setPalette(pal);
+    });
+}
+
+void xFrmLoginAPI::Timer2_Timer() {
+    trap(kSource, "Timer2_Timer", [&] { lblInfo->setText(scrolledOnce(lblInfo->text())); });
+}
+
+void xFrmLoginAPI::lblInfo_Click() {
+    skipOnError([&] {
+        const QString link = lblInfo->property("Tag").toString();
+        if (isOpenableLink(link)) sys::openUrl(QUrl(link));
+    });
+}
+
+void xFrmLoginAPI::txtId_KeyUp(int keyCode) {
+    trap(kSource, "txtId_KeyUp", [&] {
+        if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) txtPassWd->setFocus();
+    });
+}
+
+void xFrmLoginAPI::txtId_DblClick() {
+    QString text;
+    skipOnError([&] { text = cleanPaste(QGuiApplication::clipboard()->text()); });
+    if (text.isEmpty()) return;
+    bool yes = false;
+    skipOnError([&] {
+        yes = ui::askYesNo(QStringLiteral("클립보드 내용을 붙여넣기 하시겠습니까?\r\n\r\n") + text,
+                           QStringLiteral("붙여넣기"));
+    });
+    if (!yes) return;
+    skipOnError([&] {
+        const PastedSignIn pasted = splitPaste(text);
+        mOAuthProvider.clear();
+        txtId->setText(pasted.id);
+        txtPassWd->setText(pasted.password);
+        if (!pasted.password.isEmpty()) xcmdOk->setFocus();
+        else txtPassWd->setFocus();
+    });
+}
+
+void xFrmLoginAPI::gLblid_Click(int) {
+    skipOnError([] { resetFramePlacement(); });
 }
 
 bool xFrmLoginAPI::eventFilter(QObject* watched, QEvent* event) {
@@ -375,10 +528,21 @@ bool xFrmLoginAPI::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::FocusIn)
             txtPassWd_GotFocus();
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == txtId) {
+        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            txtId_KeyUp(static_cast<QKeyEvent*>(event)->key());
+        else if (event->type() == QEvent::MouseButtonDblClick) {
+            txtId_DblClick();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 3; ++i)
-            if (watched == gLblOAuth[i] && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                gLblOAuth_Click(i);
+            if (watched == gLblOAuth[i]) gLblOAuth_Click(i);
+        for (int i = 0; i < 2; ++i)
+            if (watched == gLblid[i]) gLblid_Click(i);
+        if (watched == lblInfo) lblInfo_Click();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -73,6 +73,13 @@ public:
     void xCmdAutoUpdate_Click();
     void gLblOAuth_Click(int index);
 
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void lblInfo_Click();
+    void txtId_KeyUp(int keyCode);
+    void txtId_DblClick();
+    void gLblid_Click(int index);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -82,4 +89,10 @@ protected:
 private:
     void psApiLogin();
     void afterFailedLogin();
+
+    // The activation's work is done once: a later activation (after the
+    // remote-support window closes) would fetch again and overwrite the boxes.
+    bool mActivated = false;
+    // A social sign-in is waiting for the browser; other areas wait for it.
+    bool mOAuthWaiting = false;
 };

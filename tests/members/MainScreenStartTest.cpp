@@ -37,7 +37,7 @@ TEST(MainScreenStart, SigningInThroughTheWindowOpensTheFrameWithTheMainScreen) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.texts().join(u'|').toStdString();
     EXPECT_TRUE(login.isNull());
     MainForm* frame = MainForm::instance();
     ASSERT_NE(frame, nullptr);

@@ -6,7 +6,6 @@
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
 #include "shell/EndProgram.h"
-#include "shell/MainForm.h"
 #include "shell/frmUser.h"
 
 #include <QAction>
@@ -45,16 +44,28 @@ protected:
     QList<QUrl> opened;
 };
 
-TEST_F(frmTopMenuTest, TheFrameShowsTheMainScreensMenus) {
-    MainForm frame;
+TEST_F(frmTopMenuTest, MenusAndShortcuts) {
     frmTop top;
-    frame.setMainScreen(&top);
-    EXPECT_EQ(frame.menuBar(), top.MenuBar);
     QStringList captions;
-    for (QAction* a : top.MenuBar->actions()) captions << a->text();
-    EXPECT_EQ(captions, QStringList({"파  일", "옵  션", "등록", "도움말"}));
-    EXPECT_EQ(top.mnuHelp4->shortcut(), QKeySequence(Qt::Key_F9));
+    for (QAction* a : top.menuBar->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"파  일", "찾  기", "옵  션", "등록", "도움말"}));
+    struct Case {
+        QAction* item;
+        const char* text;
+        QKeySequence key;
+    };
+    const Case cases[] = {
+        {top.mnuOpen[0], "파일 열기", Qt::Key_F2}, {top.mnuOpen[1], "새파일 만들기", Qt::Key_F3},
+        {top.mnuBlockSave, "블럭 저장", Qt::Key_F4}, {top.mnuHelp0, "설 명 서", Qt::Key_F1},
+        {top.mnuRemote, "원격지원요청", Qt::Key_F7}, {top.mnuHelp4, "About", Qt::Key_F9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.item->text(), c.text);
+        EXPECT_EQ(c.item->shortcut(), c.key);
+    }
+    EXPECT_TRUE(top.mnuFile->actions().contains(top.mnuEnd));
     EXPECT_EQ(top.xCmdMail->toolTip(), "이메일 전송창이 뜹니다(Outlook Express)");
+    EXPECT_EQ(top.xCmdInternet->toolTip(), "인터넷 홈페이지로 바로 연결합니다.");
 }
 
 TEST_F(frmTopMenuTest, EntriesOpenTheirWindowsModal) {

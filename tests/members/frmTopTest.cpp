@@ -27,3 +27,254 @@ TEST(frmTop, FirstResizeAsksTheFrameForItsPlacement) {
 }
 
 }  // namespace
+
+#include "DevService.h"
+#include "TestSupport.h"
+#include "members/MemberList.h"
+#include "members/MemberListModel.h"
+#include "platform/text/Cp949.h"
+#include "postal/ZipDb.h"
+#include "shared/Account.h"
+#include "shared/DbPath.h"
+#include "shared/InstallSettings.h"
+#include "shared/Twips.h"
+#include "shared/Gm.h"
+#include "members/MemberDb.h"
+#include "shared/GmSys.h"
+#include "shared/UserInfo.h"
+#include "shell/EndProgram.h"
+#include "shell/MainForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QListWidget>
+#include <QGroupBox>
+
+namespace {
+
+// A program folder, the clock at a set day, the stand-in service, and the
+// frame with a main screen in it.
+struct StartedScreen : ::testing::Test {
+    TempHome home;
+    ScriptedUi ui;
+    FixedClock clock{QDateTime(QDate(2025, 7, 19), QTime(9, 30))};
+    int ended = 0;
+    std::unique_ptr<MainForm> frame;
+    frmTop* top = nullptr;
+
+    StartedScreen() {
+        Gm::GetDir();
+        gUserId = QStringLiteral("demo");
+        gUserInfo = {};
+        setProgramEndHook([this] { ++ended; });
+    }
+    ~StartedScreen() override {
+        if (top && !ended) top->Form_Unload();
+        frame.reset();
+        setProgramEndHook({});
+        gUserId.clear();
+        gUserInfo = {};
+    }
+    void load() {
+        frame = std::make_unique<MainForm>();
+        top = new frmTop;
+        frame->setMainScreen(top);
+        top->Form_Load();
+    }
+    QString defaultFile() const { return home.file(QStringLiteral("데이타/Member.mdb")); }
+    // Writes n members into the default database before the start-up.
+    void members(int n) {
+        QDir().mkpath(home.file(QStringLiteral("데이타")));
+        MemberDb::ensureTemplate();
+        if (!QFile::exists(defaultFile())) MemberDb::copyTemplateTo(defaultFile());
+        dao::Database db = dao::Database::Open(defaultFile());
+        dao::Transaction t(db);
+        for (int i = 0; i < n; ++i)
+            db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 그룹, codeman) VALUES (?, ?, ?)"),
+                       {QStringLiteral("회원%1").arg(i), i % 2 ? QStringLiteral("나") : QStringLiteral("가"), 1000000 + i});
+        t.commit();
+    }
+    QStringList gridFields() const {
+        QStringList out;
+        for (const auto& c : top->gridModel->gridColumns()) out << QString::number(c.field);
+        return out;
+    }
+    QString option(const char* name) const {
+        return Cp949::decode(home.read(QStringLiteral("옵션/") + QString::fromUtf8(name)));
+    }
+};
+
+}  // namespace
+
+TEST_F(StartedScreen, LoadsInOrderAndOpensTheListOfTheDefaultDatabase) {
+    ServedFiles files;
+    files.write(QStringLiteral("jbcode.txt"), "06236\t135\tA\t135\tB\t021\t02101\n");
+    DevService service({}, files.path());
+    service.useAsServiceBase();
+    members(3);
+    load();
+    EXPECT_TRUE(ui.shown.empty()) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(frame->Tag, QStringLiteral("frmTop"));
+    EXPECT_EQ(top->xDtJobYear->date(), QDate(2025, 7, 1));
+    EXPECT_EQ(top->xDtJobYearTag, QStringLiteral("2025"));
+    EXPECT_EQ(top->lblDefine->text(), QStringLiteral("회비년도(2025년)"));
+    EXPECT_EQ(top->xCboKae->count(), 30);
+    EXPECT_EQ(top->xCboKae2->currentText(), QStringLiteral("1"));
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("인쇄폼저장"))).exists());
+    ASSERT_EQ(top->mnuFindList.size(), 20);
+    EXPECT_FALSE(top->mnuFindList[4]->isVisible());
+    EXPECT_EQ(top->Label1[1]->property("Tag").toString(), top->Label1[1]->text());
+
+    EXPECT_EQ(gDbPath + gDbName, defaultFile());
+    EXPECT_EQ(top->Data1.DatabaseName, defaultFile());
+    EXPECT_EQ(gRsJbCode.RecordCount(), 1);
+    EXPECT_EQ(gRsAddr.Index(), QStringLiteral("zipcode"));
+    EXPECT_EQ(top->sSort, QStringLiteral("Order By 회원명부.성명 Desc, 회원명부.전화1"));
+    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 3);
+    EXPECT_EQ(top->gridModel->rowCount(), 3);
+    EXPECT_EQ(top->listGroup->count(), 2);
+    EXPECT_TRUE(top->OptSort[1]->isChecked());
+    const QString query2 = Cp949::decode(home.read(QStringLiteral("query2.txt")));
+    EXPECT_TRUE(query2.startsWith(QStringLiteral("일자,성명,직책,"))) << query2.toStdString();
+    EXPECT_TRUE(query2.endsWith(QStringLiteral(",codeman\r\n")));
+
+    // Choices 성명 and 전화1: 성명, 전화1, then the other columns up to 그룹.
+    EXPECT_EQ(gridFields().join(u','), QStringLiteral("1,10,0,2,3,4,5,6,7,8,9,11,12,13,14,15,16,17,18,19"));
+    EXPECT_EQ(top->DBGrid1->columnWidth(0), twipsToPx(2100));
+    EXPECT_EQ(top->DBGrid1->columnWidth(1), twipsToPx(2200));
+    EXPECT_EQ(top->gridModel->headerData(5, Qt::Horizontal).toString(),
+              Gm::xTrim(top->Label1[3]->text()) + u'2');
+    EXPECT_FALSE(top->ready);
+}
+
+TEST_F(StartedScreen, ManyMembersAndOtherChoicesGiveNarrowerAndOtherColumns) {
+    members(27);
+    home.write(QStringLiteral("옵션/Main65.opt"), " 0 \r\n 34 \r\n 1 \r\n 35 \r\n0\r\n");
+    home.write(QStringLiteral("옵션/정순.opt"), "0\r\n");
+    load();
+    EXPECT_TRUE(top->OptSort[0]->isChecked());
+    EXPECT_EQ(top->sSort, QStringLiteral("Order By 회원명부.CodeMan  Asc, val(회원명부.참고14)"));
+    EXPECT_EQ(top->DBGrid1->columnWidth(2), twipsToPx(1950));
+    EXPECT_EQ(top->DBGrid1->columnWidth(1), twipsToPx(2050));
+    EXPECT_EQ(gridFields().mid(0, 3).join(u','), QStringLiteral("42,33,0"));
+    EXPECT_EQ(top->gridModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("고유번호"));
+    EXPECT_EQ(top->gridModel->data(top->gridModel->index(0, 0)).toString(), QStringLiteral("1000000"));
+}
+
+TEST_F(StartedScreen, AWronglyCopiedProgramEndsBeforeOpeningAnything) {
+    setInstallSetting(QStringLiteral("install/seeded"), QStringLiteral("1"));  // a folder without readme.txt
+    load();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("실행화일을 잘못 복사하셨습니다.\r\n")));
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(top->programEnded());
+    EXPECT_FALSE(QDir(home.file(QStringLiteral("데이타"))).exists());
+    EXPECT_FALSE(gDbMember.isOpen());
+}
+
+TEST_F(StartedScreen, FirstActivationWritesTheSamplesIntoAnEmptyDefaultDatabaseOnce) {
+    load();
+    ASSERT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    top->Form_Activate();
+    EXPECT_TRUE(top->ready);
+    ASSERT_EQ(top->Data1.Recordset.RecordCount(), 2);
+    dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("Select * from 회원명부 order by codeman"));
+    EXPECT_EQ(rs.Value(QStringLiteral("codeman")).toLongLong(), 1000000);
+    EXPECT_EQ(rs.Value(QStringLiteral("일자")).toString(), QStringLiteral("2025.07.19"));
+    EXPECT_EQ(rs.Value(QStringLiteral("직책")).toString(), QStringLiteral("대리"));
+    EXPECT_EQ(rs.Value(QStringLiteral("비고2")).toString(), QStringLiteral("테스트 입력"));
+    EXPECT_EQ(rs.Value(QStringLiteral("주소21")).toString(), QString());
+    EXPECT_FALSE(rs.Value(QStringLiteral("메모1")).isNull());
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value(QStringLiteral("codeman")).toLongLong(), 1000001);
+    EXPECT_EQ(rs.Value(QStringLiteral("직책")).toString(), QStringLiteral("실장"));
+    EXPECT_GT(top->txtData[1]->maxLength(), 0);  // DefTab ran
+
+    // The user empties the register; a later activation with the flag off writes nothing.
+    rs.Close();
+    gDbMember.Execute(QStringLiteral("DELETE FROM 회원명부"));
+    top->RefreshJuso();
+    top->ready = false;
+    top->Form_Activate();
+    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    EXPECT_TRUE(top->ready);
+}
+
+TEST_F(StartedScreen, AnEmptyOtherDatabaseGetsNoSamples) {
+    load();
+    MemberDb::copyTemplateTo(home.file(QStringLiteral("데이타/다른.mdb")));
+    gDbPath = home.file(QStringLiteral("데이타")) + u'/';
+    gDbName = QStringLiteral("다른.mdb");
+    gDbMember = dao::Database::Open(gDbPath + gDbName);
+    top->RefreshJuso();
+    top->txtData[2]->setText(QStringLiteral("x"));
+    top->Form_Activate();
+    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    EXPECT_EQ(top->txtData[2]->text(), QString());
+    EXPECT_TRUE(top->ChkAdd->isChecked());
+}
+
+TEST_F(StartedScreen, AccountsAndOrganisationsShowTheirButtons) {
+    members(1);
+    load();
+    top->Form_Activate();
+    EXPECT_TRUE(top->xCmdBunJae->isHidden());
+    EXPECT_TRUE(top->Frame6->isHidden());
+    gUserId = QStringLiteral("hoewon");
+    gUserInfo[0] = QStringLiteral("녹색나눔 청솔유통");
+    top->Form_Activate();
+    EXPECT_FALSE(top->xCmdBunJae->isHidden());
+    EXPECT_FALSE(top->xCmdJaBank->isHidden());
+    EXPECT_FALSE(top->Frame6->isHidden());
+    EXPECT_FALSE(top->xCmdMa->isHidden());
+    EXPECT_FALSE(top->mnuCheongSol->isVisible());
+    gUserInfo[0] = QStringLiteral("청솔유통");
+    top->Form_Activate();
+    EXPECT_TRUE(top->mnuCheongSol->isVisible());
+}
+
+TEST_F(StartedScreen, ShutdownWritesTheOptionFilesAndEndsTheProgram) {
+    members(1);
+    load();
+    top->Form_Activate();
+    top->OptSort[1]->setChecked(true);
+    top->xCboItem[1]->setCurrentIndex(-1);
+    top->chkClear->setChecked(false);
+    top->xChkNumber->setChecked(false);
+    top->xTxtCount->setText(QStringLiteral("200"));
+    top->txtData[3]->hide();
+    home.write(QStringLiteral("옵션/처음위치.opt"), "kept\r\n");
+    home.write(QStringLiteral("옵션/ClientDB.opt"), "untouched\r\n");
+    frame->showMinimized();
+    top->Form_Unload();
+
+    EXPECT_EQ(option("Main65.opt"), QStringLiteral(" 0 \r\n0\r\n 0 \r\n 1 \r\n1\r\n"));
+    EXPECT_EQ(option("정순.opt"), QStringLiteral("1\r\n"));
+    EXPECT_EQ(option("자동증가2.opt"), QStringLiteral(" 0 \r\n200\r\n4\r\n"));
+    EXPECT_EQ(option("처음위치.opt"), QStringLiteral("kept\r\n"));
+    EXPECT_EQ(option("ClientDB.opt"), QStringLiteral("untouched\r\n"));  // a local database
+    EXPECT_EQ(option("su.opt").count(QStringLiteral("\r\n")), 34);
+    EXPECT_EQ(option("sametxt.opt").count(QStringLiteral("\r\n")), 20);
+    EXPECT_FALSE(gDbMember.isOpen());
+    EXPECT_FALSE(gDbZip.isOpen());
+    EXPECT_EQ(frame->Tag, QStringLiteral("End"));
+    top = nullptr;
+}
+
+TEST_F(StartedScreen, ShutdownOfANormalFrameKeepsItsPlacement) {
+    load();
+    frame->show();
+    frame->setFrameLeftTop(300, 450);
+    top->Form_Unload();
+    const QStringList lines = option("처음위치.opt").split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(0), QStringLiteral(" 0 "));
+    EXPECT_EQ(lines.value(3).trimmed().toDouble(), frame->frameLeft());
+    top = nullptr;
+}

@@ -1,18 +1,25 @@
 #include "shell/xFrmLoginAPI.h"
 
+#include "BrowserStandIn.h"
 #include "SignInFixture.h"
 #include "Viri35File.h"
 #include "platform/sys/Sys.h"
 #include "platform/text/Cp949.h"
 #include "shared/GmSys.h"
+#include "shared/SettingsFile.h"
 #include "shared/UserInfo.h"
+#include "shared/ApiOAuth.h"
 #include "shell/EndProgram.h"
+#include "shell/FramePlacement.h"
+#include "shell/RememberedSignIn.h"
 #include "shell/SignIn.h"
 #include "shell/frmWebRemote.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -50,9 +59,11 @@ protected:
         SignInFixture::TearDown();
     }
 
+    // Shown and activated, so that the activation has filled the boxes.
     QPointer<xFrmLoginAPI> openWindow() {
         QPointer<xFrmLoginAPI> w = xFrmLoginAPI::open();
         EXPECT_TRUE(w);
+        settle();
         return w;
     }
     static void settle() {
@@ -64,6 +75,10 @@ protected:
         QApplication::sendEvent(w, &down);
         QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(w, &up);
+    }
+    static QByteArray rememberedBytes() {
+        QFile f(RememberedSignIn::path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
     }
     QString logText() const {
         QString all;
@@ -77,7 +92,8 @@ protected:
 };
 
 TEST_F(LoginWindow, OpensOnAnExactlyLargeEnoughScreenAndMakesItsFolders) {
-    QPointer<xFrmLoginAPI> w = openWindow();
+    QPointer<xFrmLoginAPI> w = xFrmLoginAPI::open();  // before its activation
+    ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("회원관리 로그인"));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
@@ -265,10 +281,13 @@ TEST_F(LoginWindow, AnErrorDuringTheSignInIsReportedAndTheWindowStays) {
 
 TEST_F(LoginWindow, CancelEndsAtOnceWithoutUnloading) {
     QPointer<xFrmLoginAPI> w = openWindow();
+    const QByteArray remembered = rememberedBytes();
+    putViri35(Cp949::encode(QString::fromUtf8("새 단체\r\n")));
+    w->txtId->setText(QStringLiteral("member1"));
     w->xcmdCancel->click();
     EXPECT_EQ(ends, 1);
-    EXPECT_FALSE(QFile::exists(Viri35::path()));
-    EXPECT_EQ(gUserInfo[0], "old");
+    EXPECT_EQ(rememberedBytes(), remembered) << "no remembered sign-in written";
+    EXPECT_EQ(gUserInfo[0], "") << "the organisation settings are not read again";
     delete w;
 }
 
@@ -330,6 +349,286 @@ TEST_F(LoginWindow, TheUpdateButtonAsksBeforeItEndsTheProgram) {
     EXPECT_EQ(ends, 0);
     w->xCmdAutoUpdate_Click();  // yes: ends even without an updater
     EXPECT_EQ(ends, 1);
+    delete w;
+}
+
+// --- activation, notices and the remembered sign-in ---------------------------------
+
+// The stand-in also serves the three notice files.
+class LoginActivation : public LoginWindow {
+protected:
+    ServedFiles served;
+    DevService noticeService{signInAccountsFile(files.path()), served.path()};
+
+    void SetUp() override {
+        LoginWindow::SetUp();
+        noticeService.useAsServiceBase();
+        Gm::GetDir();
+        QDir().mkpath(gAppPath + QString::fromUtf8("옵션"));
+    }
+    void notices(const char* scrolling, const char* link, const char* notice) const {
+        served.write(QStringLiteral("Member/message2.txt"), Cp949::encode(QString::fromUtf8(scrolling)));
+        served.write(QStringLiteral("Member/message3.txt"), link);
+        served.write(QStringLiteral("Member/message.txt"), Cp949::encode(QString::fromUtf8(notice)));
+    }
+    static QColor noticeBackground(const xFrmLoginAPI& w) { return w.RichTextBox1->palette().color(QPalette::Base); }
+};
+
+TEST_F(LoginActivation, ShowsTheNoticesAndRunsItsWorkOnce) {
+    notices("여섯글자공지", "https://example.org/n", "<b>공지</b> 본문");
+    QPointer<xFrmLoginAPI> w = openWindow();
+    EXPECT_EQ(w->lblInfo->text(), QString::fromUtf8("여섯글자공지") + QString(30, u' '));
+    EXPECT_TRUE(w->lblInfo->isVisibleTo(w));
+    EXPECT_TRUE(w->Timer2->isActive());
+    EXPECT_EQ(w->Timer2->interval(), 500);
+    EXPECT_EQ(w->lblInfo->property("Tag").toString(), "https://example.org/n");
+    EXPECT_TRUE(w->Timer1->isActive()) << "a notice starting with < blinks";
+    EXPECT_EQ(w->Timer1->interval(), 1000);
+    EXPECT_EQ(w->RichTextBox1->toPlainText(), QString::fromUtf8("<b>공지</b> 본문"));
+    EXPECT_TRUE(w->xCmdAutoUpdate->isVisibleTo(w)) << "no version to compare: the update is offered";
+    EXPECT_EQ(w->height(), 420);
+    for (QLabel* area : w->gLblOAuth) EXPECT_EQ(area->text(), "");
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("ver.txt"))));
+    EXPECT_EQ(viri35Bytes(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n0\r\n0\r\n"));
+    EXPECT_EQ(rememberedBytes(), QByteArray("\r\n\r\n1\r\n")) << "a first start remembers";
+    EXPECT_TRUE(w->xChkRem->isChecked());
+    EXPECT_FALSE(w->xCmdChange->isVisibleTo(w));
+
+    w->Timer2_Timer();
+    EXPECT_EQ(w->lblInfo->text(), QString::fromUtf8("섯글자공지") + QString(30, u' ') + QString::fromUtf8("여"));
+
+    // Activated again (a window opened from it has closed): what was typed stays.
+    w->txtId->setText(QStringLiteral("typed"));
+    Attempts attempts;
+    w->Form_activate();
+    EXPECT_EQ(attempts.count(), 0u);
+    EXPECT_EQ(w->txtId->text(), "typed");
+    delete w;
+}
+
+TEST_F(LoginActivation, AShortScrollingNoticeHidesItsLineAndTheLinkIsOpenedOnlyIfWeb) {
+    notices("다섯글자다", "https://example.org/n", "짧은글");
+    QPointer<xFrmLoginAPI> w = openWindow();
+    EXPECT_FALSE(w->lblInfo->isVisibleTo(w));
+    EXPECT_FALSE(w->Timer2->isActive());
+    EXPECT_EQ(w->height(), 401) << "shorter by the line and 100 twips";
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_TRUE(w->RichTextBox1->toPlainText().startsWith(QString::fromUtf8("문자메시지 보낼때의 아이디와 동일합니다.")));
+
+    for (const char* link : {"file:///etc/passwd", "https://example.org/n"}) {
+        w->lblInfo->setProperty("Tag", QString::fromUtf8(link));
+        QTest::mouseClick(w->lblInfo, Qt::LeftButton);
+    }
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/n")));
+    delete w;
+}
+
+TEST_F(LoginActivation, BlinkingStopsOnceTheLoginMarkIsFound) {
+    notices("not", "", "<공지입니다");
+    QPointer<xFrmLoginAPI> w = openWindow();
+    ASSERT_TRUE(w->Timer1->isActive());
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    w->Timer1_Timer();
+    EXPECT_EQ(noticeBackground(*w), QColor(255, 192, 192));
+    w->Timer1_Timer();
+    EXPECT_EQ(noticeBackground(*w), window);
+    w->Timer1_Timer();
+    SaveLoginMark();
+    w->Timer1_Timer();
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(noticeBackground(*w), window);
+    delete w;
+
+    // The next start with this version does not blink at all.
+    QPointer<xFrmLoginAPI> again = openWindow();
+    ASSERT_TRUE(again->Timer1->isActive());
+    again->Timer1_Timer();
+    EXPECT_FALSE(again->Timer1->isActive());
+    delete again;
+}
+
+TEST_F(LoginActivation, RestoresTheRememberedSignIn) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* id;
+        const char* password;
+        bool checked;
+        const char* provider;
+    };
+    const Case cases[] = {
+        {"id and password", [] { RememberedSignIn::write(true, "member1", "pw1", ""); }, "member1", "pw1", true, ""},
+        {"a social provider",
+         [] { RememberedSignIn::write(true, "member1", "pw1", "kakao"); },
+         "카카오 로그인 회원", "", true, "kakao"},
+        {"three lines, as the SMS window writes them",
+         [] {
+             RememberedSignIn::write(true, "member1", "pw1", "");
+             QStringList l = SettingsFile::readLines(RememberedSignIn::path());
+             SettingsFile::writeLines(RememberedSignIn::path(), l.mid(0, 3));
+         },
+         "member1", "pw1", true, ""},
+        {"refuse-start flag", [] {
+             RememberedSignIn::write(true, "member1", "pw1", "");
+             putViri35("\r\n\r\n\r\n\r\n\r\n\r\n1\r\n0\r\n");
+         },
+         "member1", "", true, ""},
+        {"not remembered", [] { RememberedSignIn::write(false, "member1", "pw1", "naver"); }, "", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Viri35::path());
+        c.arrange();
+        QPointer<xFrmLoginAPI> w = openWindow();
+        EXPECT_EQ(w->txtId->text(), QString::fromUtf8(c.id));
+        EXPECT_EQ(w->txtPassWd->text(), QString::fromUtf8(c.password));
+        EXPECT_EQ(w->xChkRem->isChecked(), c.checked);
+        EXPECT_EQ(w->mOAuthProvider, QString::fromUtf8(c.provider));
+        const bool remembered = *c.id != 0;
+        EXPECT_EQ(w->mSignInId, remembered ? QStringLiteral("member1") : QString());
+        EXPECT_EQ(w->xCmdChange->isVisibleTo(w), remembered);
+        delete w;
+    }
+}
+
+TEST_F(LoginActivation, TheUnloadWritesWhatTheSignInLeft) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral("member1"));
+    w->txtPassWd->setText(pass1());
+    w->xcmdOk->click();
+    settle();
+    ASSERT_TRUE(w.isNull());
+    RememberedSignIn::Values v = RememberedSignIn::restore();
+    EXPECT_EQ(v.id, "member1");
+    EXPECT_EQ(v.password, pass1());
+    EXPECT_EQ(v.flag, 1);
+    EXPECT_TRUE(v.hasProvider);
+    EXPECT_EQ(v.provider, "");
+
+    w = openWindow();
+    EXPECT_EQ(w->txtId->text(), "member1");
+    w->xChkRem->setChecked(false);
+    w->xcmdOk->click();
+    settle();
+    ASSERT_TRUE(w.isNull());
+    EXPECT_EQ(rememberedBytes(), QByteArray("\r\n\r\n0\r\n\r\n"));
+}
+
+TEST_F(LoginActivation, DoubleClickPastesIdAndPasswordAfterAsking) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->mOAuthProvider = QStringLiteral("kakao");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" 아이디 member1 / pw123 "));
+    boxes.then(ui::Answer::No);
+    QTest::mouseDClick(w->txtId, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QString::fromUtf8("붙여넣기"));
+    EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(boxes.shown[0].text,
+              QString::fromUtf8("클립보드 내용을 붙여넣기 하시겠습니까?\r\n\r\n아이디 member1 / pw123"));
+    EXPECT_EQ(w->txtId->text(), "");
+
+    boxes.then(ui::Answer::Yes);
+    QTest::mouseDClick(w->txtId, Qt::LeftButton);
+    EXPECT_EQ(w->txtId->text(), "member1");
+    EXPECT_EQ(w->txtPassWd->text(), "pw123");
+    EXPECT_EQ(w->mOAuthProvider, "");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("   "));
+    QTest::mouseDClick(w->txtId, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 2u) << "an empty clipboard asks nothing";
+
+    pressAndRelease(w->txtId, Qt::Key_Return);
+    EXPECT_EQ(mainScreens, 0) << "Enter in the id box only moves on";
+    delete w;
+}
+
+TEST_F(LoginActivation, ClickOnAnIdLabelResetsTheFramePlacement) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    QTest::mouseClick(w->gLblid[1], Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(framePlacementPath()));
+    home.write(QString::fromUtf8("옵션/처음위치.opt"), " 2 \r\n 9000 \r\n 7000 \r\n 120 \r\n 340 \r\n");
+    QTest::mouseClick(w->gLblid[0], Qt::LeftButton);
+    EXPECT_EQ(home.read(QString::fromUtf8("옵션/처음위치.opt")), QByteArray(" 2 \r\n\r\n\r\n0\r\n0\r\n"));
+    delete w;
+}
+
+// --- the social sign-in, the browser played by the test -----------------------------
+
+class LoginSocial : public LoginWindow {
+protected:
+    LoopbackPortsLock ports;
+    DevService social{fixture(QStringLiteral("social-accounts.json"))};
+    BrowserStandIn browser;
+
+    void SetUp() override {
+        LoginWindow::SetUp();
+        social.useAsServiceBase();
+        browser.standInFor(opened);
+    }
+    void TearDown() override {
+        browser.join();
+        Api::OAuthStopListener();
+        Api::gOAuthProvider.clear();
+        LoginWindow::TearDown();
+    }
+};
+
+TEST_F(LoginSocial, SignsInThroughTheBrowserAndRemembersTheProvider) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtPassWd->setText(QStringLiteral("typed before"));
+    QTest::mouseClick(w->gLblOAuth[1], Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].toString().contains(QStringLiteral("provider=kakao&port=")));
+    browser.join();
+    EXPECT_TRUE(browser.answer.startsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_EQ(mainScreens, 1);
+    EXPECT_TRUE(w.isNull()) << "the sign-in window unloads";
+    EXPECT_EQ(Api::gOAuthProvider, "kakao");
+    EXPECT_EQ(gUserId, "social1");
+    EXPECT_EQ(gCompany, QString::fromUtf8("소셜 단체"));
+    EXPECT_EQ(gServiceId, "SOC12345");
+    EXPECT_TRUE(HasLoginMark());
+    const RememberedSignIn::Values v = RememberedSignIn::restore();
+    EXPECT_EQ(v.id, "social1");
+    EXPECT_EQ(v.provider, "kakao");
+
+    // The next start shows the provider's members' text and asks for its area.
+    QPointer<xFrmLoginAPI> next = openWindow();
+    EXPECT_EQ(next->txtId->text(), QString::fromUtf8("카카오 로그인 회원"));
+    EXPECT_EQ(next->txtPassWd->text(), "");
+    EXPECT_EQ(next->mSignInId, "social1");
+    delete next;
+}
+
+TEST_F(LoginSocial, AnUnlinkedProviderKeepsTheWindowOpen) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    QTest::mouseClick(w->gLblOAuth[2], Qt::LeftButton);
+    settle();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8("소셜 계정에 연결된 회원 정보가 없습니다.")));
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(mainScreens, 0);
+    EXPECT_EQ(Api::gOAuthProvider, "");
+    delete w;
+}
+
+TEST_F(LoginSocial, CancelDuringTheWaitEndsAtOnce) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    sys::setUrlOpener([](const QUrl&) { return true; });  // the browser never comes back
+    w->xChkRem->setChecked(false);
+    const QByteArray remembered = rememberedBytes();
+    QTimer::singleShot(200, w, [w] { w->xcmdCancel->click(); });
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(w->gLblOAuth[0], Qt::LeftButton);
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(mainScreens, 0);
+    EXPECT_EQ(rememberedBytes(), remembered);
     delete w;
 }
 

@@ -1,6 +1,8 @@
 // Stand-in of the operator's web service on 127.0.0.1: the sign-in endpoints
-// answered from a file of accounts, static files (notices, the update
-// server's version file) from a folder, and a few test endpoints.
+// answered from a file of accounts, the social sign-in (its start page stands
+// in for the provider too), static files (notices, the update server's
+// version file) from a folder, the delivery-code table (the file jbcode.txt
+// of that folder, read at every request), and a few test endpoints.
 //
 //   devservice --port N (0: any free port) --accounts FILE [--files DIR]
 //
@@ -9,10 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <string>
@@ -41,7 +46,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
 }
 
 // The fixture: {"version": "...", "accounts": [{"homepageId", "password",
-// "locked" (optional), "version" (optional), "userinfo": {...}}]}.
+// "locked" (optional), "version" (optional), "oauth": ["kakao", ...]
+// (optional: the social accounts linked to it), "userinfo": {...}}]}.
 class Accounts {
 public:
     explicit Accounts(json doc) : doc_(std::move(doc)) {}
@@ -51,6 +57,17 @@ public:
         if (list == doc_.end() || !list->is_array()) return nullptr;
         for (const auto& a : *list)
             if (a.is_object() && a.value("homepageId", "") == id) return &a;
+        return nullptr;
+    }
+    // The account a provider's sign-in is linked to.
+    const json* linkedTo(const std::string& provider) const {
+        const auto list = doc_.find("accounts");
+        if (list == doc_.end() || !list->is_array()) return nullptr;
+        for (const auto& a : *list) {
+            if (!a.is_object() || !a.contains("oauth") || !a["oauth"].is_array()) continue;
+            for (const auto& p : a["oauth"])
+                if (p.is_string() && p.get<std::string>() == provider) return &a;
+        }
         return nullptr;
     }
     std::string versionOf(const json& account) const {
@@ -109,6 +126,89 @@ void addAuth(httplib::Server& srv, const Accounts& accounts) {
     });
 }
 
+std::string percentEncoded(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// One-time codes of the social sign-in: code -> the linked account id ("" when
+// the provider's account is linked to none).
+class OAuthCodes {
+public:
+    std::string issue(const std::string& homepageId) {
+        std::lock_guard<std::mutex> lock(m_);
+        const std::string code = newToken();
+        codes_[code] = homepageId;
+        return code;
+    }
+    bool redeem(const std::string& code, std::string& homepageId) {
+        std::lock_guard<std::mutex> lock(m_);
+        const auto it = codes_.find(code);
+        if (it == codes_.end()) return false;
+        homepageId = it->second;
+        codes_.erase(it);
+        return true;
+    }
+
+private:
+    std::mutex m_;
+    std::map<std::string, std::string> codes_;
+};
+
+// The start page signs in at once, as a provider would after the user agreed,
+// and sends the browser back to the program's loopback port.
+void addSocialSignIn(httplib::Server& srv, const Accounts& accounts, OAuthCodes& codes) {
+    srv.Get("/oauth/desktop-start", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string provider = req.get_param_value("provider");
+        const std::string state = req.get_param_value("state");
+        const std::string portText = req.get_param_value("port");
+        const bool knownProvider = provider == "google" || provider == "kakao" || provider == "naver";
+        const bool portOk = !portText.empty() && portText.size() <= 5 &&
+                            std::all_of(portText.begin(), portText.end(), ::isdigit) &&
+                            std::stoi(portText) > 0 && std::stoi(portText) < 65536;
+        if (!knownProvider || !portOk || state.empty()) {
+            res.status = 400;
+            res.set_content("provider, port and state are required", "text/plain; charset=utf-8");
+            return;
+        }
+        const json* account = accounts.linkedTo(provider);
+        const std::string code = codes.issue(account ? account->value("homepageId", "") : "");
+        res.set_redirect("http://127.0.0.1:" + portText + "/callback?code=" + code +
+                             "&state=" + percentEncoded(state),
+                         302);
+    });
+
+    srv.Post("/api/auth/oauth2/exchange", [&](const httplib::Request& req, httplib::Response& res) {
+        std::string homepageId;
+        if (!req.has_param("code") || !codes.redeem(req.get_param_value("code"), homepageId))
+            return replyJson(res, 400, failure("unknown or used code"));
+        if (homepageId.empty()) return replyJson(res, 200, {{"ok", true}, {"linked", false}});
+        replyJson(res, 200, {{"ok", true}, {"homepageId", homepageId}});
+    });
+}
+
+// The whole delivery-code table as TAB-separated lines; no file, no lines.
+void addDeliveryCodes(httplib::Server& srv, const std::string& files) {
+    srv.Get("/api/auth/jbcode", [files](const httplib::Request&, httplib::Response& res) {
+        std::string body;
+        if (!files.empty()) {
+            std::ifstream in(files + "/jbcode.txt", std::ios::binary);
+            body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        res.set_content(body, "text/plain; charset=utf-8");
+    });
+}
+
 // For the tests only: a late reply, any status, and the request seen back.
 void addTestEndpoints(httplib::Server& srv) {
     const auto slow = [](const httplib::Request& req, httplib::Response& res) {
@@ -155,7 +255,10 @@ int main(int argc, char** argv) {
     const Accounts accounts(doc);
 
     httplib::Server srv;
+    OAuthCodes codes;
     addAuth(srv, accounts);
+    addSocialSignIn(srv, accounts, codes);
+    addDeliveryCodes(srv, opt.files);
     addTestEndpoints(srv);
     if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {
         std::cerr << "devservice: no folder " << opt.files << "\n";

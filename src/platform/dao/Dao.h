@@ -183,6 +183,11 @@ public:
     void setValue(const QString& name, const QVariant& v);
     // The whole current row, in column order.
     QVariantList Values() const;
+    // The row at a 0-based position as stored, without moving the current
+    // row or touching an edit (a list view reads rows this way); read in
+    // blocks as the current row is; a row found gone reads as an empty
+    // list; 3001 outside 0..RecordCount-1.
+    QVariantList ValuesAt(int position) const;
 
     int RecordCount() const;
     bool isBOF() const;

@@ -446,6 +446,34 @@ void Recordset::setValue(const QString& name, const QVariant& v) {
     setValue(i, v);
 }
 
+QVariantList Recordset::ValuesAt(int position) const {
+    RecordsetData& d = data(d_);
+    d.ensureKeys();
+    if (position < 0 || position >= d.count()) raise(err::BadArgument);
+    if (!d.keyed) return d.rows[position];
+    if (d.blockStmt.s) {
+        if (d.blockStart < 0 || position < d.blockStart || position >= d.blockStart + d.block.size())
+            d.loadBlock(position);
+        const int i = position - d.blockStart;
+        return d.blockHas[i] ? d.block[i] : QVariantList();
+    }
+    const qint64 key = d.keys[position];
+    if (d.cacheValid && d.cacheKey == key) return d.cache;
+    Connection& cn = d.conn();
+    sqlite3_stmt* s = d.rowStmt.s;
+    sqlite3_bind_int64(s, 1, key);
+    const int rc = sqlite3_step(s);
+    QVariantList row;
+    if (rc == SQLITE_ROW) {
+        const int n = int(d.fields.size());
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << detail::readColumn(s, i, d.fields[i], d.declared[i]);
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) cn.fail(rc);
+    return row;
+}
+
 int Recordset::RecordCount() const { return data(d_).count(); }
 bool Recordset::isBOF() const { return data(d_).bof; }
 bool Recordset::isEOF() const { return data(d_).eof; }

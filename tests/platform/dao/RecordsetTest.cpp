@@ -249,3 +249,22 @@ TEST(Recordset, LongListsReadTheSameRowsForwardBackwardAndAfterChanges) {
     rs.setAbsolutePosition(238);
     EXPECT_EQ(rs.Value(0).toInt(), 9);
 }
+
+TEST(Recordset, ValuesAtReadsAnyRowWithoutMovingOrDroppingAnEdit) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"다", "가", "나"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+    rs.setAbsolutePosition(1);
+    rs.Edit();
+    rs.setValue(QStringLiteral("성명"), QStringLiteral("고침"));
+    EXPECT_EQ(rs.ValuesAt(0).at(0).toString(), QStringLiteral("가"));
+    EXPECT_EQ(rs.ValuesAt(2).at(0).toString(), QStringLiteral("다"));
+    EXPECT_EQ(rs.editMode(), EditMode::Edit);
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    rs.Update();
+    EXPECT_EQ(rs.ValuesAt(1).at(0).toString(), QStringLiteral("고침"));
+    EXPECT_EQ(jetErrorOf([&] { rs.ValuesAt(3); }), err::BadArgument);
+
+    Recordset snap = db.OpenRecordset(QStringLiteral("Select 성명 from 회원 order by 성명"), RecordsetType::Snapshot);
+    EXPECT_EQ(snap.ValuesAt(1).at(0).toString(), QStringLiteral("고침"));
+}

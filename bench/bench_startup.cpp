@@ -1,0 +1,116 @@
+// Sign-in to a shown main screen over a register of 100,000 members: the
+// password sign-in against the local stand-in service, the main screen's
+// loading (postal database, backup, member database, workspace, list and
+// grid), its first activation and the grid's first paint, all offscreen.
+#include "DevService.h"
+#include "TestSupport.h"
+#include "members/MainScreenStart.h"
+#include "members/MemberDb.h"
+#include "members/MemberList.h"
+#include "members/frmTop.h"
+#include "platform/sys/Screen.h"
+#include "postal/ZipDb.h"
+#include "shared/GmSys.h"
+#include "shared/Workspace.h"
+#include "shell/EndProgram.h"
+#include "shell/MainForm.h"
+#include "shell/SignIn.h"
+#include "shell/xFrmLoginAPI.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kMembers = 100000;
+
+// 데이타/Member.mdb of the program folder with kMembers members, the
+// columns a register fills.
+void writeRegister(const QString& programFolder) {
+    QDir(programFolder).mkpath(QStringLiteral("데이타"));
+    dao::Database db = dao::Database::Create(QDir(programFolder).filePath(QStringLiteral("데이타/Member.mdb")));
+    MemberDb::createTables(db);
+    const QStringList names = QString::fromUtf8("김민준,이서연,박지호,최수아,정예준,강하윤,조도윤,윤지우").split(u',');
+    const QStringList groups = QString::fromUtf8("정회원,준회원,후원,임원").split(u',');
+    dao::Transaction t(db);
+    for (int i = 0; i < kMembers; ++i) {
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (일자, 성명, 주소11, 우편번호1, 전화1, 그룹, 참고14, codeman) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {QStringLiteral("2024.03.%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+                    names[i % names.size()] + QString::number(i),
+                    QStringLiteral("서울특별시 중구 예시로 %1").arg(i % 500),
+                    QStringLiteral("%1").arg(4000 + i % 900, 5, 10, QLatin1Char('0')),
+                    QStringLiteral("010-%1-%2").arg(1000 + i % 9000).arg(i % 10000, 4, 10, QLatin1Char('0')),
+                    groups[i % groups.size()], QStringLiteral("100%1").arg(i, 6, 10, QLatin1Char('0')),
+                    qlonglong(1000000 + i)});
+    }
+    t.commit();
+}
+
+// Leaves the run as a fresh start finds it: no frame, no open database.
+void closeEverything() {
+    delete MainForm::instance();
+    gRsWork = nullptr;
+    for (dao::Recordset* rs : {&gRsMemberTbl, &gRsAmount, &gRsAmount2, &gRsAddr, &gRsJbCode}) rs->Close();
+    gDbMember.Close();
+    gDbZip.Close();
+    gRsWorkIdx.reset();
+    gDbWork.Close();
+}
+
+void BM_SignInToShownMainScreen(benchmark::State& state) {
+    TempHome home;
+    DevService service(fixture(QStringLiteral("../../tools/devservice/demo-accounts.json")));
+    service.useAsServiceBase();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
+    sys::setScreenSize(QSizeF(1280, 1024));
+    setMainScreenStarter(showMainScreen);
+    setProgramEndHook([] {});
+    writeRegister(home.file({}));
+    ScriptedUi boxes;
+
+    const auto signIn = [] {
+        xFrmLoginAPI* login = xFrmLoginAPI::open();
+        login->txtId->setText(QStringLiteral("demo"));
+        login->txtPassWd->setText(QStringLiteral("demo1234"));
+        login->xcmdOk->click();
+        auto* top = dynamic_cast<frmTop*>(MainForm::instance()->mainScreen());
+        if (!top->ready) top->Form_Activate();
+        top->DBGrid1->repaint();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return top;
+    };
+    // The first start of the day also backs the data up; the runs measured are later starts.
+    signIn();
+    closeEverything();
+    for (auto _ : state) {
+        frmTop* top = signIn();
+        state.PauseTiming();
+        if (top->Data1.Recordset.RecordCount() != kMembers) state.SkipWithError("the list is not the register");
+        closeEverything();
+        state.ResumeTiming();
+    }
+    if (!boxes.shown.empty()) state.SkipWithError(boxes.texts().join(u'|').toStdString().c_str());
+    setMainScreenStarter({});
+    setProgramEndHook({});
+    sys::setScreenSize(std::nullopt);
+}
+BENCHMARK(BM_SignInToShownMainScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOEWON_NO_KEYRING", "1");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

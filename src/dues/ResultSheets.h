@@ -1,0 +1,73 @@
+#pragma once
+// Marking dues paid from the result workbooks that offices download: the
+// withdrawal result of the CMS service, the statement of the bank account
+// and the withdrawal result of a bank's automatic transfer. Each data row
+// names the payer by customer code (참고14); the row's amount pays the month
+// it is for and, when it covers more, earlier unpaid months.
+//
+// No window here: the caller chooses the file (see ResultSheetCommands.h).
+#include "platform/dao/Dao.h"
+#include "platform/xl/SheetReader.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace ResultSheets {
+
+enum class Variant { Cms, Bank, AutoTransfer };
+
+// What tells the three sheets apart. Columns count from 1 (A = 1, AA = 27).
+struct SheetLayout {
+    const char* lastFolderFile;  // in the program folder
+    int headingColumn;           // of row 1
+    const char* heading;
+    const char* refusal;
+    int endColumn;  // the first empty cell from row 2 down ends the data rows
+    int codeColumn;
+    int amountColumn;
+    int dateColumn;
+};
+const SheetLayout& layoutOf(Variant v);
+
+inline constexpr int kMaxDataRows = 25000;
+
+// Accounts whose dues tables also keep the amount received for a month.
+// One list, kept here until the main screen's account lists carry it.
+const QStringList& receivedAmountAccounts();
+
+// One data row as the variant reads it.
+struct DepositRow {
+    bool payment = false;  // the variant's payment test
+    QString code;          // customer-code cell
+    qint64 amount = 0;     // digits of the amount cell
+    bool dateOk = false;   // the date cell holds its date in the stated form
+    int year = 0;          // deposit month: year and 0-based month
+    int month = 0;
+    QString payDate;  // "yyyy.MM.dd"
+    QString note;     // CMS: text of F
+};
+DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row);
+
+// The data rows: from row 2 up to the first empty cell of the ending column,
+// at most kMaxDataRows.
+int dataRowCount(Variant v, const xl::SheetReader& sheet);
+
+struct Outcome {
+    enum class End { Refused, NoRows, Done };
+    End end = End::Done;
+    int marked = 0;  // rows counted
+    int failed = 0;  // payment rows that could not be marked (logged)
+};
+
+// Marks the sheet's payments in db: one transaction for the run, a savepoint
+// per row. sheet null means the workbook could not be read (refused).
+// Errors of single rows are logged under source/procedure and counted.
+Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
+                  const QString& accountId, const char* procedure);
+
+// The whole job after the file is chosen: progress note, the workbook, the
+// marking, and the messages the user sees.
+Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
+            const char* procedure);
+
+}  // namespace ResultSheets

@@ -1,0 +1,53 @@
+#include "members/AccountLists.h"
+
+#include "shared/InstallSettings.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace AccountLists {
+
+namespace {
+
+struct Rule {
+    Switch what;
+    QStringList accounts;
+    bool renumberingAccount;  // the setting's account belongs to the list too
+    QStringList anyWord;      // the organisation name holds one of these
+    QStringList noWord;       // ... and none of these
+};
+
+const std::vector<Rule>& rules() {
+    static const std::vector<Rule> all = {
+        {Switch::BunJae, {"hoewon", "hoewon2"}, true, {}, {}},
+        {Switch::JaBank, {"dalmaji", "hoewon2", "hoewon"}, false, {}, {}},
+        {Switch::Frame6, {"lomu", "lomu2", "hoewon2", "hoewon"}, false, {}, {}},
+        {Switch::Ma, {}, false, {QStringLiteral("녹색나눔")}, {}},
+        {Switch::CheongSol, {}, false, {QStringLiteral("청솔유통")}, {QStringLiteral("녹색나눔")}},
+        {Switch::TextOrderedCustomerCode, {"pwn8130"}, false,
+         {QStringLiteral("별무리"), QStringLiteral("소담영상")}, {}},
+    };
+    return all;
+}
+
+bool holdsAny(const QString& text, const QStringList& words) {
+    for (const QString& w : words)
+        if (text.contains(w)) return true;
+    return false;
+}
+
+}  // namespace
+
+QString renumberingAccount() { return installSetting(QStringLiteral("accounts/renumbering")); }
+
+bool on(Switch s, const QString& userId, const QString& organisation) {
+    for (const Rule& r : rules()) {
+        if (r.what != s) continue;
+        if (r.accounts.contains(userId)) return true;
+        if (r.renumberingAccount && !userId.isEmpty() && userId == renumberingAccount()) return true;
+        return holdsAny(organisation, r.anyWord) && !holdsAny(organisation, r.noWord);
+    }
+    return false;
+}
+
+}  // namespace AccountLists

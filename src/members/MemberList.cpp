@@ -1,0 +1,74 @@
+#include "members/MemberList.h"
+
+#include "platform/ui/Ui.h"
+#include "shared/AppTitle.h"
+#include "shared/ErrLog.h"
+#include "shell/EndProgram.h"
+
+namespace {
+
+constexpr int kTypeMismatch = 3464;
+
+void openList(MemberListHost& host) {
+    host.clearQuickSearch();
+    gRsMemberTbl = gDbMember.OpenRecordset(QStringLiteral("회원명부"), dao::RecordsetType::Table);
+    gRsMemberTbl.setIndex(QStringLiteral("codeman"));
+    gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
+    gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
+    gRsAmount2 = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
+    gRsAmount2.setIndex(QStringLiteral("PrimaryKey"));
+    const SqlCond q = memberListQuery(gFindCond, host.listOrder());
+    gSql = q.text;
+    gSqlValues = q.values;
+    host.setListRecordset(gDbMember.OpenRecordset(gSql, dao::RecordsetType::Dynaset, gSqlValues));
+    host.listReopened();
+}
+
+}  // namespace
+
+SqlCond memberListQuery(const std::array<SqlCond, 10>& conditions, const QString& sSort) {
+    SqlCond q;
+    QString joined;
+    for (const SqlCond& c : conditions) {
+        joined += c.text;
+        q.values += c.values;
+    }
+    q.text = QStringLiteral("Select * from 회원명부 ") + joined + u' ' + sSort;
+    q.text.replace(QStringLiteral("회원명부.val(left(참고12"), QStringLiteral("val(left(회원명부.참고12"));
+    q.text.replace(QStringLiteral("회원명부.val(left(right(참고12"), QStringLiteral("val(left(right(회원명부.참고12"));
+    return q;
+}
+
+void refreshMemberList(MemberListHost& host) {
+    bool fellBack = false;
+    for (;;) {
+        try {
+            openList(host);
+            return;
+        } catch (const std::exception& e) {
+            const ErrInfo err = errInfoOf(e);
+            ErrLog(QStringLiteral("Top"), QStringLiteral("RefreshJuso"), err);
+            if (err.number == dao::err::InUse) {
+                ui::message(QStringLiteral("데이타가 열려있습니다. 닫고 다시 실행해 주세요"), ui::Buttons::Ok,
+                            ui::Icon::None, gAppTitle);
+                endProgramNow();
+                return;
+            }
+            // A mismatch is not mended by rewriting every member on the way
+            // past, nor by another database: it is reported.
+            if (err.number == kTypeMismatch || fellBack) {
+                showError(err);
+                return;
+            }
+        }
+        fellBack = true;
+        try {
+            host.fallBackToDefaultDatabase();
+        } catch (const std::exception& e) {
+            const ErrInfo err = errInfoOf(e);
+            ErrLog(QStringLiteral("Top"), QStringLiteral("RefreshJuso"), err);
+            showError(err);
+            return;
+        }
+    }
+}

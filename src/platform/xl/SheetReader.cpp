@@ -1,0 +1,112 @@
+#include "platform/xl/SheetReader.h"
+
+#include <QDate>
+#include <QFile>
+#include <cmath>
+
+namespace xl {
+
+namespace {
+[[noreturn]] void refuse(const QString& path) {
+    throw AppError(kNotAWorkbook, QStringLiteral("'%1' is not a readable workbook.").arg(path),
+                   QStringLiteral("xl"));
+}
+}  // namespace
+
+SheetReader SheetReader::openFirstSheet(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) refuse(path);
+    const QByteArray head = f.read(8);
+    f.close();
+    try {
+        if (head.startsWith("PK\x03\x04")) return readXlsx(path);
+        if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return readXls(path);
+    } catch (const AppError&) {
+        refuse(path);
+    }
+    refuse(path);
+}
+
+QString SheetReader::text(int row, int column) const {
+    if (row < 1 || column < 1 || row > lastRow()) return {};
+    const auto& cells = rows_[row - 1];
+    if (column > static_cast<int>(cells.size())) return {};
+    return cells[column - 1];
+}
+
+void SheetReader::set(int row, int column, QString value) {
+    if (row < 1 || column < 1 || value.isEmpty()) return;
+    if (static_cast<int>(rows_.size()) < row) rows_.resize(row);
+    auto& cells = rows_[row - 1];
+    if (static_cast<int>(cells.size()) < column) cells.resize(column);
+    cells[column - 1] = std::move(value);
+}
+
+QString numberText(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qlonglong>(value));
+    QString s = QString::number(value, 'g', 15).toUpper();
+    return s;
+}
+
+QString serialDateText(double serial, bool date1904) {
+    const qint64 total = std::llround(serial * 86400.0);
+    qint64 days = total / 86400;
+    qint64 secs = total % 86400;
+    if (secs < 0) {
+        secs += 86400;
+        --days;
+    }
+    QDate base;
+    if (date1904) base = QDate(1904, 1, 1);
+    // The 1900 system counts a 29 February 1900 that never was: serials
+    // before it start one day later.
+    else base = days < 60 ? QDate(1899, 12, 31) : QDate(1899, 12, 30);
+    const QString time = QStringLiteral("%1:%2:%3")
+                             .arg(secs / 3600, 2, 10, QLatin1Char('0'))
+                             .arg(secs / 60 % 60, 2, 10, QLatin1Char('0'))
+                             .arg(secs % 60, 2, 10, QLatin1Char('0'));
+    if (days == 0 && !date1904 && secs != 0) return time;
+    const QString date = base.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
+    return secs == 0 ? date : date + QLatin1Char(' ') + time;
+}
+
+bool isDateFormat(int numFmtId, const QString& formatCode) {
+    if ((numFmtId >= 14 && numFmtId <= 22) || (numFmtId >= 27 && numFmtId <= 36) ||
+        (numFmtId >= 45 && numFmtId <= 47) || (numFmtId >= 50 && numFmtId <= 58))
+        return true;
+    bool quoted = false;
+    int bracket = 0;
+    for (int i = 0; i < formatCode.size(); ++i) {
+        const QChar c = formatCode[i];
+        if (quoted) {
+            if (c == QLatin1Char('"')) quoted = false;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char('[')) {
+            // [h], [mm], [ss] are elapsed time; [Red], [$-412] are not.
+            const int end = formatCode.indexOf(QLatin1Char(']'), i);
+            const QString inside = formatCode.mid(i + 1, end < 0 ? -1 : end - i - 1).toLower();
+            if (!inside.isEmpty() && inside.count(inside[0]) == inside.size() &&
+                QStringLiteral("hms").contains(inside[0]))
+                return true;
+            ++bracket;
+        } else if (c == QLatin1Char(']')) {
+            if (bracket > 0) --bracket;
+        } else if (bracket == 0) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
+                ++i;  // the next character is shown or padded, not a code
+                continue;
+            }
+            const QChar l = c.toLower();
+            if (l == QLatin1Char('d') || l == QLatin1Char('m') || l == QLatin1Char('y') ||
+                l == QLatin1Char('h') || l == QLatin1Char('s'))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace xl

@@ -1,0 +1,51 @@
+#pragma once
+// Reads the first worksheet of a workbook (.xlsx or .xls) into memory and
+// gives each cell as the text a spreadsheet application gives for its value:
+// a string as stored, a number in plain decimal ("30000", "0.5"), a
+// date-formatted number as "yyyy-mm-dd", with " hh:mm:ss" after it when it
+// has a time of day. A missing cell is "".
+//
+// The kind of file is taken from its first bytes, not its name.
+#include "platform/AppError.h"
+
+#include <QString>
+#include <vector>
+
+namespace xl {
+
+// The number of the error a file that is no readable workbook raises.
+inline constexpr int kNotAWorkbook = 1004;
+
+class SheetReader {
+public:
+    // Reads the first worksheet; AppError kNotAWorkbook when the file is
+    // missing, unreadable or no workbook.
+    static SheetReader openFirstSheet(const QString& path);
+
+    // Rows and columns count from 1 (A = 1).
+    QString text(int row, int column) const;
+    // The last row that holds a cell, 0 for an empty sheet.
+    int lastRow() const { return static_cast<int>(rows_.size()); }
+
+    // Used by the two file readers.
+    void set(int row, int column, QString value);
+
+private:
+    std::vector<std::vector<QString>> rows_;
+};
+
+// Cell texts of numbers, shared by both file kinds.
+// A number as its plain decimal text, up to 15 significant digits.
+QString numberText(double value);
+// A date serial of the workbook's date system as "yyyy-mm-dd[ hh:mm:ss]",
+// only "hh:mm:ss" for a time without a day.
+QString serialDateText(double serial, bool date1904 = false);
+// Whether a number format shows a date or a time: the built-in date formats
+// and every format code that holds d, m, y, h or s outside quotes and brackets.
+bool isDateFormat(int numFmtId, const QString& formatCode);
+
+// Parts of SheetReader::openFirstSheet.
+SheetReader readXlsx(const QString& path);
+SheetReader readXls(const QString& path);
+
+}  // namespace xl

@@ -1,0 +1,260 @@
+// .xlsx: a zip of XML parts. The first sheet is found through the package's
+// relationships, as a spreadsheet application finds it.
+#include "platform/xl/SheetReader.h"
+
+#include <QFile>
+#include <QHash>
+#include <QString>
+#include <algorithm>
+#include <cstring>
+#include <minizip/unzip.h>
+#include <pugixml.hpp>
+
+namespace xl {
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    throw AppError(kNotAWorkbook, QString::fromUtf8(what), QStringLiteral("xl"));
+}
+
+struct Zip {
+    explicit Zip(const QString& path) : zf(unzOpen64(QFile::encodeName(path).constData())) {
+        if (!zf) fail("not a zip file");
+    }
+    ~Zip() {
+        if (zf) unzClose(zf);
+    }
+    Zip(const Zip&) = delete;
+    Zip& operator=(const Zip&) = delete;
+
+    // The part's bytes; false when the package lacks it.
+    bool read(const QString& name, QByteArray& out) {
+        QString n = name.startsWith(QLatin1Char('/')) ? name.mid(1) : name;
+        // Part names compare without regard to letter case (2).
+        if (unzLocateFile(zf, n.toUtf8().constData(), 2) != UNZ_OK) return false;
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            fail("bad zip entry");
+        if (unzOpenCurrentFile(zf) != UNZ_OK) fail("bad zip entry");
+        out.resize(static_cast<qsizetype>(info.uncompressed_size));
+        qsizetype got = 0;
+        while (got < out.size()) {
+            const int n2 = unzReadCurrentFile(zf, out.data() + got,
+                                              static_cast<unsigned>(std::min<qsizetype>(out.size() - got, 1 << 20)));
+            if (n2 <= 0) break;
+            got += n2;
+        }
+        unzCloseCurrentFile(zf);
+        if (got != out.size()) fail("truncated zip entry");
+        return true;
+    }
+
+    unzFile zf;
+};
+
+pugi::xml_document parse(const QByteArray& bytes) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()),
+                         pugi::parse_default | pugi::parse_ws_pcdata_single))
+        fail("bad XML part");
+    return doc;
+}
+
+// The local name of a node, without its namespace prefix.
+const char* local(const char* name) {
+    const char* colon = std::strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+bool is(const pugi::xml_node& n, const char* name) { return std::strcmp(local(n.name()), name) == 0; }
+
+pugi::xml_node child(const pugi::xml_node& n, const char* name) {
+    for (auto c : n.children())
+        if (is(c, name)) return c;
+    return {};
+}
+
+// Attribute by local name ("r:id" and "id" under any prefix).
+pugi::xml_attribute attr(const pugi::xml_node& n, const char* name) {
+    for (auto a : n.attributes())
+        if (std::strcmp(local(a.name()), name) == 0) return a;
+    return {};
+}
+
+QString folderOf(const QString& part) {
+    const int slash = part.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : part.left(slash + 1);
+}
+
+// A relationship target resolved against the folder of its source part.
+QString resolveTarget(const QString& sourceFolder, QString target) {
+    if (target.startsWith(QLatin1Char('/'))) return target.mid(1);
+    QStringList parts = (sourceFolder + target).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QStringList out;
+    for (const QString& p : parts) {
+        if (p == QLatin1String("..")) {
+            if (!out.isEmpty()) out.removeLast();
+        } else if (p != QLatin1String(".")) {
+            out << p;
+        }
+    }
+    return out.join(QLatin1Char('/'));
+}
+
+// Relationships of a part: id -> (type, resolved target).
+struct Rel {
+    QString type;
+    QString target;
+};
+QHash<QString, Rel> relsOf(Zip& zip, const QString& part) {
+    QHash<QString, Rel> rels;
+    const QString folder = folderOf(part);
+    const QString relsPart = folder + QStringLiteral("_rels/") + part.mid(folder.size()) +
+                             QStringLiteral(".rels");
+    QByteArray bytes;
+    if (!zip.read(relsPart, bytes)) return rels;
+    const auto doc = parse(bytes);
+    for (auto r : child(doc, "Relationships").children()) {
+        if (!is(r, "Relationship")) continue;
+        rels.insert(QString::fromUtf8(r.attribute("Id").value()),
+                    {QString::fromUtf8(r.attribute("Type").value()),
+                     resolveTarget(folder, QString::fromUtf8(r.attribute("Target").value()))});
+    }
+    return rels;
+}
+
+QString firstOfType(const QHash<QString, Rel>& rels, const char* typeEnd) {
+    for (const Rel& r : rels)
+        if (r.type.endsWith(QLatin1String(typeEnd))) return r.target;
+    return {};
+}
+
+// Text escapes of the format: _xHHHH_ stands for one UTF-16 unit.
+QString unescape(const char* raw) {
+    QString s = QString::fromUtf8(raw);
+    if (!s.contains(QLatin1String("_x"))) return s;
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('_') && i + 6 < s.size() && s[i + 1] == QLatin1Char('x') &&
+            s[i + 6] == QLatin1Char('_')) {
+            bool ok = false;
+            const ushort u = s.mid(i + 2, 4).toUShort(&ok, 16);
+            if (ok) {
+                out += QChar(u);
+                i += 6;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// The text of a string item: its t, or its runs' t (phonetic runs left out).
+QString itemText(const pugi::xml_node& si) {
+    QString out;
+    for (auto c : si.children()) {
+        if (is(c, "t")) out += unescape(c.child_value());
+        else if (is(c, "r")) out += unescape(child(c, "t").child_value());
+    }
+    return out;
+}
+
+// "BC12" -> column 55, row 12; false for a malformed reference.
+bool cellRef(const char* ref, int& row, int& col) {
+    col = 0;
+    const char* p = ref;
+    while (*p >= 'A' && *p <= 'Z') col = col * 26 + (*p++ - 'A' + 1);
+    row = 0;
+    while (*p >= '0' && *p <= '9') row = row * 10 + (*p++ - '0');
+    return col > 0 && row > 0 && *p == 0;
+}
+
+}  // namespace
+
+SheetReader readXlsx(const QString& path) {
+    Zip zip(path);
+    const QString book = firstOfType(relsOf(zip, QString()), "/officeDocument");
+    if (book.isEmpty()) fail("no workbook part");
+    QByteArray bytes;
+    if (!zip.read(book, bytes)) fail("no workbook part");
+    const auto bookDoc = parse(bytes);
+    const auto workbook = child(bookDoc, "workbook");
+    const bool date1904 = [&] {
+        const auto v = child(workbook, "workbookPr").attribute("date1904").value();
+        return std::strcmp(v, "1") == 0 || std::strcmp(v, "true") == 0;
+    }();
+    const auto rels = relsOf(zip, book);
+    const auto firstSheet = child(child(workbook, "sheets"), "sheet");
+    if (!firstSheet) fail("no worksheet");
+    const QString sheetPart = rels.value(QString::fromUtf8(attr(firstSheet, "id").value())).target;
+    if (sheetPart.isEmpty()) fail("no worksheet");
+
+    QVector<QString> strings;
+    const QString sstPart = firstOfType(rels, "/sharedStrings");
+    if (!sstPart.isEmpty() && zip.read(sstPart, bytes)) {
+        const auto doc = parse(bytes);
+        for (auto si : child(doc, "sst").children())
+            if (is(si, "si")) strings << itemText(si);
+    }
+
+    // Per cell style: does its number format show a date?
+    QVector<bool> dateStyle;
+    const QString stylesPart = firstOfType(rels, "/styles");
+    if (!stylesPart.isEmpty() && zip.read(stylesPart, bytes)) {
+        const auto doc = parse(bytes);
+        const auto styles = child(doc, "styleSheet");
+        QHash<int, QString> codes;
+        for (auto f : child(styles, "numFmts").children())
+            if (is(f, "numFmt"))
+                codes.insert(f.attribute("numFmtId").as_int(),
+                             QString::fromUtf8(f.attribute("formatCode").value()));
+        for (auto xf : child(styles, "cellXfs").children()) {
+            if (!is(xf, "xf")) continue;
+            const int id = xf.attribute("numFmtId").as_int();
+            dateStyle << isDateFormat(id, codes.value(id));
+        }
+    }
+
+    if (!zip.read(sheetPart, bytes)) fail("no worksheet");
+    const auto sheetDoc = parse(bytes);
+    SheetReader sheet;
+    int rowNo = 0;
+    for (auto row : child(child(sheetDoc, "worksheet"), "sheetData").children()) {
+        if (!is(row, "row")) continue;
+        const int r = row.attribute("r").as_int(0);
+        rowNo = r > 0 ? r : rowNo + 1;
+        int colNo = 0;
+        for (auto c : row.children()) {
+            if (!is(c, "c")) continue;
+            int rr = 0, cc = 0;
+            if (cellRef(c.attribute("r").value(), rr, cc)) colNo = cc;
+            else ++colNo;
+            const char* t = c.attribute("t").value();
+            const char* v = child(c, "v").child_value();
+            QString text;
+            if (std::strcmp(t, "s") == 0) {
+                const int i = QByteArray(v).toInt();
+                if (*v && i >= 0 && i < strings.size()) text = strings[i];
+            } else if (std::strcmp(t, "inlineStr") == 0) {
+                text = itemText(child(c, "is"));
+            } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "e") == 0 ||
+                       std::strcmp(t, "d") == 0) {
+                text = unescape(v);
+            } else if (std::strcmp(t, "b") == 0) {
+                if (*v) text = std::strcmp(v, "0") == 0 ? QStringLiteral("False") : QStringLiteral("True");
+            } else if (*v) {
+                bool ok = false;
+                const double d = QByteArray(v).toDouble(&ok);
+                const int s = c.attribute("s").as_int(0);
+                if (!ok) text = QString::fromUtf8(v);
+                else if (s >= 0 && s < dateStyle.size() && dateStyle[s]) text = serialDateText(d, date1904);
+                else text = numberText(d);
+            }
+            sheet.set(rowNo, colNo, text);
+        }
+    }
+    return sheet;
+}
+
+}  // namespace xl

@@ -1,0 +1,300 @@
+#include "dues/ResultSheets.h"
+
+#include "DevService.h"
+#include "ResultSheetFixture.h"
+#include "shared/frmMsg.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace ResultSheets;
+
+namespace {
+
+const QDateTime kIn2024(QDate(2024, 7, 1), QTime(9, 0));
+
+struct ImportRun {
+    TempHome home;
+    FixedClock clock{kIn2024};
+    ScriptedUi ui;
+    DuesDb dues{home};
+
+    Outcome import(Variant v, const std::vector<Cells>& rows, const QString& account = QStringLiteral("someone")) {
+        const QString path = writeSheet(home, QStringLiteral("결과/sheet.xlsx"), rows);
+        return run(dues.db, v, path, account, "test");
+    }
+};
+
+TEST(ResultSheets, CmsPaymentMarksItsMonthThenEarlierMonthsNewestFirst) {
+    ImportRun t;
+    const qint64 c = t.dues.member(1000000, "123");
+    t.dues.months(c, 2023, 11, 1);                        // December 2023 unpaid
+    t.dues.months(c, 2024, 0, 2, 10000, true);            // January, February paid
+    t.dues.months(c, 2024, 2, 3);                         // March to May unpaid
+    const Outcome o = t.import(Variant::Cms, {cmsHeading(), cmsRow("123", "2024-06-25", "30000")});
+    EXPECT_EQ(o.marked, 1);
+    EXPECT_EQ(t.dues.paid(c), QStringList({"2024/2=2024.06.25", "2024/3=2024.06.25", "2024/4=2024.06.25"}));
+    EXPECT_EQ(t.ui.texts(), QStringList({"1건 입금체크 하였습니다"}));
+    EXPECT_EQ(t.ui.shown.at(0).title, QStringLiteral("회원관리"));
+}
+
+TEST(ResultSheets, BankPaymentStartsAtTheMonthOfItsDate) {
+    for (bool juneRow : {true, false}) {
+        ImportRun t;
+        const qint64 c = t.dues.member(1000000, "123");
+        t.dues.months(c, 2023, 11, 1);
+        t.dues.months(c, 2024, 2, juneRow ? 4 : 3);
+        const Outcome o = t.import(Variant::Bank, {bankHeading(), bankRow("123", "2024-06-25 10:31:02", "30,000")});
+        EXPECT_EQ(o.marked, 1);
+        // June first, the rest spread newest first.
+        const QStringList expected = juneRow ? QStringList{"2024/3=2024.06.25", "2024/4=2024.06.25", "2024/5=2024.06.25"}
+                                             : QStringList{"2024/2=2024.06.25", "2024/3=2024.06.25", "2024/4=2024.06.25"};
+        EXPECT_EQ(t.dues.paid(c), expected) << juneRow;
+    }
+}
+
+TEST(ResultSheets, AutoTransferPaysArrearsOldestFirst) {
+    ImportRun t;
+    const qint64 c = t.dues.member(1000000, "123");
+    t.dues.months(c, 2024, 0, 5);
+    const Outcome o = t.import(Variant::AutoTransfer, {autoHeading(), autoRow("123", "20240525", "30000")});
+    EXPECT_EQ(o.marked, 1);
+    EXPECT_EQ(t.dues.paid(c), QStringList({"2024/0=2024.05.25", "2024/1=2024.05.25", "2024/2=2024.05.25"}));
+}
+
+TEST(ResultSheets, AutoTransferArrearsReachLastYearThenTheDepositMonthRemainderSpreadsOlder) {
+    ImportRun t;
+    const qint64 c = t.dues.member(1000000, "123");
+    t.dues.months(c, 2022, 11, 1);   // older than the arrears reach
+    t.dues.months(c, 2023, 10, 2);   // November, December 2023
+    t.dues.months(c, 2024, 5, 1);    // June 2024: the deposit month
+    const Outcome o = t.import(Variant::AutoTransfer, {autoHeading(), autoRow("123", "20240625", "50000")});
+    EXPECT_EQ(o.marked, 1);
+    // Arrears: June 2024 (its year up to the deposit month), then 2023 oldest
+    // first; what is left goes to the older years.
+    EXPECT_EQ(t.dues.paid(c), QStringList({"2022/11=2024.06.25", "2023/10=2024.06.25",
+                                           "2023/11=2024.06.25", "2024/5=2024.06.25"}));
+}
+
+TEST(ResultSheets, RowsGiveDepositMonthAndPaymentDate) {
+    TempHome home;
+    struct Case { Variant v; Cells cells; int year, month; const char* payDate; };
+    const Case cases[] = {
+        {Variant::Cms, cmsRow("1", "2024-01-25", "1"), 2023, 11, "2024.01.25"},
+        {Variant::Cms, cmsRow("1", "2024-06-25 00:00:00", "1"), 2024, 4, "2024.06.25"},
+        {Variant::Bank, bankRow("1", "2024-01-25", "1"), 2024, 0, "2024.01.25"},
+        {Variant::AutoTransfer, autoRow("1", "20240625", "1"), 2024, 5, "2024.06.25"},
+        {Variant::AutoTransfer, autoRow("1", "20240625-01", "1"), 2024, 5, "2024.06.25"},
+    };
+    for (const Case& c : cases) {
+        const xl::SheetReader s = xl::SheetReader::openFirstSheet(
+            writeSheet(home, QStringLiteral("row.xlsx"), {Cells{}, c.cells}));
+        const DepositRow r = readRow(c.v, s, 2);
+        EXPECT_TRUE(r.dateOk);
+        EXPECT_EQ(r.year, c.year);
+        EXPECT_EQ(r.month, c.month);
+        EXPECT_EQ(r.payDate, QString::fromUtf8(c.payDate));
+    }
+    for (const char* bad : {"", "2024/06/25", "2024-13-01", "24-06-25"}) {
+        const xl::SheetReader s = xl::SheetReader::openFirstSheet(
+            writeSheet(home, QStringLiteral("row.xlsx"), {Cells{}, cmsRow("1", bad, "1")}));
+        EXPECT_FALSE(readRow(Variant::Cms, s, 2).dateOk) << bad;
+    }
+}
+
+TEST(ResultSheets, OnlyWhatTheVariantsTestSaysIsAPayment) {
+    TempHome home;
+    struct Case { Variant v; Cells cells; bool payment; qint64 amount; };
+    const Case cases[] = {
+        {Variant::Cms, cmsRow("1", "2024-06-25", "30,000원"), true, 30000},
+        {Variant::Cms, cmsRow("1", "2024-06-25", "30000", "잔액부족"), false, 30000},
+        {Variant::Cms, cmsRow("1", "2024-06-25", "0"), false, 0},
+        {Variant::Cms, cmsRow("1", "2024-06-25", "-5000"), false, -5000},
+        {Variant::Cms, cmsRow("1", "2024-06-25", "없음"), false, 0},
+        {Variant::Bank, bankRow("123", "2024-06-25", "10000"), true, 10000},
+        {Variant::Bank, bankRow("홍길동", "2024-06-25", "10000"), false, 10000},
+        {Variant::AutoTransfer, autoRow("9", "20240625", "10000"), true, 10000},
+        {Variant::AutoTransfer, autoRow("", "20240625", "10000"), false, 10000},
+        {Variant::AutoTransfer, autoRow("9", "20240625", "10000", "N-잔액부족"), false, 10000},
+    };
+    for (const Case& c : cases) {
+        const xl::SheetReader s = xl::SheetReader::openFirstSheet(
+            writeSheet(home, QStringLiteral("row.xlsx"), {Cells{}, c.cells}));
+        const DepositRow r = readRow(c.v, s, 2);
+        EXPECT_EQ(r.payment, c.payment) << c.cells.begin()->second.toStdString();
+        EXPECT_EQ(r.amount, c.amount);
+    }
+}
+
+TEST(ResultSheets, CodesMatchByNumericValueFirstMemberInStoredOrder) {
+    ImportRun t;
+    const qint64 first = t.dues.member(1000005, "123");
+    const qint64 second = t.dues.member(1000001, "0123");
+    const qint64 blank = t.dues.member(1000002, "");
+    for (qint64 c : {first, second, blank}) t.dues.months(c, 2024, 4, 1);
+    const Outcome o = t.import(Variant::Cms, {cmsHeading(), cmsRow("00123", "2024-06-25", "10000"),
+                                              cmsRow("777", "2024-06-25", "10000"),
+                                              cmsRow("abc", "2024-06-25", "10000")});
+    EXPECT_EQ(o.marked, 1);  // no member for 777, and a code of 0 finds none
+    EXPECT_EQ(t.dues.paid(first), QStringList({"2024/4=2024.06.25"}));
+    EXPECT_TRUE(t.dues.paid(second).isEmpty());
+    EXPECT_TRUE(t.dues.paid(blank).isEmpty());
+}
+
+TEST(ResultSheets, CmsNoteReachesTheMemberForEveryMatchedRow) {
+    ImportRun t;
+    const qint64 paying = t.dues.member(1000000, "1", "old");
+    const qint64 failing = t.dues.member(1000001, "2", "old");
+    const qint64 longNote = t.dues.member(1000002, "3", "old");
+    for (qint64 c : {paying, failing, longNote}) t.dues.months(c, 2024, 4, 1);
+    const QString tooLong(51, QLatin1Char('x'));
+    const Outcome o = t.import(Variant::Cms, {cmsHeading(),
+                                              cmsRow("1", "2024-06-25", "10000", "출금성공", "6월 '정상'"),
+                                              cmsRow("2", "2024-06-25", "10000", "잔액부족", "부족"),
+                                              cmsRow("3", "2024-06-25", "10000", "출금성공", tooLong)});
+    EXPECT_EQ(o.marked, 2);
+    const QString sql = QStringLiteral("SELECT 참고11 FROM 회원명부 WHERE codeman = ?");
+    EXPECT_EQ(t.dues.value(sql, {paying}).toString(), QStringLiteral("6월 '정상'"));
+    EXPECT_EQ(t.dues.value(sql, {failing}).toString(), QStringLiteral("부족"));
+    EXPECT_EQ(t.dues.value(sql, {longNote}).toString(), QStringLiteral("old"));
+    EXPECT_EQ(t.dues.paid(longNote), QStringList({"2024/4=2024.06.25"}));
+    EXPECT_TRUE(t.dues.paid(failing).isEmpty());
+}
+
+TEST(ResultSheets, ReceivedAmountOnlyOnTheDepositMonthOfListedAccounts) {
+    {
+        ImportRun t;
+        const qint64 c = t.dues.member(1000000, "1");
+        const qint64 d = t.dues.member(1000001, "2");
+        t.dues.months(c, 2024, 3, 2);  // April, May
+        t.dues.months(d, 2024, 4, 1);
+        const Outcome o = t.import(Variant::Cms, {cmsHeading(), cmsRow("1", "2024-06-25", "15000"),
+                                                  cmsRow("2", "2024-06-25", "5000")},
+                                   QStringLiteral("hoewon2"));
+        EXPECT_EQ(o.marked, 2);
+        const QString sql = QStringLiteral("SELECT 입금액 FROM 금액 WHERE 회원번호 = ? AND 년도 = 2024 AND 월 = ?");
+        EXPECT_EQ(t.dues.value(sql, {c, 4}).toLongLong(), 10000);
+        EXPECT_TRUE(t.dues.value(sql, {c, 3}).isNull());  // paid by the spread
+        EXPECT_EQ(t.dues.value(sql, {d, 4}).toLongLong(), 5000);  // part payment
+        EXPECT_EQ(t.dues.paid(d), QStringList({"2024/4=2024.06.25"}));
+    }
+    {
+        ImportRun t;
+        const qint64 c = t.dues.member(1000000, "1");
+        t.dues.months(c, 2024, 4, 1);
+        EXPECT_EQ(t.import(Variant::Cms, {cmsHeading(), cmsRow("1", "2024-06-25", "5000")}).marked, 1);
+        EXPECT_EQ(t.dues.db.GetTableDef(QStringLiteral("금액"))->fieldIndex(QStringLiteral("입금액")), -1);
+        EXPECT_EQ(t.dues.paid(c), QStringList({"2024/4=2024.06.25"}));
+    }
+}
+
+TEST(ResultSheets, ImportingTheSameSheetAgainPaysNothingMore) {
+    for (Variant v : {Variant::Cms, Variant::AutoTransfer}) {
+        ImportRun t;
+        const qint64 c = t.dues.member(1000000, "1");
+        t.dues.months(c, 2024, 0, 4, 10000, true);
+        t.dues.months(c, 2024, 4, 2);  // May, June unpaid
+        const std::vector<Cells> rows =
+            v == Variant::Cms ? std::vector<Cells>{cmsHeading(), cmsRow("1", "2024-06-25", "20000")}
+                              : std::vector<Cells>{autoHeading(), autoRow("1", "20240525", "20000")};
+        EXPECT_EQ(t.import(v, rows).marked, 1);
+        const QStringList once = t.dues.paid(c);
+        ASSERT_EQ(once.size(), 1);
+        const Outcome again = t.import(v, rows);
+        EXPECT_EQ(again.marked, 0);
+        EXPECT_EQ(t.dues.paid(c), once);
+        EXPECT_EQ(t.ui.texts().last(), QStringLiteral("0건 입금체크 하였습니다"));
+    }
+}
+
+TEST(ResultSheets, DepositMonthWithoutRowAndNothingUnpaidStillCounts) {
+    ImportRun t;
+    const qint64 c = t.dues.member(1000000, "1");
+    t.dues.months(c, 2024, 0, 3, 10000, true);
+    EXPECT_EQ(t.import(Variant::Bank, {bankHeading(), bankRow("1", "2024-06-25", "10000")}).marked, 1);
+    EXPECT_TRUE(t.dues.paid(c).isEmpty());
+}
+
+TEST(ResultSheets, RefusedAndEmptySheetsChangeNothing) {
+    struct Case { Variant v; std::vector<Cells> rows; const char* message; };
+    const Case cases[] = {
+        {Variant::Cms, {Cells{{B, "구분 "}}, cmsRow("1", "2024-06-25", "10000")}, "입금자료가 아닙니다"},
+        {Variant::Cms, {Cells{}, cmsRow("1", "2024-06-25", "10000")}, "입금자료가 아닙니다"},
+        {Variant::Bank, {cmsHeading(), bankRow("1", "2024-06-25", "10000")}, "은행 입금자료가 아닙니다"},
+        {Variant::AutoTransfer, {bankHeading()}, "입금자료가 아닙니다"},
+        {Variant::Cms, {cmsHeading()}, "입금체크할 자료가 없습니다."},
+        {Variant::Bank, {bankHeading(), Cells{{A, "2024-06-25"}, {D, "1"}}}, "입금체크할 자료가 없습니다."},
+    };
+    for (const Case& c : cases) {
+        ImportRun t;
+        const qint64 m = t.dues.member(1000000, "1");
+        t.dues.months(m, 2024, 4, 2);
+        const Outcome o = t.import(c.v, c.rows);
+        EXPECT_NE(o.end, Outcome::End::Done);
+        EXPECT_EQ(t.ui.texts(), QStringList({QString::fromUtf8(c.message)}));
+        EXPECT_TRUE(t.dues.paid(m).isEmpty());
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
+    }
+    ImportRun t;
+    t.home.write("결과/plain.xlsx", "거래일시\r\n");
+    run(t.dues.db, Variant::Bank, t.home.file("결과/plain.xlsx"), {}, "test");
+    run(t.dues.db, Variant::Cms, t.home.file("결과/missing.xls"), {}, "test");
+    EXPECT_EQ(t.ui.texts(), QStringList({"은행 입금자료가 아닙니다", "입금자료가 아닙니다"}));
+}
+
+TEST(ResultSheets, DataRowsEndAtTheFirstGapAndAfter25000Rows) {
+    ImportRun t;
+    const qint64 c = t.dues.member(1000000, "1");
+    t.dues.months(c, 2000, 0, 12 * 25);
+    std::vector<Cells> rows{cmsHeading(), cmsRow("1", "2024-06-25", "10000"), Cells{{B, "CMS"}},
+                            cmsRow("1", "2024-06-25", "10000")};
+    EXPECT_EQ(t.import(Variant::Cms, rows).marked, 1);
+
+    const QString path = t.home.file("결과/long.xlsx");
+    {
+        XlsxFixture x(path);
+        x.text(1, B, "구분");
+        for (int r = 2; r <= kMaxDataRows + 2; ++r) x.text(r, R, "0");
+    }
+    const xl::SheetReader s = xl::SheetReader::openFirstSheet(path);
+    EXPECT_EQ(dataRowCount(Variant::Cms, s), kMaxDataRows);
+}
+
+TEST(ResultSheets, FailedRowsAreLoggedLeftAsTheyWereAndReported) {
+    ImportRun t;
+    const qint64 ok = t.dues.member(1000000, "1");
+    const qint64 locked = t.dues.member(1000001, "2");
+    for (qint64 c : {ok, locked}) t.dues.months(c, 2024, 2, 3);
+    // March of the second member cannot be written: its row fails half-way.
+    t.dues.db.Execute(QStringLiteral(
+        "CREATE TRIGGER lock_march BEFORE UPDATE ON 금액 WHEN NEW.회원번호 = 1000001 AND NEW.월 = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    const Outcome o = t.import(Variant::Cms, {cmsHeading(), cmsRow("2", "2024-06-25", "30000"),
+                                              cmsRow("1", "2024-06-25", "30000"),
+                                              cmsRow("1", "25.06.2024", "10000")});
+    EXPECT_EQ(o.marked, 1);
+    EXPECT_EQ(o.failed, 2);  // the locked row and the row without a date
+    EXPECT_EQ(t.dues.paid(ok).size(), 3);
+    EXPECT_TRUE(t.dues.paid(locked).isEmpty());
+    EXPECT_EQ(t.ui.texts(), QStringList({"1건 입금체크 하였습니다\n2건은 처리하지 못했습니다"}));
+    const QString log = QString::fromUtf8(t.home.read(QStringLiteral("Log/20240701.log")));
+    EXPECT_EQ(log.count(QStringLiteral("\tTop\ttest\t")), 2) << log.toStdString();
+}
+
+TEST(ResultSheets, XlsWorkbookIsReadLikeXlsx) {
+    ImportRun t;
+    const qint64 a = t.dues.member(1000000, "123");
+    const qint64 b = t.dues.member(1000001, "456");
+    const qint64 c = t.dues.member(1000002, "789");
+    t.dues.months(a, 2024, 4, 1);
+    t.dues.months(b, 2023, 11, 1);
+    const Outcome o = run(t.dues.db, Variant::Cms, fixture(QStringLiteral("cms_result.xls")), {}, "test");
+    EXPECT_EQ(o.marked, 2);
+    EXPECT_EQ(t.dues.paid(a), QStringList({"2024/4=2024.06.25"}));
+    EXPECT_EQ(t.dues.paid(b), QStringList({"2023/11=2024.01.25"}));
+    EXPECT_EQ(t.dues.value(QStringLiteral("SELECT 참고11 FROM 회원명부 WHERE codeman = ?"), {a}).toString(),
+              QStringLiteral("6월분"));
+    EXPECT_TRUE(t.dues.paid(c).isEmpty());
+}
+
+}  // namespace

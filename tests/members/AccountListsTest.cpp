@@ -1,0 +1,51 @@
+#include "members/AccountLists.h"
+
+#include "TestSupport.h"
+#include "shared/InstallSettings.h"
+
+#include <gtest/gtest.h>
+
+using AccountLists::Switch;
+
+TEST(AccountLists, AccountsAndOrganisationWordsSwitchTheirControls) {
+    TempHome home;
+    struct Case {
+        const char* id;
+        const char* org;
+        bool bunJae, jaBank, frame6, ma, cheongSol;
+    };
+    const Case cases[] = {
+        {"hoewon", "", true, true, true, false, false},
+        {"hoewon2", "", true, true, true, false, false},
+        {"dalmaji", "", false, true, false, false, false},
+        {"lomu2", "", false, false, true, false, false},
+        {"Hoewon", "", false, false, false, false, false},  // ids compare exactly
+        {"demo", "(사)녹색나눔 청솔유통", false, false, false, true, false},
+        {"demo", "청솔유통 주식회사", false, false, false, false, true},
+        {"", "", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString id = QString::fromUtf8(c.id), org = QString::fromUtf8(c.org);
+        EXPECT_EQ(AccountLists::on(Switch::BunJae, id, org), c.bunJae) << c.id << c.org;
+        EXPECT_EQ(AccountLists::on(Switch::JaBank, id, org), c.jaBank) << c.id << c.org;
+        EXPECT_EQ(AccountLists::on(Switch::Frame6, id, org), c.frame6) << c.id << c.org;
+        EXPECT_EQ(AccountLists::on(Switch::Ma, id, org), c.ma) << c.id << c.org;
+        EXPECT_EQ(AccountLists::on(Switch::CheongSol, id, org), c.cheongSol) << c.id << c.org;
+    }
+}
+
+TEST(AccountLists, TheFurtherRenumberingAccountIsASetting) {
+    TempHome home;
+    EXPECT_FALSE(AccountLists::on(Switch::BunJae, QStringLiteral("office7"), {}));
+    setInstallSetting(QStringLiteral("accounts/renumbering"), QStringLiteral("office7"));
+    EXPECT_TRUE(AccountLists::on(Switch::BunJae, QStringLiteral("office7"), {}));
+    EXPECT_FALSE(AccountLists::on(Switch::JaBank, QStringLiteral("office7"), {}));
+}
+
+TEST(AccountLists, CustomerCodeSortsAsTextForItsAccountAndOrganisations) {
+    TempHome home;
+    EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, QStringLiteral("pwn8130"), {}));
+    EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, {}, QStringLiteral("별무리 학교")));
+    EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, {}, QStringLiteral("소담영상")));
+    EXPECT_FALSE(AccountLists::on(Switch::TextOrderedCustomerCode, QStringLiteral("demo"), QStringLiteral("시험단체")));
+}

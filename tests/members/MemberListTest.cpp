@@ -1,0 +1,136 @@
+#include "members/MemberList.h"
+
+#include "TestSupport.h"
+#include "members/MemberDb.h"
+#include "shell/EndProgram.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A member file with the given names, opened into gDbMember.
+void openMembers(const QString& path, const QStringList& names) {
+    dao::Database db = dao::Database::Create(path);
+    MemberDb::createTables(db);
+    qint64 codeman = 1000000;
+    for (const QString& n : names)
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, codeman) VALUES (?, ?)"), {n, codeman++});
+    gDbMember = std::move(db);
+}
+
+struct Host : MemberListHost {
+    QString sSort;
+    dao::Recordset list;
+    int cleared = 0, reopened = 0, fallbacks = 0;
+    std::function<void()> onFallback;
+
+    const QString& listOrder() const override { return sSort; }
+    void clearQuickSearch() override { ++cleared; }
+    void setListRecordset(dao::Recordset rs) override { list = std::move(rs); }
+    void listReopened() override { ++reopened; }
+    void fallBackToDefaultDatabase() override {
+        ++fallbacks;
+        if (onFallback) onFallback();
+    }
+    QStringList names() {
+        QStringList out;
+        for (list.MoveFirst(); !list.isEOF(); list.MoveNext()) out << list.Value(1).toString();
+        return out;
+    }
+};
+
+struct ListTest : ::testing::Test {
+    TempHome home;
+    ScriptedUi ui;
+    int ended = 0;
+    ListTest() {
+        gFindCond = {};
+        setProgramEndHook([this] { ++ended; });
+    }
+    ~ListTest() override {
+        setProgramEndHook({});
+        gRsMemberTbl.Close();
+        gRsAmount.Close();
+        gRsAmount2.Close();
+        gDbMember.Close();
+        gFindCond = {};
+    }
+    QString file(const char* name) const { return home.file(QString::fromUtf8(name)); }
+};
+
+}  // namespace
+
+TEST(MemberListQuery, JoinsConditionsAndOrderWithTheirValues) {
+    std::array<SqlCond, 10> c{};
+    EXPECT_EQ(memberListQuery(c, {}).text, QStringLiteral("Select * from 회원명부  "));
+    c[0] = {QStringLiteral(" where 성명 = ?"), {QStringLiteral("가")}};
+    c[3] = {QStringLiteral(" and codeman > ?"), {5}};
+    const SqlCond q = memberListQuery(c, QStringLiteral("Order By 회원명부.val(left(right(참고12,5),2)) Asc"));
+    EXPECT_EQ(q.text, QStringLiteral("Select * from 회원명부  where 성명 = ? and codeman > ? "
+                                     "Order By val(left(right(회원명부.참고12,5),2)) Asc"));
+    EXPECT_EQ(q.values, (QVariantList{QStringLiteral("가"), 5}));
+}
+
+TEST_F(ListTest, OpensTheListWithItsConditionsAndOrder) {
+    openMembers(file("m.mdb"), {QStringLiteral("다"), QStringLiteral("가"), QStringLiteral("나")});
+    gFindCond[0] = {QStringLiteral(" where 성명 <> ?"), {QStringLiteral("나")}};
+    Host host;
+    host.sSort = QStringLiteral("Order By 회원명부.성명 Desc, 회원명부.CodeMan");
+    refreshMemberList(host);
+    EXPECT_EQ(host.names(), (QStringList{"다", "가"}));
+    EXPECT_EQ(gSqlValues, (QVariantList{QStringLiteral("나")}));
+    EXPECT_EQ(gRsMemberTbl.Index(), QStringLiteral("codeman"));
+    EXPECT_EQ(gRsAmount2.Index(), QStringLiteral("PrimaryKey"));
+    EXPECT_EQ(host.cleared, 1);
+    EXPECT_EQ(host.reopened, 1);
+    EXPECT_EQ(host.fallbacks, 0);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ListTest, ANumericOrderOverEmptyValuesOpensWithoutACleanUp) {
+    openMembers(file("m.mdb"), {QStringLiteral("b"), QString(), QStringLiteral("a")});
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고12 = NULL"));
+    Host host;
+    host.sSort = QStringLiteral("Order By val(left(right(회원명부.참고12,5),2))  Asc, 회원명부.성명");
+    refreshMemberList(host);
+    EXPECT_EQ(host.names(), (QStringList{"", "a", "b"}));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 참고12 IS NULL")).toInt(), 3);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ListTest, AnUnreadableDatabaseFallsBackToTheDefaultOnce) {
+    home.write(QStringLiteral("broken.mdb"), "not a database at all");
+    gDbMember = dao::Database();
+    Host host;
+    host.onFallback = [&] { openMembers(file("데이타/Member.mdb"), {QStringLiteral("기본")}); };
+    QDir().mkpath(file("데이타"));
+    refreshMemberList(host);
+    EXPECT_EQ(host.fallbacks, 1);
+    EXPECT_EQ(host.names(), (QStringList{"기본"}));
+    EXPECT_TRUE(ui.shown.empty());
+
+    Host again;  // the default fails too: one fallback, then the error is shown
+    gDbMember.Close();
+    again.onFallback = [&] { gDbMember = dao::Database(); };
+    refreshMemberList(again);
+    EXPECT_EQ(again.fallbacks, 1);
+    EXPECT_FALSE(again.list.isOpen());
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(ListTest, AFileHeldByAnotherProgramEndsTheProgram) {
+    openMembers(file("m.mdb"), {QStringLiteral("가")});
+    dao::Database other = dao::Database::Open(file("m.mdb"));
+    gDbMember.Close();
+    gDbMember = dao::Database::Open(file("m.mdb"), {false, {}, 100});
+    other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));  // no reader gets in
+    Host host;
+    refreshMemberList(host);
+    other.Execute(QStringLiteral("ROLLBACK"));
+    ASSERT_EQ(ui.shown.size(), 1u) << "no box";
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("데이타가 열려있습니다. 닫고 다시 실행해 주세요"));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(host.fallbacks, 0);
+}
