@@ -91,9 +91,9 @@ void checkCopy(const QString& source, const QString& destination) {
     }
 }
 
-void mnuBackup_Click() {
+bool mnuBackup_Click() {
     QString dest = publicClass().BrowseForFolderRet(QStringLiteral("파일을 저장할 위치를 선택하세요"));
-    if (dest.isEmpty()) return;
+    if (dest.isEmpty()) return true;
     dest = QDir::cleanPath(QDir::fromNativeSeparators(dest));
     if (!dest.endsWith(u'/')) dest += u'/';
 
@@ -101,7 +101,7 @@ void mnuBackup_Click() {
         ui::message(QStringLiteral("프로그램 폴더와 겹치는 위치에는 복사할 수 없습니다.\r\n"
                                    "다른 위치를 선택해 주세요"),
                     ui::Buttons::Ok, ui::Icon::Exclamation, gAppTitle);
-        return;
+        return true;
     }
     QStringList existing;
     for (const QString& f : kEmptied)
@@ -110,7 +110,7 @@ void mnuBackup_Click() {
         !ui::askYesNo(QDir::toNativeSeparators(dest) + QStringLiteral("의 ") + existing.join(QStringLiteral(", ")) +
                           QStringLiteral(" 폴더에 있는 파일을 지우고 새로 복사합니다.\r\n계속 하시겠습니까?"),
                       gAppTitle))
-        return;
+        return true;
 
     // Preparing the destination: a step that fails is skipped.
     for (const QString& f : dataFolders()) {
@@ -119,7 +119,7 @@ void mnuBackup_Click() {
         else if (kEmptied.contains(f)) emptyAndRemove(path);
     }
 
-    trap("Top", "mnuBackup_Click", [&] {
+    return trap("Top", "mnuBackup_Click", [&] {
         for (const QString& f : dataFolders()) {
             const QString source = gAppPath + f;
             // A folder the program has not made yet has nothing to copy.

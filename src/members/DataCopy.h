@@ -18,7 +18,8 @@ bool overlapsProgramFolder(const QString& folder);
 // that does not open and check, a plain file of another size.
 void checkCopy(const QString& source, const QString& destination);
 
-// The whole command, run from the main screen's menu.
-void mnuBackup_Click();
+// The whole command, run from the main screen's menu. False when the copy
+// failed (after its message), so that the main screen reopens its database.
+bool mnuBackup_Click();
 
 }  // namespace DataCopy

@@ -134,6 +134,7 @@ public:
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"
+    QAction* mnuZip = nullptr;
     QAction* mnuEnd = nullptr;
     QAction* mnuUser = nullptr;
     QAction* mnuWordLast = nullptr;
@@ -149,6 +150,7 @@ public:
     QLabel* PicDialler = nullptr;
     std::array<QLabel*, 1> lblDial{};
 
+    void mnuZip_Click();
     void mnuEnd_Click();
     void mnuUser_Click();
     void mnuWordLast_Click();

@@ -17,7 +17,15 @@
 
 void frmTop::mnuOpen_Click(int index) { DbOpen::mnuOpen_Click(index, *this); }
 
-void frmTop::mnuBackup_Click() { DataCopy::mnuBackup_Click(); }
+void frmTop::mnuBackup_Click() {
+    if (DataCopy::mnuBackup_Click()) return;
+    // After a failed copy the member database is opened again, as at start-up.
+    trap("Top", "mnuBackup_Click", [&] {
+        gDbMember = dao::Database::Open(gDbPath + gDbName);
+        Data1.DatabaseName = gDbPath + gDbName;
+        RefreshJuso();
+    });
+}
 
 void frmTop::mnuBlockSave_Click() {
     BlockSave::mnuBlockSave_Click(gDbMember, Data1.Recordset, selectedBookmarks(), gBusy);

@@ -3,6 +3,7 @@
 #include "members/frmTop.h"
 
 #include "planner/frmDialler.h"
+#include "postal/frmZipEdit.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -50,6 +51,7 @@ void frmTop::buildShellMenus() {
     mnuOpen[1] = item(mnuFile, QStringLiteral("새파일 만들기"), [this] { mnuOpen_Click(1); }, Qt::Key_F3);
     mnuBackup = item(mnuFile, QStringLiteral("데이타 내보내기(복사본 만듬)"), &frmTop::mnuBackup_Click);
     mnuBlockSave = item(mnuFile, QStringLiteral("블럭 저장"), &frmTop::mnuBlockSave_Click, Qt::Key_F4);
+    mnuZip = item(mnuFile, QStringLiteral("우편번호 검색/수정"), &frmTop::mnuZip_Click);
     mnuEnd = item(mnuFile, QStringLiteral("종 료"), &frmTop::mnuEnd_Click);
     mnuWordLast = item(mnuOption, QStringLiteral("윈도우10 마지막글자 지워짐 수정"), &frmTop::mnuWordLast_Click);
     mnuUser = item(mnuWrite, QStringLiteral("사용자 설정"), &frmTop::mnuUser_Click);
@@ -103,6 +105,15 @@ bool frmTop::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void frmTop::mnuZip_Click() {
+    trap("Top", "mnuZip_Click", [] {
+        frmZipEdit& editor = frmZipEdit::instance();
+        editor.show();
+        editor.raise();
+        editor.activateWindow();
+    });
 }
 
 void frmTop::mnuEnd_Click() {

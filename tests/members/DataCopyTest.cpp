@@ -50,7 +50,7 @@ protected:
 
 TEST_F(DataCopyTest, CopiesTheThreeFoldersAndTheOpenDatabaseSoundly) {
     dialog.choose(QDir::toNativeSeparators(target.path()));  // no final separator
-    DataCopy::mnuBackup_Click();
+    EXPECT_TRUE(DataCopy::mnuBackup_Click());
     EXPECT_EQ(dialog.shown[0].prompt, "파일을 저장할 위치를 선택하세요");
     EXPECT_EQ(boxes.texts(), QStringList({kDone}));
     EXPECT_EQ(home.read("옵션/Env70.opt"), "env");
@@ -110,7 +110,7 @@ TEST_F(DataCopyTest, AFileThatCouldNotBeCopiedIsAFailure) {
     // A broken database: its copy cannot be made.
     write(gAppPath + "데이타/broken.mdb", QByteArray("SQLite format 3\0", 16) + QByteArray(100, 'x'));
     dialog.choose(target.path());
-    DataCopy::mnuBackup_Click();
+    EXPECT_FALSE(DataCopy::mnuBackup_Click());
     EXPECT_FALSE(boxes.texts().contains(kDone));
     EXPECT_TRUE(boxes.texts().last().startsWith("복사본을 확인할 수 없습니다.")) << boxes.texts().join("|").toStdString();
     EXPECT_TRUE(home.read("Log/20260601.log").contains("mnuBackup_Click"));

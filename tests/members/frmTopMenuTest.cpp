@@ -5,10 +5,12 @@
 #include "shared/Account.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
+#include "postal/frmZipEdit.h"
 #include "shell/EndProgram.h"
 #include "shell/frmUser.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -83,6 +85,16 @@ TEST_F(frmTopMenuTest, EntriesOpenTheirWindowsModal) {
     QTest::mouseClick(top.lblDial[0], Qt::LeftButton);
     EXPECT_EQ(classes, QStringList({"frmDialler", "frmDialler"}));
     EXPECT_EQ(modal.last(), "전화 걸기");
+
+    // The postal-code editor is modeless: one window, shown again on a second press.
+    top.mnuZip->trigger();
+    top.mnuZip->trigger();
+    ASSERT_TRUE(frmZipEdit::isLoaded());
+    EXPECT_TRUE(frmZipEdit::instance().isVisible());
+    EXPECT_EQ(frmZipEdit::instance().windowTitle(), "우편번호수정");
+    EXPECT_EQ(classes.size(), 2);
+    frmZipEdit::instance().close();
+    QApplication::processEvents();
     EXPECT_TRUE(boxes.shown.empty());
 }
 
