@@ -128,7 +128,7 @@ public:
     void mnuBlockSave_Click();
     void cmdFirst_Click();
     // The rows selected in the member grid, as bookmarks of Data1's record
-    // set, in the order they were selected.
+    // set, in the grid's selection order (the view's, which keeps rows in list order).
     QVector<dao::Bookmark> selectedBookmarks();
 
     // The shell's menu entries and buttons.

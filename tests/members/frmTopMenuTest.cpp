@@ -139,3 +139,74 @@ TEST_F(frmTopMenuTest, UpdateAnsweredNoKeepsRunning) {
 }
 
 }  // namespace
+
+#include "DevService.h"
+#include "ScriptedFileDialog.h"
+#include "members/MemberDb.h"
+#include "shared/DbPath.h"
+#include "shared/UserInfo.h"
+#include "shared/Workspace.h"
+#include "shell/MainForm.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace {
+
+// The main screen loaded on a default database of three members.
+TEST(frmTopLoaded, MailTakesTheGridSelectionAndNewSwitchesTheList) {
+    TempHome home;
+    ScriptedUi boxes;
+    Gm::GetDir();
+    gUserId = "demo";
+    gUserInfo = {};
+    int ended = 0;
+    setProgramEndHook([&] { ++ended; });
+    ServedFiles files;
+    files.write("jbcode.txt", "06236\t135\tA\t135\tB\t021\t02101\n");
+    DevService service({}, files.path());
+    service.useAsServiceBase();
+    QDir().mkpath(home.file("데이타"));
+    MemberDb::ensureTemplate();
+    MemberDb::copyTemplateTo(home.file("데이타/Member.mdb"));
+    {
+        dao::Database db = dao::Database::Open(home.file("데이타/Member.mdb"));
+        for (int i = 0; i < 3; ++i)
+            db.Execute("INSERT INTO 회원명부 (성명, 이메일, codeman) VALUES (?, ?, ?)",
+                       {QString("회원%1").arg(i), QString("m%1@x.kr").arg(i), 1000000 + i});
+    }
+    auto frame = std::make_unique<MainForm>();
+    auto* top = new frmTop;
+    frame->setMainScreen(top);
+    top->Form_Load();
+    ASSERT_EQ(top->Data1.Recordset.RecordCount(), 3);
+
+    QItemSelectionModel* sel = top->DBGrid1->selectionModel();
+    sel->select(top->DBGrid1->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(top->DBGrid1->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    boxes.shown.clear();
+    boxes.then(ui::Answer::Yes);
+    top->xCmdMail->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "m0@x.kr;m2@x.kr");
+    EXPECT_FALSE(gBusy);
+
+    ScriptedFileDialog dialog;
+    dialog.choose(home.file("데이타/새회원"));
+    top->mnuOpen[1]->trigger();
+    EXPECT_EQ(gDbName, "새회원.mdb");
+    EXPECT_EQ(top->Data1.DatabaseName, home.file("데이타/새회원.mdb"));
+    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    EXPECT_EQ(gDbMember.Name(), home.file("데이타/새회원.mdb"));
+    EXPECT_TRUE(top->ready);
+
+    if (!ended) top->Form_Unload();
+    frame.reset();
+    gRsWorkIdx.reset();
+    gDbWork = {};
+    setProgramEndHook({});
+    gUserId.clear();
+}
+
+}  // namespace
