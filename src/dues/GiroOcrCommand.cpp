@@ -3,7 +3,7 @@
 #include "dues/ArrearsItem.h"
 #include "dues/BusyNote.h"
 #include "dues/GiroOcr.h"
-#include "dues/OtherPg.h"
+#include "dues/LastFolder.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -36,10 +36,10 @@ QString chooseGiroFile(const QString& startFolder) {
 
 void xCmdGetNap_Click(const std::function<void()>& RefreshJuso) {
     trap("Top", "xCmdGetNap_Click", [&] {
-        const QString startFolder = OtherPg::startFolder(gAppPath);
+        const QString startFolder = LastFolder::read(QStringLiteral("OtherPg.txt"));
         const QString path = chooseGiroFile(startFolder);
         if (path.isEmpty()) return;
-        OtherPg::remember(gAppPath, path);
+        LastFolder::remember(QStringLiteral("OtherPg.txt"), path, QFileInfo(path).fileName());
         if (!GiroOcr::isGiroFileName(QFileInfo(path).fileName())) return say(QStringLiteral("입금데이타가 아닙니다."));
 
         BusyNote busy;

@@ -11,9 +11,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QItemSelectionModel>
 #include <QMenu>
-#include <QTableView>
 
 void frmTop::mnuOpen_Click(int index) { DbOpen::mnuOpen_Click(index, *this); }
 
@@ -22,13 +20,13 @@ void frmTop::mnuBackup_Click() {
     // After a failed copy the member database is opened again, as at start-up.
     trap("Top", "mnuBackup_Click", [&] {
         gDbMember = dao::Database::Open(gDbPath + gDbName);
-        Data1.DatabaseName = gDbPath + gDbName;
+        Data1->DatabaseName = gDbPath + gDbName;
         RefreshJuso();
     });
 }
 
 void frmTop::mnuBlockSave_Click() {
-    BlockSave::mnuBlockSave_Click(gDbMember, Data1.Recordset, selectedBookmarks(), gBusy);
+    BlockSave::mnuBlockSave_Click(gDbMember, Data1->Recordset, DBGrid1->SelBookmarks, gBusy);
 }
 
 void frmTop::cmdFirst_Click() {
@@ -36,16 +34,6 @@ void frmTop::cmdFirst_Click() {
         for (SqlCond& c : gFindCond) c = {};
         RefreshJuso();
     });
-}
-
-QVector<dao::Bookmark> frmTop::selectedBookmarks() {
-    QVector<dao::Bookmark> marks;
-    if (!DBGrid1 || !DBGrid1->selectionModel() || !Data1.Recordset.isOpen()) return marks;
-    for (const QModelIndex& row : DBGrid1->selectionModel()->selectedRows()) {
-        Data1.Recordset.setAbsolutePosition(row.row());
-        marks << Data1.Recordset.bookmark();
-    }
-    return marks;
 }
 
 void frmTop::setWorkRecordset(dao::Recordset rs) {

@@ -127,8 +127,8 @@ void frmTop::xCmdExit_Click() {
 void frmTop::xCmdMail_Click() {
     // Errors are ignored throughout: the walk, the clipboard, the mail program.
     try {
-        gRsWork = &Data1.Recordset;
-        TopMenu::xCmdMail_Click(Data1.Recordset, selectedBookmarks(), gBusy);
+        gRsWork = &Data1->Recordset;
+        TopMenu::xCmdMail_Click(Data1->Recordset, DBGrid1->SelBookmarks, gBusy);
     } catch (...) {
         gBusy = false;
     }

@@ -103,10 +103,12 @@ TEST(GiroOcrCommand, AFileNotNamedAsAGiroResultIsRefusedEvenInAGiroFolder) {
 }
 
 TEST(GiroOcrCommand, AReportThatCannotBeWrittenIsShownAndTheJobGoesOn) {
-    GetNap t;  // no OtherPg.txt: the dialog starts in "C:\", no folder here
+    GetNap t;  // the remembered folder no longer exists
+    const QString gone = QDir::toNativeSeparators(t.home.file(QStringLiteral("없는폴더"))) + QDir::separator();
+    t.home.write(QStringLiteral("OtherPg.txt"), Cp949::encode(gone + QStringLiteral("\r\n")));
     const QString path = t.giroFile("입금/NGR15.txt", kPayments);
     t.click(path);
-    EXPECT_EQ(t.dialog.shown[0].initialDir, QStringLiteral("C:\\"));
+    EXPECT_EQ(t.dialog.shown[0].initialDir, gone);
     ASSERT_EQ(t.boxes.shown.size(), 3u);
     EXPECT_EQ(t.boxes.shown[2].text, QStringLiteral("Path not found"));
     EXPECT_TRUE(QFileInfo::exists(t.home.file(QStringLiteral("입금/_NGR15.txt"))));
@@ -131,6 +133,7 @@ TEST(GiroOcrCommand, NoFileChosenEndsQuietly) {
     t.boxes.shown.clear();
     xCmdGetNap_Click([&] { ++t.refreshed; });
     EXPECT_TRUE(t.boxes.shown.empty());
-    EXPECT_EQ(t.rememberedFolder(), QStringLiteral("C:\\"));
+    // A missing last-folder file is made, starting at the home folder.
+    EXPECT_EQ(t.rememberedFolder(), QDir::toNativeSeparators(QDir::homePath() + u'/'));
     EXPECT_EQ(t.refreshed, 0);
 }

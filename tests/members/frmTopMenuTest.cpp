@@ -150,7 +150,6 @@ TEST_F(frmTopMenuTest, UpdateAnsweredNoKeepsRunning) {
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace {
@@ -181,23 +180,29 @@ TEST(frmTopLoaded, MailTakesTheGridSelectionAndNewSwitchesTheList) {
     auto* top = new frmTop;
     frame->setMainScreen(top);
     top->Form_Load();
-    ASSERT_EQ(top->Data1.Recordset.RecordCount(), 3);
+    ASSERT_EQ(top->Data1->RecordCount(), 3);
 
-    QItemSelectionModel* sel = top->DBGrid1->selectionModel();
-    sel->select(top->DBGrid1->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    sel->select(top->DBGrid1->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // Rows 3 and 1 marked in the grid, in that order.
+    dao::Recordset& rs = top->Data1->Recordset;
+    top->DBGrid1->SelBookmarks.clear();
+    QStringList marked;
+    for (int row : {2, 0}) {
+        rs.setAbsolutePosition(row);
+        top->DBGrid1->SelBookmarks << rs.bookmark();
+        marked << rs.Value("이메일").toString();
+    }
     boxes.shown.clear();
     boxes.then(ui::Answer::Yes);
     top->xCmdMail->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "m0@x.kr;m2@x.kr");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), marked.join(';'));
     EXPECT_FALSE(gBusy);
 
     ScriptedFileDialog dialog;
     dialog.choose(home.file("데이타/새회원"));
     top->mnuOpen[1]->trigger();
     EXPECT_EQ(gDbName, "새회원.mdb");
-    EXPECT_EQ(top->Data1.DatabaseName, home.file("데이타/새회원.mdb"));
-    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    EXPECT_EQ(top->Data1->DatabaseName, home.file("데이타/새회원.mdb"));
+    EXPECT_EQ(top->Data1->RecordCount(), 0);
     EXPECT_EQ(gDbMember.Name(), home.file("데이타/새회원.mdb"));
     EXPECT_TRUE(top->ready);
 
