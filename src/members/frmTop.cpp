@@ -130,6 +130,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
                 Data1->setAbsolutePosition(current.row());
             });
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
+
+    buildShellMenus();
 }
 
 void frmTop::showListPosition() {
@@ -309,16 +311,7 @@ void frmTop::Form_Load() {
             ui::info(err.description, gAppTitle);
         }
     };
-    step([&] {
-        FieldCaptions::CaptionScreen s = captionScreen();
-        FieldCaptions::DefLabel(s, memberFile(), listOptions.firstSortItem, listOptions.secondSortItem,
-                                [&](const QString& folder, const QString& name, bool folderMade) {
-                                    gDbPath = QDir(folder).path() + u'/';
-                                    gDbName = name;
-                                    if (folderMade) DbChoice::SaveLastDatabase();
-                                    DbChoice::DefCaption(MainForm::instance(), *this);
-                                });
-    });
+    step([&] { defLabel(memberFile()); });
     step([&] { openPostalDatabase(); });
     step([&] { Gm::BackupDB(); });
     step([&] { openMemberDatabase(); });
