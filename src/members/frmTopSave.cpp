@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -84,7 +85,8 @@ void frmTop::enableRecordCommands() {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdAllSelect, DBGrid1, xCboItem[0], xCboItem[1], cmdFirst,
                                                       FrameFind, OptSort[0], OptSort[1], SSTab1})
         if (w) w->setEnabled(true);
-    for (QMenu* m : {mnuFile, mnuFind, mnuOption})
+    if (xCmdExit) xCmdExit->setEnabled(true);
+    for (QMenu* m : {mnuFile, mnuFind, mnuOption, mnuWrite})
         if (m) m->menuAction()->setEnabled(true);
 }
 
