@@ -182,6 +182,25 @@ public:
     // The photo file of a slot without extension.
     QString photoBaseName(qint64 codeman, int slot) const;
 
+    // --- New record, copy and delete (frmTopNew.cpp, frmTopDelete.cpp)
+    QPushButton* xCmdCancel = nullptr;  // leaves new-record mode unsaved
+    QPushButton* xCmdCopy = nullptr;    // copy of the shown member under "_사본_" + name
+    QPushButton* xCmdDelete = nullptr;  // to the trash file
+    QAction* mnuCopyMan = nullptr;      // "현재자료복사본 만듬" (F8)
+    QString lastSavedGroup;  // box 19 of the member saved last; the save sets it
+    void buildNewRecordCommands();
+    void xCmdAddNew_Click();
+    void xcmdCancel_Click();
+    void xCmdCopy_Click();
+    void mnuCopyMan_Click();
+    void xChkNumber_Click();
+    void xCmdDelete_Click();
+    // Disables (new-record mode) or enables again the commands that must
+    // not run while a new member is typed; the save stays usable.
+    void setBrowsingCommands(bool enabled);
+    // Drops every search condition and reloads the whole list (the list reset).
+    void resetList();
+
 protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
