@@ -39,9 +39,9 @@ bool isTrashFile(const QString& dbName) {
     return dbName.compare(QStringLiteral("휴지통.mdb"), Qt::CaseInsensitive) == 0;
 }
 
-QVector<dao::Bookmark> MoveToTrash(dao::Database& source, dao::Recordset& list,
-                                   const QVector<dao::Bookmark>& rows, QString* firstError) {
-    QVector<dao::Bookmark> stored;
+QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list, const QVector<dao::Bookmark>& rows,
+                            QString* firstError) {
+    QVector<Member> stored;
     if (rows.isEmpty()) return stored;
     MemberDb::ensureTrashFile();
     dao::Database trash = dao::Database::Open(MemberDb::trashPath());
@@ -64,7 +64,7 @@ QVector<dao::Bookmark> MoveToTrash(dao::Database& source, dao::Recordset& list,
             trash.Execute(sql, params);
             DuesRows::carryDuesRows(source, codeman, trash, trashNo);
             one.commit();
-            stored << b;
+            stored << Member{b, codeman};
         } catch (const std::exception& e) {
             note(firstError, e);
         }
@@ -78,8 +78,18 @@ QVector<dao::Bookmark> MoveToTrash(dao::Database& source, dao::Recordset& list,
 Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector<dao::Bookmark>& rows,
                       bool permanent) {
     Outcome out;
-    QVector<dao::Bookmark> going = rows;
-    if (!permanent) {
+    QVector<Member> going;
+    if (permanent) {
+        for (dao::Bookmark b : rows) {
+            try {
+                list.setBookmark(b);
+                going << Member{b, list.Value(QStringLiteral("codeman")).toLongLong()};
+            } catch (const std::exception& e) {
+                ErrLog(QStringLiteral("Top"), QStringLiteral("xCmdDelete_Click"), e);
+                if (out.error.isEmpty()) out.error = errInfoOf(e).description;
+            }
+        }
+    } else {
         try {
             going = MoveToTrash(source, list, rows, &out.error);
         } catch (const std::exception& e) {
@@ -92,13 +102,12 @@ Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector
     int deleted = 0;
     try {
         dao::Transaction all(source);
-        for (dao::Bookmark b : going) {
+        for (const Member& m : going) {
             try {
                 // A member and its dues go together or stay together.
                 dao::Transaction one(source);
-                list.setBookmark(b);
-                const qint64 codeman = list.Value(QStringLiteral("codeman")).toLongLong();
-                DuesRows::deleteDuesRows(source, codeman);
+                list.setBookmark(m.row);
+                DuesRows::deleteDuesRows(source, m.codeman);
                 list.Delete();
                 one.commit();
                 ++deleted;

@@ -19,15 +19,21 @@ struct Outcome {
     QString error;    // what went wrong first; "" when nothing did
 };
 
+// A member of the list: its row and its record number.
+struct Member {
+    dao::Bookmark row = 0;
+    qint64 codeman = 0;
+};
+
 // Copies the members at rows (bookmarks of list, a record set of the whole
 // 회원명부 rows of source), in that order, into the trash file with their dues
 // rows, made from the template when it is missing. Each keeps its codeman
 // there unless the trash file has it, and then takes the trash file's
 // greatest + 1; its dues go under that number, replacing any filed there under
-// it. Returns the rows whose copy is stored in the trash file. Throws when the
+// it. Returns the members whose copy is stored in the trash file. Throws when the
 // trash file cannot be made, opened or written: then nothing was stored.
 // A member whose copy fails is left out and its failure logged.
-QVector<dao::Bookmark> MoveToTrash(dao::Database& source, dao::Recordset& list,
+QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list,
                                    const QVector<dao::Bookmark>& rows, QString* firstError = nullptr);
 
 // Deletes the members at rows from source with their dues rows, in one
