@@ -1,7 +1,6 @@
 #pragma once
-// The frame with the main screen started over the default member database
-// holding a few members, for tests that drive the main screen's commands.
-#include "MemberFixture.h"
+// The frame with the main screen started over the default member database,
+// for tests that drive the main screen.
 #include "TestSupport.h"
 #include "members/MemberDb.h"
 #include "members/MemberList.h"
@@ -19,7 +18,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-struct LoadedScreen : ::testing::Test {
+// A program folder, the clock at a set day, and the frame with a main
+// screen in it, started by load().
+struct StartedFrame : ::testing::Test {
     TempHome home;
     ScriptedUi ui;
     FixedClock clock{QDateTime(QDate(2025, 7, 19), QTime(9, 30))};
@@ -27,13 +28,13 @@ struct LoadedScreen : ::testing::Test {
     std::unique_ptr<MainForm> frame;
     frmTop* top = nullptr;
 
-    LoadedScreen() {
+    StartedFrame() {
         Gm::GetDir();
         gUserId = QStringLiteral("demo");
         gUserInfo = {};
         setProgramEndHook([this] { ++ended; });
     }
-    ~LoadedScreen() override {
+    ~StartedFrame() override {
         if (top && !ended) top->Form_Unload();
         frame.reset();
         setProgramEndHook({});
@@ -42,7 +43,18 @@ struct LoadedScreen : ::testing::Test {
         for (SqlCond& c : gFindCond) c = {};
         gBusy = false;
     }
+    void load() {
+        frame = std::make_unique<MainForm>();
+        top = new frmTop;
+        frame->setMainScreen(top);
+        top->Form_Load();
+    }
     QString defaultFile() const { return home.file(QStringLiteral("데이타/Member.mdb")); }
+};
+
+// The started screen over a few members, with the boxes of the start-up
+// forgotten.
+struct LoadedScreen : StartedFrame {
     // Members 회원0.. with record numbers 1000000.., customer codes 1000001..,
     // written before the start-up; the list orders them by record number.
     void members(int n) {
@@ -60,10 +72,7 @@ struct LoadedScreen : ::testing::Test {
         home.write(QStringLiteral("옵션/정순.opt"), "0\r\n");
     }
     void load() {
-        frame = std::make_unique<MainForm>();
-        top = new frmTop;
-        frame->setMainScreen(top);
-        top->Form_Load();
+        StartedFrame::load();
         ui.shown.clear();
     }
     // Shows only the members the condition leaves, as a search does.

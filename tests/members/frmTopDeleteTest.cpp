@@ -1,4 +1,5 @@
 #include "LoadedScreen.h"
+#include "MemberFixture.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
