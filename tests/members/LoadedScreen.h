@@ -50,6 +50,13 @@ struct StartedFrame : ::testing::Test {
         top->Form_Load();
     }
     QString defaultFile() const { return home.file(QStringLiteral("데이타/Member.mdb")); }
+    // The default member database, made from the template when missing.
+    dao::Database openDefaultFile() {
+        QDir().mkpath(home.file(QStringLiteral("데이타")));
+        MemberDb::ensureTemplate();
+        if (!QFile::exists(defaultFile())) MemberDb::copyTemplateTo(defaultFile());
+        return dao::Database::Open(defaultFile());
+    }
 };
 
 // The started screen over a few members, with the boxes of the start-up
@@ -58,10 +65,7 @@ struct LoadedScreen : StartedFrame {
     // Members 회원0.. with record numbers 1000000.., customer codes 1000001..,
     // written before the start-up; the list orders them by record number.
     void members(int n) {
-        QDir().mkpath(home.file(QStringLiteral("데이타")));
-        MemberDb::ensureTemplate();
-        if (!QFile::exists(defaultFile())) MemberDb::copyTemplateTo(defaultFile());
-        dao::Database db = dao::Database::Open(defaultFile());
+        dao::Database db = openDefaultFile();
         dao::Transaction t(db);
         for (int i = 0; i < n; ++i)
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 그룹, 참고14, 전화1, codeman) VALUES (?, ?, ?, ?, ?)"),

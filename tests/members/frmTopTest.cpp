@@ -63,10 +63,7 @@ namespace {
 struct StartedScreen : StartedFrame {
     // Writes n members into the default database before the start-up.
     void members(int n) {
-        QDir().mkpath(home.file(QStringLiteral("데이타")));
-        MemberDb::ensureTemplate();
-        if (!QFile::exists(defaultFile())) MemberDb::copyTemplateTo(defaultFile());
-        dao::Database db = dao::Database::Open(defaultFile());
+        dao::Database db = openDefaultFile();
         dao::Transaction t(db);
         for (int i = 0; i < n; ++i)
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 그룹, codeman) VALUES (?, ?, ?)"),
