@@ -244,8 +244,6 @@ public:
     // Disables (new-record mode) or enables again the commands that must
     // not run while a new member is typed; the save stays usable.
     void setBrowsingCommands(bool enabled);
-    // Drops every search condition and reloads the whole list (the list reset).
-    void resetList();
 
 protected:
     bool event(QEvent* e) override;

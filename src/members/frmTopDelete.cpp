@@ -102,7 +102,7 @@ void frmTop::xCmdDelete_Click() {
         QString text = withFailureLine(QStringLiteral("%1 개의 데이타가 삭제 되었습니다").arg(out.deleted), out.kept);
         if (!out.error.isEmpty()) text += QStringLiteral("\r\n") + out.error;
         ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        resetList();
+        cmdFirst_Click();
         DBGrid1->viewport()->update();
     });
 }

@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -64,17 +65,12 @@ void frmTop::setBrowsingCommands(bool enabled) {
     // Only the tab strip stops switching pages: the save and the boxes
     // typed into sit on its pages and must stay usable.
     if (SSTab1) SSTab1->tabBar()->setEnabled(enabled);
-    for (QMenu* m : {mnuFile, mnuFind, mnuOption})
+    for (QMenu* m : {mnuFile, mnuFind, mnuOption, mnuWrite})
         if (m) m->menuAction()->setEnabled(enabled);
+    if (xCmdExit) xCmdExit->setEnabled(enabled);
     // Commands that other parts of the screen add, found by their names.
-    for (const char* name : {"xCmdPrint", "xCmdExit", "cmdFirst", "CmdTerm", "FrameFind", "xCmdSheet", "xCmdEditZip"})
+    for (const char* name : {"xCmdPrint", "cmdFirst", "CmdTerm", "FrameFind", "xCmdSheet", "xCmdEditZip"})
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setEnabled(enabled);
-    if (auto* m = findChild<QMenu*>(QStringLiteral("mnuWrite"))) m->menuAction()->setEnabled(enabled);
-}
-
-void frmTop::resetList() {
-    for (SqlCond& c : gFindCond) c = {};
-    RefreshJuso();
 }
 
 void frmTop::xCmdAddNew_Click() {
@@ -82,7 +78,7 @@ void frmTop::xCmdAddNew_Click() {
         if (!xCmdSaveTag.isEmpty()) {
             // A payment-date result is listed: only back to the whole list.
             xCmdSaveTag.clear();
-            resetList();
+            cmdFirst_Click();
             return;
         }
         listGroup->hide();
@@ -127,7 +123,7 @@ void frmTop::xCmdCopy_Click() {
         if (xCmdAddNew->isHidden() || Data1->RecordCount() == 0) return;
         if (!xCmdSaveTag.isEmpty()) {
             xCmdSaveTag.clear();
-            resetList();
+            cmdFirst_Click();
             return;
         }
         chkClear->setChecked(false);

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -25,6 +26,8 @@ void expectBrowsing(frmTop* top, bool browsing) {
     EXPECT_EQ(top->DBGrid1->isEnabled(), browsing);
     EXPECT_EQ(top->cmdAllSelect->isEnabled(), browsing);
     EXPECT_EQ(top->mnuFind->menuAction()->isEnabled(), browsing);
+    EXPECT_EQ(top->mnuWrite->menuAction()->isEnabled(), browsing);
+    EXPECT_EQ(top->xCmdExit->isEnabled(), browsing);
     EXPECT_EQ(top->SSTab1->tabBar()->isEnabled(), browsing);
     EXPECT_TRUE(top->xCmdSave->isEnabled());
 }
