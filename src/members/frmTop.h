@@ -254,9 +254,22 @@ public:
     void SaveRecord();
     // Marks the rows of DBGrid1->SelBookmarks in the grid.
     void showGridSelection();
-    // The commands a new record locks, unlocked again by a save.
-    void enableRecordCommands();
     void wireSave();
+    // --- New record, copy and delete (frmTopNew.cpp, frmTopDelete.cpp)
+    QPushButton* xCmdCancel = nullptr;  // leaves new-record mode unsaved
+    QPushButton* xCmdCopy = nullptr;    // copy of the shown member under "_사본_" + name
+    QPushButton* xCmdDelete = nullptr;  // to the trash file
+    QAction* mnuCopyMan = nullptr;      // "현재자료복사본 만듬" (F8)
+    void buildNewRecordCommands();
+    void xCmdAddNew_Click();
+    void xcmdCancel_Click();
+    void xCmdCopy_Click();
+    void mnuCopyMan_Click();
+    void xChkNumber_Click();
+    void xCmdDelete_Click();
+    // Disables (new-record mode) or enables again the commands that must
+    // not run while a new member is typed; the save stays usable.
+    void setBrowsingCommands(bool enabled);
 
 protected:
     bool event(QEvent* e) override;

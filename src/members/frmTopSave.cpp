@@ -81,15 +81,6 @@ void frmTop::wireSave() {
     connect(xCmdSaveShort, &QPushButton::clicked, this, [this] { xCmdSaveShort_Click(); });
 }
 
-void frmTop::enableRecordCommands() {
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdAllSelect, DBGrid1, xCboItem[0], xCboItem[1], cmdFirst,
-                                                      FrameFind, OptSort[0], OptSort[1], SSTab1})
-        if (w) w->setEnabled(true);
-    if (xCmdExit) xCmdExit->setEnabled(true);
-    for (QMenu* m : {mnuFile, mnuFind, mnuOption, mnuWrite})
-        if (m) m->menuAction()->setEnabled(true);
-}
-
 void frmTop::xCmdSaveShort_Click() {
     trap("Top", "xCmdSaveShort_Click", [&] { xCmdSave_Click(); });
 }
@@ -138,7 +129,7 @@ void frmTop::xCmdSave_Click() {
         passOver([&] { psShowUnpaid(*r.codeman); });
         passOver([&] { showListPosition(); });
     }
-    enableRecordCommands();
+    setBrowsingCommands(true);
     passOver([&] { xCmdAddNew->setFocus(); });
     trap("Top", "RefreshGroup", [&] { RefreshGroup(); });
     lastSavedGroup = txtData[19]->text();
@@ -168,7 +159,7 @@ void frmTop::SaveRecord() {
     gBusy = false;
     reportDues(r.dues);
     passOver([&] { psShowUnpaid(*r.codeman); });
-    enableRecordCommands();
+    setBrowsingCommands(true);
     passOver([&] { xCmdAddNew->setFocus(); });
     trap("Top", "RefreshGroup", [&] { RefreshGroup(); });
     lastSavedGroup = txtData[19]->text();
