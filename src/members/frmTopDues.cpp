@@ -145,7 +145,6 @@ void frmTop::buildDuesPanel() {
         xCheckNap[m]->setText(QString::fromUtf8(kTicks[m]));
         setTwips(xCheckNap[m], l, t, 680, 300);
         xtxtDon[m]->setParent(amounts);
-        xtxtDon[m]->setMaxLength(11);
         xtxtDon[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setTwips(xtxtDon[m], l + 680, t, 690, 300);
         gLblDate[m] = placed(new QLabel(QStringLiteral("%1월").arg(m + 1), dates), l, t + 30, 420, 255);
@@ -244,11 +243,18 @@ void frmTop::xCheckNap_Click(int index) {
 }
 
 void frmTop::xtxtDon_GotFocus(int index) {
-    trap("Top", "xtxtDon_GotFocus", [&] { xtxtDon[index]->setText(DuesPanel::amountForEditing(xtxtDon[index]->text())); });
+    trap("Top", "xtxtDon_GotFocus", [&] {
+        // Eleven characters while typing; a longer stored amount still shows whole.
+        xtxtDon[index]->setText(DuesPanel::amountForEditing(xtxtDon[index]->text()));
+        xtxtDon[index]->setMaxLength(11);
+    });
 }
 
 void frmTop::xtxtDon_LostFocus(int index) {
-    trap("Top", "xtxtDon_LostFocus", [&] { xtxtDon[index]->setText(DuesPanel::amountOnLeaving(xtxtDon[index]->text())); });
+    trap("Top", "xtxtDon_LostFocus", [&] {
+        xtxtDon[index]->setMaxLength(32767);
+        xtxtDon[index]->setText(DuesPanel::amountOnLeaving(xtxtDon[index]->text()));
+    });
 }
 
 void frmTop::xtxtDon_DblClick(int index) {

@@ -1,7 +1,6 @@
 #include "members/frmTop.h"
 
-#include "MemberFixture.h"
-#include "TestSupport.h"
+#include "TopScreen.h"
 #include "cms/CmsMonth.h"
 #include "cms/xfrmCMS.h"
 #include "cms/xfrmCMSViri.h"
@@ -36,42 +35,13 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
-// The main screen over a member file; the computer's and the working date
-// are 2025-01-15 unless a test moves the clock.
-struct DuesScreen {
-    TempHome home;
+// The computer's and the working date are 2025-01-15 unless a test moves the clock.
+struct DuesScreen : TopScreen {
     FixedClock clock{QDateTime(QDate(2025, 1, 15), QTime(10, 0))};
     ScriptedUi boxes;
-    std::unique_ptr<frmTop> top;
 
-    DuesScreen() {
-        fixture::openMemberFolder(home.file(QString()));
-        top = std::make_unique<frmTop>();
-        top->xDtJobYear->setProperty("Tag", QStringLiteral("2024"));
-    }
-    ~DuesScreen() {
-        top.reset();
-        gRsAmount.Close();
-        gRsTemp.Close();
-        gDbMember.Close();
-        gBusy = false;
-        gUserInfo[0].clear();
-        gUserId.clear();
-        gFindCond = {};
-    }
     void member(qint64 codeman, const QString& group = QStringLiteral("1")) {
-        QVariantList values;
-        for (const dao::FieldDef& f : MemberDb::memberFields()) {
-            if (f.name == u"codeman") values << codeman;
-            else if (f.name == u"그룹") values << group;
-            else values << QString();
-        }
-        gDbMember.Execute(fixture::memberInsertSql(), values);
-    }
-    void open() {
-        gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
-        gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
-        top->Data1->setRecordset(gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman")));
+        add(codeman, {{QStringLiteral("그룹"), group}});
     }
     std::optional<Row> row(qint64 codeman, int month, int year = 2024) {
         dao::Recordset rs = gDbMember.OpenRecordset(
@@ -173,9 +143,9 @@ TEST(frmTopDues, AmountBoxesEditAsDigitsAndDoubleClickMultipliesForItsAccounts) 
     box->setText(QStringLiteral("1,000"));
     s.send(box, QFocusEvent(QEvent::FocusIn, Qt::OtherFocusReason));
     EXPECT_EQ(box->text(), QStringLiteral("1000"));
-    box->setText(QStringLiteral("1234567"));
+    box->setText(QStringLiteral("1234567890"));
     s.send(box, QFocusEvent(QEvent::FocusOut, Qt::OtherFocusReason));
-    EXPECT_EQ(box->text(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(box->text(), QStringLiteral("1,234,567,890"));  // wider than the eleven typed characters
     box->clear();
     s.send(box, QFocusEvent(QEvent::FocusOut, Qt::OtherFocusReason));
     EXPECT_EQ(box->text(), QStringLiteral("0"));
