@@ -220,7 +220,7 @@ QDate frmTop::workingDate() const {
     return frame && frame->DTPicker1 ? frame->DTPicker1->date() : sys::today();
 }
 
-qint64 frmTop::memberOnScreen() const {
+qint64 frmTop::duesMemberNo() const {
     QString number = gLblNo->text();
     return Gm::Su(number).toLongLong();
 }
@@ -235,7 +235,7 @@ void frmTop::xCheckNap_Click(int index) {
                         QStringLiteral("저장여부")) != ui::Answer::Yes)
             return;
         xTxtDate[index]->setText(paid ? workingDate().toString(kDateFormat) : QString());
-        const qint64 memberNo = memberOnScreen();
+        const qint64 memberNo = duesMemberNo();
         psWriteDuesMonth(gRsAmount, memberNo, workYearOf(xDtJobYear), index, paid ? 1 : 0, xtxtDon[index]->text(),
                          xTxtDate[index]->text());
         psShowUnpaid(memberNo);
@@ -284,7 +284,7 @@ void frmTop::xCheckJun_Click() {
         } clear{bSettingMonths};
         if (xCmdAddNew->isHidden() || Data1->RecordCount() == 0) return;
         const bool tick = xCheckJun->isChecked();
-        const qint64 memberNo = memberOnScreen();
+        const qint64 memberNo = duesMemberNo();
         const int year = workYearOf(xDtJobYear);
         for (int m = 0; m < 12; ++m) {
             if (xtxtDon[m]->text().isEmpty() || (tick && xCheckNap[m]->isChecked())) continue;
