@@ -122,6 +122,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     FrameMain4->hide();
 
     buildRecordForm();
+    buildDuesPanel();
     buildNewRecordCommands();
     // The grid and Data1 follow each other: a row chosen in the grid moves the
     // list (and so redisplays the record), a move of the list marks its row.
@@ -159,9 +160,7 @@ void frmTop::buildMenus() {
 }
 
 void frmTop::buildRecordScreen() {
-    SSTab1 = placed(new QTabWidget(xFrame), 60, 60, 6600, 7080);
-    auto* page = new QWidget;
-    SSTab1->addTab(page, QStringLiteral("기본사항"));
+    auto* page = placed(new QFrame(xFrame), 60, 60, 6600, 7080);
 
     FrameMain2 = new QFrame(xFrame);
     FrameMain2->setObjectName(QStringLiteral("FrameMain2"));

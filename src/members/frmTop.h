@@ -10,6 +10,7 @@
 #include "members/PrintEnvFiles.h"
 #include "shell/MainScreen.h"
 
+#include <QDate>
 #include <QString>
 #include <QTableView>
 #include <QVector>
@@ -227,6 +228,45 @@ public:
     void xOptPic_Click(int index);
     // The photo file of a slot without extension.
     QString photoBaseName(qint64 codeman, int slot) const;
+
+    // --- Dues panel (frmTopDues.cpp): the tab strip SSTab1 inside FrameKum,
+    // "금액(원)" with the amounts and ticks, "입금 날짜" with the payment dates,
+    // and the dues and deposit buttons of both tabs.
+    std::array<QLabel*, 12> gLblDate{};  // "1월" .. "12월" above the payment dates
+    QCheckBox* xCheckJun = nullptr;      // "전체월 입금으로 변경"
+    QPushButton* xCmdNext = nullptr;     // "금액일괄입력(월단위)"
+    QPushButton* xCmdNap = nullptr;      // "검색"
+    QPushButton* xCmdMi = nullptr;       // "미납자"
+    QPushButton* xCmdNa = nullptr;       // "납입자"
+    QPushButton* xCmdGetNap = nullptr;   // "자동입금처리(OCR)"
+    QPushButton* xCmdAll = nullptr;      // "전체내역"
+    QPushButton* xCmdKaeNae = nullptr;   // "개인내역"
+    QPushButton* xCmdKasang = nullptr;   // "자동입금처리(가상계좌)"
+    QPushButton* xCmdGetCMS = nullptr;   // "자동입금처리(CMS)"
+    QPushButton* xCmdCMS = nullptr;      // "자동이체"
+    QPushButton* xCmdCMSViri = nullptr;  // "자동이체 미납명단"; its "Tag" property "1" hands over
+    QPushButton* xCmdFindIp = nullptr;   // "찾기"
+    QCheckBox* xChkDoubleKum = nullptr;  // "찾기 중복허용"
+    QPushButton* lblFirstUp = nullptr;   // "▲" beside lblDefine
+    QPushButton* lblFirstDown = nullptr; // "▼"
+
+    void buildDuesPanel();
+    void xtxtDon_GotFocus(int index);
+    void xtxtDon_LostFocus(int index);
+    void xtxtDon_DblClick(int index);
+    void xTxtDate_KeyPress(int index);
+    void xCheckJun_Click();
+    void xCmd8_Click();
+    void xCmd9_Click();
+    void xCmdCMS_Click();
+    void xCmdCMSViri_Click();
+    void xCmdKasang_Click();
+    void lblFirstUp_Click();
+    void lblFirstDown_Click();
+    // The working date: the frame's date picker.
+    QDate workingDate() const;
+    // The member number on screen: the digits of gLblNo.
+    qint64 duesMemberNo() const;
 
     // --- Member list grid and group list (frmTopGrid.cpp), record save (frmTopSave.cpp)
     QPushButton* cmdFirst = nullptr;  // drops the search, reloads the whole list
