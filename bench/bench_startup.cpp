@@ -92,7 +92,7 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     for (auto _ : state) {
         frmTop* top = signIn();
         state.PauseTiming();
-        if (top->Data1.Recordset.RecordCount() != kMembers) state.SkipWithError("the list is not the register");
+        if (top->Data1->Recordset.RecordCount() != kMembers) state.SkipWithError("the list is not the register");
         closeEverything();
         state.ResumeTiming();
     }

@@ -1,5 +1,6 @@
 #include "dues/GiroOcr.h"
 
+#include "shared/BulkResult.h"
 #include "dues/GiroOcrFile.h"
 #include "platform/AppError.h"
 #include "platform/dao/Dao.h"
@@ -341,7 +342,7 @@ Result book(const Job& job) {
 QString summaryText(const Result& r, const QString& path) {
     QString text = QStringLiteral("%1건 중 %2건 입금체크 하였습니다(%3)")
                        .arg(r.examined).arg(r.booked).arg(QDir::toNativeSeparators(path));
-    if (r.failed > 0) text += QStringLiteral("\n%1건은 처리하지 못했습니다").arg(r.failed);
+    text = withFailureLine(text, r.failed);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "dues/ResultSheets.h"
 
+#include "shared/BulkResult.h"
 #include "dues/BusyNote.h"
 
 #include "platform/sys/Sys.h"
@@ -340,7 +341,7 @@ Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QSt
         break;
     case Outcome::End::Done: {
         QString text = QStringLiteral("%1건 입금체크 하였습니다").arg(out.marked);
-        if (out.failed > 0) text += QStringLiteral("\n%1건은 처리하지 못했습니다").arg(out.failed);
+        text = withFailureLine(text, out.failed);
         ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         break;
     }

@@ -7,6 +7,7 @@
 #include "members/MemberDb.h"
 #include "members/MemberListModel.h"
 #include "members/OptionFolder.h"
+#include "members/SampleRecords.h"
 #include "members/StartupRules.h"
 #include "planner/frmPlan.h"
 #include "platform/sys/Screen.h"
@@ -68,19 +69,17 @@ W* placed(W* w, double left, double top, double width, double height) {
 }
 
 // The sample members of a new default database, in the member columns'
-// names; every other column is empty text.
+// names (the name and telephone are below); every other column is empty text.
 struct SampleColumn {
     const char* column;
     const char* first;
     const char* second;
 };
 const SampleColumn kSamples[] = {
-    {"성명", "홍길동", "김영희"},
     {"직책", "대리", "실장"},
     {"주소11", "서울특별시 중구 예시로 12", "서울특별시 중구 예시로 12"},
     {"주소12", "(예시빌딩)", "(예시빌딩)"},
     {"우편번호1", "04500", "04500"},
-    {"전화1", "02-123-4567", "02-123-4567"},
     {"전화3", "010-1234-5678", "010-1234-5678"},
     {"홈페이지", "www.example.com", "www.example.com"},
     {"이메일", "sample@example.com", "sample@example.com"},
@@ -118,12 +117,27 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     FrameMain4 = new QGroupBox(QStringLiteral("회비관리"), xFrame);
     FrameMain4->setObjectName(QStringLiteral("FrameMain4"));
     setTwips(FrameMain4, 105, 2460, 5800, 3600);
-    xDtJobYear = new QDateEdit(FrameMain4);
-    xDtJobYear->setDisplayFormat(QStringLiteral("yyyy"));
-    setTwips(xDtJobYear, 120, 300, 1200, 300);
-    lblDefine = placed(new QLabel(FrameMain4), 1440, 300, 2400, 300);
-    xCboKae2 = placed(new QComboBox(FrameMain4), 120, 720, 900, 300);
+    lblDefine = placed(new QLabel(FrameMain4), 60, 3300, 2400, 300);
+    xCboKae2 = placed(new QComboBox(FrameMain4), 2520, 3300, 900, 300);
     FrameMain4->hide();
+
+    buildRecordForm();
+    // The grid and Data1 follow each other: a row chosen in the grid moves the
+    // list (and so redisplays the record), a move of the list marks its row.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (followingList_ || !current.isValid() || current.row() == Data1->AbsolutePosition()) return;
+                Data1->setAbsolutePosition(current.row());
+            });
+    connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
+}
+
+void frmTop::showListPosition() {
+    const int row = Data1->AbsolutePosition();
+    if (row < 0 || row >= gridModel->rowCount()) return;
+    followingList_ = true;
+    DBGrid1->setCurrentIndex(gridModel->index(row, 0));
+    followingList_ = false;
 }
 
 frmTop::~frmTop() = default;
@@ -148,32 +162,6 @@ void frmTop::buildRecordScreen() {
     setTwips(FrameMain2, 105, 2460, 5800, 4560);
     FrameMain2->hide();
 
-    const FieldCaptions::Captions captions = FieldCaptions::defaults();
-    for (int i = 0; i < 34; ++i) {
-        // Boxes 0..19 on the record form, the further 참고 columns on the extra-fields panel.
-        QWidget* holder = i < 20 ? page : static_cast<QWidget*>(FrameMain2);
-        const int row = i < 20 ? i % 10 : (i - 20) % 7;
-        const double left = i < 20 ? (i < 10 ? 60 : 3300) : (i < 27 ? 60 : 2900);
-        Label1[i] = new QLabel(captions[i], holder);
-        setTwips(Label1[i], left, 120 + row * 360, 1000, 300);
-        txtData[i] = new QLineEdit(holder);
-        txtData[i]->setObjectName(QStringLiteral("txtData%1").arg(i));
-        setTwips(txtData[i], left + 1020, 120 + row * 360, 2100, 300);
-    }
-    txtData[34] = new QLineEdit(page);  // the box with no column of its own
-    txtData[34]->setObjectName(QStringLiteral("txtData34"));
-    setTwips(txtData[34], 60, 3780, 1500, 300);
-    txtData[34]->hide();
-
-    lblDDD = placed(new QLabel(page), 1600, 3780, 600, 300);
-    gLblNo = placed(new QLabel(page), 2300, 3780, 1400, 300);
-    gLblMisu = placed(new QLabel(page), 3800, 3780, 1400, 300);
-    xCboKae = placed(new QComboBox(page), 5300, 3780, 900, 300);
-
-    OptWhere[0] = placed(new QRadioButton(QStringLiteral("회사"), page), 60, 4200, 900, 300);
-    OptWhere[1] = placed(new QRadioButton(QStringLiteral("자택"), page), 1000, 4200, 900, 300);
-    ChkAdd = placed(new QCheckBox(QStringLiteral("상호인쇄"), page), 2000, 4200, 1300, 300);
-    xChkPrint = placed(new QCheckBox(QStringLiteral("제외"), page), 3400, 4200, 900, 300);
     chkClear = placed(new QCheckBox(QStringLiteral("입력시 화면지움"), page), 4400, 4200, 2000, 300);
 
     xChkNumber = placed(new QCheckBox(QStringLiteral("고객코드 자동증가"), page), 60, 4620, 2200, 300);
@@ -181,7 +169,6 @@ void frmTop::buildRecordScreen() {
     xTxtCount0 = placed(new QLineEdit(page), 3300, 4620, 600, 300);
 
     xCmdSave = placed(new QPushButton(QStringLiteral("저  장"), page), 60, 5100, 1200, 400);
-    xCmdAddNew = placed(new QPushButton(QStringLiteral("신  규"), page), 1320, 5100, 1200, 400);
     xCmdSaveShort = placed(new QPushButton(QStringLiteral("저장(&s)"), page), 2580, 5100, 1200, 400);
 
     xCmdBunJae = placed(new QPushButton(QStringLiteral("번호재정렬"), page), 60, 5640, 1500, 400);
@@ -211,7 +198,7 @@ void frmTop::buildListPanel() {
     xChkRem = placed(new QCheckBox(QStringLiteral("기억"), frame5), 3790, 330, 780, 300);
 
     gridModel = new MemberListModel(this);
-    DBGrid1 = new QTableView(frame5);
+    DBGrid1 = new MemberGrid(frame5);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(gridModel);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -264,7 +251,7 @@ void frmTop::Form_Load() {
     const QDate today = sys::today();
     skip([&] {
         xDtJobYear->setDate(Startup::workYearDate(today));
-        xDtJobYearTag = today.toString(QStringLiteral("yyyy"));
+        xDtJobYear->setProperty("Tag", today.toString(QStringLiteral("yyyy")));
     });
     for (QComboBox* list : {xCboKae, xCboKae2}) {
         skip([&] {
@@ -277,7 +264,7 @@ void frmTop::Form_Load() {
     skip([&] { QDir(gAppPath).mkpath(QStringLiteral("인쇄폼저장")); });
     skip([&] {
         lblDefine->setText(Startup::duesYearLabel(today));
-        xDtJobYearTag = today.toString(QStringLiteral("yyyy"));
+        xDtJobYear->setProperty("Tag", today.toString(QStringLiteral("yyyy")));
     });
     skip([&] {
         // The built-in captions: the database's reach the labels only later.
@@ -365,7 +352,7 @@ void frmTop::openPostalDatabase() {
 
 void frmTop::openMemberDatabase() {
     gDbMember = dao::Database::Open(memberFile());
-    Data1.DatabaseName = memberFile();
+    Data1->DatabaseName = memberFile();
     // Every member, read when used: the workspace takes its columns from it.
     workAll_ = gDbMember.OpenRecordset(QStringLiteral("Select * from [회원명부]"), dao::RecordsetType::Dynaset);
     gRsWork = &workAll_;
@@ -373,10 +360,11 @@ void frmTop::openMemberDatabase() {
 }
 
 void frmTop::addGridColumns() {
-    const int records = Data1.Recordset.isOpen() ? Data1.Recordset.RecordCount() : 0;
+    const int records = Data1->Recordset.isOpen() ? Data1->Recordset.RecordCount() : 0;
     for (const Startup::GridColumnPlan& c :
          Startup::gridColumnPlan(records, xCboItem[0]->currentIndex(), xCboItem[1]->currentIndex()))
         AddGrid(c.position, c.field, c.width);
+    showListPosition();  // a grid without columns had no row to mark
 }
 
 void frmTop::AddGrid(int position, int field, double width) {
@@ -414,8 +402,9 @@ void frmTop::clearQuickSearch() {
 
 void frmTop::setListRecordset(dao::Recordset rs) {
     gridModel->setRecordset(nullptr);
-    Data1.Recordset = std::move(rs);
-    gridModel->setRecordset(&Data1.Recordset);
+    Data1->setRecordset(std::move(rs));
+    gridModel->setRecordset(&Data1->Recordset);
+    showListPosition();
 }
 
 void frmTop::listReopened() {
@@ -432,7 +421,7 @@ void frmTop::fallBackToDefaultDatabase() {
     gDbMember = dao::Database::Open(memberFile());
     gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
     gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
-    Data1.DatabaseName = memberFile();
+    Data1->DatabaseName = memberFile();
     DbChoice::DefCaption(MainForm::instance(), *this);
 }
 
@@ -445,19 +434,6 @@ void frmTop::RefreshGroup() {
             const QString group = rs.Value(0).toString();
             if (!group.isEmpty()) listGroup->addItem(group);
         }
-    });
-}
-
-void frmTop::txtClear() {
-    logAndRethrow("Top", "txtClear", [&] {
-        txtData[0]->setProperty("Tag", QStringLiteral("Clear"));
-        for (int i = 0; i < 34; ++i) txtData[i]->clear();
-        gLblMisu->clear();
-        gLblNo->clear();
-        (txtData[3]->isVisible() ? OptWhere[0] : OptWhere[1])->setChecked(true);
-        ChkAdd->setChecked(true);
-        xChkPrint->setChecked(false);
-        txtData[0]->setProperty("Tag", QString());
     });
 }
 
@@ -482,10 +458,10 @@ void frmTop::Form_Activate() {
 
     skip([&] { cboFind->setCurrentIndex(0); });
     skip([&] {
-        DefTab(std::span<QLineEdit* const>(txtData.data(), 34), Data1.Recordset, xCmdSave, xCmdAddNew);
+        DefTab(std::span<QLineEdit* const>(txtData.data(), 34), Data1->Recordset, xCmdSave, xCmdAddNew);
     });
     skip([&] {
-        if (!Data1.Recordset.isOpen() || Data1.Recordset.RecordCount() > 0) return;
+        if (!Data1->Recordset.isOpen() || Data1->Recordset.RecordCount() > 0) return;
         const QString defaultFile = QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb"));
         const bool isDefault =
             QDir::cleanPath(memberFile()).compare(QDir::cleanPath(defaultFile), Qt::CaseInsensitive) == 0;
@@ -499,7 +475,7 @@ void frmTop::Form_Activate() {
 
 void frmTop::writeSampleMembers() {
     gBusy = true;
-    dao::Recordset& rs = Data1.Recordset;
+    dao::Recordset& rs = Data1->Recordset;
     const QString today = sys::today().toString(QStringLiteral("yyyy.MM.dd"));
     for (int record = 0; record < 2; ++record) {
         skip([&] {
@@ -509,6 +485,9 @@ void frmTop::writeSampleMembers() {
             rs.setValue(QStringLiteral("일자"), today);
             for (const SampleColumn& c : kSamples)
                 rs.setValue(QString::fromUtf8(c.column), QString::fromUtf8(record == 0 ? c.first : c.second));
+            // The record display knows the samples by these two values.
+            rs.setValue(QStringLiteral("성명"), record == 0 ? QStringLiteral("김영희") : kSampleName2);
+            rs.setValue(QStringLiteral("전화1"), kSampleTel);
             rs.setValue(QStringLiteral("codeman"), codeman);
             rs.Update();
         });
@@ -572,7 +551,7 @@ void frmTop::Form_Unload() {
     });
     skip([&] {
         gridModel->setRecordset(nullptr);
-        Data1.Recordset.Close();
+        Data1->Recordset.Close();
         workAll_.Close();
         gRsWork = nullptr;
         gRsMemberTbl.Close();

@@ -3,12 +3,14 @@
 // member list and the work panels inside its content frame xFrame. It opens
 // the member and postal databases when it loads, keeps them for the run, and
 // saves its settings when it unloads.
+#include "members/DataControl.h"
 #include "members/FieldCaptions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
 #include "shell/MainScreen.h"
 
 #include <QString>
+#include <QTableView>
 #include <QVector>
 #include <QWidget>
 #include <array>
@@ -30,7 +32,14 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableView;
+class QTextEdit;
+
+// The member list's grid; SelBookmarks holds the rows marked in it.
+class MemberGrid : public QTableView {
+public:
+    using QTableView::QTableView;
+    QVector<dao::Bookmark> SelBookmarks;
+};
 
 class frmTop : public QWidget, public MainScreen, private MemberListHost {
     Q_OBJECT
@@ -46,42 +55,27 @@ public:
     QFrame* FrameMain3 = nullptr;     // memos
     QGroupBox* FrameMain4 = nullptr;  // "회비관리"
     std::array<QLabel*, 39> Label1{};
-    std::array<QLineEdit*, 35> txtData{};
     struct {
         QString Tag;
     } CommonDialog1;
 
     // Record screen.
     QTabWidget* SSTab1 = nullptr;
-    QLabel* lblDDD = nullptr;
-    QLabel* gLblMisu = nullptr;
-    QLabel* gLblNo = nullptr;
-    QComboBox* xCboKae = nullptr;
-    std::array<QRadioButton*, 2> OptWhere{};  // 회사, 자택
-    QCheckBox* ChkAdd = nullptr;
-    QCheckBox* xChkPrint = nullptr;
     QCheckBox* chkClear = nullptr;
     QCheckBox* xChkNumber = nullptr;
     QLineEdit* xTxtCount = nullptr;
     QLineEdit* xTxtCount0 = nullptr;
     QPushButton* xCmdSave = nullptr;
     QString xCmdSaveTag;
-    QPushButton* xCmdAddNew = nullptr;
     QPushButton* xCmdSaveShort = nullptr;
 
     // Dues panel.
-    QDateEdit* xDtJobYear = nullptr;
-    QString xDtJobYearTag;  // the work year, "yyyy"
     QLabel* lblDefine = nullptr;
     QComboBox* xCboKae2 = nullptr;
 
     // Member list and search.
-    QTableView* DBGrid1 = nullptr;
+    MemberGrid* DBGrid1 = nullptr;
     MemberListModel* gridModel = nullptr;
-    struct {
-        QString DatabaseName;
-        dao::Recordset Recordset;
-    } Data1;
     std::array<QComboBox*, 2> xCboItem{};
     QComboBox* xCboFindItem = nullptr;
     QComboBox* cboFind = nullptr;
@@ -121,7 +115,6 @@ public:
     void RefreshGroup();
     void BuildListOrder();
     void AddGrid(int position, int field, double width);
-    void txtClear();
 
     // The controls the caption loader and editor work on.
     FieldCaptions::CaptionScreen captionScreen() const;
@@ -140,6 +133,54 @@ public:
     QWidget* panelAnchor() override;
     QString commonDialogTag() const override { return CommonDialog1.Tag; }
     void showPlanner() override;
+
+    // --- Record form (frmTopRecord.cpp) and record display (frmTopDisplay.cpp)
+    DataControl* Data1 = nullptr;  // the member list: each move redisplays the record
+    QDateEdit* xDtJobYear = nullptr;  // work year; its "Tag" property holds "yyyy"
+    QPushButton* xCmdAddNew = nullptr;  // hidden while a new member is typed
+    std::array<QLineEdit*, 35> txtData{};  // 0..33 the member's columns; 34 no column
+    QCheckBox* xChkPrint = nullptr;        // 입력일시: ticked = excluded from printing
+    QCheckBox* ChkAdd = nullptr;           // 인쇄추가
+    std::array<QRadioButton*, 2> OptWhere{};    // 배달장소: "회사" / "자택"
+    std::array<QRadioButton*, 2> OptKum{};      // 납입유무: "유료" / "무료"
+    std::array<QRadioButton*, 2> xOptSunNap{};  // 가입년월일: "선납" / "후납"
+    QComboBox* xCboKae = nullptr;               // 분기구분: "1".."30"
+    std::array<QTextEdit*, 2> RtxtData{};       // 메모1, 메모2
+    std::array<QLabel*, 2> lblMemo{};
+    QLabel* gLblNo = nullptr;    // "고유번호 " + codeman
+    QLabel* gLblMisu = nullptr;  // unpaid balance
+    QLabel* lblCount = nullptr;
+    QLabel* lblSelCount = nullptr;
+    QLabel* lblDDD = nullptr;  // area code of the telephone box being typed
+    QPushButton* cmdJuso = nullptr;   // show the home address boxes
+    QPushButton* cmdJuso2 = nullptr;  // show the company address boxes
+    QFrame* FrameBan = nullptr;
+    QFrame* FrameKum = nullptr;
+    std::array<QLineEdit*, 12> xtxtDon{};
+    std::array<QLineEdit*, 12> xTxtDate{};
+    std::array<QCheckBox*, 12> xCheckNap{};
+    std::array<QCheckBox*, 12> CheckNap{};
+    std::array<QLabel*, 3> gimgPhoto{};
+    std::array<QLabel*, 3> glblPhoto{};
+    std::array<QPushButton*, 3> cmdPDel{};
+    std::array<QRadioButton*, 3> xOptPic{};
+    std::array<QWidget*, 3> photoSlots{};  // each slot's picture, label and button
+    // True while code sets the month ticks, so that their handler writes nothing.
+    bool bSettingMonths = false;
+
+    void buildRecordForm();
+    void Data1_Reposition();
+    void DataRefresh(float pos);
+    void txtClear();
+    void psShowUnpaid(qint64 memberNo);
+    void cmdJuso_Click();
+    void cmdJuso2_Click();
+    void OptKum_Click(int index);
+    void xCheckNap_Click(int index);
+    void xDtJobYear_Change();
+    void xOptPic_Click(int index);
+    // The photo file of a slot without extension.
+    QString photoBaseName(qint64 codeman, int slot) const;
 
 protected:
     bool event(QEvent* e) override;
@@ -161,11 +202,14 @@ private:
     void openMemberDatabase();
     void addGridColumns();
     void writeSampleMembers();
+    // Marks the list's current row in the grid.
+    void showListPosition();
     void saveListOptions();
     void endNow();
 
     QString tag_;
     bool ended_ = false;
     bool firstActivationDone_ = false;
+    bool followingList_ = false;  // the grid is being set to the list's row
     dao::Recordset workAll_;  // the start-up's working member rows
 };

@@ -276,7 +276,7 @@ TEST(ResultSheets, FailedRowsAreLoggedLeftAsTheyWereAndReported) {
     EXPECT_EQ(o.failed, 2);  // the locked row and the row without a date
     EXPECT_EQ(t.dues.paid(ok).size(), 3);
     EXPECT_TRUE(t.dues.paid(locked).isEmpty());
-    EXPECT_EQ(t.ui.texts(), QStringList({"1건 입금체크 하였습니다\n2건은 처리하지 못했습니다"}));
+    EXPECT_EQ(t.ui.texts(), QStringList({"1건 입금체크 하였습니다\r\n2건은 처리하지 못했습니다"}));
     const QString log = QString::fromUtf8(t.home.read(QStringLiteral("Log/20240701.log")));
     EXPECT_EQ(log.count(QStringLiteral("\tTop\ttest\t")), 2) << log.toStdString();
 }

@@ -123,7 +123,7 @@ TEST_F(StartedScreen, LoadsInOrderAndOpensTheListOfTheDefaultDatabase) {
     EXPECT_TRUE(ui.shown.empty()) << ui.texts().join(u'|').toStdString();
     EXPECT_EQ(frame->Tag, QStringLiteral("frmTop"));
     EXPECT_EQ(top->xDtJobYear->date(), QDate(2025, 7, 1));
-    EXPECT_EQ(top->xDtJobYearTag, QStringLiteral("2025"));
+    EXPECT_EQ(top->xDtJobYear->property("Tag").toString(), QStringLiteral("2025"));
     EXPECT_EQ(top->lblDefine->text(), QStringLiteral("회비년도(2025년)"));
     EXPECT_EQ(top->xCboKae->count(), 30);
     EXPECT_EQ(top->xCboKae2->currentText(), QStringLiteral("1"));
@@ -133,11 +133,11 @@ TEST_F(StartedScreen, LoadsInOrderAndOpensTheListOfTheDefaultDatabase) {
     EXPECT_EQ(top->Label1[1]->property("Tag").toString(), top->Label1[1]->text());
 
     EXPECT_EQ(gDbPath + gDbName, defaultFile());
-    EXPECT_EQ(top->Data1.DatabaseName, defaultFile());
+    EXPECT_EQ(top->Data1->DatabaseName, defaultFile());
     EXPECT_EQ(gRsJbCode.RecordCount(), 1);
     EXPECT_EQ(gRsAddr.Index(), QStringLiteral("zipcode"));
     EXPECT_EQ(top->sSort, QStringLiteral("Order By 회원명부.성명 Desc, 회원명부.전화1"));
-    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 3);
+    EXPECT_EQ(top->Data1->Recordset.RecordCount(), 3);
     EXPECT_EQ(top->gridModel->rowCount(), 3);
     EXPECT_EQ(top->listGroup->count(), 2);
     EXPECT_TRUE(top->OptSort[1]->isChecked());
@@ -152,6 +152,38 @@ TEST_F(StartedScreen, LoadsInOrderAndOpensTheListOfTheDefaultDatabase) {
     EXPECT_EQ(top->gridModel->headerData(5, Qt::Horizontal).toString(),
               Gm::xTrim(top->Label1[3]->text()) + u'2');
     EXPECT_FALSE(top->ready);
+}
+
+TEST_F(StartedScreen, MovingThroughTheListShowsEachMemberWithDuesAndFlags) {
+    members(3);  // listed by name descending: 회원2, 회원1, 회원0
+    {
+        dao::Database db = dao::Database::Open(defaultFile());
+        db.Execute(QStringLiteral("UPDATE 회원명부 SET 입력일시 = '1' WHERE codeman = 1000001"));
+        db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (?,?,?,?,?,?)"),
+                   {1000000, 2025, 2, 30000, 1, QStringLiteral("2025.03.05")});
+    }
+    load();
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원2"));
+    EXPECT_EQ(top->lblCount->text(), QStringLiteral("현위치/총인원 : 1/3"));
+    EXPECT_EQ(top->DBGrid1->currentIndex().row(), 0);
+
+    // A row chosen in the grid moves the list.
+    top->DBGrid1->setCurrentIndex(top->gridModel->index(2, 0));
+    EXPECT_EQ(top->Data1->AbsolutePosition(), 2);
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원0"));
+    EXPECT_EQ(top->gLblNo->text(), QStringLiteral("고유번호 1000000"));
+    EXPECT_EQ(top->xtxtDon[2]->text(), QStringLiteral("30,000"));
+    EXPECT_TRUE(top->xCheckNap[2]->isChecked());
+    EXPECT_FALSE(top->xChkPrint->isChecked());
+    EXPECT_EQ(top->lblCount->text(), QStringLiteral("현위치/총인원 : 3/3"));
+
+    // A move of the list marks its row in the grid.
+    top->Data1->MovePrevious();
+    EXPECT_EQ(top->DBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원1"));
+    EXPECT_TRUE(top->xChkPrint->isChecked());
+    EXPECT_EQ(top->xtxtDon[2]->text(), QString());
+    EXPECT_FALSE(top->xCheckNap[2]->isChecked());
 }
 
 TEST_F(StartedScreen, ManyMembersAndOtherChoicesGiveNarrowerAndOtherColumns) {
@@ -181,10 +213,10 @@ TEST_F(StartedScreen, AWronglyCopiedProgramEndsBeforeOpeningAnything) {
 
 TEST_F(StartedScreen, FirstActivationWritesTheSamplesIntoAnEmptyDefaultDatabaseOnce) {
     load();
-    ASSERT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    ASSERT_EQ(top->Data1->Recordset.RecordCount(), 0);
     top->Form_Activate();
     EXPECT_TRUE(top->ready);
-    ASSERT_EQ(top->Data1.Recordset.RecordCount(), 2);
+    ASSERT_EQ(top->Data1->Recordset.RecordCount(), 2);
     dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("Select * from 회원명부 order by codeman"));
     EXPECT_EQ(rs.Value(QStringLiteral("codeman")).toLongLong(), 1000000);
     EXPECT_EQ(rs.Value(QStringLiteral("일자")).toString(), QStringLiteral("2025.07.19"));
@@ -203,7 +235,7 @@ TEST_F(StartedScreen, FirstActivationWritesTheSamplesIntoAnEmptyDefaultDatabaseO
     top->RefreshJuso();
     top->ready = false;
     top->Form_Activate();
-    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    EXPECT_EQ(top->Data1->Recordset.RecordCount(), 0);
     EXPECT_TRUE(top->ready);
 }
 
@@ -216,7 +248,7 @@ TEST_F(StartedScreen, AnEmptyOtherDatabaseGetsNoSamples) {
     top->RefreshJuso();
     top->txtData[2]->setText(QStringLiteral("x"));
     top->Form_Activate();
-    EXPECT_EQ(top->Data1.Recordset.RecordCount(), 0);
+    EXPECT_EQ(top->Data1->Recordset.RecordCount(), 0);
     EXPECT_EQ(top->txtData[2]->text(), QString());
     EXPECT_TRUE(top->ChkAdd->isChecked());
 }

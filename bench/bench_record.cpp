@@ -1,0 +1,85 @@
+// Moving through the member list with the record form on screen: the full
+// display of each member (columns, flags, twelve dues months, the unpaid
+// balance, photos) and the counters-only walk of a bulk job.
+#include "MemberFixture.h"
+#include "TestSupport.h"
+#include "members/MemberList.h"
+#include "members/frmTop.h"
+#include "shared/DbPath.h"
+#include "shared/GmSys.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kMembers = 100000;
+constexpr int kMoves = 10000;
+
+// One program folder and member file for the whole run: every column filled,
+// each member with three dues rows of the work year and one of the year before.
+struct World {
+    TempHome home;
+    std::unique_ptr<frmTop> top;
+    World() {
+        fixture::openMemberFolder(home.file(QString()));
+        QDir(gAppPath).mkpath(QStringLiteral("사진"));
+        const auto& fields = MemberDb::memberFields();
+        const QString insert = fixture::memberInsertSql();
+        dao::Transaction t(gDbMember);
+        for (int i = 0; i < kMembers; ++i) {
+            QVariantList v;
+            for (int c = 0; c < fields.size() - 1; ++c)
+                v << (fields[c].type == dao::FieldType::Memo ? QStringLiteral("메모 %1").arg(i)
+                                                             : QStringLiteral("값%1").arg(i % 1000));
+            v << qlonglong(1000000 + i);
+            v[36] = QStringLiteral("0");  // 배달장소
+            v[39] = QStringLiteral("1");  // 납입유무
+            v[40] = QStringLiteral("C");  // 분기구분
+            gDbMember.Execute(insert, v);
+            for (int m = 0; m < 3; ++m) fixture::addDues(gDbMember, 1000000 + i, 2024, m, 10000, m == 0, {});
+            fixture::addDues(gDbMember, 1000000 + i, 2023, 11, 10000, 0);
+        }
+        t.commit();
+        gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
+        gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
+        top = std::make_unique<frmTop>();
+        top->xDtJobYear->setProperty("Tag", QStringLiteral("2024"));
+        top->Data1->setRecordset(gDbMember.OpenRecordset(QStringLiteral("Select * from 회원명부 order by 성명")));
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void walk(benchmark::State& state, bool busy) {
+    World& w = world();
+    for (auto _ : state) {
+        gBusy = busy;
+        w.top->DataRefresh(0);
+        for (int i = 1; i < kMoves; ++i) w.top->Data1->MoveNext();
+        gBusy = false;
+    }
+    state.counters["moves/s"] = benchmark::Counter(double(kMoves) * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_MoveWithRecordDisplay(benchmark::State& state) { walk(state, false); }
+void BM_MoveWhileBusy(benchmark::State& state) { walk(state, true); }
+
+BENCHMARK(BM_MoveWithRecordDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveWhileBusy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,293 @@
+#include "dues/BulkAmounts.h"
+
+#include "shared/BulkResult.h"
+#include "shared/ErrLog.h"
+#include "shared/Gm.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace BulkAmounts {
+
+namespace {
+
+// Accounts whose bulk entry works differently, and how.
+enum class Variant {
+    QuantityFee,  // the fee counts 비고2 times when 비고2 is a quantity of 1..500
+    OwnNotes,     // 참고9..11 hold the account's own data: the run leaves them
+};
+
+struct AccountVariant {
+    Variant what;
+    QString id;
+    bool prefix;  // every id that begins with id
+};
+
+const QVector<AccountVariant>& accountVariants() {
+    static const QVector<AccountVariant> all = {
+        {Variant::QuantityFee, QStringLiteral("kite582716"), false},
+        {Variant::OwnNotes, QStringLiteral("sarnel"), true},
+    };
+    return all;
+}
+
+bool hasVariant(const QString& userId, Variant what) {
+    for (const AccountVariant& v : accountVariants())
+        if (v.what == what && (v.prefix ? userId.startsWith(v.id) : userId == v.id)) return true;
+    return false;
+}
+
+[[noreturn]] void overflow() { throw AppError(6, QStringLiteral("Overflow")); }
+
+qint32 checked(qint64 v) {
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()) overflow();
+    return qint32(v);
+}
+
+QString digitsOf(const QString& text) {
+    QString t = text;
+    return Gm::Su(t);
+}
+
+bool holdsDigit(const QString& s) {
+    for (QChar c : s)
+        if (c.isDigit()) return true;
+    return false;
+}
+
+// The dues row of one member and month, as far as these tools touch it.
+class DuesRow {
+public:
+    DuesRow(dao::Database& db, qint64 codeman, int year, int month)
+        : db_(db), key_{codeman, year, month} {
+        const QVariant v = db_.Scalar(QStringLiteral("SELECT ifnull(금액, 0) FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
+                                      key_);
+        exists_ = !v.isNull();
+        amount_ = exists_ ? v.toLongLong() : 0;  // a row added starts with 0
+    }
+    bool exists() const { return exists_; }
+    qint64 amount() const { return amount_; }
+
+    // Stores the amount; a new row goes in unpaid without a payment date.
+    void store(qint64 amount) {
+        const qint32 a = checked(amount);
+        if (exists_) {
+            db_.Execute(QStringLiteral("UPDATE 금액 SET 금액 = ? WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
+                        {a, key_[0], key_[1], key_[2]});
+        } else {
+            db_.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (?, ?, ?, ?, 0, '')"),
+                        {key_[0], key_[1], key_[2], a});
+            exists_ = true;
+        }
+        amount_ = a;
+    }
+
+private:
+    dao::Database& db_;
+    QVariantList key_;
+    bool exists_ = false;
+    qint64 amount_ = 0;
+};
+
+struct MemberFees {
+    QString fee;       // 비고1
+    QString quantity;  // 비고2
+};
+
+// 3021 when the selection names a member that is no longer in the file.
+MemberFees memberFees(dao::Database& db, qint64 codeman) {
+    const QVariant fee = db.Scalar(QStringLiteral("SELECT ifnull(비고1, '') FROM 회원명부 WHERE codeman = ?"), {codeman});
+    if (fee.isNull()) dao::raise(dao::err::NoCurrentRecord);
+    const QVariant qty = db.Scalar(QStringLiteral("SELECT ifnull(비고2, '') FROM 회원명부 WHERE codeman = ?"), {codeman});
+    return {fee.toString(), qty.toString()};
+}
+
+// Runs write for each member under its own savepoint inside one transaction.
+template <class F>
+Outcome eachMember(dao::Database& db, const QVector<qint64>& members, const char* source, const char* procedure,
+                   F&& write) {
+    Outcome o;
+    dao::Transaction t(db);
+    for (qint64 codeman : members) {
+        db.Execute(QStringLiteral("SAVEPOINT member"));
+        try {
+            write(codeman);
+            db.Execute(QStringLiteral("RELEASE member"));
+            ++o.done;
+        } catch (const std::exception& e) {
+            ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), e);
+            db.Execute(QStringLiteral("ROLLBACK TO member"));
+            db.Execute(QStringLiteral("RELEASE member"));
+            ++o.failed;
+        }
+    }
+    t.commit();
+    return o;
+}
+
+}  // namespace
+
+QString completionMessage(const QString& firstLine, const QString& lastLine, const Outcome& o) {
+    QString text = firstLine + QStringLiteral("\r\n") + lastLine;
+    text = withFailureLine(text, o.failed);
+    return text;
+}
+
+qint64 cutToTens(qint64 amount) { return amount - amount % 10; }
+
+double leadingNumber(const QString& text) {
+    int i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    const int start = i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= u'0' && text[i] <= u'9') digits = true;
+        else if (text[i] == u'.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return 0;
+    return text.mid(start, i - start).toDouble();
+}
+
+qint32 amountOf(const QString& text) {
+    const QString d = digitsOf(text);
+    if (!holdsDigit(d)) return 0;
+    bool ok = false;
+    const qint64 v = d.toLongLong(&ok);
+    if (!ok) overflow();
+    return checked(v);
+}
+
+// ---- one month ----------------------------------------------------------------
+
+QString monthLabel(int month) { return QStringLiteral("%1월 금액").arg(month + 1); }
+
+Outcome changeMonth(dao::Database& db, const QVector<qint64>& members, const MonthChange& c) {
+    return eachMember(db, members, "ChangeDon.frm", "Command1_Click", [&](qint64 codeman) {
+        // An amount that 금액 cannot hold fails each member, not the command.
+        const qint32 oldAmount = c.mode == ChangeMode::OldAmount ? amountOf(c.oldAmount) : 0;
+        const qint32 newAmount = c.mode == ChangeMode::DefaultAmount ? 0 : amountOf(c.newAmount);
+        const MemberFees fees = memberFees(db, codeman);
+        DuesRow row(db, codeman, c.year, c.month);
+        qint64 amount = row.amount();
+        switch (c.mode) {
+        case ChangeMode::OldAmount:
+            if (amount == oldAmount) amount = newAmount;
+            break;
+        case ChangeMode::DefaultAmount: {
+            const QString fee = digitsOf(fees.fee);
+            if (holdsDigit(fee)) amount = amountOf(fee);
+            break;
+        }
+        case ChangeMode::Plain:
+            amount = newAmount;
+            break;
+        }
+        row.store(amount);
+    });
+}
+
+QString changeMessage(const QString& label, const MonthChange& c, const Outcome& o) {
+    const QString head = QStringLiteral("%1의 %2개 데이타를 ").arg(label).arg(o.done);
+    switch (c.mode) {
+    case ChangeMode::OldAmount:
+        return completionMessage(head + QStringLiteral("'%1'에서").arg(c.oldAmount),
+                                 QStringLiteral("'%1'로 변경하였습니다").arg(c.newAmount), o);
+    case ChangeMode::DefaultAmount:
+        return completionMessage(head, QStringLiteral("기본금액으로 적용하였습니다"), o);
+    case ChangeMode::Plain:
+        break;
+    }
+    return completionMessage(head, QStringLiteral("'%1'로 변경하였습니다").arg(c.newAmount), o);
+}
+
+// ---- a run of months -------------------------------------------------------------
+
+AmountMode amountModeOf(const QString& text) {
+    if (text == QStringLiteral("기본금액적용")) return AmountMode::DefaultAmount;
+    if (text == QStringLiteral("총금액")) return AmountMode::Total;
+    if (text == QStringLiteral("전월금액복사")) return AmountMode::CopyPrevious;
+    return AmountMode::Monthly;
+}
+
+bool modeUsesAmountBox(const QString& text) {
+    return text != QStringLiteral("전월금액복사") && text != QStringLiteral("기본금액적용");
+}
+
+namespace {
+
+qint64 defaultAmount(const MemberFees& fees, const QString& userId) {
+    const qint64 fee = amountOf(fees.fee);
+    if (!hasVariant(userId, Variant::QuantityFee) || fee == 0) return fee;
+    const double quantity = leadingNumber(fees.quantity);
+    if (quantity >= 1 && quantity <= 500) return qint64(amountOf(fees.quantity)) * fee;
+    return fee;
+}
+
+qint64 monthlyAmount(dao::Database& db, qint64 codeman, const MemberFees& fees, const BulkRun& run, int months) {
+    switch (run.mode) {
+    case AmountMode::DefaultAmount:
+        return defaultAmount(fees, run.userId);
+    case AmountMode::Total: {
+        if (months == 0) return 0;
+        // Halves to even, as the whole-number conversion rounds.
+        return qint64(std::nearbyint(double(amountOf(run.amount)) / months));
+    }
+    case AmountMode::CopyPrevious: {
+        const QDate before = run.startMonth.addMonths(-1);
+        return DuesRow(db, codeman, before.year(), before.month() - 1).amount();
+    }
+    case AmountMode::Monthly:
+        break;
+    }
+    return amountOf(run.amount);
+}
+
+}  // namespace
+
+BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const BulkRun& run) {
+    const double count = leadingNumber(run.monthCount);
+    if (std::fabs(count) > std::numeric_limits<int>::max()) overflow();
+    const int months = int(count);
+    const QDate first(run.startMonth.year(), run.startMonth.month(), 1);
+    const bool writeNotes = !hasVariant(run.userId, Variant::OwnNotes);
+    BulkOutcome result;
+    const Outcome o = eachMember(db, members, "Top", "ApplyBulkAmounts", [&](qint64 codeman) {
+        const MemberFees fees = memberFees(db, codeman);
+        const qint64 a = checked(cutToTens(checked(monthlyAmount(db, codeman, fees, run, months))));
+        for (int k = 0; k < months; ++k) {
+            const QDate m = first.addMonths(k);
+            DuesRow row(db, codeman, m.year(), m.month() - 1);
+            if (row.exists() && run.keepFilled && row.amount() != 0) continue;
+            row.store(a);
+        }
+        if (writeNotes) {
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고9 = ?, 참고11 = ?, 참고10 = ? WHERE codeman = ?"),
+                       {first.toString(QStringLiteral("yyyy-MM")), QString::number(months),
+                        QString::number(qint64(months) * a), codeman});
+        }
+        result.lastAmount = a;
+    });
+    result.done = o.done;
+    result.failed = o.failed;
+    return result;
+}
+
+QString bulkMessage(const BulkRun& run, const BulkOutcome& o) {
+    const QString head =
+        QStringLiteral("%1의 %2개 데이타를 ").arg(monthLabel(run.startMonth.month() - 1)).arg(o.done);
+    switch (run.mode) {
+    case AmountMode::DefaultAmount:
+        return completionMessage(head, QStringLiteral("기본금액으로 적용하였습니다"), o);
+    case AmountMode::CopyPrevious:
+        return completionMessage(head, QStringLiteral("전월금액으로 적용하였습니다"), o);
+    case AmountMode::Total:
+    case AmountMode::Monthly:
+        break;
+    }
+    return completionMessage(head, QStringLiteral("'%1'원으로 변경하였습니다").arg(o.lastAmount), o);
+}
+
+}  // namespace BulkAmounts

@@ -1,0 +1,100 @@
+#include "dues/DuesRows.h"
+
+#include "shared/Gm.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kDues = QStringLiteral("금액");
+
+// Whole won with thousands separators; halves round away from zero, as the
+// number formats of the older screens did.
+QString grouped(double value) {
+    const qint64 whole = std::llround(value);
+    QString digits = QString::number(whole < 0 ? -whole : whole);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
+    return whole < 0 ? u'-' + digits : digits;
+}
+
+qint64 amountOf(QString text) {
+    const QString digits = Gm::Su(text);
+    if (digits.isEmpty() || digits == u"-") return 0;
+    bool ok = false;
+    const qint64 v = digits.toLongLong(&ok);
+    if (!ok) throw AppError(6, QStringLiteral("Overflow"));
+    return v;
+}
+
+}  // namespace
+
+void psWriteDuesMonth(dao::Recordset& rsAmount, qint64 memberNo, int year, int month, int paid,
+                      const QString& amountText, const QString& payDate) {
+    const qint64 amount = amountOf(amountText);
+    rsAmount.Seek(QStringLiteral("="), {memberNo, year, month});
+    if (rsAmount.NoMatch()) {
+        rsAmount.AddNew();
+        rsAmount.setValue(QStringLiteral("회원번호"), memberNo);
+        rsAmount.setValue(QStringLiteral("년도"), year);
+        rsAmount.setValue(QStringLiteral("월"), month);
+    } else {
+        rsAmount.Edit();
+    }
+    rsAmount.setValue(QStringLiteral("납입여부"), paid);
+    rsAmount.setValue(kDues, amount);
+    rsAmount.setValue(QStringLiteral("납입날짜"), payDate);
+    rsAmount.Update();
+}
+
+namespace DuesRows {
+
+QString unpaidSql() {
+    return QStringLiteral("Select sum(금액) as misu from [금액] where 회원번호 = ? and 납입여부 = 0 and 월 < 12");
+}
+
+QString unpaidCaption(const QVariant& misu) {
+    if (misu.isNull()) return QStringLiteral("미수금 없음");
+    return QStringLiteral("미수금 ") + grouped(misu.toDouble()) + QStringLiteral(" 원");
+}
+
+QString amountText(const QVariant& amount) {
+    if (amount.isNull()) return {};
+    const double v = amount.toDouble();
+    if (std::llround(v) == 0) return {};
+    return grouped(v);
+}
+
+QString yearMonthKey(int year, int month) {
+    return QString::number(year) + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+}
+
+qint64 targetMemberNumber(dao::Database& target, qint64 codeman) {
+    const QVariant taken = target.Scalar(QStringLiteral("SELECT 1 FROM 회원명부 WHERE codeman = ?"), {codeman});
+    if (taken.isNull()) return codeman;
+    return target.Scalar(QStringLiteral("SELECT max(codeman) FROM 회원명부")).toLongLong() + 1;
+}
+
+void carryDuesRows(dao::Database& source, qint64 sourceNo, dao::Database& target, qint64 targetNo) {
+    dao::Recordset rows = source.OpenRecordset(QStringLiteral("select * from [금액] where 회원번호 = ?"),
+                                               dao::RecordsetType::Snapshot, {sourceNo});
+    if (rows.RecordCount() == 0) return;
+    dao::Transaction t(target);
+    deleteDuesRows(target, targetNo);
+    dao::Recordset into = target.OpenRecordset(kDues, dao::RecordsetType::Table);
+    // Both files come from one template, so columns match by position; a
+    // column only one side has (the deposit amount) is left out.
+    const int columns = std::min(rows.FieldCount(), into.FieldCount());
+    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
+        into.AddNew();
+        for (int i = 1; i < columns; ++i) into.setValue(i, rows.Value(i));
+        into.setValue(0, targetNo);
+        into.Update();
+    }
+    t.commit();
+}
+
+void deleteDuesRows(dao::Database& db, qint64 memberNo) {
+    db.Execute(QStringLiteral("Delete from [금액] where 회원번호 = ?"), {memberNo});
+}
+
+}  // namespace DuesRows

@@ -1,0 +1,46 @@
+#pragma once
+// The dues rows of 금액: one row per member, year and month (0 = January),
+// with the amount, the paid flag and the payment date. Single months go
+// through a keyed table record set on the index PrimaryKey that stays open;
+// sums and carrying go through SQL on the database that holds the rows.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+
+// Writes one month: adds the row when the member has none for that year and
+// month, else changes it; the amount is what Gm::Su keeps of the box's text
+// (0 without digits). rsAmount is a table record set on 금액 with the index
+// PrimaryKey.
+void psWriteDuesMonth(dao::Recordset& rsAmount, qint64 memberNo, int year, int month, int paid,
+                      const QString& amountText, const QString& payDate);
+
+namespace DuesRows {
+
+// The query the unpaid balance is read with; one bound value, the member number.
+QString unpaidSql();
+
+// The caption of the unpaid balance, from the field misu of that query (the
+// sum of the member's unpaid amounts over all years, months 0..11 only; Null
+// when the member has no unpaid row): "미수금 없음", or "미수금 30,000 원".
+QString unpaidCaption(const QVariant& misu);
+
+// An amount box's text: "###,###,###", so 0 shows as "".
+QString amountText(const QVariant& amount);
+
+// The year followed by the 0-based month in two digits: 2024, 0 -> "202400".
+// Compared as text it orders months across years.
+QString yearMonthKey(int year, int month);
+
+// The number the member takes in another database: its own when no member
+// there has it, else that database's greatest codeman + 1.
+qint64 targetMemberNumber(dao::Database& target, qint64 codeman);
+
+// Copies the member's rows into target under targetNo, replacing any rows
+// target held under that number; the source rows stay. Nothing changes in
+// target when the member has no rows.
+void carryDuesRows(dao::Database& source, qint64 sourceNo, dao::Database& target, qint64 targetNo);
+
+// Removes every row of the member.
+void deleteDuesRows(dao::Database& db, qint64 memberNo);
+
+}  // namespace DuesRows

@@ -1,0 +1,42 @@
+#include "members/PhotoFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+struct FolderListing {
+    QDateTime modified;
+    QHash<QString, QString> byLowerName;  // lower-cased name -> name on disk
+};
+
+const QHash<QString, QString>& listing(const QString& folder) {
+    static QHash<QString, FolderListing> cache;
+    const QFileInfo info(folder);
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    FolderListing& l = cache[folder];
+    if (l.modified != modified || !modified.isValid()) {
+        l.modified = modified;
+        l.byLowerName.clear();
+        if (modified.isValid())
+            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                l.byLowerName.insert(name.toLower(), name);
+    }
+    return l.byLowerName;
+}
+
+}  // namespace
+
+QString findPhotoFile(const QString& baseName) {
+    const QFileInfo base(baseName);
+    const QString folder = base.absolutePath();
+    const QHash<QString, QString>& files = listing(folder);
+    const QString stem = base.fileName().toLower();
+    for (const char* ext : {".jpg", ".gif", ".bmp", ""}) {
+        const auto it = files.constFind(stem + QLatin1String(ext));
+        if (it != files.constEnd()) return QDir(folder).filePath(it.value());
+    }
+    return {};
+}

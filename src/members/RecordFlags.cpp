@@ -1,0 +1,46 @@
+#include "members/RecordFlags.h"
+
+#include <cmath>
+
+namespace RecordFlags {
+
+namespace {
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+}  // namespace
+
+double numericValue(const QVariant& value) {
+    if (value.isNull()) return 0;
+    if (value.typeId() != QMetaType::QString) return value.toDouble();
+    QString t = value.toString();
+    t.remove(u' ').remove(u'\t');
+    qsizetype end = 0;
+    if (end < t.size() && (t[end] == u'-' || t[end] == u'+')) ++end;
+    while (end < t.size() && t[end].isDigit() && t[end].unicode() < 128) ++end;
+    if (end < t.size() && t[end] == u'.') {
+        ++end;
+        while (end < t.size() && t[end].isDigit() && t[end].unicode() < 128) ++end;
+    }
+    bool ok = false;
+    const double d = t.left(end).toDouble(&ok);
+    return ok ? d : 0;
+}
+
+bool printExcluded(const QVariant& value) { return numericValue(value) != 0; }
+bool homeDelivery(const QVariant& value) { return textOf(value) == u"1"; }
+bool freeOfDues(const QVariant& value) { return textOf(value) == u"2"; }
+bool payLater(const QVariant& value) { return textOf(value) == u"2"; }
+
+int kaeIndex(const QVariant& stored) {
+    const QString t = textOf(stored);
+    if (t.isEmpty()) return 0;
+    bool numeric = false;
+    const double d = t.trimmed().toDouble(&numeric);
+    // A fraction goes to the nearest index, halves to the even one, as an
+    // index property took a number.
+    if (numeric) return static_cast<int>(std::nearbyint(d));
+    return t[0].unicode() - 65;
+}
+
+QString kaeStored(int index) { return QString(QChar(65 + index)); }
+
+}  // namespace RecordFlags

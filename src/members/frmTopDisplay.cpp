@@ -1,0 +1,294 @@
+// The record display: filling the record form from the current row of the
+// member list whenever the list moves, and emptying it.
+#include "members/frmTop.h"
+
+#include "dues/DuesRows.h"
+#include "members/MemberList.h"
+#include "members/PhotoFiles.h"
+#include "members/RecordFlags.h"
+#include "members/SampleRecords.h"
+#include "platform/sys/Sys.h"
+#include "shared/DbPath.h"
+#include "shared/ErrLog.h"
+#include "shared/Gm.h"
+#include "shared/GmSys.h"
+#include "shared/InstallSettings.h"
+#include "shared/UserInfo.h"
+#include "shell/MainForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace {
+
+// Each step of the display stands alone: one that fails leaves its control
+// as it was and the display goes on.
+template <class F>
+void step(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// Replaces a Null column of the current row by "" (text) or 0 and stores it.
+// The busy flag keeps a reposition raised by the write from redisplaying.
+void repairNull(dao::Recordset& rs, int i) {
+    if (!rs.Value(i).isNull()) return;
+    gBusy = true;
+    try {
+        rs.Edit();
+        rs.setValue(i, rs.FieldDefs()[i].isText() ? QVariant(QString()) : QVariant(0));
+        rs.Update();
+    } catch (...) {
+        gBusy = false;
+        if (rs.editMode() != dao::EditMode::None) rs.CancelUpdate();
+        throw;
+    }
+    gBusy = false;
+}
+
+bool homeAddressFirst() {
+    const QStringList keywords =
+        installSetting(QStringLiteral("lists/homeAddressFirst"), QStringLiteral("녹색나눔")).split(u',', Qt::SkipEmptyParts);
+    for (const QString& k : keywords)
+        if (!k.trimmed().isEmpty() && gUserInfo[0].contains(k.trimmed())) return true;
+    return false;
+}
+
+QString workYearTag(const QDateEdit* picker) { return picker->property("Tag").toString(); }
+
+QDate workingDate() {
+    MainForm* frame = MainForm::instance();
+    return frame && frame->DTPicker1 ? frame->DTPicker1->date() : sys::today();
+}
+
+// Copies over an existing file, as the old file copy did.
+void copyOver(const QString& from, const QString& to) {
+    if (!QFileInfo::exists(from)) throw AppError(53, QStringLiteral("File not found"));
+    QFile::remove(to);
+    if (!QFile::copy(from, to)) throw AppError(75, QStringLiteral("Path/File access error"));
+}
+
+}  // namespace
+
+QString frmTop::photoBaseName(qint64 codeman, int slot) const {
+    const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
+    return QDir(base).filePath(QStringLiteral("사진/")) + gDbName.left(gDbName.size() - 4) +
+           QString::number(codeman) + u'_' + QString::number(slot);
+}
+
+void frmTop::Data1_Reposition() {
+    dao::Recordset& rs = Data1->Recordset;
+    if (Data1->RecordCount() == 0 || Data1->AbsolutePosition() < 0) {
+        // A member being typed stays on screen.
+        if (!xCmdAddNew->isHidden()) {
+            step([&] { txtClear(); });
+            lblCount->setText(QStringLiteral("현위치/총인원 : 0/0"));
+            lblSelCount->setText(QStringLiteral("선 택 : 0"));
+        }
+        return;
+    }
+
+    if (!gBusy) {
+        for (int i = 0; i <= 33; ++i) {
+            step([&] { repairNull(rs, i); });
+            step([&] { txtData[i]->setText(textOf(rs.Value(i))); });
+        }
+        for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { repairNull(rs, i); });
+
+        step([&] {
+            if (!homeAddressFirst()) return;
+            if (txtData[3]->text().isEmpty() && !txtData[6]->text().isEmpty() && !cmdJuso->isHidden())
+                cmdJuso_Click();
+            else if (!txtData[3]->text().isEmpty() && cmdJuso->isHidden())
+                cmdJuso2_Click();
+        });
+        step([&] { xChkPrint->setChecked(RecordFlags::printExcluded(rs.Value(QStringLiteral("입력일시")))); });
+        step([&] {
+            const int index = RecordFlags::kaeIndex(rs.Value(QStringLiteral("분기구분")));
+            if (index < 0 || index >= xCboKae->count()) throw AppError(380, QStringLiteral("Invalid property value"));
+            xCboKae->setCurrentIndex(index);
+        });
+        const QVariant codeman = rs.Value(QStringLiteral("codeman"));
+        step([&] {
+            if (!txtData[33]->text().isEmpty()) return;
+            try {
+                rs.Edit();
+                rs.setValue(QStringLiteral("참고14"), QString::number(codeman.toLongLong()));
+                txtData[33]->setText(QString::number(codeman.toLongLong()));
+                rs.Update();
+            } catch (...) {
+                if (rs.editMode() != dao::EditMode::None) rs.CancelUpdate();
+                throw;
+            }
+        });
+        gLblNo->setText(QStringLiteral("고유번호 ") + textOf(codeman));
+        step([&] { OptKum[RecordFlags::freeOfDues(rs.Value(QStringLiteral("납입유무"))) ? 1 : 0]->setChecked(true); });
+        step([&] { xOptSunNap[RecordFlags::payLater(rs.Value(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
+
+        const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
+        for (int m = 0; m < 12; ++m) {
+            step([&] {
+                gRsAmount.Seek(QStringLiteral("="), {codeman, year, m});
+                const bool found = !gRsAmount.NoMatch();
+                xtxtDon[m]->setText(found ? DuesRows::amountText(gRsAmount.Value(QStringLiteral("금액"))) : QString());
+                xTxtDate[m]->setText(found ? textOf(gRsAmount.Value(QStringLiteral("납입날짜"))) : QString());
+                const bool paid = found && RecordFlags::numericValue(gRsAmount.Value(QStringLiteral("납입여부"))) == 1;
+                bSettingMonths = true;
+                xCheckNap[m]->setChecked(paid);
+                bSettingMonths = false;
+            });
+        }
+        step([&] { psShowUnpaid(codeman.toLongLong()); });
+        step([&] { RtxtData[0]->setPlainText(textOf(rs.Value(QStringLiteral("메모1")))); });
+        step([&] { RtxtData[1]->setPlainText(textOf(rs.Value(QStringLiteral("메모2")))); });
+        step([&] {
+            const double mark = RecordFlags::numericValue(rs.Value(QStringLiteral("인쇄추가")));
+            if (mark != 0 && mark != 1) throw AppError(380, QStringLiteral("Invalid property value"));
+            ChkAdd->setChecked(mark == 1);
+        });
+        step([&] { OptWhere[RecordFlags::homeDelivery(rs.Value(QStringLiteral("배달장소"))) ? 1 : 0]->setChecked(true); });
+        step([&] {
+            if (DBGrid1->SelBookmarks.size() <= 1) DBGrid1->SelBookmarks = {rs.bookmark()};
+        });
+        step([&] {
+            if (textOf(rs.Value(QStringLiteral("전화1"))) != kSampleTel) return;
+            const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
+            QDir(base).mkpath(QStringLiteral("사진"));
+            const QString own = photoBaseName(codeman.toLongLong(), 0);
+            if (!QFileInfo::exists(own) && textOf(rs.Value(QStringLiteral("성명"))) == kSampleName2) {
+                copyOver(QDir(gAppPath).filePath(QStringLiteral("hoewon.jpg")), own);
+                copyOver(QDir(gAppPath).filePath(QStringLiteral("sample.jpg")), photoBaseName(kSampleCodeman1, 0));
+            }
+        });
+        for (int n = 0; n < 3; ++n) {
+            step([&] {
+                const QString file = findPhotoFile(photoBaseName(codeman.toLongLong(), n));
+                const QPixmap picture = file.isEmpty() ? QPixmap() : QPixmap(file);
+                const bool shown = !file.isEmpty();
+                if (shown) gimgPhoto[n]->setPixmap(picture);
+                else gimgPhoto[n]->clear();
+                glblPhoto[n]->setVisible(!shown);
+                cmdPDel[n]->setVisible(shown);
+            });
+        }
+        step([&] { xOptPic_Click(0); });
+    }
+
+    lblCount->setText(QStringLiteral("현위치/총인원 : %1/%2").arg(Data1->AbsolutePosition() + 1).arg(Data1->RecordCount()));
+    lblSelCount->setText(QStringLiteral("선 택 : %1").arg(DBGrid1->SelBookmarks.size()));
+}
+
+void frmTop::DataRefresh(float pos) {
+    logAndRethrow("Top.frm", "DataRefresh", [&] {
+        // Halves go to the even position, as the old rounding did.
+        if (Data1->RecordCount() > 0) Data1->setAbsolutePosition(static_cast<int>(std::nearbyint(pos)));
+    });
+}
+
+void frmTop::txtClear() {
+    logAndRethrow("Top.frm", "txtClear", [&] {
+        // The flag controls write nothing while the tag reads "Clear"; it is
+        // set back also when clearing fails, or they would stay silent.
+        txtData[0]->setProperty("Tag", QStringLiteral("Clear"));
+        struct TagBack {
+            QLineEdit* box;
+            ~TagBack() { box->setProperty("Tag", QString()); }
+        } tagBack{txtData[0]};
+        for (int i = 0; i <= 33; ++i) txtData[i]->clear();
+        bSettingMonths = true;
+        for (int m = 0; m < 12; ++m) {
+            xtxtDon[m]->clear();
+            xTxtDate[m]->clear();
+            xCheckNap[m]->setChecked(false);
+        }
+        gLblMisu->clear();
+        gLblNo->clear();
+        for (QCheckBox* c : CheckNap) c->setChecked(false);
+        bSettingMonths = false;
+        RtxtData[0]->clear();
+        RtxtData[1]->clear();
+        OptWhere[txtData[3]->isHidden() ? 1 : 0]->setChecked(true);
+        ChkAdd->setChecked(true);
+        OptKum[0]->setChecked(true);
+        gimgPhoto[0]->clear();
+        glblPhoto[0]->show();
+        cmdPDel[0]->hide();
+        xChkPrint->setChecked(false);
+    });
+}
+
+void frmTop::psShowUnpaid(qint64 memberNo) {
+    gSql = DuesRows::unpaidSql();
+    gRsTemp = gDbMember.OpenRecordset(gSql, dao::RecordsetType::Snapshot, {memberNo});
+    gLblMisu->setText(DuesRows::unpaidCaption(gRsTemp.Value(QStringLiteral("misu"))));
+}
+
+namespace {
+
+// The company address group or the home one: they share one place on the form.
+void showAddressGroup(frmTop& f, bool home) {
+    QWidget* const company[] = {f.cmdJuso, f.Label1[3], f.txtData[3], f.txtData[4], f.Label1[5], f.txtData[5]};
+    QWidget* const homeGroup[] = {f.Label1[6], f.txtData[6], f.txtData[7], f.Label1[8], f.txtData[8]};
+    for (QWidget* w : company) w->setVisible(!home);
+    for (QWidget* w : homeGroup) w->setVisible(home);
+    f.lblDDD->clear();
+}
+
+}  // namespace
+
+void frmTop::cmdJuso_Click() { showAddressGroup(*this, true); }
+
+void frmTop::cmdJuso2_Click() { showAddressGroup(*this, false); }
+
+void frmTop::OptKum_Click(int index) {
+    FrameBan->setVisible(index == 0);
+    FrameKum->setVisible(index == 0);
+    for (QCheckBox* c : CheckNap) c->setChecked(false);
+}
+
+void frmTop::xCheckNap_Click(int index) {
+    if (bSettingMonths) return;
+    trap("Top.frm", "xCheckNap_Click", [&] {
+        if (xCmdAddNew->isHidden() || Data1->RecordCount() == 0) return;
+        const bool paid = xCheckNap[index]->isChecked();
+        xTxtDate[index]->setText(paid ? workingDate().toString(QStringLiteral("yyyy.MM.dd")) : QString());
+        QString number = gLblNo->text();
+        const qint64 memberNo = Gm::Su(number).toLongLong();
+        const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
+        psWriteDuesMonth(gRsAmount, memberNo, year, index, paid ? 1 : 0, xtxtDon[index]->text(), xTxtDate[index]->text());
+        psShowUnpaid(memberNo);
+    });
+}
+
+void frmTop::xDtJobYear_Change() {
+    const QDate chosen = xDtJobYear->date();
+    xDtJobYear->setProperty("Tag", chosen.toString(QStringLiteral("yyyy")));
+    if (!ready) return;
+    {
+        const QSignalBlocker quiet(xDtJobYear);
+        xDtJobYear->setDate(QDate(chosen.year(), 1, 1));
+    }
+    Data1_Reposition();
+}
+
+void frmTop::xOptPic_Click(int index) {
+    for (int n = 0; n < 3; ++n) photoSlots[n]->setVisible(n == index);
+}

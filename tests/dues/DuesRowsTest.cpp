@@ -1,0 +1,142 @@
+#include "dues/DuesRows.h"
+
+#include "MemberFixture.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DuesFile {
+    QTemporaryDir dir;
+    dao::Database db;
+    explicit DuesFile(const QString& name = QStringLiteral("m.mdb"), bool withDeposit = false)
+        : db(dao::Database::Create(QDir(dir.path()).filePath(name))) {
+        fixture::createMemberTables(db, withDeposit);
+    }
+    dao::Recordset amounts() {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
+        rs.setIndex(QStringLiteral("PrimaryKey"));
+        return rs;
+    }
+    QString caption(qint64 member) {
+        return DuesRows::unpaidCaption(db.Scalar(DuesRows::unpaidSql(), {member}));
+    }
+    void addMember(qint64 codeman) {
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (codeman) VALUES (?)"), {codeman});
+    }
+};
+
+TEST(DuesRows, MonthWriteAddsTheRowOnceThenChangesIt) {
+    DuesFile f;
+    dao::Recordset rs = f.amounts();
+    psWriteDuesMonth(rs, 7, 2024, 3, 0, QStringLiteral("1,000원"), QString());
+    psWriteDuesMonth(rs, 7, 2024, 3, 1, QStringLiteral("2,500"), QStringLiteral("2024.04.05"));
+    EXPECT_EQ(fixture::dueRowCount(f.db, 7), 1);
+    const QVariantList row = f.db.OpenRecordset(QStringLiteral("SELECT * FROM 금액"), dao::RecordsetType::Snapshot).Values();
+    EXPECT_EQ(row, (QVariantList{7, 2024, 3, 2500, 1, QStringLiteral("2024.04.05")}));
+}
+
+TEST(DuesRows, MonthWriteKeepsTheDigitsOfTheAmountBox) {
+    struct Case {
+        const char* box;
+        qint64 stored;
+    };
+    const Case cases[] = {{"1,000원", 1000}, {"", 0}, {"  ", 0}, {"-500", -500}, {"abc", 0}, {"-", 0}};
+    DuesFile f;
+    dao::Recordset rs = f.amounts();
+    int month = 0;
+    for (const Case& c : cases) {
+        psWriteDuesMonth(rs, 1, 2024, month, 0, QString::fromUtf8(c.box), QString());
+        EXPECT_EQ(f.db.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 월 = ?"), {month}).toLongLong(), c.stored) << c.box;
+        ++month;
+    }
+}
+
+TEST(DuesRows, UnpaidBalanceSumsUnpaidMonthsOfAllYears) {
+    DuesFile f;
+    EXPECT_EQ(f.caption(1), QStringLiteral("미수금 없음"));
+
+    fixture::addDues(f.db, 2, 2024, 0, 0, 0);
+    fixture::addDues(f.db, 2, 2024, 1, 0, 0);
+    EXPECT_EQ(f.caption(2), QStringLiteral("미수금 0 원"));
+
+    fixture::addDues(f.db, 3, 2023, 11, 10000, 0);
+    fixture::addDues(f.db, 3, 2024, 0, 20000, 0);
+    fixture::addDues(f.db, 3, 2024, 1, 5000, 1, QStringLiteral("2024.02.01"));  // paid
+    fixture::addDues(f.db, 3, 2024, 12, 7000, 0);                              // not a month
+    fixture::addDues(f.db, 4, 2024, 0, 9000, 0);                               // another member
+    EXPECT_EQ(f.caption(3), QStringLiteral("미수금 30,000 원"));
+
+    fixture::addDues(f.db, 5, 2024, 0, 5000, 1, QStringLiteral("2024.01.10"));
+    EXPECT_EQ(f.caption(5), QStringLiteral("미수금 없음"));
+}
+
+TEST(DuesRows, AmountBoxTextHidesZero) {
+    struct Case {
+        QVariant amount;
+        const char* text;
+    };
+    const Case cases[] = {{QVariant(), ""}, {0, ""}, {5, "5"}, {1234567, "1,234,567"}, {-500, "-500"},
+                          {-1234, "-1,234"}, {100000000, "100,000,000"}};
+    for (const Case& c : cases) EXPECT_EQ(DuesRows::amountText(c.amount), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(DuesRows, YearMonthKeyOrdersMonthsAcrossYears) {
+    EXPECT_EQ(DuesRows::yearMonthKey(2024, 0), QStringLiteral("202400"));
+    EXPECT_EQ(DuesRows::yearMonthKey(2023, 11), QStringLiteral("202311"));
+    QStringList keys = {DuesRows::yearMonthKey(2024, 1), DuesRows::yearMonthKey(2023, 11), DuesRows::yearMonthKey(2024, 0)};
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("202311"), QStringLiteral("202400"), QStringLiteral("202401")}));
+}
+
+TEST(DuesRows, CarriedRowsTakeTheTargetsNextNumberWhenTheirsIsTaken) {
+    DuesFile source, target(QStringLiteral("t.mdb"));
+    fixture::addDues(source.db, 10, 2024, 0, 1000, 1, QStringLiteral("2024.01.02"));
+    fixture::addDues(source.db, 10, 2024, 1, 2000, 0);
+    target.addMember(10);
+    target.addMember(40);
+    fixture::addDues(target.db, 41, 2020, 5, 99, 0);  // stale rows under the number that is given
+
+    const qint64 number = DuesRows::targetMemberNumber(target.db, 10);
+    EXPECT_EQ(number, 41);
+    DuesRows::carryDuesRows(source.db, 10, target.db, number);
+    dao::Recordset rows = target.db.OpenRecordset(
+        QStringLiteral("SELECT * FROM 금액 WHERE 회원번호 = 41 ORDER BY 월"), dao::RecordsetType::Snapshot);
+    ASSERT_EQ(rows.RecordCount(), 2);
+    EXPECT_EQ(rows.Values(), (QVariantList{41, 2024, 0, 1000, 1, QStringLiteral("2024.01.02")}));
+    EXPECT_EQ(fixture::dueRowCount(source.db, 10), 2);  // the caller removes them
+    EXPECT_EQ(DuesRows::targetMemberNumber(target.db, 77), 77);
+}
+
+TEST(DuesRows, CarryingAMemberWithoutRowsLeavesTheTargetAlone) {
+    DuesFile source, target(QStringLiteral("t.mdb"));
+    fixture::addDues(target.db, 5, 2024, 0, 300, 0);
+    DuesRows::carryDuesRows(source.db, 5, target.db, 5);
+    EXPECT_EQ(fixture::dueRowCount(target.db, 5), 1);
+}
+
+TEST(DuesRows, DepositColumnTravelsOnlyWhenBothFilesHaveIt) {
+    DuesFile source(QStringLiteral("s.mdb"), true), target(QStringLiteral("t.mdb"));
+    source.db.Execute(QStringLiteral("INSERT INTO 금액 VALUES (1, 2024, 0, 1000, 1, '2024.01.02', 600)"));
+    DuesRows::carryDuesRows(source.db, 1, target.db, 1);
+    EXPECT_EQ(fixture::dueRowCount(target.db, 1), 1);
+
+    DuesFile both(QStringLiteral("b.mdb"), true);
+    DuesRows::carryDuesRows(source.db, 1, both.db, 1);
+    EXPECT_EQ(both.db.Scalar(QStringLiteral("SELECT 입금액 FROM 금액")).toLongLong(), 600);
+}
+
+TEST(DuesRows, RemovalTakesEveryRowOfTheMember) {
+    DuesFile f;
+    fixture::addDues(f.db, 1, 2023, 0, 1, 0);
+    fixture::addDues(f.db, 1, 2024, 0, 1, 0);
+    fixture::addDues(f.db, 2, 2024, 0, 1, 0);
+    DuesRows::deleteDuesRows(f.db, 1);
+    EXPECT_EQ(fixture::dueRowCount(f.db, 1), 0);
+    EXPECT_EQ(fixture::dueRowCount(f.db, 2), 1);
+}
+
+}  // namespace

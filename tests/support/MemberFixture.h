@@ -1,0 +1,59 @@
+#pragma once
+// A member database file with the member table (43 columns, codeman last)
+// and the dues table, for tests of the record form and the dues rows; rows
+// written straight into it.
+#include "members/MemberDb.h"
+#include "members/MemberList.h"
+#include "platform/dao/Dao.h"
+#include "shared/DbPath.h"
+#include "shared/GmSys.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <QString>
+#include <QVariantList>
+
+namespace fixture {
+
+// The member file's tables; withDeposit adds the optional deposit column
+// 입금액 to the dues table.
+inline void createMemberTables(dao::Database& db, bool withDeposit = false) {
+    MemberDb::createTables(db);
+    if (withDeposit)
+        db.Execute(QStringLiteral("ALTER TABLE 금액 ADD COLUMN 입금액 %1")
+                       .arg(dao::declaredType(dao::FieldDef::longInt(QStringLiteral("입금액")))));
+}
+
+// INSERT of a whole member row, one bound value per column in column order.
+inline QString memberInsertSql() {
+    QStringList cols, marks;
+    for (const dao::FieldDef& f : MemberDb::memberFields()) {
+        cols << dao::quoteName(f.name);
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+}
+
+// The program folder as gAppPath and gBasePath, and gDbMember a new member
+// file 데이타/Member.mdb in it.
+inline void openMemberFolder(const QString& programFolder) {
+    gAppPath = programFolder;
+    gBasePath = gAppPath;
+    gDbName = QStringLiteral("Member.mdb");
+    QDir(gAppPath).mkpath(QStringLiteral("데이타"));
+    gDbMember = dao::Database::Create(QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb")));
+    createMemberTables(gDbMember);
+}
+
+inline void addDues(dao::Database& db, qint64 member, int year, int month, qint64 amount, int paid,
+                    const QString& date = {}) {
+    db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (?,?,?,?,?,?)"),
+               {member, year, month, amount, paid, date});
+}
+
+inline qint64 dueRowCount(dao::Database& db, qint64 member) {
+    return db.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 회원번호 = ?"), {member}).toLongLong();
+}
+
+}  // namespace fixture
