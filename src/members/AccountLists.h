@@ -12,6 +12,7 @@ enum class Switch {
     Ma,         // 납입증명서인쇄 button
     CheongSol,  // 청솔유통자료 menu
     TextOrderedCustomerCode,  // the customer code sorts as text, not as a number
+    FindFollowsFocus,  // the quick-search field follows the entry box in focus
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <qnamespace.h>
 #include <optional>
 
 class FieldRoleMenus;
@@ -15,6 +16,9 @@ namespace dao {
 class Database;
 class Recordset;
 }  // namespace dao
+
+// The entry box that last got or lost the focus.
+inline int gFocusBox = 0;
 
 namespace EntryRules {
 
