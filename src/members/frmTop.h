@@ -196,6 +196,9 @@ public:
     std::function<void(int box)> zipSearch;
     // Ends new-record mode without saving (the new-record command's cancel).
     std::function<void()> cancelNewEntry;
+    // Hands the boxes' events to the handlers below; owned here so that it
+    // goes before the boxes and the role menus do.
+    std::unique_ptr<QObject> entryBoxFilter;
 
     void installEntryHandlers();
     void txtData_GotFocus(int Index);

@@ -55,6 +55,9 @@ BoxRoles rolesOf(const frmTop& top, int i) {
     return r;
 }
 
+// "우편번호 자동입력 안함": unticked at every start.
+bool zipCheckTicked(const frmTop& top) { return top.roleMenus && top.roleMenus->mnuZipCheck->isChecked(); }
+
 bool isAddressLine(int i) { return i == 3 || i == 4 || i == 6 || i == 7; }
 
 void showOk(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
@@ -83,7 +86,7 @@ bool countsAsMove(Qt::FocusReason reason) {
 // The record boxes' events, handed to the main screen's handlers.
 class EntryBoxFilter : public QObject {
 public:
-    EntryBoxFilter(frmTop& top) : QObject(&top), top_(top) {}
+    explicit EntryBoxFilter(frmTop& top) : top_(top) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -147,10 +150,10 @@ void frmTop::installEntryHandlers() {
         setTwips(xCmdSendTel, 5880, 3600, 600, 300);
         xCmdSendTel->hide();
     }
-    auto* filter = new EntryBoxFilter(*this);
+    entryBoxFilter = std::make_unique<EntryBoxFilter>(*this);
     for (QLineEdit* box : txtData) {
         box->setMouseTracking(true);
-        box->installEventFilter(filter);
+        box->installEventFilter(entryBoxFilter.get());
     }
 }
 
@@ -171,7 +174,7 @@ void frmTop::txtData_GotFocus(int Index) {
     });
     gFocusBox = Index;
     skip([&] {
-        if ((Index == 3 || Index == 6) && !roleMenus->mnuZipCheck->isChecked()) {
+        if ((Index == 3 || Index == 6) && !zipCheckTicked(*this)) {
             setWidthTwips(box, box->text().trimmed().isEmpty() ? kNarrowAddress : kWideAddress);
             glblJuso->setText(QStringLiteral("   ◀- 주소 일부만 입력&엔터"));
         }
@@ -317,7 +320,7 @@ void frmTop::txtData_LostFocus(int Index) {
     if (Index == 3 || Index == 6) {
         bool declined = false;
         skip([&] {
-            if (roleMenus->mnuZipCheck->isChecked() || (ListZipCode && !ListZipCode->isHidden())) return;
+            if (zipCheckTicked(*this) || (ListZipCode && !ListZipCode->isHidden())) return;
             setWidthTwips(box, kWideAddress);
             declined = !zipLookup(*this, Index);
         });
