@@ -16,15 +16,9 @@ struct Members {
 
     void add(qint64 codeman, const QVariant& email, const QVariant& fee, const QVariant& note,
              const QString& name = QStringLiteral("회원")) {
-        QVariantList v;
-        for (const dao::FieldDef& f : MemberDb::memberFields())
-            v << (f.name == u"codeman" ? QVariant(codeman)
-                  : f.name == u"이메일" ? email
-                  : f.name == u"비고1"  ? fee
-                  : f.name == u"비고2"  ? note
-                  : f.name == u"성명"   ? QVariant(name)
-                                        : QVariant(QString()));
-        gDbMember.Execute(fixture::memberInsertSql(), v);
+        fixture::addMember(gDbMember, codeman,
+                           {{QStringLiteral("이메일"), email}, {QStringLiteral("비고1"), fee},
+                            {QStringLiteral("비고2"), note}, {QStringLiteral("성명"), name}});
     }
     QString fee(qint64 codeman) {
         return gDbMember.Scalar(QStringLiteral("SELECT 비고1 FROM 회원명부 WHERE codeman = ?"), {codeman}).toString();

@@ -203,13 +203,7 @@ TEST(EntryRules, DuplicateRowsAreFoundAndCopiedWhole) {
     TempHome home;
     fixture::openMemberFolder(home.file(QString()));
     const auto add = [](qint64 codeman, const QString& name, const QString& address) {
-        QVariantList v;
-        for (const dao::FieldDef& f : MemberDb::memberFields())
-            v << (f.name == u"codeman" ? QVariant(codeman)
-                  : f.name == u"성명"   ? QVariant(name)
-                  : f.name == u"주소11" ? QVariant(address)
-                                        : QVariant(QString()));
-        gDbMember.Execute(fixture::memberInsertSql(), v);
+        fixture::addMember(gDbMember, codeman, {{QStringLiteral("성명"), name}, {QStringLiteral("주소11"), address}});
     };
     const QString longAddress(100, u'가');
     add(1, QStringLiteral("O'Brien"), longAddress);

@@ -59,14 +59,7 @@ struct Entry {
         gBusy = false;
     }
 
-    void add(qint64 codeman, const QVariantMap& columns = {}) {
-        QVariantList values;
-        for (const dao::FieldDef& f : MemberDb::memberFields()) {
-            if (f.name == u"codeman") values << codeman;
-            else values << (columns.contains(f.name) ? columns.value(f.name) : QVariant(QString()));
-        }
-        gDbMember.Execute(fixture::memberInsertSql(), values);
-    }
+    void add(qint64 codeman, const QVariantMap& columns = {}) { fixture::addMember(gDbMember, codeman, columns); }
     // Opens the list, gives the boxes their tab order and sizes, and shows the screen.
     void open() {
         top->sSort = QStringLiteral("ORDER BY codeman");
