@@ -1,7 +1,7 @@
 #include "members/DbChoice.h"
 
 #include "members/MemberDb.h"
-#include "members/OptionFolder.h"
+#include "shared/OptionFolder.h"
 #include "platform/AppError.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"

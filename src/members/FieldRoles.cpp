@@ -1,6 +1,6 @@
 #include "members/FieldRoles.h"
 
-#include "members/OptionFolder.h"
+#include "shared/OptionFolder.h"
 #include "platform/AppError.h"
 #include "platform/dao/Dao.h"
 #include "shared/ErrLog.h"

@@ -1,6 +1,6 @@
 #include "members/PrintEnvFiles.h"
 
-#include "members/OptionFolder.h"
+#include "shared/OptionFolder.h"
 #include "shared/PrintEnv.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "members/ListOrder.h"
 #include "members/MemberDb.h"
 #include "members/MemberListModel.h"
-#include "members/OptionFolder.h"
+#include "shared/OptionFolder.h"
 #include "members/SampleRecords.h"
 #include "members/StartupRules.h"
 #include "planner/frmPlan.h"
@@ -131,6 +131,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
                 Data1->setAbsolutePosition(current.row());
             });
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
+
+    buildShellMenus();
 }
 
 void frmTop::showListPosition() {
@@ -310,16 +312,7 @@ void frmTop::Form_Load() {
             ui::info(err.description, gAppTitle);
         }
     };
-    step([&] {
-        FieldCaptions::CaptionScreen s = captionScreen();
-        FieldCaptions::DefLabel(s, memberFile(), listOptions.firstSortItem, listOptions.secondSortItem,
-                                [&](const QString& folder, const QString& name, bool folderMade) {
-                                    gDbPath = QDir(folder).path() + u'/';
-                                    gDbName = name;
-                                    if (folderMade) DbChoice::SaveLastDatabase();
-                                    DbChoice::DefCaption(MainForm::instance(), *this);
-                                });
-    });
+    step([&] { defLabel(memberFile()); });
     step([&] { openPostalDatabase(); });
     step([&] { Gm::BackupDB(); });
     step([&] { openMemberDatabase(); });

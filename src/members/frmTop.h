@@ -4,6 +4,7 @@
 // the member and postal databases when it loads, keeps them for the run, and
 // saves its settings when it unloads.
 #include "members/DataControl.h"
+#include "members/DbOpen.h"
 #include "members/FieldCaptions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
@@ -34,6 +35,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTextEdit;
+class QToolButton;
 
 // The member list's grid; SelBookmarks holds the rows marked in it.
 class MemberGrid : public QTableView {
@@ -42,7 +44,7 @@ public:
     QVector<dao::Bookmark> SelBookmarks;
 };
 
-class frmTop : public QWidget, public MainScreen, private MemberListHost {
+class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost {
     Q_OBJECT
 public:
     explicit frmTop(QWidget* parent = nullptr);
@@ -111,6 +113,50 @@ public:
     void Form_Activate();
     void Form_Unload();
     void Form_Resize();
+
+    // The File menu's database commands.
+    std::array<QAction*, 2> mnuOpen{};  // "파일 열기", "새파일 만들기"
+    QAction* mnuBackup = nullptr;
+    QAction* mnuBlockSave = nullptr;
+    void mnuOpen_Click(int index);
+    void mnuBackup_Click();
+    void mnuBlockSave_Click();
+    void cmdFirst_Click();
+
+    // The shell's menu entries and buttons.
+    QMenu* mnuWrite = nullptr;  // "등록"
+    QMenu* mnuHelp = nullptr;   // "도움말"
+    QAction* mnuZip = nullptr;
+    QAction* mnuEnd = nullptr;
+    QAction* mnuUser = nullptr;
+    QAction* mnuWordLast = nullptr;
+    QAction* mnuHelp0 = nullptr;
+    QAction* mnuRemote = nullptr;
+    QAction* mnuHelp1 = nullptr;
+    QAction* mnuJiDo = nullptr;
+    QAction* mnuAutoUpdate = nullptr;
+    QAction* mnuHelp4 = nullptr;
+    QToolButton* xCmdMail = nullptr;
+    QToolButton* xCmdInternet = nullptr;
+    QToolButton* xCmdExit = nullptr;
+    QLabel* PicDialler = nullptr;
+    std::array<QLabel*, 1> lblDial{};
+
+    void mnuZip_Click();
+    void mnuEnd_Click();
+    void mnuUser_Click();
+    void mnuWordLast_Click();
+    void mnuHelp0_Click();
+    void mnuRemote_Click();
+    void mnuHelp1_Click();
+    void mnuJiDo_Click();
+    void mnuAutoUpdate_Click();
+    void mnuHelp4_Click();
+    void xCmdExit_Click();
+    void xCmdMail_Click();
+    void xCmdInternet_Click();
+    void PicDialler_Click();
+    void lblDial_Click(int index);
 
     void RefreshJuso();
     void RefreshGroup();
@@ -214,6 +260,7 @@ protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // MemberListHost
@@ -223,9 +270,18 @@ private:
     void listReopened() override;
     void fallBackToDefaultDatabase() override;
 
+    // DbOpenHost
+    void setWorkRecordset(dao::Recordset rs) override;
+    void setDataDatabaseName(const QString& path) override { Data1->DatabaseName = path; }
+    void DefCaption() override;
+    void loadCaptions() override;
+
     void buildRecordScreen();
     void buildListPanel();
     void buildMenus();
+    void buildShellMenus();
+    // The field captions of the member file (DefLabel with this screen's controls).
+    void defLabel(const QString& file);
     void openPostalDatabase();
     void openMemberDatabase();
     void addGridColumns();

@@ -18,6 +18,7 @@
 #include "shell/SocialSignIn.h"
 #include "shell/Viri35.h"
 #include "shell/frmWebRemote.h"
+#include "shell/TopMenu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -418,7 +419,7 @@ void xFrmLoginAPI::xCmdChange_Click() {
 
 void xFrmLoginAPI::xCmdRemote_Click() {
     trap(kSource, "xCmdRemote_Click", [&] {
-        gWebUrl = Api::ServiceBase() + QStringLiteral("/remote.htm");
+        gWebUrl = TopMenu::remoteSupportUrl();
         frmWebRemote remote(this);
         ui::showModal(remote);
     });

@@ -1,0 +1,44 @@
+#pragma once
+// The non-payer and payer workbooks of a month: one row per member of the
+// main list, the month's amount (or, up to the month, what is still owed)
+// and a total, written as Excel/<yyyyMMdd><hhmmss>.xlsx under the program
+// folder and opened with the desktop's handler. They read the month search's
+// hand-over (gFindFrom, gFindTo, gFindMode) as the month dialog left it.
+#include "dues/PayStatusHost.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace PayersWorkbook {
+
+enum class Kind { Unpaid, Paid };
+
+// A cell: text (QString) or an amount (qlonglong, shown "###,###,##0").
+struct Cell {
+    int row;
+    int col;
+    QVariant value;
+    bool operator==(const Cell&) const = default;
+};
+
+struct Sheet {
+    QVector<Cell> cells;
+    // The value at a cell, null when it is empty.
+    QVariant at(int row, int col) const;
+};
+
+// Walks every row of list from its first and builds the sheet. findTo "0" is
+// the month mode, anything else sums every unpaid month up to the chosen one.
+Sheet build(Kind kind, dao::Database& db, dao::Recordset& list, const QString& workYear,
+            const QString& findFrom, const QString& findTo, const QString& findMode);
+
+void write(const Sheet& sheet, const QString& path);
+
+// Excel/<yyyyMMdd><hhmmss>.xlsx under the program folder, the folder made.
+QString newPath();
+
+}  // namespace PayersWorkbook
+
+void pExcelMi(PayStatusHost& host);
+void pExcelNap(PayStatusHost& host);

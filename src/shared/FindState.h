@@ -1,0 +1,11 @@
+#pragma once
+// What a search dialog hands back to the handler that showed it. The month
+// dialog puts "-1" into gFindFrom when cancelled, else the month; gFindTo
+// then holds "1" when earlier unpaid months count too, and gFindMode the
+// paid state ("0" unpaid, "1" paid).
+#include <QString>
+
+inline QString gFindText;
+inline QString gFindMode;
+inline QString gFindFrom;
+inline QString gFindTo;
