@@ -1,6 +1,6 @@
 #include "members/frmDoubleInput.h"
 
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "members/MemberList.h"
 #include "shared/Twips.h"
 #include "shell/frmMyFile.h"

@@ -5,7 +5,7 @@
 #include "members/AccountLists.h"
 #include "members/EntryRules.h"
 #include "members/FieldRoles.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "members/MemberDb.h"
 #include "members/frmDoubleInput.h"
 #include "members/frmTop.h"

@@ -2,7 +2,7 @@
 
 #include "MemberFixture.h"
 #include "TestSupport.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "members/MemberDb.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "members/EntryRules.h"
 #include "members/FieldRoles.h"
-#include "members/FindState.h"
+#include "shared/FindState.h"
 #include "members/MemberDb.h"
 #include "members/frmDoubleInput.h"
 #include "platform/ui/Ui.h"
