@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,13 @@ protected:
             top_.txtData_KeyDown(index, key->key(), key->modifiers());
             const int ascii = EntryRules::keyAscii(key->key(), key->modifiers(), key->text());
             return ascii != 0 && !top_.txtData_KeyPress(index, ascii);
+        }
+        case QEvent::InputMethod: {
+            // Text composed by an input method meets the same rules as typed keys.
+            const QString commit = static_cast<QInputMethodEvent*>(e)->commitString();
+            for (QChar c : commit)
+                if (!top_.txtData_KeyPress(index, c.unicode())) return true;
+            return false;
         }
         case QEvent::MouseMove: top_.txtData_MouseMove(index); return false;
         case QEvent::MouseButtonDblClick: top_.txtData_DblClick(index); return false;

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +117,11 @@ TEST(frmTopEntry, TypingFollowsTheBoxRoles) {
     EXPECT_EQ(s.boxes.shown[0].title, gAppTitle);
     s.key(10, Qt::Key_Backspace);
     EXPECT_EQ(s.box(10)->text(), QStringLiteral("02-"));
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("가"));
+    QApplication::sendEvent(s.box(10), &composed);
+    EXPECT_EQ(s.box(10)->text(), QStringLiteral("02-"));
+    EXPECT_EQ(s.boxes.shown.size(), 2u);
 
     s.focus(0);
     s.typeInto(0, QStringLiteral("2024"));
