@@ -122,16 +122,18 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     FrameMain4->hide();
 
     buildRecordForm();
-    installEntryHandlers();
     // The grid and Data1 follow each other: a row chosen in the grid moves the
     // list (and so redisplays the record), a move of the list marks its row.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (followingList_ || !current.isValid() || current.row() == Data1->AbsolutePosition()) return;
+                // A Ctrl or Shift click adds to the selection; its handler moves the list.
+                if (gridExtending) return;
                 Data1->setAbsolutePosition(current.row());
             });
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
-
+    buildGridControls();
+    installEntryHandlers();
     buildShellMenus();
 }
 
@@ -139,8 +141,10 @@ void frmTop::showListPosition() {
     const int row = Data1->AbsolutePosition();
     if (row < 0 || row >= gridModel->rowCount()) return;
     followingList_ = true;
-    DBGrid1->setCurrentIndex(gridModel->index(row, 0));
+    DBGrid1->selectionModel()->setCurrentIndex(gridModel->index(row, 0), QItemSelectionModel::NoUpdate);
+    DBGrid1->scrollTo(gridModel->index(row, 0));
     followingList_ = false;
+    showGridSelection();
 }
 
 frmTop::~frmTop() = default;

@@ -231,7 +231,6 @@ public:
 
     // --- Entry rules of the record boxes and the checks on leaving them
     // (frmTopEntry.cpp)
-    QLabel* lblHelp = nullptr;           // the help line, "도움말"
     QLabel* glblJuso = nullptr;          // the hint beside the first address line
     QPushButton* xCmdSendTel = nullptr;  // shown while a telephone box has the focus
     QListWidget* ListZipCode = nullptr;  // the postal pick list; none counts as hidden
@@ -255,6 +254,36 @@ public:
     void txtData_DblClick(int Index);
     void txtData_LostFocus(int Index);
     bool newRecordMode() const;
+
+    // --- Member list grid and group list (frmTopGrid.cpp), record save (frmTopSave.cpp)
+    QPushButton* cmdFirst = nullptr;  // drops the search, reloads the whole list
+    QFrame* FrameFind = nullptr;      // the quick-search frame
+    QLabel* lblHelp = nullptr;        // the help line
+    QPushButton* xCmdGroup = nullptr; // drops the group list above box 19
+    bool groupPick = false;           // a click in listGroup copies only when set
+    bool gridExtending = false;       // a Ctrl/Shift click or Shift key is adding to the selection
+    QString lastSavedGroup;           // the group of the last saved member
+    void buildGridControls();
+    void xCboItem_Click(int index);
+    void EditGrid(int col, int field, double width);
+    void DBGrid1_KeyUp();
+    void DBGrid1_SelChange();
+    void DBGrid1_MouseMove();
+    void cmdFirst_MouseMove();  // cmdFirst_Click is declared with the File menu's commands
+    void xCmdGroup_MouseDown();
+    void xCmdGroup_KeyUp();
+    void listGroup_MouseDown();
+    void listGroup_Click();
+    void listGroup_KeyPress(int keyAscii);
+    void listGroup_LostFocus();
+    void xCmdSave_Click();
+    void xCmdSaveShort_Click();
+    void SaveRecord();
+    // Marks the rows of DBGrid1->SelBookmarks in the grid.
+    void showGridSelection();
+    // The commands a new record locks, unlocked again by a save.
+    void enableRecordCommands();
+    void wireSave();
 
 protected:
     bool event(QEvent* e) override;

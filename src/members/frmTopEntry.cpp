@@ -138,11 +138,7 @@ private:
 bool frmTop::newRecordMode() const { return xCmdAddNew && xCmdAddNew->isHidden(); }
 
 void frmTop::installEntryHandlers() {
-    if (!lblHelp) {
-        lblHelp = new QLabel(QStringLiteral("도움말"), xFrame);
-        lblHelp->setObjectName(QStringLiteral("lblHelp"));
-        setTwips(lblHelp, 1200, 6680, 5300, 255);
-    }
+    // Runs after the grid controls, which make the help line lblHelp.
     if (!glblJuso) {
         // Under the right part of the first address line: the narrowed box uncovers it.
         glblJuso = new QLabel(xFrame);
