@@ -16,6 +16,7 @@
 #include <QVector>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class FieldRoleMenus;
@@ -267,6 +268,32 @@ public:
     QDate workingDate() const;
     // The member number on screen: the digits of gLblNo.
     qint64 duesMemberNo() const;
+
+    // --- Entry rules of the record boxes and the checks on leaving them
+    // (frmTopEntry.cpp)
+    QLabel* glblJuso = nullptr;          // the hint beside the first address line
+    QPushButton* xCmdSendTel = nullptr;  // shown while a telephone box has the focus
+    QListWidget* ListZipCode = nullptr;  // the postal pick list; none counts as hidden
+    std::array<QString, 20> focusText;   // boxes 0..19: the text on arrival
+    bool addressFilled = false;          // the postal lookup filled an address
+    // The address search of a first address line (3 or 6), run once the text
+    // passes the lookup's decline rules; none set: no search.
+    std::function<void(int box)> zipSearch;
+    // Ends new-record mode without saving (the new-record command's cancel).
+    std::function<void()> cancelNewEntry;
+    // Hands the boxes' events to the handlers below; owned here so that it
+    // goes before the boxes and the role menus do.
+    std::unique_ptr<QObject> entryBoxFilter;
+
+    void installEntryHandlers();
+    void txtData_GotFocus(int Index);
+    void txtData_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers Shift);
+    // false when the character is discarded.
+    bool txtData_KeyPress(int Index, int KeyAscii);
+    void txtData_MouseMove(int Index);
+    void txtData_DblClick(int Index);
+    void txtData_LostFocus(int Index);
+    bool newRecordMode() const;
 
     // --- Member list grid and group list (frmTopGrid.cpp), record save (frmTopSave.cpp)
     QPushButton* cmdFirst = nullptr;  // drops the search, reloads the whole list
