@@ -102,7 +102,9 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
 
     xFrame = new QFrame(this);
     xFrame->setObjectName(QStringLiteral("xFrame"));
-    setTwips(xFrame, 0, 300, 11400, 7200);
+    // Tall and wide enough for the bulk amount panel, which opens at
+    // 8040, 5910 over the foot of the list.
+    setTwips(xFrame, 0, 300, 11700, 8160);
 
     buildMenus();
     buildRecordScreen();
@@ -124,6 +126,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildRecordForm();
     buildDuesPanel();
     buildNewRecordCommands();
+    buildDuesTools();
     // The grid and Data1 follow each other: a row chosen in the grid moves the
     // list (and so redisplays the record), a move of the list marks its row.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -153,7 +156,7 @@ void frmTop::showListPosition() {
 frmTop::~frmTop() = default;
 
 void frmTop::buildMenus() {
-    menuBar = placed(new QMenuBar(this), 0, 0, 11400, 300);
+    menuBar = placed(new QMenuBar(this), 0, 0, 11700, 300);
     mnuFile = menuBar->addMenu(QStringLiteral("파  일"));
     mnuFind = menuBar->addMenu(QStringLiteral("찾  기"));
     mnuOption = menuBar->addMenu(QStringLiteral("옵  션"));
@@ -162,7 +165,7 @@ void frmTop::buildMenus() {
 }
 
 void frmTop::buildRecordScreen() {
-    auto* page = placed(new QFrame(xFrame), 60, 60, 6600, 7080);
+    auto* page = placed(new QFrame(xFrame), 60, 60, 6600, 8040);
 
     FrameMain2 = new QFrame(xFrame);
     FrameMain2->setObjectName(QStringLiteral("FrameMain2"));
@@ -170,18 +173,20 @@ void frmTop::buildRecordScreen() {
     setTwips(FrameMain2, 105, 2460, 5800, 4560);
     FrameMain2->hide();
 
-    chkClear = placed(new QCheckBox(QStringLiteral("입력시 화면지움"), page), 4400, 4200, 2000, 300);
+    // The save row lies below the panels (extra fields, memos, dues), so that
+    // it stays in view whichever of them is open: the options on one line,
+    // the save beside the new-record commands on the line below.
+    chkClear = placed(new QCheckBox(QStringLiteral("입력시 화면지움"), page), 60, 7140, 1700, 300);
+    xChkNumber = placed(new QCheckBox(QStringLiteral("고객코드 자동증가"), page), 1820, 7140, 1900, 300);
+    xTxtCount = placed(new QLineEdit(page), 3740, 7140, 700, 300);
+    xTxtCount0 = placed(new QLineEdit(page), 4480, 7140, 400, 300);
+    xCmdMa = placed(new QPushButton(QStringLiteral("납입증명서인쇄"), page), 4940, 7125, 1600, 330);
 
-    xChkNumber = placed(new QCheckBox(QStringLiteral("고객코드 자동증가"), page), 60, 4620, 2200, 300);
-    xTxtCount = placed(new QLineEdit(page), 2300, 4620, 900, 300);
-    xTxtCount0 = placed(new QLineEdit(page), 3300, 4620, 600, 300);
+    xCmdSave = placed(new QPushButton(QStringLiteral("저  장"), page), 4300, 7560, 1100, 400);
+    xCmdSaveShort = placed(new QPushButton(QStringLiteral("저장(&s)"), page), 4300, 7560, 1100, 400);
+    xCmdBunJae = placed(new QPushButton(QStringLiteral("번호재정렬"), page), 5460, 7560, 1080, 400);
 
-    xCmdSave = placed(new QPushButton(QStringLiteral("저  장"), page), 60, 5100, 1200, 400);
-    xCmdSaveShort = placed(new QPushButton(QStringLiteral("저장(&s)"), page), 2580, 5100, 1200, 400);
-
-    xCmdBunJae = placed(new QPushButton(QStringLiteral("번호재정렬"), page), 60, 5640, 1500, 400);
     xCmdJaBank = placed(new QPushButton(QStringLiteral("은행계좌 입금처리"), page), 1620, 5640, 2000, 400);
-    xCmdMa = placed(new QPushButton(QStringLiteral("납입증명서인쇄"), page), 3680, 5640, 1800, 400);
     Frame6 = placed(new QGroupBox(page), 60, 6100, 6300, 480);
     xCmdJaCms = placed(new QPushButton(QStringLiteral("자동입금처리(자동이체)"), Frame6), 60, 60, 2400, 360);
     xCmd9 = placed(new QPushButton(QStringLiteral("회원구분9로 변경"), Frame6), 2520, 60, 1800, 360);

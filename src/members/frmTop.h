@@ -338,6 +338,20 @@ public:
     // not run while a new member is typed; the save stays usable.
     void setBrowsingCommands(bool enabled);
 
+    // --- The dues panel's bulk amount tools and payment status searches
+    // (frmTopWiring.cpp). duesTools, a child of the screen, is what those
+    // tools see of it (BulkListHost, PayStatusHost).
+    class BulkAmountPanel* xFrameList = nullptr;  // "블럭으로 선택된 인원만 변경됩니다."
+    QAction* mnuDonChange = nullptr;              // "월별 금액 모두바꾸기"
+    class DuesTools* duesTools = nullptr;
+    friend class DuesTools;
+    void buildDuesTools();
+    void mnuDonChange_Click();
+    void xCmdNext_Click();
+    void xCmdNap_Click();
+    void xCmdMi_Click();
+    void xCmdNa_Click();
+
 protected:
     bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

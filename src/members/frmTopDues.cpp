@@ -117,14 +117,13 @@ void stepWorkYear(frmTop& f, int by, const char* procedure) {
 }  // namespace
 
 void frmTop::buildDuesPanel() {
-    // The dues panel reaches down to the foot of the record page, so that the
-    // tab strip fits below the fee options; it is in view from the start and
-    // the frame's panel labels hide it.
+    // The dues panel reaches down to the save row, so that the tab strip fits
+    // below the fee options; it is in view from the start and the frame's
+    // panel labels hide it.
     setTwips(FrameMain4, 105, 2460, 5800, 4680);
     FrameMain4->show();
     FrameMain4->setAutoFillBackground(true);  // the address boxes lie beneath
     FrameMain4->raise();
-    xCmdAddNew->raise();  // its corner of the page stays free
     setTwips(FrameKum, 60, 1230, 5680, 3000);
     // The form's plain month captions give way to those of the tabs.
     for (QLabel* l : FrameKum->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) delete l;
@@ -160,11 +159,11 @@ void frmTop::buildDuesPanel() {
     }
 
     // "금액(원)": the amount tools, the searches, the reports and the imports.
-    xCmdNext = button(amounts, "xCmdNext", "금액일괄입력(월단위)", 60, 1110, 1700);
-    xCmdNap = button(amounts, "xCmdNap", "검색", 1800, 1110, 600);
-    xCmdMi = button(amounts, "xCmdMi", "미납자", 2440, 1110, 700);
-    xCmdNa = button(amounts, "xCmdNa", "납입자", 3180, 1110, 700);
-    xCmdGetNap = button(amounts, "xCmdGetNap", "자동입금처리(OCR)", 3920, 1110, 1500);
+    xCmdNext = button(amounts, "xCmdNext", "금액일괄입력(월단위)", 60, 1110, 1760);
+    xCmdNap = button(amounts, "xCmdNap", "검색", 1860, 1110, 560);
+    xCmdMi = button(amounts, "xCmdMi", "미납자", 2460, 1110, 680);
+    xCmdNa = button(amounts, "xCmdNa", "납입자", 3180, 1110, 680);
+    xCmdGetNap = button(amounts, "xCmdGetNap", "자동입금처리(OCR)", 3900, 1110, 1680);
     xCmdAll = button(amounts, "xCmdAll", "전체내역", 60, 1500, 1000);
     xCmdKaeNae = button(amounts, "xCmdKaeNae", "개인내역", 1100, 1500, 1000);
     // The bank-statement button and the frame of the automatic-transfer
@@ -199,7 +198,6 @@ void frmTop::buildDuesPanel() {
     lblFirstUp->setObjectName(QStringLiteral("lblFirstUp"));
     lblFirstDown->setObjectName(QStringLiteral("lblFirstDown"));
     for (QPushButton* b : {lblFirstUp, lblFirstDown}) b->setFlat(true);
-    setTwips(xCboKae2, 3300, 4290, 900, 300);
 
     connect(xCheckJun, &QCheckBox::clicked, this, [this] { xCheckJun_Click(); });
     connect(xCmd8, &QPushButton::clicked, this, [this] { xCmd8_Click(); });

@@ -32,7 +32,7 @@ QPushButton* commandButton(const char* name, const char* caption, const char* ti
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromUtf8(tip));
-    setTwips(b, left, 6600, 1000, 400);
+    setTwips(b, left, 7620, 1000, 400);
     return b;
 }
 

@@ -143,6 +143,7 @@ void frmTop::buildRecordForm() {
     xDtJobYear->setProperty("Tag", xDtJobYear->date().toString(QStringLiteral("yyyy")));
     setTwips(xDtJobYear, 60, 240, 900, 300);
     connect(xDtJobYear, &QDateEdit::dateChanged, this, [this] { xDtJobYear_Change(); });
+    Label1[35]->setParent(FrameMain4);
     setTwips(Label1[35], 1020, 270, 500, 255);
     OptKum = optionPair(FrameMain4, QStringLiteral("OptKum"), "유료", "무료", 1500, 240);
     for (int i = 0; i < 2; ++i)
@@ -207,7 +208,7 @@ void frmTop::buildRecordForm() {
     lblSelCount->setObjectName(QStringLiteral("lblSelCount"));
     xCmdAddNew = new QPushButton(QStringLiteral("신규"), xFrame);
     xCmdAddNew->setObjectName(QStringLiteral("xCmdAddNew"));
-    setTwips(xCmdAddNew, 120, 6600, 1000, 400);
+    setTwips(xCmdAddNew, 120, 7620, 1000, 400);
 
     Data1 = new DataControl(this);
     connect(Data1, &DataControl::Reposition, this, [this] { Data1_Reposition(); });

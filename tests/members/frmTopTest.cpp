@@ -1,5 +1,10 @@
 #include "members/frmTop.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +29,29 @@ TEST(frmTop, FirstResizeAsksTheFrameForItsPlacement) {
         top.show();
         EXPECT_EQ(top.Tag(), QString::fromUtf8(c.after)) << c.ready << c.tag;
     }
+}
+
+// The save row and the new-record commands stay in view below whichever
+// panel is open, and every panel lies inside the content frame.
+TEST(frmTop, PanelsLeaveTheSaveRowFree) {
+    frmTop top;
+    const auto inFrame = [&](QWidget* w) { return QRect(w->mapTo(top.xFrame, QPoint(0, 0)), w->size()); };
+    const QRect frame = top.xFrame->rect();
+    QWidget* const panels[] = {top.FrameMain2, top.FrameMain3, top.FrameMain4};
+    QWidget* const row[] = {top.xCmdSave, top.chkClear, top.xChkNumber, top.xTxtCount, top.xTxtCount0,
+                            top.xCmdMa, top.xCmdBunJae, top.xCmdAddNew, top.xCmdCancel, top.xCmdCopy,
+                            top.xCmdDelete};
+    for (QWidget* p : panels) {
+        EXPECT_TRUE(frame.contains(inFrame(p))) << p->objectName().toStdString();
+        for (QWidget* w : row)
+            EXPECT_FALSE(inFrame(p).intersects(inFrame(w)))
+                << p->objectName().toStdString() << " covers " << w->metaObject()->className();
+    }
+    for (QWidget* w : row) EXPECT_TRUE(frame.contains(inFrame(w)));
+    // The row's controls do not lie on one another.
+    for (QWidget* a : row)
+        for (QWidget* b : row)
+            if (a != b) EXPECT_FALSE(inFrame(a).intersects(inFrame(b)));
 }
 
 }  // namespace

@@ -128,8 +128,8 @@ TEST_F(MainFormTest, EveryResizeAfterThePlacementCentresTheContentFrame) {
     frame.resize(QSize(900, 700) - border);
     QApplication::processEvents();
     EXPECT_EQ(xFramePos(), expected());
-    // Outside 900 x 700 px is 13500 x 10500 twips: (13500 - 11510) / 2, (10500 - 7200) / 2 - 1000.
-    EXPECT_EQ(xFramePos(), QPoint(twipsToPx(995), twipsToPx(650)));
+    // Outside 900 x 700 px is 13500 x 10500 twips: (13500 - 11810) / 2, (10500 - 8160) / 2 - 1000.
+    EXPECT_EQ(xFramePos(), QPoint(twipsToPx(845), twipsToPx(170)));
 }
 
 TEST_F(MainFormTest, AnotherWindowsTagStopsTheCentringButNotTheToolbar) {

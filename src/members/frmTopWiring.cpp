@@ -1,0 +1,145 @@
+// The dues panel's tools that live in the dues subsystem, wired to the main
+// screen: the bulk amount panel xFrameList ("금액일괄입력(월단위)"), the find
+// menu's "월별 금액 모두바꾸기" and the payer and non-payer searches "검색",
+// "미납자" and "납입자". DuesTools is what those tools see of the screen.
+#include "members/frmTop.h"
+
+#include "dues/BulkAmountPanel.h"
+#include "dues/BulkListHost.h"
+#include "dues/PayStatusHost.h"
+#include "dues/PayStatusSearch.h"
+#include "dues/WaitCursor.h"
+#include "dues/frmChangeDon.h"
+#include "members/MemberList.h"
+#include "members/MemberListModel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+const QString kCodeman = QStringLiteral("codeman");
+const QString kPrintExclusion = QStringLiteral("입력일시");
+
+}  // namespace
+
+class DuesTools : public QObject, public BulkListHost, public PayStatusHost {
+public:
+    explicit DuesTools(frmTop& top) : QObject(&top), top_(top) {}
+
+    // Both hosts
+    dao::Database& memberDb() override { return gDbMember; }
+    void setBusy(bool busy) override { gBusy = busy; }
+
+    // BulkListHost
+    QVector<qint64> selectedMembers() override {
+        const dao::Recordset& rs = top_.Data1->Recordset;
+        QVector<qint64> members;
+        if (!rs.isOpen()) return members;
+        const int column = rs.FieldIndex(kCodeman);
+        for (dao::Bookmark b : top_.DBGrid1->SelBookmarks) {
+            const int pos = rs.PositionOf(b);
+            if (pos < 0) continue;  // the row has left the list
+            const QVariantList row = rs.ValuesAt(pos);
+            if (column < row.size()) members.push_back(row[column].toLongLong());
+        }
+        return members;
+    }
+    QString workYear() override { return yearTag(); }
+    QString feeText() override { return top_.txtData[17]->text(); }
+    std::function<void()> keepPosition() override {
+        const int pos = top_.Data1->AbsolutePosition();
+        return [this, pos] { top_.DataRefresh(static_cast<float>(pos)); };
+    }
+
+    // PayStatusHost
+    QVector<DuesSearch::Sql> listConditions() const override {
+        QVector<DuesSearch::Sql> stored;
+        for (const SqlCond& c : gFindCond) stored.push_back({c.text, c.values});
+        return stored;
+    }
+    QString listOrder() const override { return top_.sSort; }
+    QString workYear() const override { return yearTag(); }
+    QString findAllTag() const override { return top_.xCmdAll->property("Tag").toString(); }
+    void setFindAllTag(const QString& tag) override { top_.xCmdAll->setProperty("Tag", tag); }
+    void setCurrentSql(const DuesSearch::Sql& sql) override {
+        gSql = sql.text;
+        gSqlValues = sql.values;
+    }
+    dao::Recordset& listRecordset() override { return top_.Data1->Recordset; }
+    void setListRecordset(dao::Recordset rs) override { top_.setListRecordset(std::move(rs)); }
+    void clearDateSearchMark() override { top_.xCmdSaveTag.clear(); }
+    void selectAllForPrinting() override { selectListForPrinting(); }
+    void refreshGrid() override {
+        top_.showGridSelection();
+        top_.DBGrid1->viewport()->update();
+    }
+    void showListViews(bool shown) override {
+        top_.DBGrid1->setVisible(shown);
+        top_.xFrame->setVisible(shown);
+    }
+
+private:
+    QString yearTag() const { return top_.xDtJobYear->property("Tag").toString(); }
+
+    // The whole-list selection: every row not excluded from printing (a
+    // row whose mark is Null is left out), then the list on the first
+    // selected row. The print-marks command of the list panel does the same.
+    void selectListForPrinting() {
+        const WaitCursor wait;
+        showListViews(false);
+        struct Shown {
+            DuesTools& t;
+            ~Shown() {
+                gBusy = false;
+                t.showListViews(true);
+            }
+        } shown{*this};
+        dao::Recordset& rs = top_.Data1->Recordset;
+        const int count = top_.Data1->RecordCount();
+        if (count == 0) return;
+        gBusy = true;
+        top_.cmdAllSelect->hide();
+        QVector<dao::Bookmark>& marks = top_.DBGrid1->SelBookmarks;
+        marks.clear();
+        const int column = rs.FieldIndex(kPrintExclusion);
+        for (int pos = 0; pos < count; ++pos) {
+            const QVariantList row = rs.ValuesAt(pos);
+            if (column < 0 || column >= row.size()) continue;
+            const QVariant mark = row[column];
+            if (!mark.isNull() && mark.toString() != QLatin1String("1")) marks.push_back(rs.BookmarkAt(pos));
+        }
+        gBusy = false;
+        if (marks.isEmpty()) top_.Data1->setAbsolutePosition(0);
+        else top_.Data1->setBookmark(marks.first());
+    }
+
+    frmTop& top_;
+};
+
+void frmTop::buildDuesTools() {
+    duesTools = new DuesTools(*this);
+    xFrameList = new BulkAmountPanel(*duesTools, xFrame, xCboKae2);
+    xFrameList->setOpenButton(xCmdNext);
+    mnuDonChange = mnuFind->addAction(QStringLiteral("월별 금액 모두바꾸기"));
+
+    connect(xCmdNext, &QPushButton::clicked, this, [this] { xCmdNext_Click(); });
+    connect(mnuDonChange, &QAction::triggered, this, [this] { mnuDonChange_Click(); });
+    connect(xCmdNap, &QPushButton::clicked, this, [this] { xCmdNap_Click(); });
+    connect(xCmdMi, &QPushButton::clicked, this, [this] { xCmdMi_Click(); });
+    connect(xCmdNa, &QPushButton::clicked, this, [this] { xCmdNa_Click(); });
+}
+
+void frmTop::xCmdNext_Click() { xFrameList->xCmdNext_Click(); }
+
+void frmTop::mnuDonChange_Click() { ::mnuDonChange_Click(*duesTools, this); }
+
+void frmTop::xCmdNap_Click() { ::xCmdNap_Click(*duesTools); }
+
+void frmTop::xCmdMi_Click() { ::xCmdMi_Click(*duesTools); }
+
+void frmTop::xCmdNa_Click() { ::xCmdNa_Click(*duesTools); }

@@ -1,0 +1,227 @@
+#include "members/frmTop.h"
+
+#include "RecordScreen.h"
+#include "dues/BulkAmountPanel.h"
+#include "dues/frmChangeDon.h"
+#include "dues/frmFindMon.h"
+#include "members/MemberList.h"
+#include "members/MemberListModel.h"
+#include "platform/ui/Ui.h"
+#include "shared/AppTitle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using fixture::RecordScreen;
+
+// Members 1000..1003, fee "30,000", all printed but 1002; the work year is 2024.
+struct WiredScreen : RecordScreen {
+    FixedClock clock{QDateTime(QDate(2025, 1, 15), QTime(10, 0))};
+
+    WiredScreen() {
+        QDir().mkpath(home.file(QStringLiteral("옵션")));  // the month dialog remembers its month there
+        for (int i = 0; i < 4; ++i)
+            add(1000 + i, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(i)},
+                           {QStringLiteral("비고1"), QStringLiteral("30,000")},
+                           {QStringLiteral("입력일시"), QString::number(i == 2 ? 1 : 0)}});
+        for (QComboBox* c : top->xCboItem) {
+            for (int i = 0; i < 34; ++i) c->addItem(top->Label1[i]->text());
+            c->addItem(QStringLiteral("고객코드순"));
+            c->addItem(QStringLiteral("고유번호순"));
+        }
+        top->OptSort[0]->setChecked(true);
+        top->resize(1200, 800);
+        top->show();
+        open();
+        top->xCboItem_Click(0);
+    }
+    ~WiredScreen() {
+        ui::setModalHook({});
+        for (SqlCond& c : gFindCond) c = {};
+    }
+    void click(int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = top->DBGrid1->visualRect(top->gridModel->index(row, 0)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, top->DBGrid1->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+            QApplication::sendEvent(top->DBGrid1->viewport(), &e);
+        }
+    }
+    // Rows 3 and 1 marked, in that order; the list stands on row 1.
+    void selectTwo() {
+        click(3, Qt::NoModifier);
+        click(1, Qt::ControlModifier);
+        ASSERT_EQ(top->DBGrid1->SelBookmarks.size(), 2);
+    }
+    std::optional<qint64> amount(qint64 member, int year, int month) {
+        const QVariant v = gDbMember.Scalar(
+            QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"), {member, year, month});
+        if (v.isNull()) return std::nullopt;
+        return v.toLongLong();
+    }
+    QList<qint64> listed() {
+        QList<qint64> out;
+        const int column = top->Data1->Recordset.FieldIndex(QStringLiteral("codeman"));
+        for (int i = 0; i < top->Data1->RecordCount(); ++i)
+            out << top->Data1->Recordset.ValuesAt(i)[column].toLongLong();
+        return out;
+    }
+    QList<qint64> selected() {
+        QList<qint64> out;
+        const int column = top->Data1->Recordset.FieldIndex(QStringLiteral("codeman"));
+        for (dao::Bookmark b : top->DBGrid1->SelBookmarks)
+            out << top->Data1->Recordset.ValuesAt(top->Data1->Recordset.PositionOf(b))[column].toLongLong();
+        return out;
+    }
+    // The month dialog answered with a month and, when given, a paid state.
+    void answerMonth(int month, std::optional<bool> paid = {}) {
+        ui::setModalHook([month, paid](QDialog& d) {
+            auto& dlg = dynamic_cast<frmFindMon&>(d);
+            dlg.cboFind[0]->setCurrentIndex(month - 1);
+            if (paid) dlg.OptNap[*paid ? 1 : 0]->setChecked(true);
+            dlg.Command1[0]->click();
+            return d.result();
+        });
+    }
+};
+
+}  // namespace
+
+TEST(frmTopWiring, BulkPanelWritesMonthsForTheSelectionAndReturnsToTheMember) {
+    WiredScreen s;
+    frmTop& top = *s.top;
+    s.selectTwo();
+    top.xCmdNext->click();
+    BulkAmountPanel& panel = *top.xFrameList;
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_TRUE(top.xCmdNext->font().bold());
+    EXPECT_EQ(panel.xCboKae2, top.xCboKae2);
+    EXPECT_TRUE(panel.xTxtKumA->isHidden());
+    EXPECT_EQ(panel.xTxtKumA->text(), QStringLiteral("30,000"));
+    // The whole panel lies inside the content frame.
+    EXPECT_TRUE(top.xFrame->rect().contains(panel.geometry()));
+
+    panel.xDtMiN1->setDate(QDate(2024, 11, 1));
+    panel.xCboKumA->setCurrentText(QStringLiteral("월금액"));
+    panel.xTxtKumA->setText(QStringLiteral("15,005"));
+    panel.xCboKae2->setCurrentText(QStringLiteral("3"));
+    s.ui.then(ui::Answer::Yes).then(ui::Answer::Ok);
+    panel.xCmdNew->click();
+
+    ASSERT_EQ(s.ui.shown.size(), 2u);
+    EXPECT_EQ(s.ui.shown[1].text, QStringLiteral("11월 금액의 2개 데이타를 \r\n'15000'원으로 변경하였습니다"));
+    for (qint64 member : {1001, 1003}) {
+        EXPECT_EQ(s.amount(member, 2024, 10), 15000) << member;
+        EXPECT_EQ(s.amount(member, 2024, 11), 15000) << member;
+        EXPECT_EQ(s.amount(member, 2025, 0), 15000) << member;
+    }
+    for (qint64 member : {1000, 1002}) EXPECT_EQ(s.amount(member, 2024, 10), std::nullopt) << member;
+    EXPECT_FALSE(gBusy);
+    EXPECT_EQ(top.Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(top.xtxtDon[10]->text(), QStringLiteral("15,000"));
+    EXPECT_TRUE(panel.isVisible());
+
+    panel.xCmdKumExit->click();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_FALSE(top.xCmdNext->font().bold());
+}
+
+TEST(frmTopWiring, FindMenuSetsOneMonthToEachFeeAndReturnsToTheMember) {
+    WiredScreen s;
+    frmTop& top = *s.top;
+    s.selectTwo();
+    ASSERT_TRUE(top.mnuFind->actions().contains(top.mnuDonChange));
+    EXPECT_EQ(top.mnuDonChange->text(), QStringLiteral("월별 금액 모두바꾸기"));
+    std::optional<bool> busyInside;
+    ui::setModalHook([&](QDialog& d) {
+        auto& w = dynamic_cast<frmChangeDon&>(d);
+        busyInside = gBusy;
+        w.cboFind->setCurrentIndex(2);
+        w.xChkKi->setChecked(true);
+        w.Command1[1]->click();  // change, the window stays
+        w.Command1[0]->click();  // close
+        return d.result();
+    });
+    s.ui.then(ui::Answer::Yes).then(ui::Answer::Ok);
+    top.mnuDonChange->trigger();
+
+    EXPECT_EQ(busyInside, true);
+    ASSERT_EQ(s.ui.shown.size(), 2u);
+    EXPECT_EQ(s.ui.shown[1].text, QStringLiteral("3월 금액의 2개 데이타를 \r\n기본금액으로 적용하였습니다"));
+    EXPECT_EQ(s.amount(1001, 2024, 2), 30000);
+    EXPECT_EQ(s.amount(1003, 2024, 2), 30000);
+    EXPECT_EQ(s.amount(1000, 2024, 2), std::nullopt);
+    EXPECT_FALSE(gBusy);
+    EXPECT_EQ(top.Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(top.xtxtDon[2]->text(), QStringLiteral("30,000"));
+}
+
+TEST(frmTopWiring, PayerAndNonPayerButtonsListAndSelectTheMembersFound) {
+    WiredScreen s;
+    frmTop& top = *s.top;
+    fixture::addDues(gDbMember, 1000, 2024, 0, 10000, 1, QStringLiteral("2024.01.10"));
+    for (qint64 member : {1001, 1002}) fixture::addDues(gDbMember, member, 2024, 0, 10000, 0);
+    fixture::addDues(gDbMember, 1003, 2024, 0, 0, 0);  // nothing due: in neither list
+
+    // "납입자": the payers, selected for printing; the workbook declined.
+    top.xCmdSaveTag = QStringLiteral("날짜로검색");
+    s.answerMonth(1);
+    s.ui.then(ui::Answer::No);
+    top.xCmdNa->click();
+    EXPECT_EQ(top.xCmdAll->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_EQ(s.listed(), QList<qint64>{1000});
+    EXPECT_EQ(s.selected(), QList<qint64>{1000});
+    EXPECT_EQ(top.gLblNo->text(), QStringLiteral("고유번호 1000"));
+    EXPECT_TRUE(top.xCmdSaveTag.isEmpty());
+    EXPECT_EQ(s.ui.texts(), QStringList{QStringLiteral("납입자 내역을 엑셀파일로 만드시겠습니까?")});
+    EXPECT_FALSE(gBusy);
+    EXPECT_TRUE(top.DBGrid1->isVisible());
+
+    // "미납자": the non-payers; the one excluded from printing is listed, not selected.
+    s.ui.shown.clear();
+    s.answerMonth(1);
+    s.ui.then(ui::Answer::No);
+    top.xCmdMi->click();
+    EXPECT_EQ(s.listed(), (QList<qint64>{1001, 1002}));
+    EXPECT_EQ(s.selected(), QList<qint64>{1001});
+    EXPECT_EQ(s.ui.texts(), QStringList{QStringLiteral("미납자 내역을 엑셀파일로 만드시겠습니까?")});
+
+    // "검색" for non-payers reports the count and leaves the selection to the user.
+    s.ui.shown.clear();
+    top.DBGrid1->SelBookmarks.clear();
+    s.answerMonth(1, false);
+    top.xCmdNap->click();
+    EXPECT_EQ(s.listed(), (QList<qint64>{1001, 1002}));
+    EXPECT_EQ(s.ui.texts(), QStringList{QStringLiteral("2건이 검색되었습니다")});
+    EXPECT_LE(top.DBGrid1->SelBookmarks.size(), 1);
+
+    // The list's own conditions were left alone: a reload brings every member back.
+    top.RefreshJuso();
+    EXPECT_EQ(s.listed(), (QList<qint64>{1000, 1001, 1002, 1003}));
+}
+
+TEST(frmTopWiring, NobodyFoundLeavesTheListAndItsSelection) {
+    WiredScreen s;
+    frmTop& top = *s.top;
+    s.selectTwo();
+    s.answerMonth(5);
+    top.xCmdMi->click();
+    EXPECT_EQ(s.ui.texts(), QStringList{QStringLiteral("일치되는 데이타가 없습니다.")});
+    EXPECT_EQ(s.listed(), (QList<qint64>{1000, 1001, 1002, 1003}));
+    EXPECT_EQ(s.selected(), (QList<qint64>{1003, 1001}));
+    EXPECT_EQ(top.Data1->AbsolutePosition(), 1);
+}
