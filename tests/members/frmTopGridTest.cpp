@@ -27,28 +27,10 @@ struct GridScreen : RecordScreen {
                            {QStringLiteral("참고14"), QString::number(500 + i)},
                            {QStringLiteral("그룹"), QStringList{"나", "", "가", "나"}[i % 4]}});
         t.commit();
-        for (QComboBox* c : top->xCboItem) {
-            for (int i = 0; i < 34; ++i) c->addItem(top->Label1[i]->text());
-            c->addItem(QStringLiteral("고객코드순"));
-            c->addItem(QStringLiteral("고유번호순"));
-        }
-        top->OptSort[0]->setChecked(true);
-        top->resize(1200, 800);
-        top->show();
-        open();
-        top->xCboItem[0]->setCurrentIndex(1);
-        top->xCboItem[1]->setCurrentIndex(0);
-        top->xCboItem_Click(0);
+        showGrid();
     }
     QString heading(int col) { return top->gridModel->headerData(col, Qt::Horizontal).toString(); }
-    void click(int row, Qt::KeyboardModifiers mods) {
-        const QPoint at = top->DBGrid1->visualRect(top->gridModel->index(row, 0)).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, top->DBGrid1->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
-            QApplication::sendEvent(top->DBGrid1->viewport(), &e);
-        }
-    }
+    void click(int row, Qt::KeyboardModifiers mods) { clickRow(row, mods); }
     void key(QWidget* w, int k) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier), release(QEvent::KeyRelease, k, Qt::NoModifier);
         QApplication::sendEvent(w, &press);

@@ -38,33 +38,16 @@ struct WiredScreen : RecordScreen {
             add(1000 + i, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(i)},
                            {QStringLiteral("비고1"), QStringLiteral("30,000")},
                            {QStringLiteral("입력일시"), QString::number(i == 2 ? 1 : 0)}});
-        for (QComboBox* c : top->xCboItem) {
-            for (int i = 0; i < 34; ++i) c->addItem(top->Label1[i]->text());
-            c->addItem(QStringLiteral("고객코드순"));
-            c->addItem(QStringLiteral("고유번호순"));
-        }
-        top->OptSort[0]->setChecked(true);
-        top->resize(1200, 800);
-        top->show();
-        open();
-        top->xCboItem_Click(0);
+        showGrid();
     }
     ~WiredScreen() {
         ui::setModalHook({});
         for (SqlCond& c : gFindCond) c = {};
     }
-    void click(int row, Qt::KeyboardModifiers mods) {
-        const QPoint at = top->DBGrid1->visualRect(top->gridModel->index(row, 0)).center();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, top->DBGrid1->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
-            QApplication::sendEvent(top->DBGrid1->viewport(), &e);
-        }
-    }
     // Rows 3 and 1 marked, in that order; the list stands on row 1.
     void selectTwo() {
-        click(3, Qt::NoModifier);
-        click(1, Qt::ControlModifier);
+        clickRow(3, Qt::NoModifier);
+        clickRow(1, Qt::ControlModifier);
         ASSERT_EQ(top->DBGrid1->SelBookmarks.size(), 2);
     }
     std::optional<qint64> amount(qint64 member, int year, int month) {

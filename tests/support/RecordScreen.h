@@ -8,8 +8,13 @@
 #include "postal/ZipDb.h"
 #include "shared/UserInfo.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <memory>
 
 namespace fixture {
@@ -62,6 +67,31 @@ struct RecordScreen {
     void open() {
         top->sSort = QStringLiteral("order by codeman");
         top->RefreshJuso();
+    }
+    // The screen shown with the list in the grid: the grid's two columns
+    // chosen from the field captions (first the name), in ascending order.
+    void showGrid() {
+        for (QComboBox* c : top->xCboItem) {
+            for (int i = 0; i < 34; ++i) c->addItem(top->Label1[i]->text());
+            c->addItem(QStringLiteral("고객코드순"));
+            c->addItem(QStringLiteral("고유번호순"));
+        }
+        top->OptSort[0]->setChecked(true);
+        top->resize(1200, 800);
+        top->show();
+        open();
+        top->xCboItem[0]->setCurrentIndex(1);
+        top->xCboItem[1]->setCurrentIndex(0);
+        top->xCboItem_Click(0);
+    }
+    // A mouse click on a row of the grid, with Ctrl or Shift held as given.
+    void clickRow(int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = top->DBGrid1->visualRect(top->DBGrid1->model()->index(row, 0)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, top->DBGrid1->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+            QApplication::sendEvent(top->DBGrid1->viewport(), &e);
+        }
     }
     QVariant stored(qint64 codeman, const QString& column) {
         return gDbMember.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(dao::quoteName(column)),
