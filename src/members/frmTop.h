@@ -338,8 +338,12 @@ public:
     // not run while a new member is typed; the save stays usable.
     void setBrowsingCommands(bool enabled);
 
+    // The mouse over the main screen's empty area ends the hover effects.
+    void Form_MouseMove();
+
 protected:
     bool event(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
