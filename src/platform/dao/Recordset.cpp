@@ -30,7 +30,7 @@ struct RecordsetData {
     // once makes each QString once and never holds a block's worth of them.
     struct Cell {
         static constexpr qint32 kNull = -1, kOther = -2;
-        qint32 at = 0;        // text: offset in blockText; other: index in blockOther
+        qsizetype at = 0;     // text: offset in blockText; other: index in blockOther
         qint32 len = kNull;   // text: its byte length
     };
     int blockStart = -1;
@@ -231,8 +231,10 @@ struct RecordsetData {
                 sqlite3_value* v = sqlite3_column_value(s, c + 1);
                 if (detail::readsAsText(v, fields[c], declared[c])) {
                     const QByteArrayView t = detail::textBytes(cn, v);
-                    row[c] = Cell{qint32(blockText.size()), qint32(t.size())};
-                    blockText.append(t.data(), t.size());
+                    const qsizetype at = blockText.size();
+                    row[c] = Cell{at, qint32(t.size())};
+                    blockText.resize(at + t.size());
+                    memcpy(blockText.data() + at, t.data(), size_t(t.size()));
                 } else if (sqlite3_value_type(v) != SQLITE_NULL) {
                     row[c] = Cell{qint32(blockOther.size()), Cell::kOther};
                     blockOther.append(detail::readOther(v, fields[c], declared[c]));
