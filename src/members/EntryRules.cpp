@@ -1,5 +1,6 @@
 #include "members/EntryRules.h"
 
+#include "platform/text/Val.h"
 #include "members/FieldRoles.h"
 #include "platform/dao/Dao.h"
 #include "platform/secure/Secure.h"
@@ -18,14 +19,6 @@ namespace EntryRules {
 
 namespace {
 
-// Only U+0020 at either end, as the boxes were always trimmed.
-QString trimBlanks(const QString& text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == u' ') ++b;
-    while (e > b && text[e - 1] == u' ') --e;
-    return text.mid(b, e - b);
-}
-
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 // The 7th character of the trimmed text is ch and the text is wider than 6 bytes.
@@ -42,7 +35,7 @@ enum class Step { Next, End };
 // Each rule may change `text` (a separator added, caret to the end) and says
 // whether the key ends with it.
 Step telRule(QString& text, bool& changed) {
-    const QString t = trimBlanks(text);
+    const QString t = Gm::Trim(text);
     if (t.endsWith(u'-')) return Step::Next;
     if (HiPon(text)) return Step::End;
     QLineEdit box;
@@ -56,11 +49,11 @@ Step telRule(QString& text, bool& changed) {
 }
 
 Step dateRule(QString& text, bool& changed) {
-    if (const QString t = trimBlanks(text); Gm::LenH(t) == 4 && !t.endsWith(u'.')) {
+    if (const QString t = Gm::Trim(text); Gm::LenH(t) == 4 && !t.endsWith(u'.')) {
         text += u'.';
         changed = true;
     }
-    const QString t = trimBlanks(text);
+    const QString t = Gm::Trim(text);
     if (seventhIs(t, u'.')) return Step::End;
     if (Gm::LenH(t) == 7 && !t.endsWith(u'.')) {
         text += u'.';
@@ -70,7 +63,7 @@ Step dateRule(QString& text, bool& changed) {
 }
 
 Step juminRule(QString& text, bool& changed) {
-    const QString t = trimBlanks(text);
+    const QString t = Gm::Trim(text);
     if (seventhIs(t, u'-')) return Step::End;
     if (HiPon(text)) return Step::End;
     if (Gm::LenH(t) == 6) {
@@ -114,7 +107,7 @@ BoxRoles boxRoles(const FieldRoleMenus& menus, int box) {
 }
 
 bool HiPon(const QString& value) {
-    return logAndRethrow("Top.frm", "HiPon", [&] { return trimBlanks(value).contains(u'-'); });
+    return logAndRethrow("Top.frm", "HiPon", [&] { return Gm::Trim(value).contains(u'-'); });
 }
 
 int keyAscii(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -191,7 +184,7 @@ std::optional<QString> lengthCut(const QString& text, int maxBytes) {
 }
 
 QString completeTelephone(const QString& text) {
-    const QString t = trimBlanks(text);
+    const QString t = Gm::Trim(text);
     QString number = t, suffix;
     if (t.size() >= 2 && (t[t.size() - 2] == u'/' || t[t.size() - 2] == u'~')) {
         suffix = t.right(2);
@@ -232,7 +225,7 @@ bool residentNumberRejected(const QString& text) {
 bool zipLookupUnchanged(const QString& text, const QString& focusText) { return text == focusText; }
 
 bool zipLookupDeclinesText(const QString& text) {
-    return trimBlanks(text).size() <= 1 || text.count(u' ') > 3;
+    return Gm::Trim(text).size() <= 1 || text.count(u' ') > 3;
 }
 
 SqlCond duplicateQuery(const QString& field, const QString& value) {
@@ -280,7 +273,7 @@ bool amountCodeMatches(const QString& typed) {
     const QString code = amountEntryCode();
     // A code that cannot be read back opens nothing.
     if (code.trimmed().isEmpty()) return false;
-    return leadingNumber(typed) == leadingNumber(code);
+    return text::Val(typed) == text::Val(code);
 }
 
 }  // namespace EntryRules

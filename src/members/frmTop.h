@@ -338,6 +338,9 @@ public:
     // not run while a new member is typed; the save stays usable.
     void setBrowsingCommands(bool enabled);
 
+    // The mouse over the main screen's empty area ends the hover effects.
+    void Form_MouseMove();
+
     // --- The dues panel's bulk amount tools and payment status searches
     // (frmTopWiring.cpp). duesTools, a child of the screen, is what those
     // tools see of it (BulkListHost, PayStatusHost).
@@ -354,6 +357,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
