@@ -134,4 +134,40 @@ TEST(frmTopSave, DateSearchModeChangesTheRowButNotItsCode) {
     EXPECT_TRUE(s.ui.shown.empty());
 }
 
+TEST(frmTopSave, ARowThatDoesNotStoreSaysSo) {
+    // The member row refused: its error, then that nothing was saved.
+    {
+        RecordScreen s;
+        s.open();
+        gDbMember.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 회원명부 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        type(*s.top, QStringLiteral("홍길동"));
+        s.top->xtxtDon[0]->setText(QStringLiteral("1000"));
+        s.top->xCmdSave->click();
+        const QStringList texts = s.ui.texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts[0].isEmpty());  // the engine's error
+        EXPECT_EQ(texts[1], QStringLiteral("저장되지 않았습니다."));
+        EXPECT_EQ(s.members(), 0);
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toInt(), 0);
+        EXPECT_FALSE(gBusy);
+    }
+    // A dues row refused: the member is kept and the month is named.
+    {
+        RecordScreen s;
+        s.open();
+        gDbMember.Execute(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON 금액 WHEN NEW.월 = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        type(*s.top, QStringLiteral("홍길동"));
+        s.top->xtxtDon[0]->setText(QStringLiteral("1000"));
+        s.top->xtxtDon[2]->setText(QStringLiteral("1000"));
+        s.top->xCmdSave->click();
+        const QStringList texts = s.ui.texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts[0].isEmpty());  // the engine's error
+        EXPECT_EQ(texts[1], QStringLiteral("3월 금액은 저장되지 않았습니다."));
+        EXPECT_EQ(s.members(), 1);
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toInt(), 1);
+    }
+}
+
 }  // namespace
