@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QSignalSpy>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,8 +91,13 @@ TEST(FileDialog, PatternsListNamesInAnyLetterCase) {
     ui::setModalHook([&](QDialog& d) {
         auto* model = d.findChild<QFileSystemModel*>();
         if (!model) return int(QDialog::Rejected);
+        bool loaded = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&] { loaded = true; });
         const QModelIndex root = model->index(dir.path());
-        if (model->rowCount(root) < 4) QSignalSpy(model, &QFileSystemModel::directoryLoaded).wait(5000);
+        QElapsedTimer waited;
+        waited.start();
+        while (!loaded && model->rowCount(root) == 0 && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         for (int i = 0; i < model->rowCount(root); ++i) {
             const QModelIndex ix = model->index(i, 0, root);
             if (model->flags(ix) & Qt::ItemIsEnabled) listed << model->fileName(ix);
