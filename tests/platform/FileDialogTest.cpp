@@ -91,12 +91,15 @@ TEST(FileDialog, PatternsListNamesInAnyLetterCase) {
     ui::setModalHook([&](QDialog& d) {
         auto* model = d.findChild<QFileSystemModel*>();
         if (!model) return int(QDialog::Rejected);
+        // The model reads the folder in a thread of its own.
         bool loaded = false;
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&] { loaded = true; });
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
+            if (QDir(path) == QDir(dir.path())) loaded = true;
+        });
         const QModelIndex root = model->index(dir.path());
         QElapsedTimer waited;
         waited.start();
-        while (!loaded && model->rowCount(root) == 0 && waited.elapsed() < 5000)
+        while ((!loaded || model->rowCount(root) == 0) && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         for (int i = 0; i < model->rowCount(root); ++i) {
             const QModelIndex ix = model->index(i, 0, root);
