@@ -115,6 +115,16 @@ TEST(GiroOcrCommand, AReportThatCannotBeWrittenIsShownAndTheJobGoesOn) {
     EXPECT_EQ(t.refreshed, 1);
 }
 
+TEST(GiroOcrCommand, ARenamedNameThatExistsKeepsBothFiles) {
+    GetNap t;
+    t.home.write(QStringLiteral("입금/_GR15.txt"), "earlier");
+    const QString path = t.giroFile("입금/GR15.txt", kPayments);
+    t.click(path);
+    EXPECT_EQ(giro::paidMonths(t.db, 1000000), QStringList{QStringLiteral("2024/0")});
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(t.home.read(QStringLiteral("입금/_GR15.txt")), QByteArray("earlier"));
+}
+
 TEST(GiroOcrCommand, AFileOfAnotherGiroAccountBooksNothingAndKeepsItsName) {
     GetNap t;
     QDir().mkpath(t.home.file(QStringLiteral("결과")));

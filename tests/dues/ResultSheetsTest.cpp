@@ -186,6 +186,16 @@ TEST(ResultSheets, ReceivedAmountOnlyOnTheDepositMonthOfListedAccounts) {
         EXPECT_EQ(t.dues.db.GetTableDef(QStringLiteral("금액"))->fieldIndex(QStringLiteral("입금액")), -1);
         EXPECT_EQ(t.dues.paid(c), QStringList({"2024/4=2024.06.25"}));
     }
+    {
+        // The arrears phase of an automatic transfer never writes it.
+        ImportRun t;
+        const qint64 c = t.dues.member(1000000, "1");
+        t.dues.months(c, 2024, 0, 6);
+        EXPECT_EQ(t.import(Variant::AutoTransfer, {autoHeading(), autoRow("1", "20240625", "30000")},
+                           QStringLiteral("hoewon2")).marked, 1);
+        EXPECT_EQ(t.dues.paid(c).size(), 3);
+        EXPECT_EQ(t.dues.value(QStringLiteral("SELECT count(입금액) FROM 금액")).toInt(), 0);
+    }
 }
 
 TEST(ResultSheets, ImportingTheSameSheetAgainPaysNothingMore) {
@@ -249,6 +259,21 @@ TEST(ResultSheets, DataRowsEndAtTheFirstGapAndAfter25000Rows) {
     std::vector<Cells> rows{cmsHeading(), cmsRow("1", "2024-06-25", "10000"), Cells{{B, "CMS"}},
                             cmsRow("1", "2024-06-25", "10000")};
     EXPECT_EQ(t.import(Variant::Cms, rows).marked, 1);
+
+    // Each variant's rows end at the first empty cell of its own column.
+    struct Case { Variant v; Cells heading, row; int endColumn; };
+    const Case cases[] = {
+        {Variant::Cms, cmsHeading(), cmsRow("1", "2024-06-25", "10000"), R},
+        {Variant::Bank, bankHeading(), bankRow("1", "2024-06-25", "10000"), B},
+        {Variant::AutoTransfer, autoHeading(), autoRow("1", "20240625", "10000"), A},
+    };
+    for (const Case& c : cases) {
+        Cells gap = c.row;
+        gap.erase(c.endColumn);
+        const xl::SheetReader s = xl::SheetReader::openFirstSheet(
+            writeSheet(t.home, QStringLiteral("결과/gap.xlsx"), {c.heading, c.row, c.row, gap, c.row}));
+        EXPECT_EQ(dataRowCount(c.v, s), 2) << c.endColumn;
+    }
 
     const QString path = t.home.file("결과/long.xlsx");
     {

@@ -133,9 +133,10 @@ TEST_F(BlockSaveTest, AMemberThatCannotBeSavedTakesNoDuesRowsWithIt) {
     source.Execute("UPDATE 회원명부 SET 성명 = '길은이름' WHERE codeman = 1000000");
     list.Requery();
     FixedClock clock(QDateTime(QDate(2026, 5, 1), QTime(9, 0, 0)));
-    const BlockSave::Result r = BlockSave::copyMembers(source, list, select({1000000, 1000001}), target);
-    EXPECT_EQ(r.saved, 1);
-    EXPECT_EQ(r.failed, 1);
+    ScriptedFileDialog dialog;
+    dialog.choose(target);
+    BlockSave::mnuBlockSave_Click(source, list, select({1000000, 1000001}), busy);
+    EXPECT_EQ(boxes.texts(), QStringList({"1명을 블럭 저장했습니다\r\n1건은 처리하지 못했습니다"}));
     dao::Database t = dao::Database::Open(target);
     EXPECT_EQ(membersOf(t), (Members{{1000001, "을"}}));
     EXPECT_EQ(duesOf(t), (Dues{{1000001, 0, 20000}}));

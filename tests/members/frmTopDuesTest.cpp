@@ -1,5 +1,6 @@
 #include "members/frmTop.h"
 
+#include "LoadedScreen.h"
 #include "TopScreen.h"
 #include "cms/CmsMonth.h"
 #include "cms/xfrmCMS.h"
@@ -106,9 +107,17 @@ TEST(frmTopDues, TickWritesNothingWhileANewMemberIsTypedOrTheListIsEmpty) {
     s.open();
     s.tick(0);
     EXPECT_EQ(fixture::dueRowCount(gDbMember, 0), 0);
+    s.top->gLblMisu->setText(QStringLiteral("kept"));
+    s.top->xCheckJun->click();  // nor the whole-year tick
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("kept"));
 
     s.member(1);
     s.open();
+    s.top->bSettingMonths = true;  // the display setting the ticks
+    s.tick(1);
+    s.top->bSettingMonths = false;
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 1), 0);
+
     s.top->xCmdAddNew->hide();
     s.tick(2);
     EXPECT_EQ(fixture::dueRowCount(gDbMember, 1), 0);
@@ -324,4 +333,24 @@ TEST(frmTopDues, WorkYearPickerReloadsOnlyOnceTheScreenIsReady) {
     EXPECT_EQ(s.top->xDtJobYear->date(), QDate(2026, 1, 1));
     EXPECT_EQ(s.top->xtxtDon[0]->text(), QStringLiteral("900"));
     EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 900 원"));
+}
+
+// The cut-off counts back from the computer's date, whatever the working date.
+using ClassChangeDates = LoadedScreen;
+TEST_F(ClassChangeDates, CutOffFollowsTheComputersDate) {
+    members(2);  // the clock says 2025-07-19: the cut-off is 2025-02-19
+    {
+        dao::Database db = openDefaultFile();
+        db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = '1'"));
+        db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES "
+                                  "(1000000, 2025, 1, 1000, 1, '2025.02.19'), (1000001, 2025, 2, 1000, 1, '2025.03.01')"));
+    }
+    load();
+    frame->DTPicker1->setDate(QDate(2026, 1, 1));
+    top->xCmd8->click();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("1건의 데이타가 '8'로 변환되었습니다")});
+    dao::Database db = openDefaultFile();
+    EXPECT_EQ(column(db, 1000000, "그룹").toString(), QStringLiteral("8"));
+    EXPECT_EQ(column(db, 1000000, "참고11").toString(), QStringLiteral("1->8 2025-07-19 "));
+    EXPECT_EQ(column(db, 1000001, "그룹").toString(), QStringLiteral("1"));
 }

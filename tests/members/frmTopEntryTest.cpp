@@ -258,6 +258,14 @@ TEST(frmTopEntry, LeavingCompletesAndChecks) {
     EXPECT_EQ(s.boxes.shown[2].text, QStringLiteral("주민등록번호가 올바르지 않습니다"));
     EXPECT_EQ(s.box(13)->text(), QStringLiteral("800101-1234567"));
 
+    // The dues date box holds 49 bytes.
+    s.focus(34);
+    s.box(34)->setText(QStringLiteral("2024.05.12") + QString(40, u'x'));
+    s.focus(2);
+    ASSERT_EQ(s.boxes.shown.size(), 4u);
+    EXPECT_EQ(s.boxes.shown[3].text, QStringLiteral("길이의 범위가 넘었습니다"));
+    EXPECT_EQ(s.box(34)->text(), QStringLiteral("2024.05.12") + QString(39, u'x'));
+
     s.top->listGroup->show();
     s.leave(19, 2);
     EXPECT_TRUE(s.top->listGroup->isHidden());
@@ -325,6 +333,7 @@ TEST(frmTopEntry, DuplicateNameOffersTheExistingMembers) {
     EXPECT_TRUE(listed.isEmpty());
 
     pickRow = 1;
+    gFindCond[3] = {QStringLiteral(" And 그룹 = ? "), {QStringLiteral("1")}};
     s.focus(1);
     s.box(1)->setText(QStringLiteral("o'neil"));
     s.focus(2);
@@ -332,6 +341,7 @@ TEST(frmTopEntry, DuplicateNameOffersTheExistingMembers) {
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(gFindCond[0].text, QStringLiteral(" Where codeman = ? "));
     EXPECT_EQ(gFindCond[0].values, QVariantList{8});
+    for (int i = 1; i <= 9; ++i) EXPECT_TRUE(gFindCond[i].text.isEmpty() && gFindCond[i].values.isEmpty()) << i;
     EXPECT_EQ(s.top->Data1->RecordCount(), 1);
     EXPECT_EQ(s.top->Data1->Recordset.Value(QStringLiteral("codeman")).toLongLong(), 8);
 }

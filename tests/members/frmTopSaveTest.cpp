@@ -134,4 +134,36 @@ TEST(frmTopSave, DateSearchModeChangesTheRowButNotItsCode) {
     EXPECT_TRUE(s.ui.shown.empty());
 }
 
+TEST(frmTopSave, ARowThatDoesNotStoreSaysSo) {
+    struct Case {
+        const char* refusal;  // a trigger that refuses the row
+        const char* said;     // after the engine's error
+        int members, dues;
+    };
+    // The member row refused: nothing is saved. A dues row refused: the
+    // member stays and the month is named.
+    const Case cases[] = {
+        {"CREATE TRIGGER refuse BEFORE INSERT ON 회원명부 BEGIN SELECT RAISE(ABORT, 'x'); END",
+         "저장되지 않았습니다.", 0, 0},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON 금액 WHEN NEW.월 = 2 BEGIN SELECT RAISE(ABORT, 'x'); END",
+         "3월 금액은 저장되지 않았습니다.", 1, 1},
+    };
+    for (const Case& c : cases) {
+        RecordScreen s;
+        s.open();
+        gDbMember.Execute(QString::fromUtf8(c.refusal));
+        type(*s.top, QStringLiteral("홍길동"));
+        s.top->xtxtDon[0]->setText(QStringLiteral("1000"));
+        s.top->xtxtDon[2]->setText(QStringLiteral("1000"));
+        s.top->xCmdSave->click();
+        const QStringList texts = s.ui.texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts[0].isEmpty());
+        EXPECT_EQ(texts[1], QString::fromUtf8(c.said));
+        EXPECT_EQ(s.members(), c.members);
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toInt(), c.dues);
+        EXPECT_FALSE(gBusy);
+    }
+}
+
 }  // namespace

@@ -3,7 +3,11 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,6 +79,46 @@ TEST(FileDialog, FolderComesBackWithoutTrailingSeparatorExceptARoot) {
     driver.pick = QDir::rootPath();
     r.initialDir = QDir::rootPath();
     EXPECT_EQ(ui::fileDialog(r).value_or("?"), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+TEST(FileDialog, PatternsListNamesInAnyLetterCase) {
+    QTemporaryDir dir;
+    for (const char* name : {"6월.XLS", "b.xlsx", "GR15001", "a.txt"}) {
+        QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    ui::setModalHook([&](QDialog& d) {
+        auto* model = d.findChild<QFileSystemModel*>();
+        if (!model) return int(QDialog::Rejected);
+        // The model reads the folder in a thread of its own.
+        bool loaded = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, [&](const QString& path) {
+            if (QDir(path) == QDir(dir.path())) loaded = true;
+        });
+        const QModelIndex root = model->index(dir.path());
+        QElapsedTimer waited;
+        waited.start();
+        while ((!loaded || model->rowCount(root) == 0) && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int i = 0; i < model->rowCount(root); ++i) {
+            const QModelIndex ix = model->index(i, 0, root);
+            if (model->flags(ix) & Qt::ItemIsEnabled) listed << model->fileName(ix);
+        }
+        return int(QDialog::Rejected);
+    });
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Open;
+    r.initialDir = dir.path();
+    r.filters = {{"(*.xls*)", {"*.xls*"}}, {"(GR15*)", {"gr15*"}}};
+    ui::fileDialog(r);
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"6월.XLS", "b.xlsx"}));
+    listed.clear();
+    r.filterIndex = 1;
+    ui::fileDialog(r);
+    EXPECT_EQ(listed, QStringList({"GR15001"}));
+    ui::setModalHook({});
 }
 
 }  // namespace
