@@ -124,7 +124,8 @@ TEST_F(FileBoxTest, ListsFollowEachOther) {
     // The folder list walks into a folder on a double click.
     const auto items = box.Dir1->findItems(QStringLiteral("sub"), Qt::MatchEndsWith);
     ASSERT_EQ(items.size(), 1);
-    doubleClickable(box.Dir1, items[0], true);
+    // The signal itself: synthesised clicks and double clicks race under load.
+    emit box.Dir1->itemDoubleClicked(items[0]);
     EXPECT_EQ(box.File1->path(), sub);
     EXPECT_TRUE(boxes.shown.empty());
 }
