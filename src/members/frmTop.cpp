@@ -132,6 +132,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
 
     buildShellMenus();
+    installZipPick();
+    installPrintMarks();
 }
 
 void frmTop::showListPosition() {

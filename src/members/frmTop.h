@@ -34,6 +34,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTextEdit;
+class ZipPickList;
 class QToolButton;
 
 // The member list's grid; SelBookmarks holds the rows marked in it.
@@ -227,6 +228,47 @@ public:
     void xOptPic_Click(int index);
     // The photo file of a slot without extension.
     QString photoBaseName(qint64 codeman, int slot) const;
+
+    // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
+    // marks and the selection buttons (frmTopPrintMarks.cpp)
+    QLabel* lblHelp = nullptr;             // the help line, "도움말"
+    ZipPickList* ListZipCode = nullptr;    // hits of the address search, hidden when none
+    QPushButton* CmdTerm = nullptr;        // select a range for printing
+    QPushButton* xCmdEditZip = nullptr;    // "Tag": "0" company address on show, "1" home
+    QFrame* xFrameJK = nullptr;            // the export's address choice
+    std::array<QRadioButton*, 4> xOptJK{};
+    QPushButton* xCmdExitJK = nullptr;
+    QMenu* mnuManCheck = nullptr;          // "인쇄할 사람 체크"
+    QAction* mnuSelectAllPrint = nullptr;  // select whatever the print mark says
+    QAction* mnuReturn = nullptr;
+    QAction* mnuAllCheck = nullptr;
+    QAction* mnuListFirst = nullptr;
+
+    void installZipPick();
+    void installPrintMarks();
+    // The address search for first address line b (3 or 6) once the leave
+    // handling has let it through: fills the group or opens the pick list.
+    void StartZipLookup(int b);
+    void listZipCode_Click();
+    void listZipCode_KeyPress(int KeyAscii);
+    void ListZipCode_LostFocus();
+    void listZipCode_MouseDown();
+    void OptWhere_MouseUp();
+    void xChkPrint_Click();
+    void ChkAdd_MouseUp();
+    void mnuSelectAllPrint_Click();
+    void mnuReturn_Click();
+    void mnuAllCheck_Click();
+    void cmdAllSelect_Click();
+    void CmdTerm_Click();
+    void mnuListFirst_Click();
+    void xCmdExitJK_Click();
+    void xCmdEditZip_Click();
+    // Makes the chosen rows (0-based, last included) the print selection.
+    void selectForPrinting(int first, int last);
+
+    QString typedProvince;     // first word of the address last searched
+    bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
 
 protected:
     bool event(QEvent* e) override;
