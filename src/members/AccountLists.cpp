@@ -26,6 +26,8 @@ const std::vector<Rule>& rules() {
         {Switch::CheongSol, {}, false, {QStringLiteral("청솔유통")}, {QStringLiteral("녹색나눔")}},
         {Switch::TextOrderedCustomerCode, {"pwn8130"}, false,
          {QStringLiteral("별무리"), QStringLiteral("소담영상")}, {}},
+        {Switch::DuesUntickAsks, {}, false, {QStringLiteral("들녘일보")}, {}},
+        {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
     };
     return all;
 }

@@ -12,6 +12,8 @@ enum class Switch {
     Ma,         // 납입증명서인쇄 button
     CheongSol,  // 청솔유통자료 menu
     TextOrderedCustomerCode,  // the customer code sorts as text, not as a number
+    DuesUntickAsks,     // unticking a paid month asks before it is written
+    DuesAmountProduct,  // double-clicking an amount box fills it from boxes 12 and 17
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)

@@ -26,6 +26,13 @@ void MemberListModel::insertGridColumn(int position, int field, const QString& c
     endInsertColumns();
 }
 
+void MemberListModel::setGridColumn(int position, int field, const QString& caption) {
+    if (position < 0 || position >= columns_.size()) return insertGridColumn(position, field, caption);
+    columns_[position] = Column{field, caption};
+    emit headerDataChanged(Qt::Horizontal, position, position);
+    if (rowCount_ > 0) emit dataChanged(index(0, position), index(rowCount_ - 1, position));
+}
+
 int MemberListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
 
 int MemberListModel::columnCount(const QModelIndex& parent) const {

@@ -25,6 +25,8 @@ public:
 
     // A new column at position (later ones move right).
     void insertGridColumn(int position, int field, const QString& caption);
+    // Binds the column at position to another field under another caption.
+    void setGridColumn(int position, int field, const QString& caption);
     const QVector<Column>& gridColumns() const { return columns_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -122,15 +122,19 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     FrameMain4->hide();
 
     buildRecordForm();
+    buildDuesPanel();
+    buildNewRecordCommands();
     // The grid and Data1 follow each other: a row chosen in the grid moves the
     // list (and so redisplays the record), a move of the list marks its row.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (followingList_ || !current.isValid() || current.row() == Data1->AbsolutePosition()) return;
+                // A Ctrl or Shift click adds to the selection; its handler moves the list.
+                if (gridExtending) return;
                 Data1->setAbsolutePosition(current.row());
             });
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
-
+    buildGridControls();
     buildShellMenus();
     installZipPick();
     installPrintMarks();
@@ -140,8 +144,10 @@ void frmTop::showListPosition() {
     const int row = Data1->AbsolutePosition();
     if (row < 0 || row >= gridModel->rowCount()) return;
     followingList_ = true;
-    DBGrid1->setCurrentIndex(gridModel->index(row, 0));
+    DBGrid1->selectionModel()->setCurrentIndex(gridModel->index(row, 0), QItemSelectionModel::NoUpdate);
+    DBGrid1->scrollTo(gridModel->index(row, 0));
     followingList_ = false;
+    showGridSelection();
 }
 
 frmTop::~frmTop() = default;
@@ -156,9 +162,7 @@ void frmTop::buildMenus() {
 }
 
 void frmTop::buildRecordScreen() {
-    SSTab1 = placed(new QTabWidget(xFrame), 60, 60, 6600, 7080);
-    auto* page = new QWidget;
-    SSTab1->addTab(page, QStringLiteral("기본사항"));
+    auto* page = placed(new QFrame(xFrame), 60, 60, 6600, 7080);
 
     FrameMain2 = new QFrame(xFrame);
     FrameMain2->setObjectName(QStringLiteral("FrameMain2"));

@@ -10,6 +10,7 @@
 #include "members/PrintEnvFiles.h"
 #include "shell/MainScreen.h"
 
+#include <QDate>
 #include <QString>
 #include <QTableView>
 #include <QVector>
@@ -229,9 +230,90 @@ public:
     // The photo file of a slot without extension.
     QString photoBaseName(qint64 codeman, int slot) const;
 
+    // --- Dues panel (frmTopDues.cpp): the tab strip SSTab1 inside FrameKum,
+    // "금액(원)" with the amounts and ticks, "입금 날짜" with the payment dates,
+    // and the dues and deposit buttons of both tabs.
+    std::array<QLabel*, 12> gLblDate{};  // "1월" .. "12월" above the payment dates
+    QCheckBox* xCheckJun = nullptr;      // "전체월 입금으로 변경"
+    QPushButton* xCmdNext = nullptr;     // "금액일괄입력(월단위)"
+    QPushButton* xCmdNap = nullptr;      // "검색"
+    QPushButton* xCmdMi = nullptr;       // "미납자"
+    QPushButton* xCmdNa = nullptr;       // "납입자"
+    QPushButton* xCmdGetNap = nullptr;   // "자동입금처리(OCR)"
+    QPushButton* xCmdAll = nullptr;      // "전체내역"
+    QPushButton* xCmdKaeNae = nullptr;   // "개인내역"
+    QPushButton* xCmdKasang = nullptr;   // "자동입금처리(가상계좌)"
+    QPushButton* xCmdGetCMS = nullptr;   // "자동입금처리(CMS)"
+    QPushButton* xCmdCMS = nullptr;      // "자동이체"
+    QPushButton* xCmdCMSViri = nullptr;  // "자동이체 미납명단"; its "Tag" property "1" hands over
+    QPushButton* xCmdFindIp = nullptr;   // "찾기"
+    QCheckBox* xChkDoubleKum = nullptr;  // "찾기 중복허용"
+    QPushButton* lblFirstUp = nullptr;   // "▲" beside lblDefine
+    QPushButton* lblFirstDown = nullptr; // "▼"
+
+    void buildDuesPanel();
+    void xtxtDon_GotFocus(int index);
+    void xtxtDon_LostFocus(int index);
+    void xtxtDon_DblClick(int index);
+    void xTxtDate_KeyPress(int index);
+    void xCheckJun_Click();
+    void xCmd8_Click();
+    void xCmd9_Click();
+    void xCmdCMS_Click();
+    void xCmdCMSViri_Click();
+    void xCmdKasang_Click();
+    void lblFirstUp_Click();
+    void lblFirstDown_Click();
+    // The working date: the frame's date picker.
+    QDate workingDate() const;
+    // The member number on screen: the digits of gLblNo.
+    qint64 duesMemberNo() const;
+
+    // --- Member list grid and group list (frmTopGrid.cpp), record save (frmTopSave.cpp)
+    QPushButton* cmdFirst = nullptr;  // drops the search, reloads the whole list
+    QFrame* FrameFind = nullptr;      // the quick-search frame
+    QLabel* lblHelp = nullptr;        // the help line
+    QPushButton* xCmdGroup = nullptr; // drops the group list above box 19
+    bool groupPick = false;           // a click in listGroup copies only when set
+    bool gridExtending = false;       // a Ctrl/Shift click or Shift key is adding to the selection
+    QString lastSavedGroup;           // the group of the last saved member
+    void buildGridControls();
+    void xCboItem_Click(int index);
+    void EditGrid(int col, int field, double width);
+    void DBGrid1_KeyUp();
+    void DBGrid1_SelChange();
+    void DBGrid1_MouseMove();
+    void cmdFirst_MouseMove();  // cmdFirst_Click is declared with the File menu's commands
+    void xCmdGroup_MouseDown();
+    void xCmdGroup_KeyUp();
+    void listGroup_MouseDown();
+    void listGroup_Click();
+    void listGroup_KeyPress(int keyAscii);
+    void listGroup_LostFocus();
+    void xCmdSave_Click();
+    void xCmdSaveShort_Click();
+    void SaveRecord();
+    // Marks the rows of DBGrid1->SelBookmarks in the grid.
+    void showGridSelection();
+    void wireSave();
+    // --- New record, copy and delete (frmTopNew.cpp, frmTopDelete.cpp)
+    QPushButton* xCmdCancel = nullptr;  // leaves new-record mode unsaved
+    QPushButton* xCmdCopy = nullptr;    // copy of the shown member under "_사본_" + name
+    QPushButton* xCmdDelete = nullptr;  // to the trash file
+    QAction* mnuCopyMan = nullptr;      // "현재자료복사본 만듬" (F8)
+    void buildNewRecordCommands();
+    void xCmdAddNew_Click();
+    void xcmdCancel_Click();
+    void xCmdCopy_Click();
+    void mnuCopyMan_Click();
+    void xChkNumber_Click();
+    void xCmdDelete_Click();
+    // Disables (new-record mode) or enables again the commands that must
+    // not run while a new member is typed; the save stays usable.
+    void setBrowsingCommands(bool enabled);
+
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
-    QLabel* lblHelp = nullptr;             // the help line, "도움말"
     ZipPickList* ListZipCode = nullptr;    // hits of the address search, hidden when none
     QPushButton* CmdTerm = nullptr;        // select a range for printing
     QPushButton* xCmdEditZip = nullptr;    // "Tag": "0" company address on show, "1" home

@@ -74,11 +74,6 @@ bool homeAddressFirst() {
 
 QString workYearTag(const QDateEdit* picker) { return picker->property("Tag").toString(); }
 
-QDate workingDate() {
-    MainForm* frame = MainForm::instance();
-    return frame && frame->DTPicker1 ? frame->DTPicker1->date() : sys::today();
-}
-
 // Copies over an existing file, as the old file copy did.
 void copyOver(const QString& from, const QString& to) {
     if (!QFileInfo::exists(from)) throw AppError(53, QStringLiteral("File not found"));
@@ -262,20 +257,6 @@ void frmTop::OptKum_Click(int index) {
     FrameBan->setVisible(index == 0);
     FrameKum->setVisible(index == 0);
     for (QCheckBox* c : CheckNap) c->setChecked(false);
-}
-
-void frmTop::xCheckNap_Click(int index) {
-    if (bSettingMonths) return;
-    trap("Top.frm", "xCheckNap_Click", [&] {
-        if (xCmdAddNew->isHidden() || Data1->RecordCount() == 0) return;
-        const bool paid = xCheckNap[index]->isChecked();
-        xTxtDate[index]->setText(paid ? workingDate().toString(QStringLiteral("yyyy.MM.dd")) : QString());
-        QString number = gLblNo->text();
-        const qint64 memberNo = Gm::Su(number).toLongLong();
-        const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
-        psWriteDuesMonth(gRsAmount, memberNo, year, index, paid ? 1 : 0, xtxtDon[index]->text(), xTxtDate[index]->text());
-        psShowUnpaid(memberNo);
-    });
 }
 
 void frmTop::xDtJobYear_Change() {

@@ -29,13 +29,6 @@ void frmTop::mnuBlockSave_Click() {
     BlockSave::mnuBlockSave_Click(gDbMember, Data1->Recordset, DBGrid1->SelBookmarks, gBusy);
 }
 
-void frmTop::cmdFirst_Click() {
-    logAndRethrow("Top", "cmdFirst_Click", [&] {
-        for (SqlCond& c : gFindCond) c = {};
-        RefreshJuso();
-    });
-}
-
 void frmTop::setWorkRecordset(dao::Recordset rs) {
     workAll_ = std::move(rs);
     gRsWork = &workAll_;

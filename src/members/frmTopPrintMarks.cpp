@@ -291,8 +291,7 @@ void frmTop::mnuListFirst_Click() {
         xCboItem[0]->setCurrentIndex(1);
         xCboItem[1]->setCurrentIndex(10);
         ready = true;
-        // The list-column handler listens to the first combo's choice.
-        emit xCboItem[0]->activated(xCboItem[0]->currentIndex());
+        xCboItem_Click(0);
     });
 }
 

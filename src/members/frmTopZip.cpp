@@ -31,11 +31,6 @@ void quietly(F&& f) {
 }  // namespace
 
 void frmTop::installZipPick() {
-    if (!lblHelp) {
-        lblHelp = new QLabel(QStringLiteral("도움말"), xFrame);
-        lblHelp->setObjectName(QStringLiteral("lblHelp"));
-        setTwips(lblHelp, 1200, 6680, 5300, 255);
-    }
     ListZipCode = new ZipPickList(xFrame);
     ListZipCode->setObjectName(QStringLiteral("ListZipCode"));
     ListZipCode->setFont(QFont(QStringLiteral("굴림체"), 9));

@@ -1,7 +1,6 @@
 #include "members/frmTop.h"
 
-#include "MemberFixture.h"
-#include "TestSupport.h"
+#include "TopScreen.h"
 #include "members/MemberList.h"
 #include "members/SampleRecords.h"
 #include "shared/DbPath.h"
@@ -24,47 +23,13 @@
 
 namespace {
 
-// A program folder with a member database, and the main screen over its list.
-struct Screen {
-    TempHome home;
-    std::unique_ptr<frmTop> top;
-
-    Screen() {
-        fixture::openMemberFolder(home.file(QString()));
-        top = std::make_unique<frmTop>();
-        top->xDtJobYear->setProperty("Tag", QStringLiteral("2024"));
-    }
-    ~Screen() {
-        top.reset();
-        gRsAmount.Close();
-        gRsTemp.Close();
-        gDbMember.Close();
-        gBusy = false;
-        gUserInfo[0].clear();
-    }
-
-    // A member row with the given columns (a null QVariant stores Null); the
-    // other columns hold "" (the customer code too, which the display fills).
-    void add(qint64 codeman, const QVariantMap& columns = {}) {
-        QVariantList values;
-        for (const dao::FieldDef& f : MemberDb::memberFields()) {
-            if (f.name == u"codeman") values << codeman;
-            else values << (columns.contains(f.name) ? columns.value(f.name) : QVariant(QString()));
-        }
-        gDbMember.Execute(fixture::memberInsertSql(), values);
-    }
+// The main screen over its list, with members and pictures written straight in.
+struct Screen : TopScreen {
     void addMany(int n) {
         dao::Transaction t(gDbMember);
         for (int i = 0; i < n; ++i)
             add(1000000 + i, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(i)}});
         t.commit();
-    }
-    // Opens the list (ordered by record number) and the dues record set.
-    void open(const QString& where = {}) {
-        gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
-        gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
-        top->Data1->setRecordset(
-            gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 %1 ORDER BY codeman").arg(where)));
     }
     QVariant stored(qint64 codeman, const QString& column) {
         return gDbMember.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(column), {codeman});

@@ -29,6 +29,7 @@ TEST(frmTop, FirstResizeAsksTheFrameForItsPlacement) {
 }  // namespace
 
 #include "DevService.h"
+#include "LoadedScreen.h"
 #include "TestSupport.h"
 #include "members/MemberList.h"
 #include "members/MemberListModel.h"
@@ -59,42 +60,10 @@ TEST(frmTop, FirstResizeAsksTheFrameForItsPlacement) {
 
 namespace {
 
-// A program folder, the clock at a set day, the stand-in service, and the
-// frame with a main screen in it.
-struct StartedScreen : ::testing::Test {
-    TempHome home;
-    ScriptedUi ui;
-    FixedClock clock{QDateTime(QDate(2025, 7, 19), QTime(9, 30))};
-    int ended = 0;
-    std::unique_ptr<MainForm> frame;
-    frmTop* top = nullptr;
-
-    StartedScreen() {
-        Gm::GetDir();
-        gUserId = QStringLiteral("demo");
-        gUserInfo = {};
-        setProgramEndHook([this] { ++ended; });
-    }
-    ~StartedScreen() override {
-        if (top && !ended) top->Form_Unload();
-        frame.reset();
-        setProgramEndHook({});
-        gUserId.clear();
-        gUserInfo = {};
-    }
-    void load() {
-        frame = std::make_unique<MainForm>();
-        top = new frmTop;
-        frame->setMainScreen(top);
-        top->Form_Load();
-    }
-    QString defaultFile() const { return home.file(QStringLiteral("데이타/Member.mdb")); }
+struct StartedScreen : StartedFrame {
     // Writes n members into the default database before the start-up.
     void members(int n) {
-        QDir().mkpath(home.file(QStringLiteral("데이타")));
-        MemberDb::ensureTemplate();
-        if (!QFile::exists(defaultFile())) MemberDb::copyTemplateTo(defaultFile());
-        dao::Database db = dao::Database::Open(defaultFile());
+        dao::Database db = openDefaultFile();
         dao::Transaction t(db);
         for (int i = 0; i < n; ++i)
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 그룹, codeman) VALUES (?, ?, ?)"),

@@ -204,6 +204,10 @@ public:
     Bookmark bookmark() const;          // 3021 without a current row
     void setBookmark(Bookmark b);       // 3167 when the row has left the set
     Bookmark LastModified() const;      // 3021 when nothing was added or changed
+    // The bookmark of the row at a 0-based position, and the position of a
+    // bookmark (-1 when the row has left the set), without moving.
+    Bookmark BookmarkAt(int position) const;  // 3001 outside 0..RecordCount-1
+    int PositionOf(Bookmark b) const;
 
     void AddNew();
     void Edit();

@@ -540,6 +540,20 @@ void Recordset::setBookmark(Bookmark b) {
     d.setAt(i);
 }
 
+Bookmark Recordset::BookmarkAt(int position) const {
+    RecordsetData& d = data(d_);
+    d.ensureKeys();
+    if (position < 0 || position >= d.count()) raise(err::BadArgument);
+    return d.keyed ? d.keys[position] : position;
+}
+
+int Recordset::PositionOf(Bookmark b) const {
+    RecordsetData& d = data(d_);
+    d.ensureKeys();
+    if (d.keyed) return int(d.keys.indexOf(b));
+    return b >= 0 && b < d.rows.size() ? int(b) : -1;
+}
+
 Bookmark Recordset::LastModified() const {
     const RecordsetData& d = data(d_);
     if (!d.lastModified) raise(err::NoCurrentRecord);

@@ -1,0 +1,13 @@
+#pragma once
+// Steps of the main screen's handlers that stand alone: one that fails is
+// passed over without a word and the handler goes on.
+#include <exception>
+#include <utility>
+
+template <class F>
+void passOver(F&& step) {
+    try {
+        std::forward<F>(step)();
+    } catch (const std::exception&) {
+    }
+}

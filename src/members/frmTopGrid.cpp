@@ -1,0 +1,262 @@
+// The member list grid and the controls around it: the two chosen columns,
+// the selection kept in step with the current row, the list reset, and the
+// group list that drops above the group box.
+#include "members/frmTop.h"
+
+#include "members/PassOver.h"
+#include "members/MemberListModel.h"
+#include "members/StartupRules.h"
+#include "shared/ErrLog.h"
+#include "shared/Twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+// Hands the events of one widget to a function; true eats the event.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* watched, std::function<bool(QEvent*)> onEvent)
+        : QObject(watched), onEvent_(std::move(onEvent)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override { return onEvent_(e); }
+
+private:
+    std::function<bool(QEvent*)> onEvent_;
+};
+
+}  // namespace
+
+void frmTop::buildGridControls() {
+    QWidget* listPanel = DBGrid1->parentWidget();
+    cmdFirst = new QPushButton(QStringLiteral("처음"), listPanel);
+    cmdFirst->setObjectName(QStringLiteral("cmdFirst"));
+    setTwips(cmdFirst, 1260, 6120, 900, 360);
+    cmdFirst->setMouseTracking(true);
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    new EventHook(cmdFirst, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseMove) cmdFirst_MouseMove();
+        return false;
+    });
+
+    if (!lblHelp) {
+        lblHelp = new QLabel(xFrame);
+        lblHelp->setObjectName(QStringLiteral("lblHelp"));
+        setTwips(lblHelp, 1200, 6650, 6500, 255);
+    }
+
+    for (int i = 0; i < 2; ++i)
+        connect(xCboItem[i], qOverload<int>(&QComboBox::activated), this, [this, i] { xCboItem_Click(i); });
+
+    // The grid: keyboard moves go through the list so that a selection of
+    // several rows stays; Ctrl and Shift clicks add to the selection.
+    DBGrid1->viewport()->setMouseTracking(true);
+    new EventHook(DBGrid1->viewport(), [this](QEvent* e) {
+        if (e->type() == QEvent::MouseMove) DBGrid1_MouseMove();
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            gridExtending = static_cast<QMouseEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+        if (e->type() == QEvent::MouseButtonRelease) gridExtending = false;
+        return false;
+    });
+    new EventHook(DBGrid1, [this](QEvent* e) {
+        if (e->type() == QEvent::KeyRelease) {
+            gridExtending = false;
+            DBGrid1_KeyUp();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        gridExtending = key->modifiers() & Qt::ShiftModifier;
+        if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+        const int count = Data1->RecordCount();
+        const int at = Data1->AbsolutePosition();
+        const int page = std::max(1, DBGrid1->viewport()->height() / std::max(1, DBGrid1->rowHeight(0)) - 1);
+        int to;
+        switch (key->key()) {
+            case Qt::Key_Up: to = at - 1; break;
+            case Qt::Key_Down: to = at + 1; break;
+            case Qt::Key_PageUp: to = at - page; break;
+            case Qt::Key_PageDown: to = at + page; break;
+            case Qt::Key_Home: to = 0; break;
+            case Qt::Key_End: to = count - 1; break;
+            default: return false;
+        }
+        to = std::clamp(to, 0, count - 1);
+        if (count > 0 && to != at) passOver([&] { Data1->setAbsolutePosition(to); });
+        return true;
+    });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                if (followingList_) return;
+                QVector<dao::Bookmark>& marks = DBGrid1->SelBookmarks;
+                passOver([&] {
+                    for (const QModelIndex& i : deselected.indexes())
+                        if (i.column() == 0) marks.removeAll(Data1->Recordset.BookmarkAt(i.row()));
+                    QList<int> rows;
+                    for (const QModelIndex& i : selected.indexes())
+                        if (i.column() == 0) rows << i.row();
+                    std::sort(rows.begin(), rows.end());
+                    for (int r : rows) {
+                        const dao::Bookmark b = Data1->Recordset.BookmarkAt(r);
+                        if (!marks.contains(b)) marks << b;
+                    }
+                });
+                DBGrid1_SelChange();
+            });
+
+    // The group list drops above box 19, in the tooltip colour.
+    listGroup->setParent(xFrame);
+    listGroup->setObjectName(QStringLiteral("listGroup"));
+    listGroup->resize(twipsSize(2895, 1860));
+    QPalette tip = listGroup->palette();
+    tip.setColor(QPalette::Base, tip.color(QPalette::ToolTipBase));
+    tip.setColor(QPalette::Text, tip.color(QPalette::ToolTipText));
+    listGroup->setPalette(tip);
+    listGroup->hide();
+    xCmdGroup = new QPushButton(QStringLiteral("▼"), xFrame);
+    xCmdGroup->setObjectName(QStringLiteral("xCmdGroup"));
+    xCmdGroup->setToolTip(QStringLiteral("그룹 목록을 보여줍니다"));
+    xCmdGroup->setGeometry(txtData[19]->geometry().right() + 2, txtData[19]->y(), txtData[19]->height(),
+                           txtData[19]->height());
+    new EventHook(xCmdGroup, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress) xCmdGroup_MouseDown();
+        if (e->type() == QEvent::KeyRelease) xCmdGroup_KeyUp();
+        return false;
+    });
+    new EventHook(listGroup->viewport(), [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress) listGroup_MouseDown();
+        return false;
+    });
+    new EventHook(listGroup, [this](QEvent* e) {
+        if (e->type() == QEvent::FocusOut) listGroup_LostFocus();
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) return listGroup_KeyPress(13), true;
+        if (k == Qt::Key_Escape) return listGroup_KeyPress(27), true;
+        return false;
+    });
+    connect(listGroup, &QListWidget::currentRowChanged, this, [this] { listGroup_Click(); });
+    // A click on the entry already highlighted raises no row change.
+    connect(listGroup, &QListWidget::itemClicked, this, [this] {
+        if (listGroup->isVisible()) listGroup_Click();
+    });
+
+    wireSave();
+}
+
+// --- the list columns and the grid ----------------------------------------------
+
+void frmTop::EditGrid(int col, int field, double width) {
+    gridModel->setGridColumn(col, field, Startup::gridCaption(field, [&](int i) { return Label1[i]->text(); }));
+    DBGrid1->setColumnWidth(col, twipsToPx(width));
+}
+
+void frmTop::xCboItem_Click(int) {
+    trap("Top.frm", "xcboitem_Click", [&] {
+        if (!ready) return;
+        const double w = Startup::gridColumnWidth(Data1->RecordCount());
+        EditGrid(0, Startup::fieldOfListItem(xCboItem[0]->currentIndex()), w);
+        EditGrid(1, Startup::fieldOfListItem(xCboItem[1]->currentIndex()), w + 100);
+        BuildListOrder();
+        RefreshJuso();
+    });
+}
+
+void frmTop::showGridSelection() {
+    followingList_ = true;
+    passOver([&] {
+        QItemSelection rows;
+        const int last = gridModel->columnCount() - 1;
+        for (dao::Bookmark b : DBGrid1->SelBookmarks) {
+            const int r = Data1->Recordset.isOpen() ? Data1->Recordset.PositionOf(b) : -1;
+            if (r >= 0 && r < gridModel->rowCount() && last >= 0)
+                rows.select(gridModel->index(r, 0), gridModel->index(r, last));
+        }
+        DBGrid1->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    });
+    followingList_ = false;
+}
+
+void frmTop::DBGrid1_KeyUp() {
+    if (Data1->RecordCount() == 0 || DBGrid1->SelBookmarks.size() > 1) return;
+    passOver([&] { DBGrid1->SelBookmarks = {Data1->Recordset.bookmark()}; });
+    showGridSelection();
+}
+
+void frmTop::DBGrid1_SelChange() {
+    passOver([&] {
+        if (Data1->RecordCount() > 0 && DBGrid1->SelBookmarks.size() >= 2)
+            Data1->setBookmark(DBGrid1->SelBookmarks.last());
+    });
+    passOver([&] { lblSelCount->setText(QStringLiteral("선택 : %1").arg(DBGrid1->SelBookmarks.size())); });
+}
+
+void frmTop::DBGrid1_MouseMove() {
+    trap("Top.frm", "DBGrid1_MouseMove",
+         [&] { lblHelp->setText(QStringLiteral("< Ctrl + 마우스 클릭(회색부분) : 한개씩 선택 >")); });
+}
+
+// --- the list reset -------------------------------------------------------------
+
+void frmTop::cmdFirst_Click() {
+    trap("Top.frm", "cmdFirst_Click", [&] {
+        for (SqlCond& c : gFindCond) c = {};
+        // A quick search widens the frame; the whole list has it back at its place.
+        if (FrameFind) setTwips(FrameFind, 5130, topTwips(FrameFind), 4455, heightTwips(FrameFind));
+        RefreshJuso();
+    });
+}
+
+void frmTop::cmdFirst_MouseMove() {
+    trap("Top.frm", "cmdFirst_MouseMove", [&] { lblHelp->setText(QStringLiteral("데이타 처음 상태로 재정렬시키는 버튼")); });
+}
+
+// --- the group list -------------------------------------------------------------
+
+void frmTop::xCmdGroup_MouseDown() {
+    if (listGroup->isVisible()) return listGroup->hide();
+    if (listGroup->count() == 0) return;
+    listGroup->move(txtData[19]->x(), txtData[19]->y() - listGroup->height());
+    groupPick = false;
+    listGroup->raise();
+    listGroup->show();
+    listGroup->setCurrentRow(0);
+    listGroup->setFocus();
+}
+
+void frmTop::xCmdGroup_KeyUp() { xCmdGroup_MouseDown(); }
+
+void frmTop::listGroup_MouseDown() { groupPick = true; }
+
+void frmTop::listGroup_Click() {
+    if (!groupPick) return;
+    QListWidgetItem* item = listGroup->currentItem();
+    if (!item) return;
+    txtData[19]->setText(item->text());
+    txtData[19]->setFocus();
+    listGroup->hide();
+}
+
+void frmTop::listGroup_KeyPress(int keyAscii) {
+    if (keyAscii == 13) {
+        groupPick = true;
+        listGroup_Click();
+    } else if (keyAscii == 27) {
+        listGroup->hide();
+        txtData[19]->setFocus();
+    }
+}
+
+void frmTop::listGroup_LostFocus() { listGroup->hide(); }

@@ -1,0 +1,288 @@
+#include "members/RecordSave.h"
+
+#include "MemberFixture.h"
+#include "TestSupport.h"
+#include "postal/ZipDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RecordSave::Outcome;
+
+// A member file with its record sets, and a delivery-code table.
+struct SaveFixture {
+    TempHome home;
+    dao::Recordset list, amount, memberTbl, jbCode;
+    dao::Database zip;
+
+    SaveFixture() {
+        fixture::openMemberFolder(home.file(QString()));
+        zip = dao::Database::Create(home.file(QStringLiteral("zipcode.mdb")));
+        zip.Append(ZipDb::jbCodeTable());
+        zip.Execute(QStringLiteral("INSERT INTO JBCode VALUES ('47011', '600', '부산', '614', '부산진', '12', '0345')"));
+        zip.Execute(QStringLiteral("INSERT INTO JBCode VALUES ('06236', '135', '강남', '135', '역삼', '02', '02101')"));
+        jbCode = zip.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
+        jbCode.setIndex(QStringLiteral("PrimaryKey"));
+        reopen();
+    }
+    ~SaveFixture() {
+        list.Close();
+        amount.Close();
+        memberTbl.Close();
+        gDbMember.Close();
+    }
+    void reopen() {
+        list = gDbMember.OpenRecordset(QStringLiteral("Select * from 회원명부 order by codeman"));
+        amount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
+        amount.setIndex(QStringLiteral("PrimaryKey"));
+        memberTbl = gDbMember.OpenRecordset(QStringLiteral("회원명부"), dao::RecordsetType::Table);
+        memberTbl.setIndex(QStringLiteral("codeman"));
+    }
+    RecordSave::Tables tables() { return {gDbMember, list, amount, jbCode, memberTbl}; }
+
+    void add(qint64 codeman, const QString& code, const QString& name = {}) {
+        QVariantList values;
+        for (const dao::FieldDef& f : MemberDb::memberFields()) {
+            if (f.name == u"codeman") values << codeman;
+            else if (f.name == u"참고14") values << code;
+            else if (f.name == u"성명") values << name;
+            else values << QString();
+        }
+        gDbMember.Execute(fixture::memberInsertSql(), values);
+        reopen();
+    }
+    QVariant stored(qint64 codeman, const QString& column) {
+        return gDbMember.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(dao::quoteName(column)),
+                                {codeman});
+    }
+    qint64 members() { return gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toLongLong(); }
+};
+
+RecordSave::MemberValues member(const QString& name, const QString& code = {}) {
+    RecordSave::MemberValues v;
+    v.boxes[1] = name;
+    v.boxes[33] = code;
+    return v;
+}
+
+TEST(RecordSave, EmptyCustomerCodeTakesOneMoreThanTheGreatestNumber) {
+    SaveFixture f;
+    EXPECT_EQ(RecordSave::nextCustomerCode(gDbMember), QString());
+    f.add(5, QStringLiteral("1000009"));
+    f.add(6, QStringLiteral("12"));
+    f.add(7, QStringLiteral("AB-77"));
+    EXPECT_EQ(RecordSave::nextCustomerCode(gDbMember), QStringLiteral("1000010"));
+
+    // Both roads fill the box before their checks.
+    const RecordSave::Result added = RecordSave::save(f.tables(), true, member(QStringLiteral("새회원")), {}, 2024);
+    EXPECT_EQ(added.outcome, Outcome::Saved);
+    EXPECT_EQ(added.customerCode, QStringLiteral("1000010"));
+    EXPECT_EQ(f.stored(*added.codeman, QStringLiteral("참고14")), QVariant(QStringLiteral("1000010")));
+
+    f.list.MoveFirst();  // codeman 5, edited with its code emptied
+    const RecordSave::Result edited = RecordSave::save(f.tables(), false, member(QStringLiteral("고친회원")), {}, 2024);
+    EXPECT_EQ(edited.outcome, Outcome::Saved);
+    EXPECT_EQ(f.stored(5, QStringLiteral("참고14")), QVariant(QStringLiteral("1000011")));
+}
+
+TEST(RecordSave, EmptyFileStoresAnEmptyCodeUnderTheFirstNumber) {
+    SaveFixture f;
+    const RecordSave::Result r = RecordSave::save(f.tables(), true, member(QStringLiteral("첫회원")), {}, 2024);
+    ASSERT_EQ(r.outcome, Outcome::Saved);
+    EXPECT_EQ(*r.codeman, 1000000);
+    EXPECT_EQ(f.stored(1000000, QStringLiteral("참고14")), QVariant(QString()));
+    EXPECT_EQ(f.stored(1000000, QStringLiteral("성명")), QVariant(QStringLiteral("첫회원")));
+}
+
+TEST(RecordSave, CustomerCodeDigitsAreCountedAsSuKeepsThem) {
+    struct Case {
+        const char* code;
+        bool refused;
+    };
+    // The column holds 10 characters, so only the digits of short codes matter.
+    const Case cases[] = {{"98765432101", true}, {"AB-1234567", false}, {"ABCDEFGHIJ", false},
+                          {"1234567890", false}, {"12 345 678 901", true}, {"-123456789", false}};
+    for (const Case& c : cases) {
+        SaveFixture f;
+        const RecordSave::Result r =
+            RecordSave::save(f.tables(), true, member(QStringLiteral("회원"), QString::fromUtf8(c.code)), {}, 2024);
+        EXPECT_EQ(r.outcome, c.refused ? Outcome::CodeTooLong : Outcome::Saved) << c.code;
+        EXPECT_EQ(f.members(), c.refused ? 0 : 1) << c.code;
+    }
+}
+
+TEST(RecordSave, NewMemberWithATakenCodeIsRefused) {
+    SaveFixture f;
+    f.add(1000000, QStringLiteral("A100"), QStringLiteral("먼저"));
+    RecordSave::YearDues dues{};
+    dues[0] = {QStringLiteral("10,000"), {}, false};
+    // The code goes in as a bound value, so a quote in it is only text.
+    for (const char* code : {"a100", "A100"}) {
+        const RecordSave::Result r =
+            RecordSave::save(f.tables(), true, member(QStringLiteral("나중"), QString::fromUtf8(code)), dues, 2024);
+        EXPECT_EQ(r.outcome, Outcome::CodeTaken) << code;
+        EXPECT_FALSE(r.codeman) << code;
+    }
+    EXPECT_EQ(RecordSave::save(f.tables(), true, member(QStringLiteral("따옴"), QStringLiteral("x'or'1'='1")), {}, 2024).outcome,
+              Outcome::Saved);
+    EXPECT_EQ(f.members(), 2);
+    EXPECT_EQ(f.list.editMode(), dao::EditMode::None);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toInt(), 0);
+}
+
+TEST(RecordSave, EditedMemberIsCheckedOnlyWhenItsCodeChanges) {
+    SaveFixture f;
+    // A file that already holds one code twice still saves other edits.
+    f.add(1, QStringLiteral("500"), QStringLiteral("갑"));
+    f.add(2, QStringLiteral("500"), QStringLiteral("을"));
+    f.add(3, QStringLiteral("700"), QStringLiteral("병"));
+    f.list.MoveFirst();
+    EXPECT_EQ(RecordSave::save(f.tables(), false, member(QStringLiteral("갑2"), QStringLiteral("500")), {}, 2024).outcome,
+              Outcome::Saved);
+    EXPECT_EQ(f.stored(1, QStringLiteral("성명")), QVariant(QStringLiteral("갑2")));
+
+    f.list.MoveLast();  // 병 takes a code another member holds
+    EXPECT_EQ(RecordSave::save(f.tables(), false, member(QStringLiteral("병2"), QStringLiteral("500")), {}, 2024).outcome,
+              Outcome::CodeTaken);
+    EXPECT_EQ(f.stored(3, QStringLiteral("성명")), QVariant(QStringLiteral("병")));
+    EXPECT_EQ(f.list.editMode(), dao::EditMode::None);
+}
+
+TEST(RecordSave, WritesTheFlagColumnsAsTheScreenShowsThem) {
+    struct Case {
+        bool exclude, mark, company, paying, before;
+        int kae;
+        const char *printCol, *markCol, *whereCol, *feeCol, *timingCol, *kaeCol;
+    };
+    const Case cases[] = {
+        {true, true, true, true, true, 0, "1", "1", "0", "1", "1", "A"},
+        {false, false, false, false, false, 29, "0", "0", "1", "2", "2", "^"},
+        {false, true, true, true, false, -1, "0", "1", "0", "1", "2", "@"},
+    };
+    for (const Case& c : cases) {
+        SaveFixture f;
+        RecordSave::MemberValues v = member(QStringLiteral("회원"), QStringLiteral("9"));
+        v.excludedFromPrint = c.exclude;
+        v.companyNameMark = c.mark;
+        v.companyAddress = c.company;
+        v.paying = c.paying;
+        v.payBefore = c.before;
+        v.kaeIndex = c.kae;
+        v.memo1 = QStringLiteral("첫째\n메모");
+        v.memo2 = QStringLiteral("둘째");
+        const qint64 no = *RecordSave::save(f.tables(), true, v, {}, 2024).codeman;
+        const auto col = [&](const char* name) { return f.stored(no, QString::fromUtf8(name)).toString(); };
+        EXPECT_EQ(col("입력일시"), QString::fromUtf8(c.printCol));
+        EXPECT_EQ(col("인쇄추가"), QString::fromUtf8(c.markCol));
+        EXPECT_EQ(col("배달장소"), QString::fromUtf8(c.whereCol));
+        EXPECT_EQ(col("납입유무"), QString::fromUtf8(c.feeCol));
+        EXPECT_EQ(col("가입년월일"), QString::fromUtf8(c.timingCol));
+        EXPECT_EQ(col("분기구분"), QString::fromUtf8(c.kaeCol));
+        EXPECT_EQ(col("메모1"), QStringLiteral("첫째\n메모"));
+        EXPECT_EQ(col("메모2"), QStringLiteral("둘째"));
+        EXPECT_EQ(col("성명"), QStringLiteral("회원"));
+    }
+}
+
+TEST(RecordSave, DeliveryCodeComesFromThePrintedAddressPostalCode) {
+    struct Case {
+        bool company;
+        const char *box5, *box8, *code;
+    };
+    const Case cases[] = {
+        {true, "47011", "06236", "614|600(부산) 614(부산진) 12 0345"},
+        {true, "470-11", "", "614|600(부산) 614(부산진) 12 0345"},
+        {true, "470-112", "06236", ""},
+        {true, "99999", "06236", ""},
+        {false, "47011", "062-36", "135|135(강남) 135(역삼) 02 02101"},
+    };
+    for (const Case& c : cases) {
+        SaveFixture f;
+        RecordSave::MemberValues v = member(QStringLiteral("회원"), QStringLiteral("1"));
+        v.companyAddress = c.company;
+        v.boxes[5] = QString::fromUtf8(c.box5);
+        v.boxes[8] = QString::fromUtf8(c.box8);
+        v.boxes[31] = QStringLiteral("예전 집배코드");
+        const qint64 no = *RecordSave::save(f.tables(), true, v, {}, 2024).codeman;
+        EXPECT_EQ(f.stored(no, QStringLiteral("참고12")), QVariant(QString::fromUtf8(c.code))) << c.box5 << c.box8;
+    }
+    // Without the table the save goes on with an empty delivery code.
+    SaveFixture f;
+    f.jbCode.Close();
+    RecordSave::MemberValues v = member(QStringLiteral("회원"), QStringLiteral("1"));
+    v.boxes[5] = QStringLiteral("47011");
+    const RecordSave::Result r = RecordSave::save(f.tables(), true, v, {}, 2024);
+    ASSERT_EQ(r.outcome, Outcome::Saved);
+    EXPECT_EQ(f.stored(*r.codeman, QStringLiteral("참고12")), QVariant(QString()));
+}
+
+TEST(RecordSave, DuesMonthsWithAnAmountOrDateAreWritten) {
+    SaveFixture f;
+    f.add(1000000, QStringLiteral("1"));
+    fixture::addDues(gDbMember, 1000000, 2024, 1, 5000, 1, QStringLiteral("2024.02.10"));
+    fixture::addDues(gDbMember, 1000000, 2024, 2, 7000, 0);
+    f.reopen();
+    f.list.MoveFirst();
+    RecordSave::YearDues dues{};
+    dues[0] = {QStringLiteral("30,000"), {}, true};
+    dues[2] = {{}, QStringLiteral("2024.03.05"), true};  // a date alone writes the month, amount 0
+    // February's boxes are empty: its row stays as stored.
+    ASSERT_EQ(RecordSave::save(f.tables(), false, member(QStringLiteral("회원"), QStringLiteral("1")), dues, 2024).outcome,
+              Outcome::Saved);
+    const auto month = [&](int m) {
+        dao::Recordset rs = gDbMember.OpenRecordset(
+            QStringLiteral("SELECT 금액, 납입여부, 납입날짜 FROM 금액 WHERE 회원번호 = 1000000 AND 년도 = 2024 AND 월 = ?"),
+            dao::RecordsetType::Snapshot, {m});
+        return rs.isEOF() ? QString() : QStringLiteral("%1/%2/%3").arg(rs.Value(0).toString(), rs.Value(1).toString(), rs.Value(2).toString());
+    };
+    EXPECT_EQ(month(0), QStringLiteral("30000/1/"));
+    EXPECT_EQ(month(1), QStringLiteral("5000/1/2024.02.10"));
+    EXPECT_EQ(month(2), QStringLiteral("0/1/2024.03.05"));
+    EXPECT_EQ(month(3), QString());
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 1000000), 3);
+}
+
+TEST(RecordSave, MemberRowThatDoesNotStoreWritesNoDues) {
+    SaveFixture f;
+    RecordSave::MemberValues v = member(QStringLiteral("회원"), QStringLiteral("1"));
+    v.boxes[0] = QStringLiteral("2024.01.01 and more");  // longer than 일자
+    RecordSave::YearDues dues{};
+    dues[0] = {QStringLiteral("1000"), {}, false};
+    const RecordSave::Result r = RecordSave::save(f.tables(), true, v, dues, 2024);
+    EXPECT_EQ(r.outcome, Outcome::NotStored);
+    EXPECT_NE(r.error.number, 0);
+    EXPECT_EQ(f.members(), 0);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toInt(), 0);
+    EXPECT_EQ(f.list.editMode(), dao::EditMode::None);
+}
+
+TEST(RecordSave, DateSearchSaveKeepsTheCodeAndNeverAdds) {
+    SaveFixture f;
+    f.add(40, QStringLiteral("77"), QStringLiteral("옛이름"));
+    f.list.MoveFirst();
+    RecordSave::MemberValues v = member(QStringLiteral("새이름"), QStringLiteral("88"));
+    v.boxes[31] = QStringLiteral("손으로 쓴 코드");
+    v.boxes[5] = QStringLiteral("47011");
+    RecordSave::YearDues dues{};
+    dues[4] = {QStringLiteral("2,500"), {}, false};
+
+    // An empty box 33, or no row to change, writes nothing at all.
+    EXPECT_EQ(RecordSave::saveKeepingCode(f.tables(), true, member(QStringLiteral("x")), dues, 2024).outcome,
+              Outcome::NothingDone);
+    EXPECT_EQ(RecordSave::saveKeepingCode(f.tables(), false, v, dues, 2024).outcome, Outcome::NothingDone);
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 40), 0);
+
+    const RecordSave::Result r = RecordSave::saveKeepingCode(f.tables(), true, v, dues, 2024);
+    ASSERT_EQ(r.outcome, Outcome::Saved);
+    EXPECT_EQ(f.stored(40, QStringLiteral("성명")), QVariant(QStringLiteral("새이름")));
+    EXPECT_EQ(f.stored(40, QStringLiteral("참고14")), QVariant(QStringLiteral("77")));
+    EXPECT_EQ(f.stored(40, QStringLiteral("참고12")), QVariant(QStringLiteral("손으로 쓴 코드")));
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 40), 1);
+    EXPECT_EQ(f.members(), 1);
+
+    gDbMember.Execute(QStringLiteral("DELETE FROM 회원명부"));
+    EXPECT_EQ(RecordSave::saveKeepingCode(f.tables(), true, v, dues, 2024).outcome, Outcome::NothingDone);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "LoadedScreen.h"
+#include "MemberFixture.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+struct DeleteCommand : LoadedScreen {
+    // Marks the rows at the list positions, in that order, as the grid does.
+    void select(std::initializer_list<int> positions) {
+        QVector<dao::Bookmark> marks;
+        dao::Recordset& rs = top->Data1->Recordset;
+        for (int p : positions) {
+            rs.setAbsolutePosition(p);
+            marks << rs.bookmark();
+        }
+        top->Data1->setAbsolutePosition(*(positions.end() - 1));
+        top->DBGrid1->SelBookmarks = marks;
+    }
+    dao::Database trash() { return dao::Database::Open(MemberDb::trashPath()); }
+    QStringList titles() const {
+        QStringList out;
+        for (const auto& b : ui.shown) out << b.title;
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DeleteCommand, OneMemberOfASearchGoesToTheTrashAndTheNextIsShown) {
+    members(4);
+    {
+        dao::Database db = dao::Database::Open(defaultFile());
+        fixture::addDues(db, 1000001, 2025, 0, 10000, 1, QStringLiteral("2025.01.02"));
+    }
+    load();
+    search(QStringLiteral(" where codeman <> ?"), {1000003});
+    top->DataRefresh(1);
+    ASSERT_EQ(top->txtData[1]->text(), QStringLiteral("회원1"));
+
+    ui.then(ui::Answer::No);
+    top->xCmdDelete_Click();
+    EXPECT_EQ(memberCount(gDbMember), 4);
+    EXPECT_FALSE(QFileInfo::exists(MemberDb::trashPath()));
+
+    top->xCmdDelete_Click();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text, QStringLiteral("현재자료를 휴지통으로 이동시키겠습니까?"));
+    EXPECT_EQ(ui.shown[1].title, QStringLiteral("삭   제"));
+    EXPECT_EQ(memberCount(gDbMember), 3);
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 1000001), 0);
+    EXPECT_EQ(top->Data1->RecordCount(), 2);  // the search stays
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원2"));
+    EXPECT_FALSE(gBusy);
+
+    dao::Database t = trash();
+    EXPECT_EQ(column(t, 1000001, "성명"), QVariant(QStringLiteral("회원1")));
+    EXPECT_EQ(fixture::dueRowCount(t, 1000001), 1);
+
+    // The last row of the list: the row now last is shown.
+    top->DataRefresh(1);
+    top->xCmdDelete_Click();
+    EXPECT_EQ(top->Data1->RecordCount(), 1);
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원0"));
+}
+
+TEST_F(DeleteCommand, TheOnlyMemberLeavesAnEmptyScreen) {
+    members(1);
+    load();
+    top->xCmdDelete_Click();
+    EXPECT_EQ(memberCount(gDbMember), 0);
+    EXPECT_EQ(top->txtData[1]->text(), QString());
+    dao::Database t = trash();
+    EXPECT_EQ(memberCount(t), 1);
+}
+
+TEST_F(DeleteCommand, SeveralRowsAskTwiceCountAndShowTheWholeList) {
+    members(5);
+    load();
+    search(QStringLiteral(" where codeman <> ?"), {1000004});
+    select({3, 0, 2});
+    top->xCmdDelete_Click();
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("선택된 모든 데이타를 휴지통으로 이동시키겠습니까?"),
+                                       QStringLiteral("현재 선택된 모든 데이타를 휴지통으로 이동합니다"),
+                                       QStringLiteral("3 개의 데이타가 삭제 되었습니다")}));
+    EXPECT_EQ(titles().mid(0, 2), (QStringList{QStringLiteral("삭   제"), QStringLiteral("삭제 재확인")}));
+    EXPECT_EQ(memberCount(gDbMember), 2);
+    EXPECT_EQ(top->Data1->RecordCount(), 2);  // the search is dropped
+    EXPECT_TRUE(gFindCond[0].text.isEmpty());
+    dao::Database t = trash();
+    EXPECT_EQ(memberCount(t), 3);
+    EXPECT_FALSE(gBusy);
+}
+
+TEST_F(DeleteCommand, NoToEitherQuestionChangesNothing) {
+    members(3);
+    load();
+    for (ui::Answer first : {ui::Answer::No, ui::Answer::Yes}) {
+        select({0, 1});
+        ui.then(first);
+        if (first == ui::Answer::Yes) ui.then(ui::Answer::No);
+        top->xCmdDelete_Click();
+        EXPECT_EQ(memberCount(gDbMember), 3);
+        EXPECT_FALSE(gBusy);
+    }
+}
+
+TEST_F(DeleteCommand, InTheTrashFileItselfTheQuestionsSpeakOfDeletingForGood) {
+    members(3);
+    load();
+    gDbName = QStringLiteral("휴지통.mdb");
+    top->xCmdDelete_Click();
+    select({0, 1});
+    top->xCmdDelete_Click();
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("현재자료를 영구히 삭제 하시겠습니까?(복구안됨)"),
+                                       QStringLiteral("선택된 모든 데이타를 영구히 삭제 하시겠습니까?(복구안됨)"),
+                                       QStringLiteral("선택된 모든 데이타를 영구히 삭제 합니다.(복구안됨)"),
+                                       QStringLiteral("2 개의 데이타가 삭제 되었습니다")}));
+    EXPECT_EQ(memberCount(gDbMember), 0);
+    EXPECT_FALSE(QFileInfo::exists(MemberDb::trashPath()));
+    gDbName = QStringLiteral("Member.mdb");
+}
+
+TEST_F(DeleteCommand, AfterADateSearchDeletingIsRefused) {
+    members(2);
+    load();
+    top->xCmdSaveTag = QStringLiteral("날짜로검색");
+    top->xCmdDelete_Click();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("날짜로 검색후에는 새로고침을 누른후 삭제됩니다")});
+    EXPECT_EQ(memberCount(gDbMember), 2);
+}
+
+TEST_F(DeleteCommand, ATrashFileThatCannotBeOpenedKeepsEveryMemberAndSaysSo) {
+    members(3);
+    load();
+    QDir().mkpath(MemberDb::trashPath());  // a folder where the file should be
+    top->xCmdDelete_Click();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_FALSE(ui.shown[1].text.isEmpty());  // the reason
+    EXPECT_EQ(memberCount(gDbMember), 3);
+
+    ui.shown.clear();
+    select({0, 2});
+    top->xCmdDelete_Click();
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_TRUE(ui.shown[2].text.startsWith(QStringLiteral("0 개의 데이타가 삭제 되었습니다\r\n2건은 처리하지 못했습니다\r\n")))
+        << ui.shown[2].text.toStdString();
+    EXPECT_EQ(memberCount(gDbMember), 3);
+    EXPECT_EQ(top->Data1->RecordCount(), 3);
+}

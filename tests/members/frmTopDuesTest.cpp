@@ -1,0 +1,327 @@
+#include "members/frmTop.h"
+
+#include "TopScreen.h"
+#include "cms/CmsMonth.h"
+#include "cms/xfrmCMS.h"
+#include "cms/xfrmCMSViri.h"
+#include "members/MemberList.h"
+#include "shared/Account.h"
+#include "shared/AppTitle.h"
+#include "shared/UserInfo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct Row {
+    qint64 amount;
+    int paid;
+    QString date;
+    bool operator==(const Row&) const = default;
+};
+
+// The computer's and the working date are 2025-01-15 unless a test moves the clock.
+struct DuesScreen : TopScreen {
+    FixedClock clock{QDateTime(QDate(2025, 1, 15), QTime(10, 0))};
+    ScriptedUi boxes;
+
+    void member(qint64 codeman, const QString& group = QStringLiteral("1")) {
+        add(codeman, {{QStringLiteral("그룹"), group}});
+    }
+    std::optional<Row> row(qint64 codeman, int month, int year = 2024) {
+        dao::Recordset rs = gDbMember.OpenRecordset(
+            QStringLiteral("SELECT 금액, 납입여부, 납입날짜 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
+            dao::RecordsetType::Snapshot, {codeman, year, month});
+        if (rs.isEOF()) return std::nullopt;
+        return Row{rs.Value(0).toLongLong(), rs.Value(1).toInt(), rs.Value(2).toString()};
+    }
+    void tick(int month) { top->xCheckNap[month]->click(); }
+    void send(QObject* to, QEvent&& e) { QCoreApplication::sendEvent(to, &e); }
+    void type(QLineEdit* box, int key, const QString& text) {
+        send(box, QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    }
+};
+
+}  // namespace
+
+TEST(frmTopDues, PanelHoldsTheMonthsOnTwoTabs) {
+    DuesScreen s;
+    ASSERT_EQ(s.top->SSTab1->count(), 2);
+    EXPECT_EQ(s.top->SSTab1->tabText(0), QStringLiteral("금액(원)"));
+    EXPECT_EQ(s.top->SSTab1->tabText(1), QStringLiteral("입금 날짜"));
+    QWidget* amounts = s.top->SSTab1->widget(0);
+    QWidget* dates = s.top->SSTab1->widget(1);
+    for (int m = 0; m < 12; ++m) {
+        EXPECT_EQ(s.top->xtxtDon[m]->parentWidget(), amounts);
+        EXPECT_EQ(s.top->xCheckNap[m]->parentWidget(), amounts);
+        EXPECT_EQ(s.top->xTxtDate[m]->parentWidget(), dates);
+        EXPECT_EQ(s.top->gLblDate[m]->text(), QStringLiteral("%1월").arg(m + 1));
+    }
+    EXPECT_EQ(s.top->xCheckNap[1]->text(), QStringLiteral(" 2월"));
+    EXPECT_TRUE(amounts->isAncestorOf(s.top->xCmd8));
+    EXPECT_TRUE(amounts->isAncestorOf(s.top->xCmdJaBank));
+    EXPECT_TRUE(dates->isAncestorOf(s.top->xCheckJun));
+    EXPECT_TRUE(dates->isAncestorOf(s.top->xCmdCMSViri));
+    // A free member's dues are out of sight with the tabs.
+    EXPECT_TRUE(s.top->FrameKum->isAncestorOf(s.top->SSTab1));
+}
+
+TEST(frmTopDues, TickBooksTheMonthAndTheBalanceFollows) {
+    DuesScreen s;
+    s.member(1);
+    fixture::addDues(gDbMember, 1, 2024, 0, 1000, 0);
+    fixture::addDues(gDbMember, 1, 2024, 1, 5000, 1, QStringLiteral("2024.02.03"));
+    s.open();
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 1,000 원"));
+
+    s.tick(3);  // an empty amount box
+    EXPECT_EQ(s.row(1, 3), (Row{0, 1, QStringLiteral("2025.01.15")}));
+    EXPECT_EQ(s.top->xTxtDate[3]->text(), QStringLiteral("2025.01.15"));
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 1,000 원"));
+
+    s.tick(1);  // unticked: the row stays with its amount
+    EXPECT_EQ(s.row(1, 1), (Row{5000, 0, QString()}));
+    EXPECT_EQ(s.top->xTxtDate[1]->text(), QString());
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 6,000 원"));
+    EXPECT_TRUE(s.boxes.shown.empty());
+}
+
+TEST(frmTopDues, TickWritesNothingWhileANewMemberIsTypedOrTheListIsEmpty) {
+    DuesScreen s;
+    s.open();
+    s.tick(0);
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 0), 0);
+
+    s.member(1);
+    s.open();
+    s.top->xCmdAddNew->hide();
+    s.tick(2);
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 1), 0);
+    EXPECT_EQ(s.top->xTxtDate[2]->text(), QString());
+}
+
+TEST(frmTopDues, UntickAsksForTheOrganisationAndNoLeavesEverything) {
+    DuesScreen s;
+    gUserInfo[0] = QStringLiteral("(주)들녘일보 지국");
+    s.member(1);
+    fixture::addDues(gDbMember, 1, 2024, 4, 3000, 1, QStringLiteral("2024.05.01"));
+    s.open();
+
+    s.boxes.then(ui::Answer::No);
+    s.tick(4);
+    ASSERT_EQ(s.boxes.shown.size(), 1u);
+    EXPECT_EQ(s.boxes.shown[0].text, QStringLiteral("저장 하시겠습니까?"));
+    EXPECT_EQ(s.boxes.shown[0].title, QStringLiteral("저장여부"));
+    EXPECT_EQ(s.row(1, 4), (Row{3000, 1, QStringLiteral("2024.05.01")}));
+    EXPECT_EQ(s.top->xTxtDate[4]->text(), QStringLiteral("2024.05.01"));
+
+    s.tick(4);  // ticking never asks
+    EXPECT_EQ(s.boxes.shown.size(), 1u);
+    s.boxes.then(ui::Answer::Yes);
+    s.tick(4);
+    EXPECT_EQ(s.row(1, 4), (Row{3000, 0, QString()}));
+}
+
+TEST(frmTopDues, AmountBoxesEditAsDigitsAndDoubleClickMultipliesForItsAccounts) {
+    DuesScreen s;
+    QLineEdit* box = s.top->xtxtDon[0];
+    box->setText(QStringLiteral("1,000"));
+    s.send(box, QFocusEvent(QEvent::FocusIn, Qt::OtherFocusReason));
+    EXPECT_EQ(box->text(), QStringLiteral("1000"));
+    box->setText(QStringLiteral("1234567890"));
+    s.send(box, QFocusEvent(QEvent::FocusOut, Qt::OtherFocusReason));
+    EXPECT_EQ(box->text(), QStringLiteral("1,234,567,890"));  // wider than the eleven typed characters
+    box->clear();
+    s.send(box, QFocusEvent(QEvent::FocusOut, Qt::OtherFocusReason));
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+
+    s.top->txtData[12]->setText(QStringLiteral("3"));
+    s.top->txtData[17]->setText(QStringLiteral("10,000"));
+    const auto doubleClick = [&] {
+        s.send(box, QMouseEvent(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier));
+    };
+    gUserId = QStringLiteral("someone");
+    doubleClick();
+    EXPECT_EQ(box->text(), QStringLiteral("0"));
+    gUserId = QStringLiteral("dolmin");
+    doubleClick();
+    EXPECT_EQ(box->text(), QStringLiteral("30000"));
+}
+
+TEST(frmTopDues, DateBoxPutsTheDotsAsTheDigitsAreTyped) {
+    DuesScreen s;
+    QLineEdit* box = s.top->xTxtDate[0];
+    for (const char* digit : {"2", "0", "2", "4", "1", "2", "0", "5"})
+        s.type(box, Qt::Key_0 + (digit[0] - '0'), QString::fromLatin1(digit));
+    EXPECT_EQ(box->text(), QStringLiteral("2024.12.05"));
+
+    box->setText(QStringLiteral("2024.3."));
+    s.type(box, Qt::Key_9, QStringLiteral("9"));
+    EXPECT_EQ(box->text(), QStringLiteral("2024.3.9"));
+
+    // Backspace on four characters: the dot comes and goes again.
+    box->setText(QStringLiteral("2024"));
+    s.type(box, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(box->text(), QStringLiteral("2024"));
+    // A key that types nothing does not count.
+    s.type(box, Qt::Key_Shift, QString());
+    EXPECT_EQ(box->text(), QStringLiteral("2024"));
+}
+
+TEST(frmTopDues, WholeYearTickMarksEveryFilledMonthAndKeepsEarlierDates) {
+    DuesScreen s;
+    s.member(1);
+    fixture::addDues(gDbMember, 1, 2024, 0, 1000, 0);
+    fixture::addDues(gDbMember, 1, 2024, 2, 2000, 1, QStringLiteral("2024.03.02"));
+    fixture::addDues(gDbMember, 1, 2023, 5, 700, 0);
+    s.open();
+    s.top->xtxtDon[4]->setText(QStringLiteral("  "));  // blanks only: stored as 0
+
+    s.top->xCheckJun->click();
+    EXPECT_EQ(s.row(1, 0), (Row{1000, 1, QStringLiteral("2025.01.15")}));
+    EXPECT_EQ(s.row(1, 2), (Row{2000, 1, QStringLiteral("2024.03.02")}));
+    EXPECT_EQ(s.row(1, 4), (Row{0, 1, QStringLiteral("2025.01.15")}));
+    EXPECT_FALSE(s.row(1, 5));  // an empty box is never touched
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 700 원"));
+    EXPECT_FALSE(s.top->bSettingMonths);
+
+    s.top->xCheckJun->click();
+    for (int m : {0, 2, 4}) {
+        EXPECT_EQ(s.row(1, m)->paid, 0) << m;
+        EXPECT_EQ(s.row(1, m)->date, QString()) << m;
+        EXPECT_EQ(s.top->xTxtDate[m]->text(), QString()) << m;
+        EXPECT_FALSE(s.top->xCheckNap[m]->isChecked()) << m;
+    }
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 3,700 원"));
+
+    // Paid again in 2023 too: nothing unpaid is left in any year.
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1 WHERE 년도 = 2023"));
+    s.top->xCheckJun->click();
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 없음"));
+}
+
+TEST(frmTopDues, WholeYearTickChangesNothingWithoutARecordAndRecoversFromAnError) {
+    DuesScreen s;
+    s.member(1);
+    fixture::addDues(gDbMember, 1, 2024, 0, 1000, 0);
+    s.open();
+    s.top->xCmdAddNew->hide();
+    s.top->gLblMisu->setText(QStringLiteral("kept"));
+    s.top->xCheckJun->click();
+    EXPECT_EQ(s.row(1, 0)->paid, 0);
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("kept"));
+    s.top->xCmdAddNew->show();
+
+    // A month write that fails: the error is shown and the single tick works again.
+    gRsAmount.Close();
+    s.top->xCheckJun->click();
+    EXPECT_EQ(s.boxes.shown.size(), 1u);
+    EXPECT_FALSE(s.top->bSettingMonths);
+    s.open();
+    s.tick(7);
+    EXPECT_TRUE(s.row(1, 7));
+}
+
+TEST(frmTopDues, ClassButtonsChangeTheClassAndReReadTheList) {
+    DuesScreen s;
+    s.member(1, QStringLiteral("1"));
+    fixture::addDues(gDbMember, 1, 2024, 0, 1000, 1, QStringLiteral("2024.08.15"));  // cut-off of 2025-01-15
+    s.member(2, QStringLiteral("3"));
+    fixture::addDues(gDbMember, 2, 2024, 0, 1000, 1, QStringLiteral("2024.08.16"));
+    s.open();
+
+    s.top->xCmd8->click();
+    ASSERT_EQ(s.boxes.shown.size(), 1u);
+    EXPECT_EQ(s.boxes.shown[0].text, QStringLiteral("1건의 데이타가 '8'로 변환되었습니다"));
+    EXPECT_EQ(s.boxes.shown[0].title, gAppTitle);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 그룹 FROM 회원명부 WHERE codeman = 1")).toString(), QStringLiteral("8"));
+    EXPECT_EQ(s.top->Data1->Recordset.Value(QStringLiteral("그룹")).toString(), QStringLiteral("8"));
+    EXPECT_FALSE(gBusy);
+
+    s.top->xCmd9->click();
+    EXPECT_EQ(s.boxes.shown[1].text, QStringLiteral("0건의 데이타가 '9'로 변환되었습니다"));
+}
+
+TEST(frmTopDues, TransferButtonsOpenTheirWindowsOnTheMonthBefore) {
+    DuesScreen s;
+    s.top->xDtJobYear->setProperty("Tag", QStringLiteral("2025"));
+    if (xfrmCMSViri* w = xfrmCMSViri::loaded()) delete w;
+
+    s.top->xCmdKasang->click();
+    EXPECT_EQ(gCmsMonth, QStringLiteral("202412"));
+    EXPECT_EQ(xfrmCMSViri::loaded(), nullptr);
+
+    gCmsMonth.clear();
+    s.top->xCmdCMSViri->click();
+    xfrmCMSViri* w = xfrmCMSViri::loaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gCmsMonth, QStringLiteral("202412"));
+    EXPECT_EQ(w->xDtJobYear->date(), QDate(2024, 1, 1));
+    EXPECT_EQ(w->cboMonth->currentText(), QStringLiteral("12 월내역"));
+    EXPECT_FALSE(w->xCmdIPCheck->isHidden());
+    EXPECT_EQ(s.top->xCmdCMSViri->property("Tag").toString(), QString());
+
+    s.clock.set(QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
+    s.top->xCmdCMSViri->click();
+    EXPECT_EQ(xfrmCMSViri::loaded(), w);
+    EXPECT_EQ(w->cboMonth->currentText(), QStringLiteral("12 월내역"));
+    EXPECT_EQ(s.top->xCmdCMSViri->property("Tag").toString(), QStringLiteral("1"));
+    delete w;
+
+    s.top->xCmdCMS->click();
+    ASSERT_NE(xfrmCMS::loaded(), nullptr);
+    delete xfrmCMS::loaded();
+    EXPECT_TRUE(s.boxes.shown.empty());
+}
+
+TEST(frmTopDues, YearArrowsStepTheWorkYearAndShowItsDues) {
+    DuesScreen s;
+    s.member(1);
+    fixture::addDues(gDbMember, 1, 2025, 3, 4000, 0);
+    s.open();
+    EXPECT_EQ(s.top->xtxtDon[3]->text(), QString());
+
+    s.top->lblFirstUp->click();
+    EXPECT_EQ(s.top->xDtJobYear->property("Tag").toString(), QStringLiteral("2025"));
+    EXPECT_EQ(s.top->lblDefine->text(), QStringLiteral("회비년도(2025년)"));
+    EXPECT_EQ(s.top->xtxtDon[3]->text(), QStringLiteral("4,000"));
+
+    s.top->lblFirstDown->click();
+    s.top->lblFirstDown->click();
+    EXPECT_EQ(s.top->xDtJobYear->property("Tag").toString(), QStringLiteral("2023"));
+    EXPECT_EQ(s.top->lblDefine->text(), QStringLiteral("회비년도(2023년)"));
+    EXPECT_EQ(s.top->xtxtDon[3]->text(), QString());
+}
+
+TEST(frmTopDues, WorkYearPickerReloadsOnlyOnceTheScreenIsReady) {
+    DuesScreen s;
+    s.member(1);
+    fixture::addDues(gDbMember, 1, 2026, 0, 900, 0);
+    s.open();
+    s.top->ready = false;
+    s.top->xDtJobYear->setDate(QDate(2026, 5, 1));
+    EXPECT_EQ(s.top->xDtJobYear->property("Tag").toString(), QStringLiteral("2026"));
+    EXPECT_EQ(s.top->xtxtDon[0]->text(), QString());
+
+    s.top->ready = true;
+    s.top->xDtJobYear->setDate(QDate(2026, 7, 1));
+    EXPECT_EQ(s.top->xDtJobYear->date(), QDate(2026, 1, 1));
+    EXPECT_EQ(s.top->xtxtDon[0]->text(), QStringLiteral("900"));
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 900 원"));
+}

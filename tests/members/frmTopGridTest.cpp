@@ -1,0 +1,173 @@
+#include "members/frmTop.h"
+
+#include "RecordScreen.h"
+#include "members/MemberListModel.h"
+#include "shared/Twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixture::RecordScreen;
+
+struct GridScreen : RecordScreen {
+    explicit GridScreen(int members) {
+        dao::Transaction t(gDbMember);
+        for (int i = 0; i < members; ++i)
+            add(1000 + i, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(i)},
+                           {QStringLiteral("참고14"), QString::number(500 + i)},
+                           {QStringLiteral("그룹"), QStringList{"나", "", "가", "나"}[i % 4]}});
+        t.commit();
+        for (QComboBox* c : top->xCboItem) {
+            for (int i = 0; i < 34; ++i) c->addItem(top->Label1[i]->text());
+            c->addItem(QStringLiteral("고객코드순"));
+            c->addItem(QStringLiteral("고유번호순"));
+        }
+        top->OptSort[0]->setChecked(true);
+        top->resize(1200, 800);
+        top->show();
+        open();
+        top->xCboItem[0]->setCurrentIndex(1);
+        top->xCboItem[1]->setCurrentIndex(0);
+        top->xCboItem_Click(0);
+    }
+    QString heading(int col) { return top->gridModel->headerData(col, Qt::Horizontal).toString(); }
+    void click(int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = top->DBGrid1->visualRect(top->gridModel->index(row, 0)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, top->DBGrid1->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+            QApplication::sendEvent(top->DBGrid1->viewport(), &e);
+        }
+    }
+    void key(QWidget* w, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier), release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+};
+
+TEST(frmTopGrid, ColumnWidthsFollowTheListLength) {
+    for (int n : {26, 27}) {
+        GridScreen s(n);
+        const int w = n > 26 ? 1950 : 2100;
+        EXPECT_EQ(s.top->DBGrid1->columnWidth(0), twipsToPx(w)) << n;
+        EXPECT_EQ(s.top->DBGrid1->columnWidth(1), twipsToPx(w + 100)) << n;
+    }
+}
+
+TEST(frmTopGrid, ChosenItemsHeadTheTwoColumns) {
+    GridScreen s(3);
+    struct Case {
+        int item;
+        QString heading;
+        QString firstValue;
+    };
+    const Case cases[] = {
+        {34, QStringLiteral("고객코드"), QStringLiteral("500")},
+        {35, QStringLiteral("고유번호"), QStringLiteral("1000")},
+        {4, QStringLiteral("주소(회사)2"), QString()},
+        {1, QStringLiteral("성명"), QStringLiteral("회원0")},
+    };
+    for (const Case& c : cases) {
+        s.top->xCboItem[1]->setCurrentIndex(c.item);
+        s.top->xCboItem_Click(1);
+        EXPECT_EQ(s.heading(1), c.heading) << c.item;
+        EXPECT_EQ(s.top->gridModel->data(s.top->gridModel->index(0, 1)).toString(), c.firstValue) << c.item;
+    }
+}
+
+TEST(frmTopGrid, ComboBeforeTheScreenIsReadyChangesNothing) {
+    GridScreen s(3);
+    s.top->ready = false;
+    s.top->xCboItem[0]->setCurrentIndex(35);
+    s.top->xCboItem_Click(0);
+    EXPECT_EQ(s.heading(0), QStringLiteral("성명"));
+}
+
+TEST(frmTopGrid, ListResetDropsEverySearchCondition) {
+    GridScreen s(5);
+    gFindCond[0] = {QStringLiteral(" where 성명 = ?"), {QStringLiteral("회원2")}};
+    gFindCond[1] = {QStringLiteral(" and codeman > ?"), {0}};
+    s.top->RefreshJuso();
+    ASSERT_EQ(s.top->Data1->RecordCount(), 1);
+    s.top->cmdFirst->click();
+    EXPECT_EQ(s.top->Data1->RecordCount(), 5);
+    for (const SqlCond& c : gFindCond) EXPECT_TRUE(c.text.isEmpty() && c.values.isEmpty());
+}
+
+TEST(frmTopGrid, CtrlClicksAddRowsAndArrowKeysKeepThem) {
+    GridScreen s(6);
+    frmTop& top = *s.top;
+    s.click(0, Qt::NoModifier);
+    s.click(2, Qt::ControlModifier);
+    s.click(4, Qt::ControlModifier);
+    EXPECT_EQ(top.DBGrid1->SelBookmarks.size(), 3);
+    EXPECT_EQ(top.lblSelCount->text(), QStringLiteral("선택 : 3"));
+    EXPECT_EQ(top.Data1->AbsolutePosition(), 4);
+    EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("회원4"));
+
+    s.key(top.DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(top.Data1->AbsolutePosition(), 5);
+    EXPECT_EQ(top.DBGrid1->SelBookmarks.size(), 3);
+    EXPECT_EQ(top.DBGrid1->selectionModel()->selectedRows().size(), 3);
+
+    // A plain click goes back to a single row, which arrow keys then carry along.
+    s.click(1, Qt::NoModifier);
+    s.key(top.DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(top.Data1->AbsolutePosition(), 2);
+    ASSERT_EQ(top.DBGrid1->SelBookmarks.size(), 1);
+    EXPECT_EQ(top.DBGrid1->SelBookmarks[0], top.Data1->Recordset.bookmark());
+    EXPECT_EQ(top.DBGrid1->selectionModel()->selectedRows().value(0).row(), 2);
+}
+
+TEST(frmTopGrid, GroupListIsDistinctSortedAndWithoutEmptyValues) {
+    GridScreen s(8);
+    s.top->RefreshGroup();
+    ASSERT_EQ(s.top->listGroup->count(), 2);
+    EXPECT_EQ(s.top->listGroup->item(0)->text(), QStringLiteral("가"));
+    EXPECT_EQ(s.top->listGroup->item(1)->text(), QStringLiteral("나"));
+
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = NULL"));
+    s.top->RefreshGroup();
+    EXPECT_EQ(s.top->listGroup->count(), 0);
+    s.top->xCmdGroup_MouseDown();  // nothing to show
+    EXPECT_TRUE(s.top->listGroup->isHidden());
+}
+
+TEST(frmTopGrid, GroupPickCopiesOnlyOnEnterOrAMouseButton) {
+    GridScreen s(8);
+    frmTop& top = *s.top;
+    top.RefreshGroup();
+    top.txtData[19]->setText(QStringLiteral("원래"));
+    top.xCmdGroup_MouseDown();
+    ASSERT_TRUE(top.listGroup->isVisible());
+    EXPECT_EQ(top.listGroup->y() + top.listGroup->height(), top.txtData[19]->y());
+    s.key(top.listGroup, Qt::Key_Down);
+    EXPECT_EQ(top.listGroup->currentRow(), 1);
+    EXPECT_EQ(top.txtData[19]->text(), QStringLiteral("원래"));
+    s.key(top.listGroup, Qt::Key_Return);
+    EXPECT_EQ(top.txtData[19]->text(), QStringLiteral("나"));
+    EXPECT_TRUE(top.listGroup->isHidden());
+
+    top.xCmdGroup_MouseDown();
+    s.key(top.listGroup, Qt::Key_Escape);
+    EXPECT_TRUE(top.listGroup->isHidden());
+    EXPECT_EQ(top.txtData[19]->text(), QStringLiteral("나"));
+
+    // A second press closes it.
+    top.xCmdGroup_MouseDown();
+    top.xCmdGroup_MouseDown();
+    EXPECT_TRUE(top.listGroup->isHidden());
+}
+
+}  // namespace

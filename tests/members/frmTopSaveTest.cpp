@@ -1,0 +1,137 @@
+#include "members/frmTop.h"
+
+#include "RecordScreen.h"
+#include "members/MemberListModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixture::RecordScreen;
+
+// Types a member into the form as the user would.
+void type(frmTop& top, const QString& name, const QString& code = {}) {
+    top.txtData[1]->setText(name);
+    top.txtData[33]->setText(code);
+}
+
+TEST(frmTopSave, MemberTypedOnAnEmptyListIsStoredAndShowsAfterARestart) {
+    RecordScreen s;
+    s.open();
+    frmTop& top = *s.top;
+    type(top, QStringLiteral("홍길동"));
+    top.txtData[5]->setText(QStringLiteral("470-11"));
+    top.txtData[19]->setText(QStringLiteral("서울"));
+    top.xChkPrint->setChecked(true);
+    top.OptKum[1]->setChecked(true);
+    top.xCboKae->setCurrentIndex(2);
+    top.RtxtData[0]->setPlainText(QStringLiteral("인물 메모"));
+    top.xtxtDon[0]->setText(QStringLiteral("30,000"));
+    top.xCmdSave->click();
+
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    ASSERT_EQ(s.members(), 1);
+    EXPECT_FALSE(top.xCmdAddNew->isHidden());
+    EXPECT_FALSE(gBusy);
+    EXPECT_EQ(top.lastSavedGroup, QStringLiteral("서울"));
+    EXPECT_EQ(top.listGroup->count(), 1);
+    EXPECT_EQ(top.gridModel->rowCount(), 1);
+
+    // A new start reads it back from the file.
+    s.closeScreen();
+    gDbMember.Close();
+    gDbMember = dao::Database::Open(QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb")));
+    s.newScreen();
+    s.open();
+    EXPECT_EQ(s.top->txtData[1]->text(), QStringLiteral("홍길동"));
+    EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 1000000"));
+    EXPECT_EQ(s.top->txtData[31]->text(), QStringLiteral("614|600(부산) 614(부산진) 12 0345"));
+    EXPECT_EQ(s.top->txtData[33]->text(), QStringLiteral("1000000"));  // empty code: the display gives the number
+    EXPECT_TRUE(s.top->xChkPrint->isChecked());
+    EXPECT_TRUE(s.top->OptKum[1]->isChecked());
+    EXPECT_EQ(s.top->xCboKae->currentIndex(), 2);
+    EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("인물 메모"));
+    EXPECT_EQ(s.top->xtxtDon[0]->text(), QStringLiteral("30,000"));
+    EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 30,000 원"));
+}
+
+TEST(frmTopSave, NewMemberWithATakenCodeKeepsTheMode) {
+    RecordScreen s;
+    s.add(1000000, {{QStringLiteral("성명"), QStringLiteral("먼저")}, {QStringLiteral("참고14"), QStringLiteral("77")}});
+    s.open();
+    frmTop& top = *s.top;
+    top.xCmdAddNew->hide();  // typing a new member
+    type(top, QStringLiteral("나중"), QStringLiteral("77"));
+    top.xCmdSave->click();
+    EXPECT_EQ(s.ui.texts(), QStringList({QStringLiteral("이미 입력된 고객코드 입니다."), QStringLiteral("저장되지 않았습니다.")}));
+    EXPECT_EQ(s.members(), 1);
+    EXPECT_TRUE(top.xCmdAddNew->isHidden());
+    EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("나중"));
+    EXPECT_FALSE(gBusy);
+}
+
+TEST(frmTopSave, LongCodeIsRefusedWithTheCodesCaption) {
+    RecordScreen s;
+    s.add(5, {{QStringLiteral("성명"), QStringLiteral("갑")}, {QStringLiteral("참고14"), QStringLiteral("5")}});
+    s.open();
+    s.top->Label1[33]->setText(QStringLiteral("고객코드"));
+    s.top->txtData[33]->setText(QStringLiteral("98765432101"));
+    s.top->txtData[1]->setText(QStringLiteral("을"));
+    s.top->xCmdSaveShort->click();
+    EXPECT_EQ(s.ui.texts(), QStringList{QStringLiteral("고객코드은 10자리이하로 입력 해주세요")});
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")), QVariant(QStringLiteral("갑")));
+}
+
+TEST(frmTopSave, EditedMemberStaysOnScreenWithItsBalance) {
+    RecordScreen s;
+    s.add(5, {{QStringLiteral("성명"), QStringLiteral("갑")}, {QStringLiteral("참고14"), QStringLiteral("5")}});
+    s.add(6, {{QStringLiteral("성명"), QStringLiteral("을")}, {QStringLiteral("참고14"), QStringLiteral("6")}});
+    fixture::addDues(gDbMember, 6, 2023, 3, 10000, 0);
+    s.open();
+    frmTop& top = *s.top;
+    top.DataRefresh(1);
+    top.txtData[1]->setText(QStringLiteral("을2"));
+    top.txtData[19]->setText(QStringLiteral("부산"));
+    top.xtxtDon[5]->setText(QStringLiteral("20000"));
+    top.xCmdSave->click();
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.members(), 2);
+    EXPECT_EQ(s.stored(6, QStringLiteral("성명")), QVariant(QStringLiteral("을2")));
+    EXPECT_EQ(top.gLblNo->text(), QStringLiteral("6"));
+    EXPECT_EQ(top.gLblMisu->text(), QStringLiteral("미수금 30,000 원"));
+    EXPECT_EQ(top.Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(top.listGroup->item(0)->text(), QStringLiteral("부산"));
+}
+
+TEST(frmTopSave, DateSearchModeChangesTheRowButNotItsCode) {
+    RecordScreen s;
+    s.add(5, {{QStringLiteral("성명"), QStringLiteral("갑")}, {QStringLiteral("참고14"), QStringLiteral("5")}});
+    s.open();
+    frmTop& top = *s.top;
+    top.xCmdSaveTag = QStringLiteral("날짜로검색");
+    top.txtData[1]->setText(QStringLiteral("갑2"));
+    top.txtData[31]->setText(QStringLiteral("직접"));
+    top.txtData[33]->setText(QStringLiteral("999"));
+    top.xCmdSave->click();
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")), QVariant(QStringLiteral("갑2")));
+    EXPECT_EQ(s.stored(5, QStringLiteral("참고14")), QVariant(QStringLiteral("5")));
+    EXPECT_EQ(s.stored(5, QStringLiteral("참고12")), QVariant(QStringLiteral("직접")));
+    EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("갑2"));  // not refilled
+    EXPECT_FALSE(gBusy);
+
+    top.txtData[33]->clear();
+    top.txtData[1]->setText(QStringLiteral("갑3"));
+    top.xCmdSave->click();
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")), QVariant(QStringLiteral("갑2")));
+    EXPECT_TRUE(s.ui.shown.empty());
+}
+
+}  // namespace
