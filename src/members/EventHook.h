@@ -1,7 +1,7 @@
 #pragma once
-// Runs a function for every event of one object, before the object handles
-// it; the function returns true to stop the event there. The hook lives as
-// long as the object.
+// Hands the events of one object to a function before the object handles
+// them; true eats the event. Made with new: the hook lives as long as the
+// object.
 #include <QEvent>
 #include <QObject>
 #include <functional>
@@ -9,14 +9,13 @@
 class EventHook : public QObject {
 public:
     using Handler = std::function<bool(QEvent*)>;
-    static void on(QObject* target, Handler handler) { new EventHook(target, std::move(handler)); }
+    EventHook(QObject* watched, Handler handler) : QObject(watched), handler_(std::move(handler)) {
+        watched->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override { return handler_(e); }
 
 private:
-    EventHook(QObject* target, Handler handler) : QObject(target), handler_(std::move(handler)) {
-        target->installEventFilter(this);
-    }
     Handler handler_;
 };

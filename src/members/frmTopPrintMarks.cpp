@@ -54,7 +54,7 @@ struct ViewsHidden {
 // A control's mouse release, after the control itself has handled it (an
 // option is set by then).
 void afterRelease(QWidget* control, std::function<void()> handler) {
-    EventHook::on(control, [control, handler](QEvent* e) {
+    new EventHook(control, [control, handler](QEvent* e) {
         if (e->type() != QEvent::MouseButtonRelease) return false;
         static_cast<QObject*>(control)->event(e);
         handler();
@@ -64,7 +64,7 @@ void afterRelease(QWidget* control, std::function<void()> handler) {
 
 void helpLine(QWidget* control, QLabel* const& help, const QString& text) {
     control->setMouseTracking(true);
-    EventHook::on(control, [&help, text](QEvent* e) {
+    new EventHook(control, [&help, text](QEvent* e) {
         if (e->type() == QEvent::MouseMove && help) help->setText(text);
         return false;
     });
