@@ -1,5 +1,8 @@
 // The member list over 100,000 members: opening it, reading it whole, and
-// the same query through the sqlite3 shell for comparison.
+// the same query through the sqlite3 shell for comparison. The shell starts,
+// sorts the whole rows and prints every column as text; the read of the open
+// list (its row ids already sorted, as the first benchmark times) turns every
+// field into a value and that into text, as the program's callers do.
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 

@@ -1,5 +1,6 @@
 #include "dues/BulkAmounts.h"
 
+#include "platform/text/Val.h"
 #include "shared/BulkResult.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -136,21 +137,6 @@ QString completionMessage(const QString& firstLine, const QString& lastLine, con
 
 qint64 cutToTens(qint64 amount) { return amount - amount % 10; }
 
-double leadingNumber(const QString& text) {
-    int i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    const int start = i;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] >= u'0' && text[i] <= u'9') digits = true;
-        else if (text[i] == u'.' && !point) point = true;
-        else break;
-    }
-    if (!digits) return 0;
-    return text.mid(start, i - start).toDouble();
-}
-
 qint32 amountOf(const QString& text) {
     const QString d = digitsOf(text);
     if (!holdsDigit(d)) return 0;
@@ -221,7 +207,7 @@ namespace {
 qint64 defaultAmount(const MemberFees& fees, const QString& userId) {
     const qint64 fee = amountOf(fees.fee);
     if (!hasVariant(userId, Variant::QuantityFee) || fee == 0) return fee;
-    const double quantity = leadingNumber(fees.quantity);
+    const double quantity = text::Val(fees.quantity);
     if (quantity >= 1 && quantity <= 500) return qint64(amountOf(fees.quantity)) * fee;
     return fee;
 }
@@ -248,7 +234,7 @@ qint64 monthlyAmount(dao::Database& db, qint64 codeman, const MemberFees& fees, 
 }  // namespace
 
 BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const BulkRun& run) {
-    const double count = leadingNumber(run.monthCount);
+    const double count = text::Val(run.monthCount);
     if (std::fabs(count) > std::numeric_limits<int>::max()) overflow();
     const int months = int(count);
     const QDate first(run.startMonth.year(), run.startMonth.month(), 1);

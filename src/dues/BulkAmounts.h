@@ -25,9 +25,6 @@ QString completionMessage(const QString& firstLine, const QString& lastLine, con
 // The last digit of the decimal text replaced by 0: 12345 → 12340, -15 → -10.
 qint64 cutToTens(qint64 amount);
 
-// The number a text starts with, blanks before it skipped, a decimal point
-// allowed; 0 when the text does not start with one ("30,000" → 30).
-double leadingNumber(const QString& text);
 
 // The amount a typed text stands for: its digits (a leading minus kept), 0
 // when it has none. Raises 6 (Overflow) outside the 32-bit range of 금액.

@@ -28,6 +28,7 @@ const std::vector<Rule>& rules() {
          {QStringLiteral("별무리"), QStringLiteral("소담영상")}, {}},
         {Switch::DuesUntickAsks, {}, false, {QStringLiteral("들녘일보")}, {}},
         {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
+        {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
     };
     return all;
 }

@@ -14,6 +14,7 @@ enum class Switch {
     TextOrderedCustomerCode,  // the customer code sorts as text, not as a number
     DuesUntickAsks,     // unticking a paid month asks before it is written
     DuesAmountProduct,  // double-clicking an amount box fills it from boxes 12 and 17
+    FindFollowsFocus,  // the quick-search field follows the entry box in focus
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)

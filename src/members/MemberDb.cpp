@@ -118,12 +118,27 @@ qint64 NextCodeman(dao::Database& db) {
 
 }  // namespace MemberDb
 
+namespace {
+
+// Whether every column of want fits into the column of have at its place.
+bool holdsCopies(const dao::TableDef& have, const dao::TableDef& want) {
+    if (have.fields.size() < want.fields.size()) return false;
+    for (int i = 0; i < int(want.fields.size()); ++i) {
+        const FieldDef& h = have.fields[i];
+        const FieldDef& w = want.fields[i];
+        if (w.type == dao::FieldType::Memo && h.type != dao::FieldType::Memo) return false;
+        if (w.type == dao::FieldType::Text && h.type == dao::FieldType::Text && h.size > 0 && h.size < w.size)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void TableDefX(const QString& dbFile, const QVector<FieldDef>& listFields) {
     dao::Database db;
     trap("Top", "TableDefX", [&] {
         db = dao::Database::Open(dbFile);
-        for (const QString& name : db.TableNames())
-            if (name.trimmed().toUpper() == QStringLiteral("중복테이블")) return db.Close();
         dao::TableDef t;
         t.name = QStringLiteral("중복테이블");
         const int n = int(listFields.size());
@@ -134,6 +149,14 @@ void TableDefX(const QString& dbFile, const QVector<FieldDef>& listFields) {
             else if (src.type == dao::FieldType::Text && src.size > 0) t.fields << FieldDef::text(src.name, src.size);
             else if (src.type == dao::FieldType::Memo) t.fields << FieldDef::memo(src.name);
             else t.fields << FieldDef::text(src.name, 55);
+        }
+        for (const QString& name : db.TableNames()) {
+            if (name.trimmed().toUpper() != QStringLiteral("중복테이블")) continue;
+            // The table only ever holds the last result: one made narrower
+            // (older files gave every text 55) is made again.
+            if (holdsCopies(*db.GetTableDef(name), t)) return db.Close();
+            db.Execute(QStringLiteral("DROP TABLE %1").arg(dao::quoteName(name)));
+            break;
         }
         db.Append(t);
         db.Close();

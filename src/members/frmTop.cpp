@@ -135,6 +135,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
             });
     connect(Data1, &DataControl::Reposition, this, [this] { showListPosition(); });
     buildGridControls();
+    installEntryHandlers();
+    cancelNewEntry = [this] { xcmdCancel_Click(); };
     buildShellMenus();
     installZipPick();
     installPrintMarks();

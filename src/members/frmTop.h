@@ -8,6 +8,7 @@
 #include "members/FieldCaptions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
+#include "postal/ZipPickList.h"
 #include "shell/MainScreen.h"
 
 #include <QDate>
@@ -16,6 +17,7 @@
 #include <QVector>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 class FieldRoleMenus;
@@ -35,7 +37,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTextEdit;
-class ZipPickList;
 class QToolButton;
 
 // The member list's grid; SelBookmarks holds the rows marked in it.
@@ -269,6 +270,31 @@ public:
     // The member number on screen: the digits of gLblNo.
     qint64 duesMemberNo() const;
 
+    // --- Entry rules of the record boxes and the checks on leaving them
+    // (frmTopEntry.cpp)
+    QLabel* glblJuso = nullptr;          // the hint beside the first address line
+    QPushButton* xCmdSendTel = nullptr;  // shown while a telephone box has the focus
+    std::array<QString, 20> focusText;   // boxes 0..19: the text on arrival
+    bool addressFilled = false;          // the postal lookup filled an address
+    // The address search of a first address line (3 or 6), run once the text
+    // passes the lookup's decline rules: StartZipLookup.
+    std::function<void(int box)> zipSearch;
+    // Ends new-record mode without saving (the new-record command's cancel).
+    std::function<void()> cancelNewEntry;
+    // Hands the boxes' events to the handlers below; owned here so that it
+    // goes before the boxes and the role menus do.
+    std::unique_ptr<QObject> entryBoxFilter;
+
+    void installEntryHandlers();
+    void txtData_GotFocus(int Index);
+    void txtData_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers Shift);
+    // false when the character is discarded.
+    bool txtData_KeyPress(int Index, int KeyAscii);
+    void txtData_MouseMove(int Index);
+    void txtData_DblClick(int Index);
+    void txtData_LostFocus(int Index);
+    bool newRecordMode() const;
+
     // --- Member list grid and group list (frmTopGrid.cpp), record save (frmTopSave.cpp)
     QPushButton* cmdFirst = nullptr;  // drops the search, reloads the whole list
     QFrame* FrameFind = nullptr;      // the quick-search frame
@@ -312,6 +338,9 @@ public:
     // not run while a new member is typed; the save stays usable.
     void setBrowsingCommands(bool enabled);
 
+    // The mouse over the main screen's empty area ends the hover effects.
+    void Form_MouseMove();
+
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
     ZipPickList* ListZipCode = nullptr;    // hits of the address search, hidden when none
@@ -354,6 +383,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

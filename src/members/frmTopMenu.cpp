@@ -36,7 +36,27 @@ void showModalWindow(QWidget* parent) {
 
 }  // namespace
 
+void frmTop::Form_MouseMove() {
+    trap("Top", "Form_MouseMove", [&] {
+        if (glblPhoto[0]) {
+            QPalette p = glblPhoto[0]->palette();
+            p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+            glblPhoto[0]->setPalette(p);
+        }
+        if (lblHelp) lblHelp->clear();
+    });
+}
+
+void frmTop::mouseMoveEvent(QMouseEvent* e) {
+    Form_MouseMove();
+    QWidget::mouseMoveEvent(e);
+}
+
 void frmTop::buildShellMenus() {
+    // Moves over the empty area reach Form_MouseMove without a button held;
+    // the content frame passes its own moves up.
+    setMouseTracking(true);
+    xFrame->setMouseTracking(true);
     mnuWrite = menuBar->addMenu(QStringLiteral("등록"));
     mnuHelp = menuBar->addMenu(QStringLiteral("도움말"));
 

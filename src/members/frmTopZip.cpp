@@ -40,6 +40,7 @@ void frmTop::installZipPick() {
     connect(ListZipCode, &ZipPickList::KeyPress, this, [this](int k) { listZipCode_KeyPress(k); });
     connect(ListZipCode, &ZipPickList::LostFocus, this, [this] { ListZipCode_LostFocus(); });
     connect(ListZipCode, &ZipPickList::MouseDown, this, [this] { listZipCode_MouseDown(); });
+    zipSearch = [this](int b) { StartZipLookup(b); };
 }
 
 namespace {
@@ -93,6 +94,7 @@ void frmTop::StartZipLookup(int b) {
             txtData[b + 2]->setText(hit.code);
             writeAddress(*this, b, address);
         });
+        addressFilled = true;
         quietly([&] { backToBox(*this, b); });
     } else {
         quietly([&] {
@@ -106,6 +108,7 @@ void frmTop::StartZipLookup(int b) {
             ListZipCode->fill(hits);
             ListZipCode->show();
             ListZipCode->setFocus();
+            addressFilled = true;
         });
     }
     quietly([] { frmMsg::Unload(); });
@@ -116,6 +119,7 @@ void frmTop::listZipCode_Click() {
     const int b = shownGroup(*this);
     const int row = ListZipCode->currentRow();
     if (row <= 0) {
+        addressFilled = false;
         quietly([&] { txtData[b]->setFocus(); });
         ListZipCode->hide();
         return;
@@ -127,6 +131,7 @@ void frmTop::listZipCode_Click() {
         if (!NormaliseAddress(address, typedProvince)) address = Gm::gfJusoConv2(address);
         writeAddress(*this, b, AddressReply::trimBlanks(address));
     });
+    addressFilled = true;
     quietly([&] { backToBox(*this, b); });
     ListZipCode->hide();
 }

@@ -2,7 +2,8 @@
 // What a search dialog hands back to the handler that showed it. The month
 // dialog puts "-1" into gFindFrom when cancelled, else the month; gFindTo
 // then holds "1" when earlier unpaid months count too, and gFindMode the
-// paid state ("0" unpaid, "1" paid).
+// paid state ("0" unpaid, "1" paid). The duplicate dialog puts the picked
+// member's record number into gFindFrom, "" to go on with the entry.
 #include <QString>
 
 inline QString gFindText;

@@ -34,6 +34,8 @@ QString MidH(const QString& text, int start, int length);
 QString RightH(const QString& text, int n);
 // The text without any U+0020 blank; tabs, line breaks and U+3000 stay.
 QString xTrim(const QString& text);
+// Blanks (U+0020 only) removed at both ends, as VB's Trim does.
+QString Trim(const QString& text);
 
 // --- cleaners and checks -----------------------------------------------
 

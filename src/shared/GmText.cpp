@@ -223,4 +223,6 @@ QString xTrim(const QString& text) {
     });
 }
 
+QString Trim(const QString& text) { return detail::trimBlanks(text); }
+
 }  // namespace Gm

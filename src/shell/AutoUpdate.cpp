@@ -1,5 +1,6 @@
 #include "shell/AutoUpdate.h"
 
+#include "shared/Gm.h"
 #include "platform/sys/Sys.h"
 #include "platform/text/Cp949.h"
 #include "platform/ui/Ui.h"
@@ -34,14 +35,6 @@ QString configuredPath(const QString& key) {
     return QDir::isAbsolutePath(value) ? value : QDir(programFolder()).filePath(value);
 }
 
-// Blanks only, as the version and settings files were trimmed.
-QString trimBlanks(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s[from] == u' ') ++from;
-    while (to > from && s[to - 1] == u' ') --to;
-    return s.mid(from, to - from);
-}
-
 QStringList linesOf(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw AppError(53, QStringLiteral("File not found"));
@@ -53,8 +46,8 @@ QStringList linesOf(const QString& path) {
 
 QString updateServer(const QString& configIni) {
     for (const QString& line : linesOf(configIni)) {
-        const QString t = trimBlanks(line);
-        if (t.left(15).toLower() == QStringLiteral("serverfilepath=")) return trimBlanks(t.mid(15));
+        const QString t = Gm::Trim(line);
+        if (t.left(15).toLower() == QStringLiteral("serverfilepath=")) return Gm::Trim(t.mid(15));
     }
     return {};
 }
@@ -88,7 +81,7 @@ bool AutoUpdLatest() {
         if (verTxt.isEmpty() || configIni.isEmpty()) return false;
 
         const QStringList verLines = linesOf(verTxt);
-        const QString local = verLines.isEmpty() ? QString() : trimBlanks(verLines.first());
+        const QString local = verLines.isEmpty() ? QString() : Gm::Trim(verLines.first());
         if (local.isEmpty()) return false;
 
         QString server = updateServer(configIni);
@@ -97,7 +90,7 @@ bool AutoUpdLatest() {
 
         QString latest = Api::HttpGet(server + QStringLiteral("ver_server.txt"));
         latest.remove(u'\r').remove(u'\n');
-        latest = trimBlanks(latest);
+        latest = Gm::Trim(latest);
         if (latest.isEmpty()) return false;
         return local == latest;
     } catch (const std::exception& e) {

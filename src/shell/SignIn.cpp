@@ -1,5 +1,7 @@
 #include "shell/SignIn.h"
 
+#include "shared/Gm.h"
+#include "platform/text/Val.h"
 #include "platform/AppError.h"
 #include "platform/sys/Screen.h"
 #include "shared/Account.h"
@@ -24,12 +26,6 @@ constexpr int kProbeTimeoutMs = 3000;
 QString crlf(std::initializer_list<QString> lines) {
     QStringList l(lines);
     return l.join(QStringLiteral("\r\n"));
-}
-
-QString trimBlanks(QString text) {
-    while (text.startsWith(u' ')) text.remove(0, 1);
-    while (text.endsWith(u' ')) text.chop(1);
-    return text;
 }
 
 // The login mark lives in the per-user application settings.
@@ -135,37 +131,9 @@ QString loginErrorMessage(int number, const QString& description, const QString&
 
 // --- account data ------------------------------------------------------------------
 
-double leadingNumber(const QString& text) {
-    // Val reads past blanks, tabs and line feeds wherever they stand.
-    QString t = text;
-    t.remove(u' ').remove(u'\t').remove(u'\n');
-    const auto digit = [&](qsizetype i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
-    const qsizetype start = i;
-    while (digit(i)) ++i;
-    if (i < t.size() && t[i] == u'.') {
-        ++i;
-        while (digit(i)) ++i;
-    }
-    if (i == start || (i == start + 1 && t[start] == u'.')) return 0;
-    qsizetype end = i;
-    if (i < t.size() && (t[i] == u'e' || t[i] == u'E' || t[i] == u'd' || t[i] == u'D')) {
-        qsizetype j = i + 1;
-        if (j < t.size() && (t[j] == u'+' || t[j] == u'-')) ++j;
-        if (digit(j)) {
-            while (digit(j)) ++j;
-            end = j;
-        }
-    }
-    QString number = t.left(end);
-    number.replace(u'd', u'e').replace(u'D', u'e');
-    return number.toDouble();
-}
-
 void applyUserInfo(const QString& reply) {
     // CInt: halves to the even neighbour, and a value beyond 16 bits is an overflow.
-    const double level = std::nearbyint(leadingNumber(Api::JsonValue(reply, QStringLiteral("lgHoewon"))));
+    const double level = std::nearbyint(text::Val(Api::JsonValue(reply, QStringLiteral("lgHoewon"))));
     if (!(level >= std::numeric_limits<qint16>::min() && level <= std::numeric_limits<qint16>::max()))
         throw AppError(6, QStringLiteral("Overflow"));
     const QString serviceId = Api::JsonValue(reply, QStringLiteral("serviceId")).left(8);
@@ -187,7 +155,7 @@ void GetUserInfo(const QString& id) {
 
 QString GetVersion(const QString& id) {
     return logAndRethrow(kSource, "GetVersion", [&] {
-        return trimBlanks(
+        return Gm::Trim(
             Api::HttpGet(Api::ServiceBase() + QStringLiteral("/api/auth/version?id=") + Api::UrlEncU8(id)));
     });
 }

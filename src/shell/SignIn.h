@@ -56,8 +56,6 @@ QString loginErrorMessage(int number, const QString& description, const QString&
 void GetUserInfo(const QString& id);
 // Fills gOptLevel, gServiceId and gCompany from the account-data reply.
 void applyUserInfo(const QString& reply);
-// The leading number of a text as Val reads it (0 when there is none).
-double leadingNumber(const QString& text);
 
 // The service's version text for the account, trimmed ("" without a reply).
 QString GetVersion(const QString& id);

@@ -1,5 +1,6 @@
 #include "shell/SignInActivation.h"
 
+#include "shared/Gm.h"
 #include "platform/sys/Sys.h"
 #include "shared/Api.h"
 #include "shared/GmSys.h"
@@ -12,14 +13,6 @@
 #include <QDir>
 
 namespace {
-
-// Blanks only, as the paste was trimmed; tabs and line breaks stay.
-QString trimmedOfBlanks(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from] == u' ') ++from;
-    while (to > from && text[to - 1] == u' ') --to;
-    return text.mid(from, to - from);
-}
 
 }  // namespace
 
@@ -64,7 +57,7 @@ void loadOrganisationSettings() {
 }
 
 QString cleanPaste(const QString& clipboard) {
-    QString text = trimmedOfBlanks(clipboard);
+    QString text = Gm::Trim(clipboard);
     for (const QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(u'\t')}) text.replace(c, u' ');
     return text;
 }
@@ -72,8 +65,8 @@ QString cleanPaste(const QString& clipboard) {
 PastedSignIn splitPaste(const QString& cleaned) {
     if (!cleaned.contains(u'/')) return {cleaned, QString()};
     const QStringList parts = cleaned.split(u'/');
-    const QString before = trimmedOfBlanks(parts[parts.size() - 2]);
-    const QString last = trimmedOfBlanks(parts.last());
+    const QString before = Gm::Trim(parts[parts.size() - 2]);
+    const QString last = Gm::Trim(parts.last());
     return {before.split(u' ').last(), last.split(u' ').first()};
 }
 

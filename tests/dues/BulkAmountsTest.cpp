@@ -1,3 +1,4 @@
+#include "platform/text/Val.h"
 #include "dues/BulkAmounts.h"
 
 #include "BulkFixture.h"
@@ -56,10 +57,10 @@ TEST(BulkAmounts, TextsReadAsAmountsAndLeadingNumbers) {
     EXPECT_EQ(amountOf(QStringLiteral("없음")), 0);
     EXPECT_EQ(amountOf(QStringLiteral("-1,500")), -1500);
     EXPECT_THROW(amountOf(QStringLiteral("3,000,000,000")), AppError);
-    EXPECT_EQ(leadingNumber(QStringLiteral("30,000")), 30);
-    EXPECT_EQ(leadingNumber(QStringLiteral("  12개월")), 12);
-    EXPECT_EQ(leadingNumber(QStringLiteral("2.5")), 2.5);
-    EXPECT_EQ(leadingNumber(QStringLiteral("x3")), 0);
+    EXPECT_EQ(text::Val(QStringLiteral("30,000")), 30);
+    EXPECT_EQ(text::Val(QStringLiteral("  12개월")), 12);
+    EXPECT_EQ(text::Val(QStringLiteral("2.5")), 2.5);
+    EXPECT_EQ(text::Val(QStringLiteral("x3")), 0);
 }
 
 // ---- one month ----------------------------------------------------------------

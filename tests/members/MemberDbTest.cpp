@@ -88,7 +88,7 @@ TEST(MemberDb, AddressesLongerThanTheirColumnAreRefused) {
     }
 }
 
-TEST(MemberDb, TableDefXAddsTheDuplicateTableOnce) {
+TEST(MemberDb, TableDefXAddsTheDuplicateTableAndRemakesANarrowOne) {
     TempHome home;
     ScriptedUi ui;
     const QString file = home.file(QStringLiteral("m.mdb"));
@@ -106,12 +106,24 @@ TEST(MemberDb, TableDefXAddsTheDuplicateTableOnce) {
         }
         EXPECT_EQ(dup.fields[3].size, 100);
         EXPECT_EQ(dup.fields[42].size, 55);
+        db.Execute(QStringLiteral("INSERT INTO 중복테이블 (성명) VALUES ('남은 행')"));
+    }
+    TableDefX(file, MemberDb::memberFields());
+    {
+        dao::Database db = dao::Database::Open(file);
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 중복테이블")).toInt(), 1);
+        // A table of older files, every text 55 wide, cannot take a full address.
         db.Execute(QStringLiteral("DROP TABLE 중복테이블"));
-        db.Execute(QStringLiteral("CREATE TABLE 중복테이블 (a)"));
+        dao::TableDef narrow;
+        narrow.name = QStringLiteral("중복테이블");
+        for (const dao::FieldDef& f : MemberDb::memberFields())
+            narrow.fields << (f.type == dao::FieldType::Memo ? f : dao::FieldDef::text(f.name, 55));
+        db.Append(narrow);
     }
     TableDefX(file, MemberDb::memberFields());
     dao::Database db = dao::Database::Open(file);
-    EXPECT_EQ(db.GetTableDef(QStringLiteral("중복테이블"))->fields.size(), 1);
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("중복테이블"))->fields[3].size, 100);
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("중복테이블"))->fields.size(), 43);
     EXPECT_TRUE(ui.shown.empty());
 
     TableDefX(home.file(QStringLiteral("없음.mdb")), MemberDb::memberFields());

@@ -33,14 +33,7 @@ struct TopScreen {
     }
     // A member row with the given columns (a null QVariant stores Null); the
     // other columns hold "" (the customer code too, which the display fills).
-    void add(qint64 codeman, const QVariantMap& columns = {}) {
-        QVariantList values;
-        for (const dao::FieldDef& f : MemberDb::memberFields()) {
-            if (f.name == u"codeman") values << codeman;
-            else values << (columns.contains(f.name) ? columns.value(f.name) : QVariant(QString()));
-        }
-        gDbMember.Execute(fixture::memberInsertSql(), values);
-    }
+    void add(qint64 codeman, const QVariantMap& columns = {}) { fixture::addMember(gDbMember, codeman, columns); }
     // The list ordered by record number, under an optional condition.
     void open(const QString& where = {}) {
         gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);

@@ -215,3 +215,20 @@ TEST(frmTopLoaded, MailTakesTheGridSelectionAndNewSwitchesTheList) {
 }
 
 }  // namespace
+
+TEST_F(frmTopMenuTest, AMoveOverTheEmptyAreaEndsTheHoverEffects) {
+    frmTop top;
+    top.resize(800, 600);
+    top.show();
+    ASSERT_TRUE(top.lblHelp);
+    top.lblHelp->setText(QStringLiteral("도움말"));
+    QPalette p = top.glblPhoto[0]->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    top.glblPhoto[0]->setPalette(p);
+
+    QTest::mouseMove(top.xFrame, QPoint(2, 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(top.lblHelp->text().isEmpty());
+    EXPECT_EQ(top.glblPhoto[0]->palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::ButtonText));
+}

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace fixture {
 
@@ -44,6 +45,17 @@ inline void openMemberFolder(const QString& programFolder) {
     QDir(gAppPath).mkpath(QStringLiteral("데이타"));
     gDbMember = dao::Database::Create(QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb")));
     createMemberTables(gDbMember);
+}
+
+// A member row with the given columns (a null QVariant stores Null); every
+// other column holds "".
+inline void addMember(dao::Database& db, qint64 codeman, const QVariantMap& columns = {}) {
+    QVariantList values;
+    for (const dao::FieldDef& f : MemberDb::memberFields()) {
+        if (f.name == u"codeman") values << codeman;
+        else values << (columns.contains(f.name) ? columns.value(f.name) : QVariant(QString()));
+    }
+    db.Execute(memberInsertSql(), values);
 }
 
 inline void addDues(dao::Database& db, qint64 member, int year, int month, qint64 amount, int paid,

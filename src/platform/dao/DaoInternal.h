@@ -2,6 +2,7 @@
 // What the dao units share and callers never see.
 #include "platform/dao/Dao.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <sqlite3.h>
 
@@ -13,6 +14,7 @@ struct Connection {
     sqlite3* db = nullptr;
     QString path;
     bool readOnly = false;
+    bool utf8 = true;  // the file stores text as UTF-8 (not UTF-16)
     int transDepth = 0;
     std::shared_ptr<FileLock> lock;
     QHash<QString, sqlite3_stmt*> cache;
@@ -59,7 +61,13 @@ int jetNumberFor(int rc, int extended, const QString& message);
 void bindValue(const Connection& c, sqlite3_stmt* s, int index1, const QVariant& v);
 void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, int first = 1);
 // A column read as the field says: text fields always give QString.
-QVariant readColumn(sqlite3_stmt* s, int col, const FieldDef& f, bool declared);
+QVariant readColumn(const Connection& c, sqlite3_stmt* s, int col, const FieldDef& f, bool declared);
+// The same in two steps, for rows kept before their values are asked for:
+// whether a value reads as text, its UTF-8 bytes (valid until the next step),
+// and any other value.
+bool readsAsText(sqlite3_value* v, const FieldDef& f, bool declared);
+QByteArrayView textBytes(const Connection& c, sqlite3_value* v);
+QVariant readOther(sqlite3_value* v, const FieldDef& f, bool declared);
 // A value made fit for a field before it is written (3421, 3163).
 QVariant coerceForField(const FieldDef& f, const QVariant& v);
 // Runs a statement to its end; rc of the last step.

@@ -148,6 +148,11 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
         detail::stepToEnd(*c, s.s);
     };
     run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    {
+        OwnedStmt e(c->prepare(QStringLiteral("PRAGMA encoding")));
+        if (sqlite3_step(e.s) == SQLITE_ROW)
+            c->utf8 = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(e.s, 0)), "UTF-8") == 0;
+    }
     if (!readOnly) run(QStringLiteral("PRAGMA journal_mode=DELETE"));
     // A member list is read in its sort order, not the file's: with too few pages
     // every block of rows goes back to the disk. The cache only grows as pages are read.
@@ -205,7 +210,7 @@ QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
         if (sqlite3_column_count(s) == 0) return {};
-        return detail::readColumn(s, 0, FieldDef{}, false);
+        return detail::readColumn(*c_, s, 0, FieldDef{}, false);
     }
     if (rc != SQLITE_DONE) c_->fail(rc, sql);
     return {};

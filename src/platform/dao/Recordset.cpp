@@ -26,8 +26,18 @@ struct RecordsetData {
     OwnedStmt rowStmt;
     OwnedStmt blockStmt;
     // Rows of positions blockStart.. read together; a missing one was deleted.
+    // Text stays as the file's UTF-8 until a field is asked for: a list read
+    // once makes each QString once and never holds a block's worth of them.
+    struct Cell {
+        static constexpr qint32 kNull = -1, kOther = -2;
+        qsizetype at = 0;     // text: offset in blockText; other: index in blockOther
+        qint32 len = kNull;   // text: its byte length
+    };
     int blockStart = -1;
-    QVector<QVariantList> block;
+    int blockRows = 0;
+    QVector<Cell> blockCells;  // blockRows x fields
+    QByteArray blockText;
+    QVector<QVariant> blockOther;
     QVector<bool> blockHas;
     // Rows held in memory (snapshots, queries over several tables).
     QVector<QVariantList> rows;
@@ -154,6 +164,38 @@ struct RecordsetData {
 
     void dropBlock() { blockStart = -1; }
 
+    bool inBlock(int p) const { return blockStart >= 0 && p >= blockStart && p < blockStart + blockRows; }
+
+    // The block row of position p, reading its block when needed.
+    int blockRow(int p) {
+        if (!inBlock(p)) loadBlock(p);
+        return p - blockStart;
+    }
+
+    QVariant blockValue(int row, int field) const {
+        const Cell& cell = blockCells[row * fields.size() + field];
+        if (cell.len >= 0) return QString::fromUtf8(QByteArrayView(blockText.constData() + cell.at, cell.len));
+        if (cell.len == Cell::kOther) return blockOther[cell.at];
+        return {};
+    }
+
+    QVariantList blockValues(int row) const {
+        const int n = int(fields.size());
+        QVariantList out;
+        out.reserve(n);
+        for (int i = 0; i < n; ++i) out.append(blockValue(row, i));
+        return out;
+    }
+
+    // The block row of the current row; -1 when the set reads rows one by one.
+    int currentBlockRow() {
+        const qint64 key = currentKey();
+        if (!keyed || !blockStmt.s || !keysValid || pos < 0 || pos >= keys.size() || keys[pos] != key) return -1;
+        const int r = blockRow(pos);
+        if (!blockHas[r]) raise(err::RecordDeleted);  // deleted by another user
+        return r;
+    }
+
     void loadBlock(int p) {
         const int n = int(keys.size());
         int start = p;
@@ -172,15 +214,32 @@ struct RecordsetData {
             }
         }
         const int count = int(fields.size());
-        block = QVector<QVariantList>(end - start);
-        blockHas.fill(false, end - start);
+        const int rows = end - start;
+        blockStart = -1;
+        cacheValid = false;  // the row it holds may be older than the block
+        blockRows = rows;
+        blockCells.fill(Cell{}, rows * count);
+        blockText.resize(0);  // keeps its room for the next block
+        blockOther.resize(0);
+        blockHas.fill(false, rows);
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             const int i = at.value(sqlite3_column_int64(s, 0), -1);
             if (i < 0) continue;
-            QVariantList& row = block[i];
-            row.reserve(count);
-            for (int c = 0; c < count; ++c) row << detail::readColumn(s, c + 1, fields[c], declared[c]);
+            Cell* row = blockCells.data() + i * count;
+            for (int c = 0; c < count; ++c) {
+                sqlite3_value* v = sqlite3_column_value(s, c + 1);
+                if (detail::readsAsText(v, fields[c], declared[c])) {
+                    const QByteArrayView t = detail::textBytes(cn, v);
+                    const qsizetype at = blockText.size();
+                    row[c] = Cell{at, qint32(t.size())};
+                    blockText.resize(at + t.size());
+                    memcpy(blockText.data() + at, t.data(), size_t(t.size()));
+                } else if (sqlite3_value_type(v) != SQLITE_NULL) {
+                    row[c] = Cell{qint32(blockOther.size()), Cell::kOther};
+                    blockOther.append(detail::readOther(v, fields[c], declared[c]));
+                }
+            }
             blockHas[i] = true;
         }
         sqlite3_reset(s);
@@ -194,13 +253,14 @@ struct RecordsetData {
     const QVariantList& currentRow() {
         const qint64 key = currentKey();
         if (!keyed) return rows[int(key)];
-        if (blockStmt.s && keysValid && pos >= 0 && pos < keys.size() && keys[pos] == key) {
-            if (blockStart < 0 || pos < blockStart || pos >= blockStart + block.size()) loadBlock(pos);
-            const int i = pos - blockStart;
-            if (!blockHas[i]) raise(err::RecordDeleted);  // deleted by another user
-            return block[i];
-        }
+        const int r = currentBlockRow();
         if (cacheValid && cacheKey == key) return cache;
+        if (r >= 0) {
+            cache = blockValues(r);
+            cacheKey = key;
+            cacheValid = true;
+            return cache;
+        }
         Connection& cn = conn();
         sqlite3_stmt* s = rowStmt.s;
         sqlite3_bind_int64(s, 1, key);
@@ -208,7 +268,7 @@ struct RecordsetData {
         if (rc == SQLITE_ROW) {
             const int n = int(fields.size());
             cache.resize(n);
-            for (int i = 0; i < n; ++i) cache[i] = detail::readColumn(s, i, fields[i], declared[i]);
+            for (int i = 0; i < n; ++i) cache[i] = detail::readColumn(cn, s, i, fields[i], declared[i]);
             sqlite3_reset(s);
             cacheKey = key;
             cacheValid = true;
@@ -328,7 +388,7 @@ struct RecordsetData {
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
             QVariantList r;
             r.reserve(n);
-            for (int i = 0; i < n; ++i) r << detail::readColumn(s.s, i, fields[i], declared[i]);
+            for (int i = 0; i < n; ++i) r << detail::readColumn(cn, s.s, i, fields[i], declared[i]);
             rows.push_back(std::move(r));
         }
         if (rc != SQLITE_DONE) cn.fail(rc, sql);
@@ -416,6 +476,9 @@ QVariant Recordset::Value(int index) const {
     RecordsetData& d = data(d_);
     d.checkField(index);
     if (d.mode != EditMode::None) return d.buf[index];
+    if (d.keyed) {
+        if (const int r = d.currentBlockRow(); r >= 0) return d.blockValue(r, index);
+    }
     return d.currentRow()[index];
 }
 
@@ -452,10 +515,8 @@ QVariantList Recordset::ValuesAt(int position) const {
     if (position < 0 || position >= d.count()) raise(err::BadArgument);
     if (!d.keyed) return d.rows[position];
     if (d.blockStmt.s) {
-        if (d.blockStart < 0 || position < d.blockStart || position >= d.blockStart + d.block.size())
-            d.loadBlock(position);
-        const int i = position - d.blockStart;
-        return d.blockHas[i] ? d.block[i] : QVariantList();
+        const int r = d.blockRow(position);
+        return d.blockHas[r] ? d.blockValues(r) : QVariantList();
     }
     const qint64 key = d.keys[position];
     if (d.cacheValid && d.cacheKey == key) return d.cache;
@@ -467,7 +528,7 @@ QVariantList Recordset::ValuesAt(int position) const {
     if (rc == SQLITE_ROW) {
         const int n = int(d.fields.size());
         row.reserve(n);
-        for (int i = 0; i < n; ++i) row << detail::readColumn(s, i, d.fields[i], d.declared[i]);
+        for (int i = 0; i < n; ++i) row << detail::readColumn(cn, s, i, d.fields[i], d.declared[i]);
     }
     sqlite3_reset(s);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) cn.fail(rc);

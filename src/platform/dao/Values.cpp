@@ -124,16 +124,27 @@ void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, i
     for (int i = 0; i < params.size(); ++i) bindValue(c, s, first + i, params[i]);
 }
 
-QVariant readColumn(sqlite3_stmt* s, int col, const FieldDef& f, bool declared) {
-    const int t = sqlite3_column_type(s, col);
-    if (t == SQLITE_NULL) return {};
-    if (declared && f.isText()) {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        return QString::fromUtf8(p, sqlite3_column_bytes(s, col));
-    }
-    switch (t) {
+// Values are read through sqlite3_column_value: one call per column instead of
+// three. The value is "unprotected", which only matters to a connection shared
+// between threads; ours never is.
+bool readsAsText(sqlite3_value* v, const FieldDef& f, bool declared) {
+    const int t = sqlite3_value_type(v);
+    return declared && f.isText() ? t != SQLITE_NULL : t == SQLITE_TEXT;
+}
+
+QByteArrayView textBytes(const Connection& c, sqlite3_value* v) {
+    // The stored bytes as they are: sqlite3_value_text would copy each text
+    // only to end it with a zero byte. A UTF-16 file needs the conversion.
+    const void* p = c.utf8 ? sqlite3_value_blob(v) : static_cast<const void*>(sqlite3_value_text(v));
+    const int n = sqlite3_value_bytes(v);
+    return n > 0 ? QByteArrayView(static_cast<const char*>(p), n) : QByteArrayView("", 0);
+}
+
+QVariant readOther(sqlite3_value* v, const FieldDef& f, bool declared) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return {};
     case SQLITE_INTEGER: {
-        const qint64 n = sqlite3_column_int64(s, col);
+        const qint64 n = sqlite3_value_int64(v);
         if (declared) {
             switch (f.type) {
             case FieldType::Boolean: return n != 0;
@@ -145,16 +156,22 @@ QVariant readColumn(sqlite3_stmt* s, int col, const FieldDef& f, bool declared) 
         }
         return qlonglong(n);
     }
-    case SQLITE_FLOAT: return sqlite3_column_double(s, col);
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
     case SQLITE_BLOB: {
-        const char* p = static_cast<const char*>(sqlite3_column_blob(s, col));
-        return QByteArray(p, sqlite3_column_bytes(s, col));
+        const char* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return QByteArray(p, sqlite3_value_bytes(v));
     }
     default: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        return QString::fromUtf8(p, sqlite3_column_bytes(s, col));
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QString::fromUtf8(p, sqlite3_value_bytes(v));
     }
     }
+}
+
+QVariant readColumn(const Connection& c, sqlite3_stmt* s, int col, const FieldDef& f, bool declared) {
+    sqlite3_value* v = sqlite3_column_value(s, col);
+    if (readsAsText(v, f, declared)) return QString::fromUtf8(textBytes(c, v));
+    return readOther(v, f, declared);
 }
 
 namespace {

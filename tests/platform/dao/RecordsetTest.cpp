@@ -1,5 +1,7 @@
 #include "DaoTestSupport.h"
 
+#include <sqlite3.h>
+
 using namespace dao;
 
 namespace {
@@ -267,4 +269,52 @@ TEST(Recordset, ValuesAtReadsAnyRowWithoutMovingOrDroppingAnEdit) {
 
     Recordset snap = db.OpenRecordset(QStringLiteral("Select 성명 from 회원 order by 성명"), RecordsetType::Snapshot);
     EXPECT_EQ(snap.ValuesAt(1).at(0).toString(), QStringLiteral("고침"));
+}
+
+namespace {
+
+// A file made outside dao, in the text encoding given, with one row of every kind of value.
+QString fileWithEveryKindOfValue(const DaoFile& f, const char* encoding) {
+    const QString path = f.path(QString::fromLatin1(encoding) + QStringLiteral(".mdb"));
+    // Bytes that are no UTF-8 read as U+FFFD; a UTF-16 file stores that character itself.
+    const QByteArray badText = qstrcmp(encoding, "UTF-8") == 0 ? "CAST(x'61ff62' AS TEXT)" : "'a' || char(65533) || 'b'";
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    const QByteArray sql = QByteArray("PRAGMA encoding = '") + encoding + "';"
+        "CREATE TABLE t (성명 TEXT(10), 메모 LONGTEXT, 번호 TEXT(5), 나이 INTEGER, 키 DOUBLE, 사진 BLOB, 식 );"
+        "INSERT INTO t VALUES ('', '회원 😀 é' || char(10) || 'x', 7, 41, 2, x'00ff', 'ab');"
+        "INSERT INTO t VALUES (NULL, " + badText + ", NULL, NULL, 1.5, NULL, 3);";
+    EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    return path;
+}
+
+}  // namespace
+
+TEST(Recordset, EveryKindOfValueReadsTheSameThroughBlocksRowsAndSnapshots) {
+    DaoFile f;
+    const QVariantList first{QString(""), QStringLiteral("회원 😀 é\nx"), QStringLiteral("7"), qlonglong(41), 2.0,
+                             QByteArray("\x00\xff", 2), QStringLiteral("ab")};
+    const QVariantList second{QVariant(), QString::fromUtf8("a\xff" "b"), QVariant(), QVariant(), 1.5, QVariant(),
+                              qlonglong(3)};
+    for (const char* encoding : {"UTF-8", "UTF-16le"}) {
+        SCOPED_TRACE(encoding);
+        Database db = Database::Open(fileWithEveryKindOfValue(f, encoding));
+        const QString sql = QStringLiteral("Select * from t order by rowid");
+        Recordset keyed = db.OpenRecordset(sql);
+        ASSERT_TRUE(keyed.Updatable());  // read by row ids in blocks
+        Recordset snap = db.OpenRecordset(sql, RecordsetType::Snapshot);
+        for (Recordset* rs : {&keyed, &snap}) {
+            rs->MoveFirst();
+            const QVariantList row = rs->Values();
+            EXPECT_EQ(row, first);
+            for (int i = 0; i < row.size(); ++i) EXPECT_EQ(rs->Value(i), first[i]) << i;
+            EXPECT_FALSE(rs->Value(0).toString().isNull());  // empty text is not Null
+            EXPECT_EQ(rs->ValuesAt(1), second);
+            rs->MoveNext();
+            EXPECT_EQ(rs->Values(), second);
+            for (int i = 0; i < second.size(); ++i) EXPECT_EQ(rs->Value(i), second[i]) << i;
+        }
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 메모 FROM t WHERE rowid = 1")), first[1]);
+    }
 }
