@@ -65,8 +65,11 @@ void afterRelease(QWidget* control, std::function<void()> handler) {
 void helpLine(QWidget* control, QLabel* const& help, const QString& text) {
     control->setMouseTracking(true);
     new EventHook(control, [&help, text](QEvent* e) {
-        if (e->type() == QEvent::MouseMove && help) help->setText(text);
-        return false;
+        if (e->type() != QEvent::MouseMove) return false;
+        if (help) help->setText(text);
+        // Without a button held the move would reach the screen's free area,
+        // which empties the line again.
+        return static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton;
     });
 }
 
@@ -208,7 +211,9 @@ void frmTop::mnuSelectAllPrint_Click() {
 namespace {
 
 // 입력일시 = value for every row of the list, in one transaction: a failure
-// leaves the list as it was instead of half marked.
+// leaves the list as it was instead of half marked. The rows are written by
+// their record number rather than through the list, whose read-ahead would
+// start again after every row; the list is read afresh at the end.
 void markWholeList(frmTop& top, const QString& value, const QString& note, const char* procedure) {
     trap("Top", procedure, [&] {
         if (top.Data1->RecordCount() == 0) return;
@@ -224,10 +229,14 @@ void markWholeList(frmTop& top, const QString& value, const QString& note, const
             BusyWhile busy;
             frmMsg::DisplayWithDoEvents(note);
             dao::Recordset& rs = top.Data1->Recordset;
+            QVector<QVariant> members;
+            members.reserve(rs.RecordCount());
+            for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) members << rs.Value(QStringLiteral("codeman"));
             dao::Transaction t(gDbMember);
-            for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext())
-                writeRow(rs, [&] { rs.setValue(QStringLiteral("입력일시"), value); });
+            for (const QVariant& codeman : members)
+                gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 입력일시 = ? WHERE codeman = ?"), {value, codeman});
             t.commit();
+            rs.Requery();
         }
         top.Data1->MoveFirst();
     });
