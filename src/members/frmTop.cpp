@@ -141,6 +141,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installEntryHandlers();
     cancelNewEntry = [this] { xcmdCancel_Click(); };
     buildShellMenus();
+    installZipPick();
+    installPrintMarks();
 }
 
 void frmTop::showListPosition() {

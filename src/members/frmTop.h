@@ -8,6 +8,7 @@
 #include "members/FieldCaptions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
+#include "postal/ZipPickList.h"
 #include "shell/MainScreen.h"
 
 #include <QDate>
@@ -273,11 +274,10 @@ public:
     // (frmTopEntry.cpp)
     QLabel* glblJuso = nullptr;          // the hint beside the first address line
     QPushButton* xCmdSendTel = nullptr;  // shown while a telephone box has the focus
-    QListWidget* ListZipCode = nullptr;  // the postal pick list; none counts as hidden
     std::array<QString, 20> focusText;   // boxes 0..19: the text on arrival
     bool addressFilled = false;          // the postal lookup filled an address
     // The address search of a first address line (3 or 6), run once the text
-    // passes the lookup's decline rules; none set: no search.
+    // passes the lookup's decline rules: StartZipLookup.
     std::function<void(int box)> zipSearch;
     // Ends new-record mode without saving (the new-record command's cancel).
     std::function<void()> cancelNewEntry;
@@ -354,6 +354,46 @@ public:
     void xCmdNap_Click();
     void xCmdMi_Click();
     void xCmdNa_Click();
+
+    // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
+    // marks and the selection buttons (frmTopPrintMarks.cpp)
+    ZipPickList* ListZipCode = nullptr;    // hits of the address search, hidden when none
+    QPushButton* CmdTerm = nullptr;        // select a range for printing
+    QPushButton* xCmdEditZip = nullptr;    // "Tag": "0" company address on show, "1" home
+    QFrame* xFrameJK = nullptr;            // the export's address choice
+    std::array<QRadioButton*, 4> xOptJK{};
+    QPushButton* xCmdExitJK = nullptr;
+    QMenu* mnuManCheck = nullptr;          // "인쇄할 사람 체크"
+    QAction* mnuSelectAllPrint = nullptr;  // select whatever the print mark says
+    QAction* mnuReturn = nullptr;
+    QAction* mnuAllCheck = nullptr;
+    QAction* mnuListFirst = nullptr;
+
+    void installZipPick();
+    void installPrintMarks();
+    // The address search for first address line b (3 or 6) once the leave
+    // handling has let it through: fills the group or opens the pick list.
+    void StartZipLookup(int b);
+    void listZipCode_Click();
+    void listZipCode_KeyPress(int KeyAscii);
+    void ListZipCode_LostFocus();
+    void listZipCode_MouseDown();
+    void OptWhere_MouseUp();
+    void xChkPrint_Click();
+    void ChkAdd_MouseUp();
+    void mnuSelectAllPrint_Click();
+    void mnuReturn_Click();
+    void mnuAllCheck_Click();
+    void cmdAllSelect_Click();
+    void CmdTerm_Click();
+    void mnuListFirst_Click();
+    void xCmdExitJK_Click();
+    void xCmdEditZip_Click();
+    // Makes the chosen rows (0-based, last included) the print selection.
+    void selectForPrinting(int first, int last);
+
+    QString typedProvince;     // first word of the address last searched
+    bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
 
 protected:
     bool event(QEvent* e) override;

@@ -3,6 +3,7 @@
 // group list that drops above the group box.
 #include "members/frmTop.h"
 
+#include "members/EventHook.h"
 #include "members/PassOver.h"
 #include "members/MemberListModel.h"
 #include "members/StartupRules.h"
@@ -22,22 +23,6 @@
 
 #include <functional>
 
-namespace {
-
-// Hands the events of one widget to a function; true eats the event.
-class EventHook : public QObject {
-public:
-    EventHook(QObject* watched, std::function<bool(QEvent*)> onEvent)
-        : QObject(watched), onEvent_(std::move(onEvent)) {
-        watched->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override { return onEvent_(e); }
-
-private:
-    std::function<bool(QEvent*)> onEvent_;
-};
-
-}  // namespace
 
 void frmTop::buildGridControls() {
     QWidget* listPanel = DBGrid1->parentWidget();

@@ -73,7 +73,7 @@ public:
     dao::Recordset& listRecordset() override { return top_.Data1->Recordset; }
     void setListRecordset(dao::Recordset rs) override { top_.setListRecordset(std::move(rs)); }
     void clearDateSearchMark() override { top_.xCmdSaveTag.clear(); }
-    void selectAllForPrinting() override { selectListForPrinting(); }
+    void selectAllForPrinting() override { top_.cmdAllSelect_Click(); }
     void refreshGrid() override {
         top_.showGridSelection();
         top_.DBGrid1->viewport()->update();
@@ -85,38 +85,6 @@ public:
 
 private:
     QString yearTag() const { return top_.xDtJobYear->property("Tag").toString(); }
-
-    // The whole-list selection: every row not excluded from printing (a
-    // row whose mark is Null is left out), then the list on the first
-    // selected row. The print-marks command of the list panel does the same.
-    void selectListForPrinting() {
-        const WaitCursor wait;
-        showListViews(false);
-        struct Shown {
-            DuesTools& t;
-            ~Shown() {
-                gBusy = false;
-                t.showListViews(true);
-            }
-        } shown{*this};
-        dao::Recordset& rs = top_.Data1->Recordset;
-        const int count = top_.Data1->RecordCount();
-        if (count == 0) return;
-        gBusy = true;
-        top_.cmdAllSelect->hide();
-        QVector<dao::Bookmark>& marks = top_.DBGrid1->SelBookmarks;
-        marks.clear();
-        const int column = rs.FieldIndex(kPrintExclusion);
-        for (int pos = 0; pos < count; ++pos) {
-            const QVariantList row = rs.ValuesAt(pos);
-            if (column < 0 || column >= row.size()) continue;
-            const QVariant mark = row[column];
-            if (!mark.isNull() && mark.toString() != QLatin1String("1")) marks.push_back(rs.BookmarkAt(pos));
-        }
-        gBusy = false;
-        if (marks.isEmpty()) top_.Data1->setAbsolutePosition(0);
-        else top_.Data1->setBookmark(marks.first());
-    }
 
     frmTop& top_;
 };

@@ -2,7 +2,8 @@
 // answered from a file of accounts, the social sign-in (its start page stands
 // in for the provider too), static files (notices, the update server's
 // version file) from a folder, the delivery-code table (the file jbcode.txt
-// of that folder, read at every request), and a few test endpoints.
+// of that folder, read at every request), the address search (over the file
+// addresses.txt of that folder), and a few test endpoints.
 //
 //   devservice --port N (0: any free port) --accounts FILE [--files DIR]
 //
@@ -22,6 +23,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 using json = nlohmann::json;
 
@@ -209,6 +211,66 @@ void addDeliveryCodes(httplib::Server& srv, const std::string& files) {
     });
 }
 
+// The words of a text, split at blanks.
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (const char c : text) {
+        if (c == ' ') {
+            if (!word.empty()) out.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) out.push_back(word);
+    return out;
+}
+
+// A query word found in an address: contained in it, or a province word
+// typed short ("서울시", "세종시") whose stem begins the address.
+bool wordMatches(const std::string& word, const std::string& address) {
+    if (address.find(word) != std::string::npos) return true;
+    static const std::string kSi = "시", kDo = "도";
+    for (const std::string* suffix : {&kSi, &kDo}) {
+        if (word.size() > suffix->size() && word.compare(word.size() - suffix->size(), suffix->size(), *suffix) == 0) {
+            const std::string stem = word.substr(0, word.size() - suffix->size());
+            if (address.rfind(stem, 0) == 0) return true;
+        }
+    }
+    return false;
+}
+
+// The address search: POST {"query": "..."}; one line per address of the
+// fixture file (postal code TAB part 1 TAB part 2) that holds every word of
+// the query, in file order. No file, or no match: an empty reply.
+void addAddressSearch(httplib::Server& srv, const std::string& files) {
+    srv.Post("/api/admin/address/search", [files](const httplib::Request& req, httplib::Response& res) {
+        const json body = json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("query") || !body["query"].is_string()) {
+            res.status = 400;
+            res.set_content("query is required", "text/plain; charset=utf-8");
+            return;
+        }
+        const std::vector<std::string> words = wordsOf(body["query"].get<std::string>());
+        std::string reply;
+        if (!files.empty() && !words.empty()) {
+            std::ifstream in(files + "/addresses.txt", std::ios::binary);
+            std::string line;
+            while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                const size_t tab = line.find('\t');
+                if (tab == std::string::npos) continue;
+                std::string address = line.substr(tab + 1);
+                std::replace(address.begin(), address.end(), '\t', ' ');
+                if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return wordMatches(w, address); }))
+                    reply += line + "\n";
+            }
+        }
+        res.set_content(reply, "text/plain; charset=utf-8");
+    });
+}
+
 // For the tests only: a late reply, any status, and the request seen back.
 void addTestEndpoints(httplib::Server& srv) {
     const auto slow = [](const httplib::Request& req, httplib::Response& res) {
@@ -259,6 +321,7 @@ int main(int argc, char** argv) {
     addAuth(srv, accounts);
     addSocialSignIn(srv, accounts, codes);
     addDeliveryCodes(srv, opt.files);
+    addAddressSearch(srv, opt.files);
     addTestEndpoints(srv);
     if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {
         std::cerr << "devservice: no folder " << opt.files << "\n";

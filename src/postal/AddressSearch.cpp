@@ -1,0 +1,58 @@
+#include "postal/AddressSearch.h"
+
+#include "shared/Api.h"
+#include "shared/ErrLog.h"
+
+namespace Gm {
+
+QString AddressSearch(const QString& query) {
+    return logAndRethrow("Gm2001", "AddressSearch", [&] {
+        const QString body = QStringLiteral("{\"query\":\"") + Api::JsonEsc(query) + QStringLiteral("\"}");
+        return Api::HttpPost(Api::ServiceBase() + QStringLiteral("/api/admin/address/search"), body, 8000);
+    });
+}
+
+}  // namespace Gm
+
+namespace AddressReply {
+
+QString trimBlanks(const QString& s) {
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == u' ') ++from;
+    while (to > from && s[to - 1] == u' ') --to;
+    return s.mid(from, to - from);
+}
+
+QStringList lines(const QString& reply) {
+    if (trimBlanks(reply).isEmpty()) return {};
+    QString text = reply;
+    text.remove(u'\r');
+    QStringList out = text.split(u'\n');
+    while (!out.isEmpty() && trimBlanks(out.last()).isEmpty()) out.removeLast();
+    return out;
+}
+
+Hit hitOf(const QString& line) {
+    const QStringList f = line.split(u'\t');
+    const auto field = [&](int i) { return i < f.size() ? f[i] : QString(); };
+    return {field(0), trimBlanks(field(1) + u' ' + field(2))};
+}
+
+QString header(int n) {
+    return QStringLiteral("우편번호      주    소       총") + QString::number(n) + QStringLiteral("건 -선택하세요-");
+}
+
+QString listLine(const Hit& hit) { return u' ' + hit.code + u' ' + hit.address; }
+
+QString pickedCode(const QString& line) { return trimBlanks(line).left(6); }
+
+QString pickedAddress(const QString& line) {
+    QString a = trimBlanks(trimBlanks(line).mid(6));
+    a.replace(QStringLiteral("  "), QStringLiteral(" "));
+    a.remove(QStringLiteral("- "));
+    a.replace(QStringLiteral("-0 "), QStringLiteral(" "));
+    a.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return a;
+}
+
+}  // namespace AddressReply

@@ -1,0 +1,49 @@
+#pragma once
+// "우편번호 바꾸기": looks up the postal code of the address group on show in
+// the main screen and writes it into that group's postal-code box, leaving
+// the address as it is. Opened modally by the main screen's postal-code
+// button, whose tag says the group: "0" the company address (boxes 3, 4, 5),
+// anything else the home address (boxes 6, 7, 8).
+#include <QDialog>
+#include <QString>
+#include <span>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class ZipPickList;
+
+class frmChangeZip : public QDialog {
+public:
+    // txtData: the main screen's entry boxes 0..33.
+    frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* const> txtData, QWidget* parent = nullptr);
+
+    QLineEdit* xTxtDong = nullptr;
+    QPushButton* xCmdFind = nullptr;
+    ZipPickList* listZipCode = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLabel* lblMessage = nullptr;
+
+    int JusoIndex = 3;      // first address line of the group worked on
+    bool ListPick = false;  // the next selection event is the user's pick
+
+    void Form_Load();
+    void xCmdFind_Click();
+    void xTxtDong_KeyDown(int keyCode);
+    void listZipCode_MouseDown();
+    void ListZipCode_Click();
+    void ListZipCode_KeyPress(int keyAscii);
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QLineEdit* codeBox() const { return txtData_[JusoIndex + 2]; }
+
+    QString tag_;
+    bool closed_ = false;  // a pick or Esc closed it: later list events do nothing
+    std::span<QLineEdit* const> txtData_;
+};

@@ -1,0 +1,136 @@
+#include "postal/frmChangeZip.h"
+
+#include "AddressFixture.h"
+#include "TestSupport.h"
+#include "postal/ZipPickList.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The main screen's entry boxes the window writes into, with an address group each.
+struct Boxes {
+    std::array<QLineEdit*, 34> txtData{};
+    std::vector<std::unique_ptr<QLineEdit>> owned;
+    Boxes() {
+        for (auto& b : txtData) {
+            owned.push_back(std::make_unique<QLineEdit>());
+            b = owned.back().get();
+        }
+        txtData[3]->setText(QStringLiteral("회사 주소"));
+        txtData[4]->setText(QStringLiteral("회사 상세"));
+        txtData[6]->setText(QStringLiteral("자택 주소"));
+        txtData[7]->setText(QStringLiteral("자택 상세"));
+    }
+    std::span<QLineEdit* const> span() const { return {txtData.data(), txtData.size()}; }
+};
+
+TEST(frmChangeZip, TheButtonsTagChoosesTheAddressGroup) {
+    TempHome home;
+    Boxes b;
+    const std::pair<const char*, int> cases[] = {{"0", 3}, {"1", 6}, {"", 3}, {"abc", 3}, {"2", 6}};
+    for (const auto& [tag, index] : cases) EXPECT_EQ(frmChangeZip(QString::fromUtf8(tag), b.span()).JusoIndex, index) << tag;
+}
+
+TEST(frmChangeZip, OneHitWritesItsCodeIntoTheGroupAndCloses) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines({" 04524 \t서울특별시 중구 세종대로 110\t(태평로1가)", ""}));
+    for (const char* tag : {"0", "1"}) {
+        Boxes b;
+        frmChangeZip w(QString::fromUtf8(tag), b.span());
+        w.xTxtDong->setText(QStringLiteral("세종대로 110"));
+        w.xCmdFind_Click();
+        const int code = tag[0] == '0' ? 5 : 8;
+        EXPECT_EQ(b.txtData[code]->text(), QStringLiteral(" 04524 ")) << "a single hit is written as it stands";
+        EXPECT_EQ(b.txtData[13 - code]->text(), QString());
+        EXPECT_EQ(b.txtData[3]->text(), QStringLiteral("회사 주소"));
+        EXPECT_EQ(b.txtData[7]->text(), QStringLiteral("자택 상세"));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+}
+
+TEST(frmChangeZip, ShortQueriesSendNothingAndRoadNumbersAreJoined) {
+    TempHome home;
+    addresses::AddressService s(addresses::sampleAddresses());
+    Boxes b;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    QList<QByteArray> bodies;
+    http::setAttemptHook([&](http::Client, const http::Request& r, const http::Reply&) { bodies << r.body; });
+    ScriptedUi ui;
+    for (const char* q : {"", " 가 ", "x"}) {
+        w.xTxtDong->setText(QString::fromUtf8(q));
+        w.xCmdFind_Click();
+    }
+    EXPECT_TRUE(bodies.isEmpty());
+    w.xTxtDong->setText(QStringLiteral("  중앙로 5길  "));
+    w.xCmdFind_Click();
+    w.xTxtDong->setText(QStringLiteral("중앙로 5길 3"));
+    w.xCmdFind_Click();
+    http::setAttemptHook({});
+    ASSERT_EQ(bodies.size(), 2);
+    EXPECT_EQ(bodies[0], QByteArray(R"({"query":"중앙로5길"})"));
+    EXPECT_EQ(bodies[1], QByteArray(R"({"query":"중앙로 5길 3"})"));
+    EXPECT_EQ(ui.texts(), QStringList(2, QStringLiteral("우편번호 명부에 없는 주소입니다.")));
+    EXPECT_EQ(b.txtData[5]->text(), QString());
+}
+
+TEST(frmChangeZip, SeveralHitsAreOfferedAndOnlyAPickWrites) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines(
+        {"06236\t서울 강남구 테헤란로 152\t(역삼동)", "1234567\t서울 강남구 역삼로\t(역삼동)", "06100\t서울 강남구 역삼동\t"}));
+    Boxes b;
+    {
+        frmChangeZip w(QStringLiteral("1"), b.span());
+        w.show();
+        w.xTxtDong->setText(QStringLiteral("역삼동"));
+        w.xCmdFind_Click();
+        ASSERT_EQ(w.listZipCode->count(), 4);
+        EXPECT_EQ(w.listZipCode->item(0)->text(), QStringLiteral("우편번호      주    소       총3건 -선택하세요-"));
+        EXPECT_EQ(w.listZipCode->item(3)->text(), QStringLiteral(" 06100 서울 강남구 역삼동"));
+        EXPECT_EQ(w.listZipCode->currentRow(), 1);
+        EXPECT_FALSE(w.listZipCode->isHidden());
+        QTest::keyClick(w.listZipCode, Qt::Key_Down);
+        QTest::keyClick(w.listZipCode, Qt::Key_Up);
+        QTest::keyClick(w.listZipCode, Qt::Key_Down);
+        EXPECT_EQ(b.txtData[8]->text(), QString()) << "moving through the list writes nothing";
+        EXPECT_TRUE(w.isVisible());
+        QTest::keyClick(w.listZipCode, Qt::Key_Return);
+        EXPECT_EQ(b.txtData[8]->text(), QStringLiteral("123456")) << "seven characters with the blank, trimmed";
+        EXPECT_EQ(b.txtData[6]->text(), QStringLiteral("자택 주소"));
+    }
+    for (int key : {int(Qt::Key_Escape), int(Qt::Key_Home)}) {
+        b.txtData[8]->clear();
+        frmChangeZip w(QStringLiteral("1"), b.span());
+        w.show();
+        w.xTxtDong->setText(QStringLiteral("역삼동"));
+        w.xCmdFind_Click();
+        if (key == Qt::Key_Home) {
+            // The header line: closes without writing.
+            QTest::keyClick(w.listZipCode, Qt::Key_Home);
+            QTest::keyClick(w.listZipCode, Qt::Key_Return);
+        } else {
+            QTest::keyClick(w.listZipCode, Qt::Key_Escape);
+        }
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(b.txtData[8]->text(), QString());
+    }
+}
+
+TEST(frmChangeZip, AMouseClickOnAHitPicksIt) {
+    TempHome home;
+    Boxes b;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    w.show();
+    w.listZipCode->fill({{"06236", "A B"}, {"06134", "C D"}});
+    w.listZipCode->show();
+    const QRect line1 = w.listZipCode->visualItemRect(w.listZipCode->item(1));
+    QTest::mouseClick(w.listZipCode->viewport(), Qt::LeftButton, {}, line1.center());
+    EXPECT_EQ(b.txtData[5]->text(), QStringLiteral("06236")) << "the line already selected, clicked";
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
