@@ -144,6 +144,8 @@ void frmTop::buildGridControls() {
 // --- the list columns and the grid ----------------------------------------------
 
 void frmTop::EditGrid(int col, int field, double width) {
+    // An empty item list chooses nothing: the column stays as it is.
+    if (field < 0) return;
     gridModel->setGridColumn(col, field, Startup::gridCaption(field, [&](int i) { return Label1[i]->text(); }));
     DBGrid1->setColumnWidth(col, twipsToPx(width));
 }

@@ -68,6 +68,15 @@ TEST(frmTopGrid, ChosenItemsHeadTheTwoColumns) {
     }
 }
 
+TEST(frmTopGrid, AnItemListWithNoChoiceKeepsTheColumn) {
+    GridScreen s(3);
+    s.top->xCboItem[1]->setCurrentIndex(1);
+    s.top->xCboItem_Click(1);
+    s.top->xCboItem[1]->setCurrentIndex(-1);
+    s.top->xCboItem_Click(1);
+    EXPECT_EQ(s.heading(1), QStringLiteral("성명"));
+}
+
 TEST(frmTopGrid, ComboBeforeTheScreenIsReadyChangesNothing) {
     GridScreen s(3);
     s.top->ready = false;
