@@ -23,17 +23,19 @@ TEST(MemberDb, TemplateHoldsTheMemberTableInTheDecidedOrderAsTheSqliteShellShows
     MemberDb::ensureTemplate();
     const QStringList cols = sqliteShell(MemberDb::templatePath(), QStringLiteral("PRAGMA table_info(회원명부)"));
     ASSERT_EQ(cols.size(), 43);
-    const char* expected[] = {
-        "0|일자|TEXT(10)", "1|성명|TEXT(50)", "3|주소11|TEXT(100)", "5|우편번호1|TEXT(7)", "10|전화1|TEXT(20)",
-        "16|이메일|TEXT(100)", "30|참고11|TEXT(50)", "31|참고12|TEXT(100)", "33|참고14|TEXT(10)",
-        "34|입력일시|TEXT(10)", "35|인쇄추가|TEXT(10)", "36|배달장소|TEXT(10)", "37|메모1|LONGTEXT",
-        "38|메모2|LONGTEXT", "39|납입유무|TEXT(10)", "40|분기구분|TEXT(10)", "41|가입년월일|TEXT(10)",
-        "42|codeman|INTEGER"};
-    for (const char* e : expected) {
-        const QString want = QString::fromUtf8(e);
-        const int pos = want.section(u'|', 0, 0).toInt();
-        EXPECT_TRUE(cols[pos].startsWith(want)) << cols[pos].toStdString();
-    }
+    // Every column in its place with its declared size.
+    QStringList expected = {"일자|TEXT(10)", "성명|TEXT(50)", "직책|TEXT(50)", "주소11|TEXT(100)", "주소12|TEXT(100)",
+                            "우편번호1|TEXT(7)", "주소21|TEXT(100)", "주소22|TEXT(100)", "우편번호2|TEXT(7)",
+                            "회사명|TEXT(50)"};
+    for (int i = 1; i <= 5; ++i) expected << QStringLiteral("전화%1|TEXT(20)").arg(i);
+    expected << "홈페이지|TEXT(100)" << "이메일|TEXT(100)" << "비고1|TEXT(50)" << "비고2|TEXT(50)" << "그룹|TEXT(50)";
+    for (int i = 1; i <= 11; ++i) expected << QStringLiteral("참고%1|TEXT(50)").arg(i);
+    expected << "참고12|TEXT(100)" << "참고13|TEXT(50)" << "참고14|TEXT(10)" << "입력일시|TEXT(10)" << "인쇄추가|TEXT(10)"
+             << "배달장소|TEXT(10)" << "메모1|LONGTEXT" << "메모2|LONGTEXT" << "납입유무|TEXT(10)" << "분기구분|TEXT(10)"
+             << "가입년월일|TEXT(10)" << "codeman|INTEGER";
+    ASSERT_EQ(expected.size(), 43);
+    for (int pos = 0; pos < 43; ++pos)
+        EXPECT_TRUE(cols[pos].startsWith(QString::number(pos) + u'|' + expected[pos] + u'|')) << cols[pos].toStdString();
     EXPECT_EQ(sqliteShell(MemberDb::templatePath(), QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")),
               (QStringList{QStringLiteral("회원명부"), QStringLiteral("금액"), QStringLiteral("viriAdd")}));
 

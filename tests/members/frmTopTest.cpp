@@ -297,6 +297,18 @@ TEST_F(StartedScreen, ShutdownWritesTheOptionFilesAndEndsTheProgram) {
     top = nullptr;
 }
 
+TEST_F(StartedScreen, ShutdownRemembersTheNameOfADatabaseOnANetworkShare) {
+    load();
+    const QString root = home.path() + QStringLiteral("/net");
+    setInstallSetting(QStringLiteral("network/mountRoot"), root);
+    home.write(QStringLiteral("옵션/ClientDB.opt"), "Member.mdb\r\n");
+    gDbPath = root + QStringLiteral("/MAIN/데이타/");
+    gDbName = QStringLiteral("회사.mdb");
+    top->Form_Unload();
+    EXPECT_EQ(option("ClientDB.opt"), QStringLiteral("회사.mdb\r\n"));
+    top = nullptr;
+}
+
 TEST_F(StartedScreen, ShutdownOfANormalFrameKeepsItsPlacement) {
     load();
     frame->show();

@@ -51,6 +51,11 @@ TEST_F(SignIn, ServiceReceivesWhatWasTyped) {
     for (const Case& c : cases) EXPECT_EQ(TryLoginStatus(c.id, c.password), c.status) << c.id.toStdString();
 }
 
+TEST(SignInStatus, OnlyBadRequestUnauthorisedAndForbiddenMeanAWrongPassword) {
+    for (int status : {400, 401, 403}) EXPECT_TRUE(isWrongPassword(status)) << status;
+    for (int status : {0, 200, 402, 404, 415, 500}) EXPECT_FALSE(isWrongPassword(status)) << status;
+}
+
 TEST_F(SignIn, NoReplyGivesStatusZero) {
     serviceAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
     EXPECT_EQ(TryLoginStatus(QStringLiteral("member1"), pass1()), 0);
