@@ -60,7 +60,7 @@ struct cFTP::Transfer {
     bool ioError = false;
     QByteArray pending;    // fetched bytes not yet written
     QString openPath;      // a fetch target created at the first byte
-    QFile* lazy = nullptr;
+    QFileDevice* lazy = nullptr;
 
     // Reads the next piece to send: whole chunks first, then the rest (which
     // may be nothing, the end of the file).
@@ -407,7 +407,8 @@ bool cFTP::FTPDownloadFile2(QString& localPath, QString& remotePath) {
     return logAndRethrow(kSource, "FTPDownloadFile2", [&] {
         const qint32 size = GetFTPFileSize(remotePath);
         if (size <= 0) return false;
-        QFile out(localPath);
+        // The local file is replaced only by a whole copy.
+        QSaveFile out(localPath);
         Transfer t;
         t.file = &out;
         t.lazy = &out;
@@ -425,6 +426,7 @@ bool cFTP::FTPDownloadFile2(QString& localPath, QString& remotePath) {
             throw AppError(75, "Path/File access error");
         if (!t.pending.isEmpty() && out.write(t.pending) != t.pending.size())
             throw AppError(75, "Path/File access error");
+        if (!out.commit()) throw AppError(75, "Path/File access error");
         return true;
     });
 }

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -20,13 +21,16 @@ namespace {
 const char* kServer = R"(
 import logging, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-root, user, password, log = sys.argv[1:5]
+root, user, password, log, limit = sys.argv[1:6]
 logging.basicConfig(filename=log, level=logging.DEBUG)
 auth = DummyAuthorizer()
 auth.add_user(user, password, root, perm="elradfmwMT")
 FTPHandler.authorizer = auth
+if int(limit) > 0:
+    ThrottledDTPHandler.write_limit = int(limit)
+    FTPHandler.dtp_handler = ThrottledDTPHandler
 FTPHandler.auth_failed_timeout = 0
 server = FTPServer(("127.0.0.1", 0), FTPHandler)
 print(server.address[1], flush=True)
@@ -40,10 +44,11 @@ public:
     static constexpr const char* kUser = "hoewon";
     static constexpr const char* kPassword = "s3cret-Pw!";
 
-    FtpServer() {
+    // sendLimit: bytes a second the server sends, 0 for no limit.
+    explicit FtpServer(int sendLimit = 0) {
         const QString python = QFileInfo::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(python, {"-c", kServer, root_.path(), kUser, kPassword, logFile()});
+        process_.start(python, {"-c", kServer, root_.path(), kUser, kPassword, logFile(), QString::number(sendLimit)});
         if (!process_.waitForStarted(10000)) throw std::runtime_error("ftp server did not start");
         QByteArray out;
         const QDeadlineTimer deadline(10000);
@@ -163,6 +168,23 @@ TEST_F(FtpTest, FailedWholeFetchLeavesTheLocalFileAlone) {
     EXPECT_FALSE(ftp.SimpleFTPGetFile(local("keep.txt"), "missing.txt"));
     EXPECT_EQ(readLocal(local("keep.txt")), "old");
     EXPECT_TRUE(ftp.GetLastErrorMessage().startsWith("550")) << ftp.GetLastErrorMessage().toStdString();
+}
+
+TEST(Ftp, AChunkedFetchCutOffMidwayLeavesTheLocalFileAlone) {
+    TempHome home;
+    FtpServer server(64 * 1024);
+    QTemporaryDir dir;
+    server.write("big.bin", bytesOf(1024 * 1024));
+    const QString keep = QDir(dir.path()).filePath("keep.bin");
+    writeLocal(keep, "old");
+    cFTP ftp;
+    ASSERT_TRUE(ftp.OpenConnection("127.0.0.1", FtpServer::kUser, FtpServer::kPassword, server.port()));
+    ftp.SetTransferBinary();
+    // The server goes away at the first chunk the fetch hands to the window.
+    QTimer::singleShot(0, [&] { server.stop(); });
+    QString l = keep, r = "big.bin";
+    EXPECT_FALSE(ftp.FTPDownloadFile2(l, r));
+    EXPECT_EQ(readLocal(keep), "old");
 }
 
 TEST_F(FtpTest, SizeOfAMissingFileIsMinusOneWithoutAnErrorText) {
