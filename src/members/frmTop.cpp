@@ -374,6 +374,8 @@ void frmTop::addGridColumns() {
 }
 
 void frmTop::AddGrid(int position, int field, double width) {
+    // An item list with no choice (a stored item out of range) adds no column.
+    if (field < 0) return;
     logAndRethrow("Top", "AddGrid", [&] {
         const QString caption = Startup::gridCaption(field, [&](int i) { return Label1[i]->text(); });
         gridModel->insertGridColumn(position, field, caption);

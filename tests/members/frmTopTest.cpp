@@ -197,6 +197,15 @@ TEST_F(StartedScreen, ManyMembersAndOtherChoicesGiveNarrowerAndOtherColumns) {
     EXPECT_EQ(top->gridModel->data(top->gridModel->index(0, 0)).toString(), QStringLiteral("1000000"));
 }
 
+TEST_F(StartedScreen, AStoredListItemOutOfRangeAddsNoColumnWithoutAField) {
+    members(2);
+    home.write(QStringLiteral("옵션/Main65.opt"), " 0 \r\n 10 \r\n 1 \r\n 99 \r\n0\r\n");
+    load();
+    EXPECT_EQ(top->xCboItem[0]->currentIndex(), -1);
+    EXPECT_FALSE(gridFields().contains(QStringLiteral("-1")));
+    EXPECT_EQ(gridFields().first(), QStringLiteral("10"));
+}
+
 TEST_F(StartedScreen, AWronglyCopiedProgramEndsBeforeOpeningAnything) {
     setInstallSetting(QStringLiteral("install/seeded"), QStringLiteral("1"));  // a folder without readme.txt
     load();
