@@ -2,12 +2,12 @@
 // file that already holds a year of dues for every other member: one month
 // of the monthly-amount change, the same for all twelve months, and a
 // twelve-month run of the bulk amount panel.
+#include "BenchSupport.h"
 #include "dues/BulkAmounts.h"
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,12 +17,7 @@ constexpr int kSelected = 10000;
 constexpr int kYear = 2024;
 
 const QString& memberFile() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = QDir(dir.path()).filePath(QStringLiteral("Member.mdb"));
-        dao::Database db = dao::Database::Create(p);
-        MemberDb::createTables(db);
-        dao::Transaction t(db);
+    static const QString path = makeMemberFile(QStringLiteral("Member.mdb"), [](dao::Database& db) {
         for (int i = 0; i < kMembers; ++i) {
             const qint64 codeman = 1000000 + i;
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (codeman, 성명, 비고1, 비고2) VALUES (?, ?, ?, ?)"),
@@ -36,9 +31,7 @@ const QString& memberFile() {
                                 m < 6 ? QStringLiteral("2024.%1.05").arg(m + 1, 2, 10, QChar(u'0')) : QString()});
             }
         }
-        t.commit();
-        return p;
-    }();
+    });
     return path;
 }
 
@@ -90,4 +83,3 @@ BENCHMARK(BM_ChangeDonOneMonth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChangeDonTwelveMonths)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ApplyBulkAmountsTwelveMonths)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();

@@ -1,32 +1,23 @@
 // The change to member class 9 over a member file of 100,000 members with
 // two years of dues rows each (seconds per run).
+#include "BenchSupport.h"
 #include "dues/DuesPanel.h"
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kMembers = 100000;
 
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // Members in the classes the change considers; a third paid their last month
 // in early 2023 (they change), a third in late 2024 (they stay), a third never.
 const QString& templateFile() {
-    static const QString path = [] {
-        const QString p = QDir(folder().path()).filePath(QStringLiteral("MemberT.mdb"));
-        dao::Database db = dao::Database::Create(p);
-        MemberDb::createTables(db);
+    static const QString path = makeMemberFile(QStringLiteral("MemberT.mdb"), [](dao::Database& db) {
         const char* const classes[] = {"1", "3", "8", "11", "12"};
-        dao::Transaction t(db);
         for (int i = 1; i <= kMembers; ++i) {
             const qint64 c = 1000000 + i;
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 그룹, 참고11, codeman) VALUES ('회원', ?, '메모', ?)"),
@@ -40,14 +31,12 @@ const QString& templateFile() {
                                 paid ? QStringLiteral("%1.%2.05").arg(y).arg(m + 1, 2, 10, QLatin1Char('0')) : QString()});
                 }
         }
-        t.commit();
-        return p;
-    }();
+    });
     return path;
 }
 
 void BM_ClassNineOverMemberFile(benchmark::State& state) {
-    const QString work = QDir(folder().path()).filePath(QStringLiteral("Member.mdb"));
+    const QString work = benchFile(QStringLiteral("Member.mdb"));
     const QString tmpl = templateFile();
     int changed = 0;
     for (auto _ : state) {
@@ -63,5 +52,3 @@ void BM_ClassNineOverMemberFile(benchmark::State& state) {
 BENCHMARK(BM_ClassNineOverMemberFile)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -8,5 +8,3 @@ static void BM_ByteLength(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Cp949::byteLength(text));
 }
 BENCHMARK(BM_ByteLength);
-
-BENCHMARK_MAIN();

@@ -3,12 +3,12 @@
 // sorts the whole rows and prints every column as text; the read of the open
 // list (its row ids already sorted, as the first benchmark times) turns every
 // field into a value and that into text, as the program's callers do.
+#include "BenchSupport.h"
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 
 #include <QDir>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -31,11 +31,7 @@ QString digits(QRandomGenerator& r, int n) {
 
 // One member file for the whole run, every column filled.
 const QString& memberFile() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = QDir(dir.path()).filePath(QStringLiteral("Member.mdb"));
-        dao::Database db = dao::Database::Create(p);
-        MemberDb::createTables(db);
+    static const QString path = makeMemberFile(QStringLiteral("Member.mdb"), [](dao::Database& db) {
         const auto& fields = MemberDb::memberFields();
         QStringList cols, marks;
         for (const auto& f : fields) {
@@ -44,7 +40,6 @@ const QString& memberFile() {
         }
         const QString sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
         QRandomGenerator r(42);
-        dao::Transaction t(db);
         for (int i = 0; i < kMembers; ++i) {
             QVariantList v;
             for (int c = 0; c < fields.size(); ++c) {
@@ -58,9 +53,7 @@ const QString& memberFile() {
             }
             db.Execute(sql, v);
         }
-        t.commit();
-        return p;
-    }();
+    });
     return path;
 }
 
@@ -97,5 +90,3 @@ void BM_SqliteShellSameQuery(benchmark::State& state) {
 BENCHMARK(BM_OpenListAndMoveLast)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadEveryRowsFields)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteShellSameQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-BENCHMARK_MAIN();

@@ -1,12 +1,12 @@
 // The up-to non-payer search over 100,000 members with 24 months of dues
 // rows each: the query for an empty result, the list's record set moved to
 // its end and back, as the "미납자" button runs it after the confirm.
+#include "BenchSupport.h"
 #include "dues/DuesSearch.h"
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,12 +14,7 @@ namespace {
 constexpr int kMembers = 100000;
 
 const QString& memberFile() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = QDir(dir.path()).filePath(QStringLiteral("Member.mdb"));
-        dao::Database db = dao::Database::Create(p);
-        MemberDb::createTables(db);
-        dao::Transaction t(db);
+    static const QString path = makeMemberFile(QStringLiteral("Member.mdb"), [](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 그룹, 참고14, codeman) "
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -31,9 +26,7 @@ const QString& memberFile() {
             "m(v) AS (SELECT 0 UNION ALL SELECT v + 1 FROM m WHERE v < 11) "
             "SELECT codeman, y.v, m.v, 10000, CASE WHEN codeman % 10 = 3 AND m.v % 4 = 0 THEN 0 ELSE 1 END, '' "
             "FROM 회원명부, y, m"));
-        t.commit();
-        return p;
-    }();
+    });
     return path;
 }
 
@@ -54,5 +47,3 @@ void BM_UpToNonPayers(benchmark::State& state) {
 BENCHMARK(BM_UpToNonPayers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,12 +1,12 @@
 // Booking a giro OCR result file of 10,000 payments into one member database
 // of 100,000 members with two years of dues rows, the arrears item on.
+#include "BenchSupport.h"
 #include "dues/GiroOcr.h"
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,18 +14,9 @@ namespace {
 constexpr int kMembers = 100000;
 constexpr int kPayments = 10000;
 
-QTemporaryDir& scratch() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // The member database as it is before any booking.
 const QString& pristineFile() {
-    static const QString path = [] {
-        const QString p = QDir(scratch().path()).filePath(QStringLiteral("pristine.mdb"));
-        dao::Database db = dao::Database::Create(p);
-        MemberDb::createTables(db);
-        dao::Transaction t(db);
+    static const QString path = makeMemberFile(QStringLiteral("pristine.mdb"), [](dao::Database& db) {
         db.Execute(QStringLiteral("INSERT INTO viriAdd (ViriNo) VALUES ('1234567')"));
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 참고14, codeman) "
@@ -36,9 +27,7 @@ const QString& pristineFile() {
             "WITH RECURSIVE y(v) AS (SELECT 2023 UNION ALL SELECT v + 1 FROM y WHERE v < 2024), "
             "m(v) AS (SELECT 0 UNION ALL SELECT v + 1 FROM m WHERE v < 11) "
             "SELECT codeman, y.v, m.v, 10000, 0, '' FROM 회원명부, y, m"));
-        t.commit();
-        return p;
-    }();
+    });
     return path;
 }
 
@@ -62,9 +51,9 @@ QByteArray giroFile() {
 
 void BM_BookGiroOcrFile(benchmark::State& state) {
     const QString pristine = pristineFile();
-    const QString data = QDir(scratch().path()).filePath(QStringLiteral("데이타"));
+    const QString data = benchFile(QStringLiteral("데이타"));
     QDir().mkpath(data);
-    const QString file = QDir(scratch().path()).filePath(QStringLiteral("GR15bench.txt"));
+    const QString file = benchFile(QStringLiteral("GR15bench.txt"));
     {
         QFile f(file);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -88,5 +77,3 @@ void BM_BookGiroOcrFile(benchmark::State& state) {
 BENCHMARK(BM_BookGiroOcrFile)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -72,5 +72,3 @@ void BM_SplitAddressLines(benchmark::State& state) {
 BENCHMARK(BM_SplitAddressLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,12 +1,12 @@
 // A CMS result sheet of 25,000 rows marked against a member file of 100,000
 // members with two years of dues rows each (seconds per run).
+#include "BenchSupport.h"
 #include "dues/ResultSheets.h"
 #include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
@@ -15,18 +15,9 @@ namespace {
 constexpr int kMembers = 100000;
 constexpr int kRows = 25000;
 
-QTemporaryDir& folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // Members 1..kMembers by customer code; dues of 2023 and 2024, unpaid.
 const QString& templateFile() {
-    static const QString path = [] {
-        const QString p = QDir(folder().path()).filePath(QStringLiteral("MemberT.mdb"));
-        dao::Database db = dao::Database::Create(p);
-        MemberDb::createTables(db);
-        dao::Transaction t(db);
+    static const QString path = makeMemberFile(QStringLiteral("MemberT.mdb"), [](dao::Database& db) {
         for (int i = 1; i <= kMembers; ++i) {
             const qint64 c = 1000000 + i;
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES ('회원', ?, ?)"),
@@ -37,16 +28,14 @@ const QString& templateFile() {
                                               "VALUES (?, ?, ?, 10000, 0, '')"),
                                {c, y, m});
         }
-        t.commit();
-        return p;
-    }();
+    });
     return path;
 }
 
 // Every fourth member pays three months in June 2024; the codes come zero-padded.
 const QString& sheetFile() {
     static const QString path = [] {
-        const QString p = QDir(folder().path()).filePath(QStringLiteral("cms.xlsx"));
+        const QString p = benchFile(QStringLiteral("cms.xlsx"));
         lxw_workbook* book = workbook_new(QFile::encodeName(p).constData());
         lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
         worksheet_write_string(sheet, 0, 1, "구분", nullptr);
@@ -65,7 +54,7 @@ const QString& sheetFile() {
 }
 
 void BM_CmsSheetAgainstMemberFile(benchmark::State& state) {
-    const QString work = QDir(folder().path()).filePath(QStringLiteral("Member.mdb"));
+    const QString work = benchFile(QStringLiteral("Member.mdb"));
     const QString sheet = sheetFile();
     const QString tmpl = templateFile();
     int marked = 0;
@@ -83,5 +72,3 @@ void BM_CmsSheetAgainstMemberFile(benchmark::State& state) {
 BENCHMARK(BM_CmsSheetAgainstMemberFile)->Unit(benchmark::kSecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

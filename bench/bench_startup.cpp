@@ -104,13 +104,3 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
 BENCHMARK(BM_SignInToShownMainScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("HOEWON_NO_KEYRING", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -66,5 +66,3 @@ void BM_DeleteSelectedToTrash(benchmark::State& state) {
 BENCHMARK(BM_DeleteSelectedToTrash)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#pragma once
+// What the benchmark programs share: one scratch folder for the run and the
+// making of a generated member file.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+#include <functional>
+
+// A path in the run's scratch folder, which goes when the program ends.
+QString benchFile(const QString& name);
+
+// A new member file in the scratch folder with the member tables, filled by
+// fill in one transaction; its path.
+QString makeMemberFile(const QString& name, const std::function<void(dao::Database&)>& fill);
