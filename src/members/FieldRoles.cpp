@@ -1,5 +1,6 @@
 #include "members/FieldRoles.h"
 
+#include "shared/PassOver.h"
 #include "shared/OptionFolder.h"
 #include "platform/AppError.h"
 #include "platform/dao/Dao.h"
@@ -46,14 +47,6 @@ bool startsOn(FieldRole role, int box) {
 }
 
 QString roleFile(FieldRole role) { return optionFile(QString::fromUtf8(fieldRoleInfo(role).file)); }
-
-template <class F>
-void skipOnFailure(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 }  // namespace
 
@@ -271,20 +264,20 @@ void FieldRoleMenus::caption(const FieldCaptions::Captions& captions) {
 }
 
 void FieldRoleMenus::LoadFieldOptions() {
-    skipOnFailure([&] {
+    passOver([&] {
         const QString tel = roleFile(FieldRole::Tel);
         if (!SettingsFile::exists(tel)) return;
         if (!FieldRoles::needsReset(SettingsFile::readLines(tel).mid(0, 20))) return;
         for (FieldRole role : allFieldRoles())
-            skipOnFailure([&] { QFile::remove(SettingsFile::resolve(roleFile(role))); });
+            passOver([&] { QFile::remove(SettingsFile::resolve(roleFile(role))); });
     });
     for (FieldRole role : allFieldRoles()) {
         const QString path = roleFile(role);
-        skipOnFailure([&] {
+        passOver([&] {
             if (!SettingsFile::exists(path)) SettingsFile::writeLines(path, FieldRoles::defaultLines(role));
         });
         QStringList lines;
-        skipOnFailure([&] { lines = SettingsFile::readLines(path); });
+        passOver([&] { lines = SettingsFile::readLines(path); });
         auto& array = items(role);
         for (int i = 0; i < array.size(); ++i) {
             const bool on = i < lines.size() && SettingsFile::isOn(lines[i]);
@@ -293,7 +286,7 @@ void FieldRoleMenus::LoadFieldOptions() {
                 txtData_[i]->setFocusPolicy(Qt::ClickFocus);
         }
     }
-    skipOnFailure([&] {
+    passOver([&] {
         const QString path = optionFile(QStringLiteral("ButtView.opt"));
         if (!SettingsFile::exists(path))
             SettingsFile::writeLines(path, QStringList(4, QStringLiteral("0")));
@@ -305,7 +298,7 @@ void FieldRoleMenus::LoadFieldOptions() {
 
 void FieldRoleMenus::SaveFieldOptions() const {
     for (FieldRole role : allFieldRoles()) {
-        skipOnFailure([&] {
+        passOver([&] {
             QStringList lines;
             for (QAction* a : items(role)) lines << (a->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             SettingsFile::writeLines(roleFile(role), lines);

@@ -1,5 +1,6 @@
 #include "members/frmTop.h"
 
+#include "shared/PassOver.h"
 #include "members/AccountLists.h"
 #include "members/DbChoice.h"
 #include "members/FieldRoles.h"
@@ -49,15 +50,6 @@
 #include <QTableView>
 
 namespace {
-
-// A step that fails is passed over without a word.
-template <class F>
-void skip(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 QString memberFile() { return gDbPath + gDbName; }
 
@@ -245,43 +237,43 @@ void frmTop::endNow() {
 void frmTop::Form_Load() {
     // Until the member list opens, a failing step is passed over: the called
     // procedures report their own failures.
-    skip([&] { Gm::setWorkTableNames(gUserId); });
-    skip([&] {
+    passOver([&] { Gm::setWorkTableNames(gUserId); });
+    passOver([&] {
         if (MainForm* frame = MainForm::instance()) frame->Tag = QStringLiteral("frmTop");
     });
-    skip([&] { lblDDD->clear(); });
+    passOver([&] { lblDDD->clear(); });
 
-    skip([&] { Startup::seedProgramFolder(); });
+    passOver([&] { Startup::seedProgramFolder(); });
     if (!Startup::installLooksRight(gAppPath)) {
         ui::message(Startup::installRefusalText(), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         endNow();
         return;
     }
 
-    skip([&] {
+    passOver([&] {
         const QSizeF screen = sys::screenSize();
         if (Startup::mustMaximise({pxToTwips(screen.width()), pxToTwips(screen.height())}))
             setWindowState(windowState() | Qt::WindowMaximized);
     });
     const QDate today = sys::today();
-    skip([&] {
+    passOver([&] {
         xDtJobYear->setDate(Startup::workYearDate(today));
         xDtJobYear->setProperty("Tag", today.toString(QStringLiteral("yyyy")));
     });
     for (QComboBox* list : {xCboKae, xCboKae2}) {
-        skip([&] {
+        passOver([&] {
             list->clear();
             for (int i = 1; i <= 30; ++i) list->addItem(QString::number(i));
             list->setCurrentIndex(0);
         });
     }
-    skip([&] { QDir(gAppPath).mkpath(QStringLiteral("옵션")); });
-    skip([&] { QDir(gAppPath).mkpath(QStringLiteral("인쇄폼저장")); });
-    skip([&] {
+    passOver([&] { QDir(gAppPath).mkpath(QStringLiteral("옵션")); });
+    passOver([&] { QDir(gAppPath).mkpath(QStringLiteral("인쇄폼저장")); });
+    passOver([&] {
         lblDefine->setText(Startup::duesYearLabel(today));
         xDtJobYear->setProperty("Tag", today.toString(QStringLiteral("yyyy")));
     });
-    skip([&] {
+    passOver([&] {
         // The built-in captions: the database's reach the labels only later.
         for (int i = 0; i < 20; ++i) {
             QAction* item = mnuFind->addAction(Gm::xTrim(Label1[i]->text()));
@@ -290,20 +282,20 @@ void frmTop::Form_Load() {
         }
     });
     for (int i = 0; i < 34; ++i) {
-        skip([&] {
+        passOver([&] {
             txtData[i]->clear();
             Label1[i]->setProperty("Tag", Label1[i]->text());
         });
     }
-    skip([&] { DbChoice::DefDbName(); });
-    skip([&] {
+    passOver([&] { DbChoice::DefDbName(); });
+    passOver([&] {
         if (TableDefLabel(memberFile()) == TableDefLabelResult::EndProgram) endNow();
     });
     if (ended_) return;
-    skip([&] { DbChoice::DefCaption(MainForm::instance(), *this); });
-    skip([&] { DefEnvironment(); });
-    skip([&] { listOptions = LoadListOptions(xChkNumber, xTxtCount, xTxtCount0); });
-    skip([&] {
+    passOver([&] { DbChoice::DefCaption(MainForm::instance(), *this); });
+    passOver([&] { DefEnvironment(); });
+    passOver([&] { listOptions = LoadListOptions(xChkNumber, xTxtCount, xTxtCount0); });
+    passOver([&] {
         if (isWindow()) Gm::CenterForm(*this);  // inside the frame, the frame places it
     });
 
@@ -328,7 +320,7 @@ void frmTop::Form_Load() {
     step([&] { openPostalDatabase(); });
     step([&] { Gm::BackupDB(); });
     step([&] { openMemberDatabase(); });
-    skip([&] {
+    passOver([&] {
         QFile f(QDir(gAppPath).filePath(QStringLiteral("query2.txt")));
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Cp949::encode(gWorkFields + QStringLiteral("\r\n")));
     });
@@ -385,7 +377,7 @@ void frmTop::AddGrid(int position, int field, double width) {
 }
 
 void frmTop::BuildListOrder() {
-    skip([&] {
+    passOver([&] {
         ListOrderChoice c;
         c.first = ready ? xCboItem[0]->currentIndex() : listOptions.firstSortItem;
         c.second = ready ? xCboItem[1]->currentIndex() : listOptions.secondSortItem;
@@ -449,26 +441,26 @@ void frmTop::RefreshGroup() {
 
 void frmTop::Form_Activate() {
     const QString org = gUserInfo[0];
-    skip([&] { SSTab1->setCurrentIndex(0); });
-    skip([&] { xCmdSaveShort->move(xCmdSaveShort->x(), twipsToPx(-3000)); });
-    skip([&] {
+    passOver([&] { SSTab1->setCurrentIndex(0); });
+    passOver([&] { xCmdSaveShort->move(xCmdSaveShort->x(), twipsToPx(-3000)); });
+    passOver([&] {
         using AccountLists::Switch;
         if (AccountLists::on(Switch::BunJae, gUserId, org)) xCmdBunJae->show();
         if (AccountLists::on(Switch::JaBank, gUserId, org)) xCmdJaBank->show();
         if (AccountLists::on(Switch::Frame6, gUserId, org)) Frame6->show();
     });
-    skip([&] { mnuCheongSol->setVisible(false); });
-    skip([&] {
+    passOver([&] { mnuCheongSol->setVisible(false); });
+    passOver([&] {
         if (AccountLists::on(AccountLists::Switch::Ma, gUserId, org)) xCmdMa->show();
         else if (AccountLists::on(AccountLists::Switch::CheongSol, gUserId, org)) mnuCheongSol->setVisible(true);
     });
     if (ready) return;
 
-    skip([&] { cboFind->setCurrentIndex(0); });
-    skip([&] {
+    passOver([&] { cboFind->setCurrentIndex(0); });
+    passOver([&] {
         DefTab(std::span<QLineEdit* const>(txtData.data(), 34), Data1->Recordset, xCmdSave, xCmdAddNew);
     });
-    skip([&] {
+    passOver([&] {
         if (!Data1->Recordset.isOpen() || Data1->Recordset.RecordCount() > 0) return;
         const QString defaultFile = QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb"));
         const bool isDefault =
@@ -486,7 +478,7 @@ void frmTop::writeSampleMembers() {
     dao::Recordset& rs = Data1->Recordset;
     const QString today = sys::today().toString(QStringLiteral("yyyy.MM.dd"));
     for (int record = 0; record < 2; ++record) {
-        skip([&] {
+        passOver([&] {
             const qint64 codeman = MemberDb::NextCodeman(gDbMember);
             rs.AddNew();
             for (int i = 0; i < rs.FieldCount() - 1; ++i) rs.setValue(i, QString());
@@ -510,7 +502,7 @@ void frmTop::saveListOptions() {
     const auto position = [](QComboBox* box) {
         return box->currentIndex() >= 0 ? QVariant(box->currentIndex()) : QVariant(QStringLiteral("0"));
     };
-    skip([&] {
+    passOver([&] {
         SettingsValues v(main65Layout());
         v.set("gZipLookup", gZipLookup);
         v.set("secondSortItem", position(xCboItem[1]));
@@ -519,12 +511,12 @@ void frmTop::saveListOptions() {
         v.set("box3Hidden", txtData[3]->isHidden() ? QStringLiteral("1") : QStringLiteral("0"));
         SettingsFile::save(optionFile(QStringLiteral("Main65.opt")), main65Layout(), v);
     });
-    skip([&] {
+    passOver([&] {
         SettingsValues v(sortDirectionLayout());
         v.set("sortDirection", OptSort[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
         SettingsFile::save(optionFile(QStringLiteral("정순.opt")), sortDirectionLayout(), v);
     });
-    skip([&] {
+    passOver([&] {
         SettingsValues v(autoNumberLayout());
         v.set("xChkNumber", xChkNumber->isChecked() ? 1 : 0);
         v.set("xTxtCount", xTxtCount->text());
@@ -534,12 +526,12 @@ void frmTop::saveListOptions() {
 }
 
 void frmTop::Form_Unload() {
-    skip([&] {
+    passOver([&] {
         if (roleMenus) roleMenus->SaveFieldOptions();
     });
     saveListOptions();
     MainForm* frame = MainForm::instance();
-    skip([&] {
+    passOver([&] {
         if (!frame || frame->isMinimized()) return;
         SettingsValues v(framePlacementLayout());
         v.set("state", frame->isMaximized() ? int(FrameMaximised) : int(FrameNormal));
@@ -549,15 +541,15 @@ void frmTop::Form_Unload() {
         v.set("top", double(frame->frameTop()));
         SettingsFile::save(framePlacementPath(), framePlacementLayout(), v);
     });
-    skip([&] {
+    passOver([&] {
         if (DbChoice::isNetworkPath(gDbPath)) SettingsFile::writeLines(optionFile(QStringLiteral("ClientDB.opt")), {gDbName});
     });
-    skip([&] {
+    passOver([&] {
         gRsAddr.Close();
         gRsJbCode.Close();
         gDbZip.Close();
     });
-    skip([&] {
+    passOver([&] {
         gridModel->setRecordset(nullptr);
         Data1->Recordset.Close();
         workAll_.Close();

@@ -2,6 +2,7 @@
 // box, the keys, the mouse over it, the hidden bulk amount entry, and the
 // checks made when the box is left.
 #include "maintenance/AmountFields.h"
+#include "shared/PassOver.h"
 #include "members/AccountLists.h"
 #include "members/EntryRules.h"
 #include "members/FieldRoles.h"
@@ -38,15 +39,6 @@ using EntryRules::BoxRoles;
 
 const QColor kFocusColour(0xF4, 0xF9, 0xF9);  // &H00F9F9F4&
 constexpr double kNarrowAddress = 3000, kWideAddress = 5655;
-
-// Arriving in and leaving a box run every step, each one passed over when it fails.
-template <class F>
-void skip(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 // Before the role menus are built only box 34 has a role.
 BoxRoles rolesOf(const frmTop& top, int i) {
@@ -166,24 +158,24 @@ void frmTop::installEntryHandlers() {
 void frmTop::txtData_GotFocus(int Index) {
     QLineEdit* box = txtData[Index];
     const BoxRoles roles = rolesOf(*this, Index);
-    skip([&] { setBackground(box, kFocusColour); });
-    skip([&] { xCmdSendTel->hide(); });
-    skip([&] {
+    passOver([&] { setBackground(box, kFocusColour); });
+    passOver([&] { xCmdSendTel->hide(); });
+    passOver([&] {
         if (Index <= 33 && AccountLists::on(AccountLists::Switch::FindFollowsFocus, gUserId, gUserInfo[0]) &&
             Index + 1 < xCboFindItem->count())
             xCboFindItem->setCurrentIndex(Index + 1);
     });
-    skip([&] {
+    passOver([&] {
         if (Index < 20) focusText[Index] = box->text();
     });
     gFocusBox = Index;
-    skip([&] {
+    passOver([&] {
         if ((Index == 3 || Index == 6) && !zipCheckTicked(*this)) {
             setWidthTwips(box, box->text().trimmed().isEmpty() ? kNarrowAddress : kWideAddress);
             glblJuso->setText(QStringLiteral("   ◀- 주소 일부만 입력&엔터"));
         }
     });
-    skip([&] {
+    passOver([&] {
         if (isAddressLine(Index)) {
             if (chkClear->isChecked() || addressFilled || !newRecordMode()) {
                 box->deselect();
@@ -196,10 +188,10 @@ void frmTop::txtData_GotFocus(int Index) {
             box->selectAll();
         }
     });
-    skip([&] {
+    passOver([&] {
         if (Index == EntryRules::kDateBox || roles.tel || roles.nal || roles.jumin) setImeMode(box, ImeMode::Alpha);
     });
-    skip([&] {
+    passOver([&] {
         if (Index < 20) xCmdSendTel->setVisible(roles.tel);
     });
 }
@@ -312,8 +304,8 @@ void frmTop::txtData_LostFocus(int Index) {
     QLineEdit* box = txtData[Index];
     const BoxRoles roles = rolesOf(*this, Index);
     gFocusBox = Index;
-    skip([&] { setBackground(box, QApplication::palette(box).color(QPalette::Base)); });
-    skip([&] {
+    passOver([&] { setBackground(box, QApplication::palette(box).color(QPalette::Base)); });
+    passOver([&] {
         const int limit = Index == EntryRules::kDateBox ? EntryRules::kDateBoxLength : box->maxLength();
         if (const auto cut = EntryRules::lengthCut(box->text(), limit)) {
             showOk(QStringLiteral("길이의 범위가 넘었습니다"));
@@ -323,7 +315,7 @@ void frmTop::txtData_LostFocus(int Index) {
     if (!isAddressLine(Index)) addressFilled = false;
     if (Index == 3 || Index == 6) {
         bool declined = false;
-        skip([&] {
+        passOver([&] {
             if (zipCheckTicked(*this) || (ListZipCode && !ListZipCode->isHidden())) return;
             setWidthTwips(box, kWideAddress);
             declined = !zipLookup(*this, Index);
@@ -331,30 +323,30 @@ void frmTop::txtData_LostFocus(int Index) {
         if (declined) return;
     }
     if (Index >= 20) {
-        skip([&] {
+        passOver([&] {
             if (Index == EntryRules::kDateBox || roles.nal) dateCheck(box);
         });
     } else {
-        skip([&] {
+        passOver([&] {
             if (!roles.tel) return;
             const QString completed = EntryRules::completeTelephone(box->text());
             if (completed != box->text()) box->setText(completed);
         });
-        skip([&] {
+        passOver([&] {
             if (roles.sametxt) duplicateCheck(*this, Index);
         });
-        skip([&] {
+        passOver([&] {
             if (roles.nal) dateCheck(box);
         });
-        skip([&] {
+        passOver([&] {
             if (roles.jumin && EntryRules::residentNumberRejected(box->text()))
                 showOk(QStringLiteral("주민등록번호가 올바르지 않습니다"));
         });
     }
-    skip([&] {
+    passOver([&] {
         if (Index == 19) listGroup->hide();
     });
-    skip([&] {
+    passOver([&] {
         box->deselect();
         box->setCursorPosition(0);
     });

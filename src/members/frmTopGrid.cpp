@@ -4,7 +4,7 @@
 #include "members/frmTop.h"
 
 #include "members/EventHook.h"
-#include "members/PassOver.h"
+#include "shared/PassOver.h"
 #include "members/MemberListModel.h"
 #include "members/StartupRules.h"
 #include "shared/ErrLog.h"

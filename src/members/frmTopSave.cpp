@@ -2,7 +2,7 @@
 // shows its refusals, and returns the screen to browsing the list.
 #include "members/frmTop.h"
 
-#include "members/PassOver.h"
+#include "shared/PassOver.h"
 #include "members/MemberListModel.h"
 #include "members/RecordFlags.h"
 #include "members/RecordSave.h"

@@ -1,5 +1,6 @@
 #include "shell/MainForm.h"
 
+#include "shared/PassOver.h"
 #include "shell/EndProgram.h"
 #include "platform/sys/Sys.h"
 #include "shared/AppTitle.h"
@@ -24,15 +25,6 @@ namespace {
 MainForm*& currentFrame() {
     static MainForm* frame = nullptr;
     return frame;
-}
-
-// A step of the resize that fails is skipped and the next one runs.
-template <class F>
-void skipOnError(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
 }
 
 struct LabelSpec {
@@ -189,36 +181,36 @@ void MainForm::MDIForm_Resize() {
         endProgramNow();
         return;
     }
-    skipOnError([&] {
+    passOver([&] {
         if (!isMinimized() && !isMaximized() && !isFullScreen() && frameTop() < 0)
             setFrameLeftTop(frameLeft(), 0);
     });
     if (isMinimized()) return;
     if (Tag.compare(QStringLiteral("frmTop"), Qt::CaseInsensitive) == 0 && mainScreen()) {
-        skipOnError([&] {
+        passOver([&] {
             if (mainScreen()->Tag() == QStringLiteral("Control")) {
                 mainScreen()->setTag(QStringLiteral("Control2"));
                 applyPlacement();
                 mainScreen()->setTag(QStringLiteral("Control3"));
             }
         });
-        skipOnError([&] {
+        passOver([&] {
             if (mainScreen()->Tag() == QStringLiteral("Control3")) msResize(*mainScreen());
         });
     }
-    skipOnError([&] { layoutToolbar(); });
+    passOver([&] { layoutToolbar(); });
 }
 
 void MainForm::applyPlacement() {
     const FramePlacement p = readFramePlacement(framePlacementPath());
-    skipOnError([&] {
+    passOver([&] {
         if (p.state == FrameNormal) setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         else if (p.state == FrameMaximised) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     });
-    skipOnError([&] {
+    passOver([&] {
         if (p.width > 1000 && p.height > 1000 && !isMaximized()) setFrameSize(p.width, p.height);
     });
-    skipOnError([&] {
+    passOver([&] {
         if (p.left != -1 && p.top != -1 && p.state == FrameNormal && p.left >= 0 && p.top >= 0)
             setFrameLeftTop(p.left, p.top);
     });
@@ -286,7 +278,7 @@ void MainForm::zLblDisplay_Click(int index) {
 }
 
 void MainForm::gLblHomePage_Click() {
-    skipOnError([&] {
+    passOver([&] {
         const QString address = installSetting(QStringLiteral("operator/homePage"));
         if (!address.isEmpty()) sys::openUrl(QUrl(address));
     });

@@ -1,5 +1,6 @@
 #include "shell/xFrmLoginAPI.h"
 
+#include "shared/PassOver.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -97,15 +98,6 @@ protected:
         }
     }
 };
-
-// Each step of loading and unloading fails on its own, without a message.
-template <class F>
-void skipOnError(F&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 }  // namespace
 
@@ -235,17 +227,17 @@ xFrmLoginAPI* xFrmLoginAPI::open() {
 }
 
 bool xFrmLoginAPI::Form_Load() {
-    skipOnError([] { Gm::GetDir(); });
+    passOver([] { Gm::GetDir(); });
     bool tooSmall = false;
-    skipOnError([&] { tooSmall = screenTooSmall(screenTwips()); });
+    passOver([&] { tooSmall = screenTooSmall(screenTwips()); });
     if (tooSmall) {
-        skipOnError([] { ui::message(screenTooSmallMessage(), ui::Buttons::Ok, ui::Icon::None, gAppTitle); });
+        passOver([] { ui::message(screenTooSmallMessage(), ui::Buttons::Ok, ui::Icon::None, gAppTitle); });
         endProgramNow();
         return false;
     }
-    skipOnError([&] { Label1->setText(gAppTitle); });
+    passOver([&] { Label1->setText(gAppTitle); });
     for (const char* folder : {"Excel", "옵션"})
-        skipOnError([&] { QDir(gAppPath).mkpath(QString::fromUtf8(folder)); });
+        passOver([&] { QDir(gAppPath).mkpath(QString::fromUtf8(folder)); });
     return true;
 }
 
@@ -315,20 +307,20 @@ void xFrmLoginAPI::Form_activate() {
 }
 
 void xFrmLoginAPI::Form_QueryUnload() {
-    skipOnError([&] {
+    passOver([&] {
         const QString id = mSignInId.isEmpty() ? txtId->text() : mSignInId;
         RememberedSignIn::write(xChkRem->isChecked(), id, txtPassWd->text(), mOAuthProvider);
     });
 }
 
 void xFrmLoginAPI::Form_Unload() {
-    skipOnError([] {
+    passOver([] {
         if (QFileInfo::exists(Viri35::path())) return;
         Viri35::createIfMissing();
         gUserInfo = {QString(), QString(), QString(), QString(), QString(), QString(),
                      QStringLiteral("0"), QStringLiteral("0")};
     });
-    skipOnError([] { Viri35::load(gUserInfo); });
+    passOver([] { Viri35::load(gUserInfo); });
 }
 
 void xFrmLoginAPI::Form_MouseMove(Qt::MouseButtons buttons, QPoint globalPos) {
@@ -404,13 +396,13 @@ void xFrmLoginAPI::txtPassWd_GotFocus() {
 void xFrmLoginAPI::xcmdCancel_Click() { endProgramNow(); }
 
 void xFrmLoginAPI::xCmdFindiD_Click() {
-    skipOnError([] { sys::openUrl(QUrl(Api::ServiceBase() + QStringLiteral("/Member/Agree2.asp"))); });
+    passOver([] { sys::openUrl(QUrl(Api::ServiceBase() + QStringLiteral("/Member/Agree2.asp"))); });
 }
 
 void xFrmLoginAPI::xCmdMember_Click() { xCmdFindiD_Click(); }
 
 void xFrmLoginAPI::xCmdChange_Click() {
-    skipOnError([] {
+    passOver([] {
         ui::message(QStringLiteral("운영사 홈페이지에 접속됩니다. 로그인 후 회원정보를 변경하세요!!!"), ui::Buttons::Ok,
                     ui::Icon::None, gAppTitle);
         sys::openUrl(QUrl(Api::ServiceBase()));
@@ -474,7 +466,7 @@ void xFrmLoginAPI::Timer2_Timer() {
 }
 
 void xFrmLoginAPI::lblInfo_Click() {
-    skipOnError([&] {
+    passOver([&] {
         const QString link = lblInfo->property("Tag").toString();
         if (isOpenableLink(link)) sys::openUrl(QUrl(link));
     });
@@ -488,15 +480,15 @@ void xFrmLoginAPI::txtId_KeyUp(int keyCode) {
 
 void xFrmLoginAPI::txtId_DblClick() {
     QString text;
-    skipOnError([&] { text = cleanPaste(QGuiApplication::clipboard()->text()); });
+    passOver([&] { text = cleanPaste(QGuiApplication::clipboard()->text()); });
     if (text.isEmpty()) return;
     bool yes = false;
-    skipOnError([&] {
+    passOver([&] {
         yes = ui::askYesNo(QStringLiteral("클립보드 내용을 붙여넣기 하시겠습니까?\r\n\r\n") + text,
                            QStringLiteral("붙여넣기"));
     });
     if (!yes) return;
-    skipOnError([&] {
+    passOver([&] {
         const PastedSignIn pasted = splitPaste(text);
         mOAuthProvider.clear();
         txtId->setText(pasted.id);
@@ -507,7 +499,7 @@ void xFrmLoginAPI::txtId_DblClick() {
 }
 
 void xFrmLoginAPI::gLblid_Click(int) {
-    skipOnError([] { resetFramePlacement(); });
+    passOver([] { resetFramePlacement(); });
 }
 
 bool xFrmLoginAPI::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,5 @@
 #pragma once
-// Steps of the main screen's handlers that stand alone: one that fails is
+// Steps of a handler that stand alone: one that fails is
 // passed over without a word and the handler goes on.
 #include <exception>
 #include <utility>
