@@ -1,6 +1,6 @@
 #include "dues/BulkAmountPanel.h"
 
-#include "dues/WaitCursor.h"
+#include "shared/WaitCursor.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"

@@ -1,6 +1,6 @@
 #include "dues/frmChangeDon.h"
 
-#include "dues/WaitCursor.h"
+#include "shared/WaitCursor.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"

@@ -10,7 +10,7 @@
 #include "dues/DuesRows.h"
 #include "dues/GiroOcrCommand.h"
 #include "dues/ResultSheetCommands.h"
-#include "dues/WaitCursor.h"
+#include "shared/WaitCursor.h"
 #include "members/AccountLists.h"
 #include "members/MemberList.h"
 #include "members/RecordFlags.h"

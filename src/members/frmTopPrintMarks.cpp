@@ -4,7 +4,7 @@
 // postal-code button and the help line of these controls.
 #include "members/frmTop.h"
 
-#include "dues/WaitCursor.h"
+#include "shared/WaitCursor.h"
 #include "members/EventHook.h"
 #include "members/PrintFlags.h"
 #include "members/frmSelectTm.h"

@@ -8,7 +8,7 @@
 #include "dues/BulkListHost.h"
 #include "dues/PayStatusHost.h"
 #include "dues/PayStatusSearch.h"
-#include "dues/WaitCursor.h"
+#include "shared/WaitCursor.h"
 #include "dues/frmChangeDon.h"
 #include "members/MemberList.h"
 #include "members/MemberListModel.h"

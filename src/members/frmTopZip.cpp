@@ -3,7 +3,7 @@
 // ListZipCode under the address caption (several).
 #include "members/frmTop.h"
 
-#include "dues/WaitCursor.h"
+#include "shared/WaitCursor.h"
 #include "platform/ui/Ui.h"
 #include "postal/AddressSearch.h"
 #include "postal/ProvinceNames.h"
@@ -78,7 +78,7 @@ void frmTop::StartZipLookup(int b) {
     {
         WaitCursor hourglass;
         quietly([&] { frmMsg::DisplayWithDoEvents(QStringLiteral("우편번호 검색중....")); });
-        const QString text = AddressReply::trimBlanks(txtData[b]->text());
+        const QString text = Gm::Trim(txtData[b]->text());
         typedProvince = text.section(u' ', 0, 0);
         quietly([&] { reply = Gm::AddressSearch(text); });
         quietly([] { frmMsg::Unload(); });
@@ -129,7 +129,7 @@ void frmTop::listZipCode_Click() {
     quietly([&] {
         QString address = AddressReply::pickedAddress(line);
         if (!NormaliseAddress(address, typedProvince)) address = Gm::gfJusoConv2(address);
-        writeAddress(*this, b, AddressReply::trimBlanks(address));
+        writeAddress(*this, b, Gm::Trim(address));
     });
     addressFilled = true;
     quietly([&] { backToBox(*this, b); });

@@ -1,5 +1,6 @@
 #include "postal/AddressSearch.h"
 
+#include "shared/Gm.h"
 #include "shared/Api.h"
 #include "shared/ErrLog.h"
 
@@ -16,26 +17,19 @@ QString AddressSearch(const QString& query) {
 
 namespace AddressReply {
 
-QString trimBlanks(const QString& s) {
-    qsizetype from = 0, to = s.size();
-    while (from < to && s[from] == u' ') ++from;
-    while (to > from && s[to - 1] == u' ') --to;
-    return s.mid(from, to - from);
-}
-
 QStringList lines(const QString& reply) {
-    if (trimBlanks(reply).isEmpty()) return {};
+    if (Gm::Trim(reply).isEmpty()) return {};
     QString text = reply;
     text.remove(u'\r');
     QStringList out = text.split(u'\n');
-    while (!out.isEmpty() && trimBlanks(out.last()).isEmpty()) out.removeLast();
+    while (!out.isEmpty() && Gm::Trim(out.last()).isEmpty()) out.removeLast();
     return out;
 }
 
 Hit hitOf(const QString& line) {
     const QStringList f = line.split(u'\t');
     const auto field = [&](int i) { return i < f.size() ? f[i] : QString(); };
-    return {field(0), trimBlanks(field(1) + u' ' + field(2))};
+    return {field(0), Gm::Trim(field(1) + u' ' + field(2))};
 }
 
 QString header(int n) {
@@ -44,10 +38,10 @@ QString header(int n) {
 
 QString listLine(const Hit& hit) { return u' ' + hit.code + u' ' + hit.address; }
 
-QString pickedCode(const QString& line) { return trimBlanks(line).left(6); }
+QString pickedCode(const QString& line) { return Gm::Trim(line).left(6); }
 
 QString pickedAddress(const QString& line) {
-    QString a = trimBlanks(trimBlanks(line).mid(6));
+    QString a = Gm::Trim(Gm::Trim(line).mid(6));
     a.replace(QStringLiteral("  "), QStringLiteral(" "));
     a.remove(QStringLiteral("- "));
     a.replace(QStringLiteral("-0 "), QStringLiteral(" "));

@@ -15,9 +15,6 @@ QString AddressSearch(const QString& query);
 
 namespace AddressReply {
 
-// VB's Trim: blanks only, not tabs or line breaks.
-QString trimBlanks(const QString& s);
-
 // The hit lines of a reply: CRs removed, split at LF, blank lines at the end
 // dropped (blank lines between hits stay). None for a blank reply.
 QStringList lines(const QString& reply);

@@ -1,5 +1,6 @@
 #include "postal/ProvinceNames.h"
 
+#include "shared/Gm.h"
 #include "postal/AddressSearch.h"
 
 namespace {
@@ -32,10 +33,9 @@ const Province kProvinces[] = {
 
 }  // namespace
 
-using AddressReply::trimBlanks;
 
 QString ProvinceNames(const QString& word) {
-    const QString w = trimBlanks(word);
+    const QString w = Gm::Trim(word);
     for (const Province& p : kProvinces)
         for (const char16_t* form : p.forms)
             if (form && w == QStringView(form)) return QString::fromUtf16(p.shortName);
@@ -45,7 +45,7 @@ QString ProvinceNames(const QString& word) {
 bool NormaliseAddress(QString& address, const QString& typedWord) {
     const QString find = ProvinceNames(typedWord);
     if (find.isEmpty()) return false;
-    address = trimBlanks(address);
+    address = Gm::Trim(address);
     const qsizetype blank = address.indexOf(u' ');
     if (blank < 0) return false;
     const QString head = address.left(blank);

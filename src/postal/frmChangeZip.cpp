@@ -6,6 +6,7 @@
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
+#include "shared/WaitCursor.h"
 #include "shared/GmSys.h"
 #include "shared/Twips.h"
 
@@ -72,12 +73,9 @@ void frmChangeZip::Form_Load() {
 
 void frmChangeZip::xCmdFind_Click() {
     trap(kSource, "xCmdFind_Click", [&] {
-        QString q = AddressReply::trimBlanks(xTxtDong->text());
+        QString q = Gm::Trim(xTxtDong->text());
         if (q.size() < 2) return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Pointer {
-            ~Pointer() { QApplication::restoreOverrideCursor(); }
-        } pointer;
+        const WaitCursor pointer;
         // A road name with its number, "중앙로 5길", is searched written together.
         if (q.endsWith(u'길')) q = Gm::xTrim(q);
         Picture1->show();
@@ -121,7 +119,7 @@ void frmChangeZip::ListZipCode_Click() {
     trap(kSource, "ListZipCode_Click", [&] {
         if (!ListPick || closed_) return;
         const int row = listZipCode->currentRow();
-        if (row >= 1) codeBox()->setText(AddressReply::trimBlanks(listZipCode->item(row)->text().left(7)));
+        if (row >= 1) codeBox()->setText(Gm::Trim(listZipCode->item(row)->text().left(7)));
         accept();
     });
 }
