@@ -355,6 +355,12 @@ public:
     void xCmdMi_Click();
     void xCmdNa_Click();
 
+    // --- What the print engine sees of the screen (frmTopPrint.cpp).
+    class PrintTools* printTools = nullptr;
+    friend class PrintTools;
+    void buildPrintTools();
+    class PrintHost& printHost();
+
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
     ZipPickList* ListZipCode = nullptr;    // hits of the address search, hidden when none
