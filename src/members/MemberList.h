@@ -2,17 +2,13 @@
 // The open member database and the member list: the list's conditions and
 // order, the keyed record sets beside it, and the refresh that reopens them.
 #include "platform/dao/Dao.h"
+#include "shared/SqlCond.h"
 
 #include <QString>
 #include <QVariantList>
 #include <array>
 
-// One condition of the list with its values, bound where it is used: the
-// text begins " where " (the first) or " and ".
-struct SqlCond {
-    QString text;
-    QVariantList values;
-};
+// A condition of the list (SqlCond) begins " where " (the first) or " and ".
 
 inline dao::Database gDbMember;       // the open member database
 // The member rows a job works on: every member after the start-up, later the
