@@ -3,7 +3,7 @@
 // member list and the work panels inside its content frame xFrame. It opens
 // the member and postal databases when it loads, keeps them for the run, and
 // saves its settings when it unloads.
-#include "members/DataControl.h"
+#include "shared/DataControl.h"
 #include "members/DbOpen.h"
 #include "members/FieldCaptions.h"
 #include "members/MemberList.h"
