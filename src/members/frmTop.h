@@ -349,6 +349,8 @@ public:
     class DuesTools* duesTools = nullptr;
     friend class DuesTools;
     void buildDuesTools();
+    // What the automatic-transfer windows see of the screen.
+    class CmsHost& cmsHost();
     void mnuDonChange_Click();
     void xCmdNext_Click();
     void xCmdNap_Click();
