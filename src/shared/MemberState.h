@@ -3,17 +3,13 @@
 // subsystem reads: the print libraries walk gRsWork, the main screen keeps
 // the list's conditions and last query here.
 #include "platform/dao/Dao.h"
+#include "shared/SqlCond.h"
 
 #include <QString>
 #include <QVariantList>
 #include <array>
 
-// One condition of the list with its values, bound where it is used: the
-// text begins " where " (the first) or " and ".
-struct SqlCond {
-    QString text;
-    QVariantList values;
-};
+// A condition of the list (SqlCond) begins " where " (the first) or " and ".
 
 inline dao::Database gDbMember;       // the open member database
 // The member rows a job works on: every member after the start-up, later the
