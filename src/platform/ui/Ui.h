@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QMessageBox;
 
 namespace ui {
 
@@ -51,5 +52,8 @@ inline bool askYesNo(const QString& text, const QString& title) {
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {});
 
 int showModal(QDialog& dialog);
+
+// The buttons of a message box in Korean: "확인", "취소", "예", "아니요".
+void koreanButtons(QMessageBox& box);
 
 }  // namespace ui
