@@ -1,7 +1,7 @@
 #include "members/frmTop.h"
 
 #include "shared/PassOver.h"
-#include "members/AccountLists.h"
+#include "shared/AccountLists.h"
 #include "members/DbChoice.h"
 #include "members/FieldRoles.h"
 #include "members/ListOrder.h"

@@ -70,22 +70,33 @@ Answer message(const QString& text, Buttons buttons, Icon icon, const QString& t
     return toAnswer(mb.exec());
 }
 
-QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+namespace {
+
+QString askText(const QString& prompt, const QString& title, const QString& defaultText, bool masked) {
     if (boxHook()) {
         Box box;
         box.kind = Box::Kind::Input;
         box.title = title;
         box.text = prompt;
         box.defaultText = defaultText;
+        box.masked = masked;
         box.buttons = Buttons::OkCancel;
         const Reply r = boxHook()(box);
         return r.answer == Answer::Ok ? r.text : QString();
     }
     bool ok = false;
     const QString typed = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                QLineEdit::Normal, defaultText, &ok);
+                                                masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
     return ok ? typed : QString();
 }
+
+}  // namespace
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return askText(prompt, title, defaultText, false);
+}
+
+QString maskedInputBox(const QString& prompt, const QString& title) { return askText(prompt, title, {}, true); }
 
 int showModal(QDialog& dialog) {
     if (modalHook()) return modalHook()(dialog);
