@@ -49,3 +49,10 @@ TEST(AccountLists, CustomerCodeSortsAsTextForItsAccountAndOrganisations) {
     EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, {}, QStringLiteral("소담영상")));
     EXPECT_FALSE(AccountLists::on(Switch::TextOrderedCustomerCode, QStringLiteral("demo"), QStringLiteral("시험단체")));
 }
+
+TEST(AccountLists, TheSmsGroupSenderGoesToItsTwoAccountsAndTheXcpineIds) {
+    struct Case { const char* id; bool on; };
+    for (const Case& c : {Case{"sorack52", true}, Case{"ku486ku", true}, Case{"xcpine", true}, Case{"xcpine07", true},
+                          Case{"Xcpine07", false}, Case{"axcpine", false}, Case{"sorack5", false}, Case{"", false}})
+        EXPECT_EQ(AccountLists::on(Switch::SmsGroupSender, QString::fromUtf8(c.id), {}), c.on) << c.id;
+}
