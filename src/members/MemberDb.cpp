@@ -4,6 +4,7 @@
 #include "platform/ui/Ui.h"
 #include "shared/DbTemplate.h"
 #include "shared/ErrLog.h"
+#include "shared/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +84,8 @@ QString templatePath() { return QDir(sys::programFolder()).filePath(QStringLiter
 void ensureTemplate() { ensureTemplateFile(templatePath(), createTables); }
 
 QString trashPath() {
-    return QDir(sys::programFolder()).filePath(QStringLiteral("데이타/휴지통.mdb"));
+    // A leftover "휴지통.MDB" is the trash file, not a reason for a second one.
+    return SettingsFile::resolve(QDir(sys::programFolder()).filePath(QStringLiteral("데이타/휴지통.mdb")));
 }
 
 bool copyTemplateTo(const QString& path) {
