@@ -10,6 +10,7 @@
 #include "shared/OptionFolder.h"
 #include "members/SampleRecords.h"
 #include "members/StartupRules.h"
+#include "members/frmFindDate.h"
 #include "planner/frmPlan.h"
 #include "platform/sys/Screen.h"
 #include "platform/sys/Sys.h"
@@ -30,6 +31,7 @@
 #include "shell/FramePlacement.h"
 #include "shell/MainForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -597,6 +599,11 @@ QWidget* frmTop::duesPanel() { return FrameMain4; }
 QWidget* frmTop::panelAnchor() { return Label1[3]; }
 
 void frmTop::showPlanner() {
+    // The planner's date column asks for its period in the main list's dialog.
+    frmPlan::setPeriodDialog([] {
+        frmFindDate dialog(QApplication::activeWindow());
+        ui::showModal(dialog);
+    });
     frmPlan& plan = frmPlan::instance();
     plan.show();
     plan.raise();
