@@ -2,6 +2,7 @@
 // The open member database and the member list: the list's conditions and
 // order, the keyed record sets beside it, and the refresh that reopens them.
 #include "platform/dao/Dao.h"
+#include "shared/MemberData.h"
 
 #include <QString>
 #include <QVariantList>
@@ -14,12 +15,10 @@ struct SqlCond {
     QVariantList values;
 };
 
-inline dao::Database gDbMember;       // the open member database
 // The member rows a job works on: every member after the start-up, later the
 // list's record set that a caller points it at.
 inline dao::Recordset* gRsWork = nullptr;
 inline dao::Recordset gRsMemberTbl;   // table 회원명부, index codeman
-inline dao::Recordset gRsAmount;      // table 금액, index PrimaryKey
 inline dao::Recordset gRsAmount2;     // a second one
 inline dao::Recordset gRsTemp;        // a scratch record set
 inline std::array<SqlCond, 10> gFindCond;  // the stacked list conditions

@@ -1,7 +1,7 @@
 #include "members/frmTop.h"
 
 #include "shared/PassOver.h"
-#include "members/AccountLists.h"
+#include "shared/AccountLists.h"
 #include "members/DbChoice.h"
 #include "members/FieldRoles.h"
 #include "members/ListOrder.h"
@@ -133,6 +133,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installEntryHandlers();
     cancelNewEntry = [this] { xcmdCancel_Click(); };
     buildShellMenus();
+    buildReportMenu();
     installZipPick();
     installPrintMarks();
 }

@@ -1,4 +1,4 @@
-#include "members/AccountLists.h"
+#include "shared/AccountLists.h"
 
 #include "TestSupport.h"
 #include "shared/InstallSettings.h"
@@ -48,4 +48,14 @@ TEST(AccountLists, CustomerCodeSortsAsTextForItsAccountAndOrganisations) {
     EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, {}, QStringLiteral("별무리 학교")));
     EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, {}, QStringLiteral("소담영상")));
     EXPECT_FALSE(AccountLists::on(Switch::TextOrderedCustomerCode, QStringLiteral("demo"), QStringLiteral("시험단체")));
+}
+
+TEST(AccountLists, TheAllMembersHistoryLayouts) {
+    TempHome home;
+    EXPECT_TRUE(AccountLists::on(Switch::AllHistoryMulbit, QStringLiteral("demo"), QStringLiteral("물빛소식 편집부")));
+    EXPECT_FALSE(AccountLists::on(Switch::AllHistoryMulbit, QStringLiteral("demo"), QStringLiteral("주간 물빛소식")));
+    for (const char* id : {"kgh3920416", "hoewon"})
+        EXPECT_TRUE(AccountLists::on(Switch::AllHistoryMoreColumns, QString::fromUtf8(id), {})) << id;
+    for (const char* id : {"Hoewon", "KGH3920416", "hoewon2", ""})
+        EXPECT_FALSE(AccountLists::on(Switch::AllHistoryMoreColumns, QString::fromUtf8(id), {})) << id;
 }
