@@ -3,7 +3,7 @@
 // count over every member, each from the click to the written file.
 #include "BenchSupport.h"
 #include "platform/sys/Sys.h"
-#include "shared/MemberData.h"
+#include "shared/MemberState.h"
 #include "shared/ReportWorkbook.h"
 #include "transfer/reports/PaymentHistory.h"
 #include "transfer/reports/ZipCounts.h"

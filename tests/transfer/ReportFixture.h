@@ -7,7 +7,7 @@
 #include "platform/sys/Sys.h"
 #include "platform/text/Cp949.h"
 #include "platform/xl/SheetReader.h"
-#include "shared/MemberData.h"
+#include "shared/MemberState.h"
 #include "shared/ReportWorkbook.h"
 
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "shared/AccountLists.h"
 #include "shared/Account.h"
-#include "shared/MemberData.h"
+#include "shared/MemberState.h"
 #include "shared/UserInfo.h"
 #include "transfer/reports/ReportCells.h"
 

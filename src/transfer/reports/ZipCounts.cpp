@@ -1,7 +1,7 @@
 #include "transfer/reports/ZipCounts.h"
 
 #include "platform/sys/Sys.h"
-#include "shared/MemberData.h"
+#include "shared/MemberState.h"
 #include "transfer/reports/ReportCells.h"
 
 namespace {
