@@ -157,12 +157,12 @@ TEST(MemberDb, TableDefLabelAddsTheCaptionTableOnlyWhenMissing) {
 }
 
 TEST(MemberDb, TableDefLabelOnAReadOnlyShareAsksToEndTheProgram) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     TempHome home;
     ScriptedUi ui;
     const QString file = home.file(QStringLiteral("m.mdb"));
     ASSERT_TRUE(MemberDb::copyTemplateTo(file));
-    QFile::setPermissions(file, QFile::ReadOwner);
+    ReadOnlyFile readOnly(file);
+    if (!readOnly.available()) GTEST_SKIP() << "no way to make a file read-only here";
     EXPECT_EQ(TableDefLabel(file), TableDefLabelResult::EndProgram);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("공유된 폴더가 읽기전용입니다.")));

@@ -66,6 +66,7 @@ constexpr int NoCurrentIndex = 3019;
 constexpr int BadArgument = 3001;       // a position outside the record set
 constexpr int NotAnIndex = 3015;
 constexpr int FieldNotUpdatable = 3164;
+constexpr int DiskFull = 3026;          // the file's disk (or its size limit) is full
 constexpr int Other = 3000;            // anything else; SQLite's message is kept
 }  // namespace err
 
@@ -276,6 +277,10 @@ public:
     void Append(const TableDef& def);
     void CreateIndex(const QString& table, const IndexDef& index);
 
+    // Transactions nest (the inner ones are savepoints). When the engine ends
+    // the whole transaction by itself (a full disk), every statement until the
+    // outermost Rollback raises that error again, and CommitTrans never
+    // reports the lost work as done.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

@@ -23,11 +23,13 @@ void Connection::close() {
         db = nullptr;
     }
     transDepth = 0;
+    aborted.reset();
     lock.reset();
 }
 
 void Connection::checkOpen() const {
     if (!db) raise(err::ObjectClosed);
+    if (aborted) throw AppError(*aborted);
 }
 
 sqlite3_stmt* Connection::prepare(const QString& sql) {
@@ -327,6 +329,9 @@ void Database::CreateIndex(const QString& table, const IndexDef& index) {
 
 void Database::BeginTrans() {
     if (!c_) raise(err::ObjectClosed);
+    c_->checkOpen();
+    // Our count follows the engine's: a transaction it ended is not ours to nest in.
+    if (sqlite3_get_autocommit(c_->db)) c_->transDepth = 0;
     if (c_->transDepth == 0) Execute(QStringLiteral("BEGIN IMMEDIATE"));
     else Execute(QStringLiteral("SAVEPOINT t%1").arg(c_->transDepth));
     ++c_->transDepth;
@@ -335,6 +340,11 @@ void Database::BeginTrans() {
 void Database::CommitTrans() {
     if (!c_) raise(err::ObjectClosed);
     if (c_->transDepth == 0) raise(err::Other, QStringLiteral("CommitTrans without BeginTrans"));
+    c_->checkOpen();
+    if (sqlite3_get_autocommit(c_->db)) {
+        c_->transDepth = 0;
+        raise(err::Other, QStringLiteral("the transaction was ended by the engine"));
+    }
     if (c_->transDepth == 1) Execute(QStringLiteral("COMMIT"));
     else Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));
     --c_->transDepth;
@@ -343,6 +353,11 @@ void Database::CommitTrans() {
 void Database::Rollback() {
     if (!c_) raise(err::ObjectClosed);
     if (c_->transDepth == 0) raise(err::Other, QStringLiteral("Rollback without BeginTrans"));
+    if (c_->aborted || (c_->db && sqlite3_get_autocommit(c_->db))) {
+        // Already rolled back by the engine: only our count is left to unwind.
+        if (--c_->transDepth == 0) c_->aborted.reset();
+        return;
+    }
     if (c_->transDepth == 1) {
         Execute(QStringLiteral("ROLLBACK"));
     } else {
