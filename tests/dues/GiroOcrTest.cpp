@@ -121,15 +121,7 @@ TEST(GiroOcr, AnExcessSettlesEarlierUnpaidMonthsWhenTheArrearsItemIsOn) {
 
 TEST(GiroOcr, FormattedCodeAccountsMatchTheMaskedCodeAndTakeTheHeaderDate) {
     GiroRun run;
-    // The template's customer code holds 10 characters; the mask needs 12, as
-    // in these accounts' own files.
-    QDir().mkpath(run.data);
-    dao::Database db = dao::Database::Create(QDir(run.data).filePath(QStringLiteral("Member.mdb")));
-    db.Execute(QStringLiteral("CREATE TABLE 회원명부 (참고14 TEXT(20), codeman INTEGER)"));
-    db.Execute(QStringLiteral("CREATE TABLE 금액 (회원번호 INTEGER, 년도 INTEGER, 월 INTEGER, 금액 INTEGER, "
-                              "납입여부 INTEGER, 납입날짜 TEXT(10), PRIMARY KEY (회원번호, 년도, 월))"));
-    db.Execute(QStringLiteral("CREATE TABLE viriAdd (ViriNo TEXT(20))"));
-    db.Execute(QStringLiteral("INSERT INTO viriAdd VALUES ('1234567')"));
+    dao::Database db = run.db();
     giro::member(db, 1000000, QStringLiteral("0000123456"));
     giro::member(db, 1000001, QStringLiteral("00-00123-456"));
     giro::member(db, 1000002, QStringLiteral("12-34567-890"));

@@ -276,6 +276,10 @@ public:
     std::optional<TableDef> GetTableDef(const QString& name) const;
     void Append(const TableDef& def);
     void CreateIndex(const QString& table, const IndexDef& index);
+    // Makes def.name again with def's columns and indexes (a column's type or
+    // size changed), every row kept with its bookmark; columns are copied by
+    // name. One transaction: a failure leaves the table as it was.
+    void RebuildTable(const TableDef& def);
 
     // Transactions nest (the inner ones are savepoints). When the engine ends
     // the whole transaction by itself (a full disk), every statement until the

@@ -327,6 +327,34 @@ void Database::CreateIndex(const QString& table, const IndexDef& index) {
     detail::stepToEnd(*c_, s.s);
 }
 
+void Database::RebuildTable(const TableDef& def) {
+    if (!c_) raise(err::ObjectClosed);
+    const std::optional<TableDef> old = GetTableDef(def.name);
+    if (!old) raise(err::NoSuchTable, def.name);
+    const QString aside = old->name + QStringLiteral("~rebuild");
+    Transaction t(*this);
+    Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(old->name), quoteName(aside)));
+    // The indexes went along under their old names, which the new table takes.
+    QStringList indexes;
+    {
+        OwnedStmt s(c_->prepare(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?")));
+        detail::bindAll(*c_, s.s, {aside});
+        while (sqlite3_step(s.s) == SQLITE_ROW)
+            indexes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
+    }
+    for (const QString& ix : indexes) Execute(QStringLiteral("DROP INDEX %1").arg(quoteName(ix)));
+    Append(def);
+    QStringList cols;
+    for (const FieldDef& f : def.fields)
+        if (old->fieldIndex(f.name) >= 0) cols << quoteName(f.name);
+    const QString list = cols.join(u',');
+    Execute(QStringLiteral("INSERT INTO %1 (rowid%2%3) SELECT rowid%2%3 FROM %4")
+                .arg(quoteName(def.name), cols.isEmpty() ? QString() : QStringLiteral(","), list, quoteName(aside)));
+    Execute(QStringLiteral("DROP TABLE %1").arg(quoteName(aside)));
+    t.commit();
+}
+
 void Database::BeginTrans() {
     if (!c_) raise(err::ObjectClosed);
     c_->checkOpen();
