@@ -358,7 +358,7 @@ void frmTop::openPostalDatabase() {
 }
 
 void frmTop::openMemberDatabase() {
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     Data1->DatabaseName = memberFile();
     // Every member, read when used: the workspace takes its columns from it.
     workAll_ = gDbMember.OpenRecordset(QStringLiteral("Select * from [회원명부]"), dao::RecordsetType::Dynaset);
@@ -427,7 +427,7 @@ void frmTop::fallBackToDefaultDatabase() {
     DbChoice::SaveLastDatabase();
     DbChoice::DefDbName();
     Gm::BackupDB();
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
     gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
     Data1->DatabaseName = memberFile();
