@@ -2,7 +2,9 @@
 
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
+#include "shared/DbTemplate.h"
 #include "shared/ErrLog.h"
+#include "shared/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,24 +81,11 @@ void createTables(dao::Database& db) {
 
 QString templatePath() { return QDir(sys::programFolder()).filePath(QStringLiteral("MemberC.mdb")); }
 
-void ensureTemplate() {
-    const QString path = templatePath();
-    if (QFileInfo::exists(path)) return;
-    // Built aside and moved in whole, so that a failed build leaves no half template.
-    const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
-    {
-        dao::Database db = dao::Database::Create(building);
-        createTables(db);
-    }
-    if (!QFile::rename(building, path)) {
-        QFile::remove(building);
-        if (!QFileInfo::exists(path)) dao::raise(dao::err::NotWritable, path);
-    }
-}
+void ensureTemplate() { ensureTemplateFile(templatePath(), createTables); }
 
 QString trashPath() {
-    return QDir(sys::programFolder()).filePath(QStringLiteral("데이타/휴지통.mdb"));
+    // A leftover "휴지통.MDB" is the trash file, not a reason for a second one.
+    return SettingsFile::resolve(QDir(sys::programFolder()).filePath(QStringLiteral("데이타/휴지통.mdb")));
 }
 
 bool copyTemplateTo(const QString& path) {
