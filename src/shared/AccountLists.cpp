@@ -15,6 +15,7 @@ struct Rule {
     bool renumberingAccount;  // the setting's account belongs to the list too
     QStringList anyWord;      // the organisation name holds one of these
     QStringList noWord;       // ... and none of these
+    QStringList idPrefixes = {};  // an account id that begins with one of these
 };
 
 const std::vector<Rule>& rules() {
@@ -29,6 +30,7 @@ const std::vector<Rule>& rules() {
         {Switch::DuesUntickAsks, {}, false, {QStringLiteral("들녘일보")}, {}},
         {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
         {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
+        {Switch::FlatLateFee, {"hoewon2"}, false, {}, {}, {"sarnel"}},
     };
     return all;
 }
@@ -47,6 +49,8 @@ bool on(Switch s, const QString& userId, const QString& organisation) {
     for (const Rule& r : rules()) {
         if (r.what != s) continue;
         if (r.accounts.contains(userId)) return true;
+        for (const QString& prefix : r.idPrefixes)
+            if (userId.startsWith(prefix)) return true;
         if (r.renumberingAccount && !userId.isEmpty() && userId == renumberingAccount()) return true;
         return holdsAny(organisation, r.anyWord) && !holdsAny(organisation, r.noWord);
     }

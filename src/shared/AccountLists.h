@@ -15,6 +15,7 @@ enum class Switch {
     DuesUntickAsks,     // unticking a paid month asks before it is written
     DuesAmountProduct,  // double-clicking an amount box fills it from boxes 12 and 17
     FindFollowsFocus,  // the quick-search field follows the entry box in focus
+    FlatLateFee,       // the automatic-transfer late fee is a fixed sum, rounded to tens
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)

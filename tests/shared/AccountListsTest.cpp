@@ -49,3 +49,11 @@ TEST(AccountLists, CustomerCodeSortsAsTextForItsAccountAndOrganisations) {
     EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, {}, QStringLiteral("소담영상")));
     EXPECT_FALSE(AccountLists::on(Switch::TextOrderedCustomerCode, QStringLiteral("demo"), QStringLiteral("시험단체")));
 }
+
+TEST(AccountLists, FlatLateFeeAccountsBeginWithSarnelOrAreHoewon2) {
+    struct Case { const char* id; bool on; };
+    const Case cases[] = {{"sarnel", true}, {"sarnel77", true}, {"hoewon2", true}, {"Sarnel1", false},
+                          {"sarne", false}, {"hoewon", false}, {"hoewon22", false}, {"xsarnel", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AccountLists::on(Switch::FlatLateFee, QString::fromUtf8(c.id), QString()), c.on) << c.id;
+}
