@@ -1,5 +1,7 @@
 #include "dues/PayersWorkbook.h"
 
+#include "shared/OpenWorkbook.h"
+
 #include "dues/DuesSearch.h"
 #include "shared/FindState.h"
 #include "platform/AppError.h"
@@ -133,7 +135,7 @@ void makeWorkbook(PayStatusHost& host, PayersWorkbook::Kind kind, const char* pr
         path = xl::newWorkbookPath();
         PayersWorkbook::write(sheet, path);
         host.setBusy(false);
-        sys::openUrl(QUrl::fromLocalFile(path));
+        openWorkbook(path);
     } catch (const std::exception& e) {
         host.setBusy(false);
         const ErrInfo err = errInfoOf(e);

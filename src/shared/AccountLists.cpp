@@ -15,7 +15,7 @@ struct Rule {
     bool renumberingAccount;  // the setting's account belongs to the list too
     QStringList anyWord;      // the organisation name holds one of these
     QStringList noWord;       // ... and none of these
-    QStringList idPrefixes = {};  // an account id that begins with one of these
+    QStringList prefixes = {};  // ids that begin with one of these
 };
 
 const std::vector<Rule>& rules() {
@@ -31,6 +31,7 @@ const std::vector<Rule>& rules() {
         {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
         {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
         {Switch::FlatLateFee, {"hoewon2"}, false, {}, {}, {"sarnel"}},
+        {Switch::SmsGroupSender, {"sorack52", "ku486ku"}, false, {}, {}, {"xcpine"}},
     };
     return all;
 }
@@ -45,12 +46,14 @@ bool holdsAny(const QString& text, const QStringList& words) {
 
 QString renumberingAccount() { return installSetting(QStringLiteral("accounts/renumbering")); }
 
+QString smsGroupSender() { return installSetting(QStringLiteral("sms/groupSender")); }
+
 bool on(Switch s, const QString& userId, const QString& organisation) {
     for (const Rule& r : rules()) {
         if (r.what != s) continue;
         if (r.accounts.contains(userId)) return true;
-        for (const QString& prefix : r.idPrefixes)
-            if (userId.startsWith(prefix)) return true;
+        for (const QString& p : r.prefixes)
+            if (userId.startsWith(p)) return true;
         if (r.renumberingAccount && !userId.isEmpty() && userId == renumberingAccount()) return true;
         return holdsAny(organisation, r.anyWord) && !holdsAny(organisation, r.noWord);
     }

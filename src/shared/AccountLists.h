@@ -16,6 +16,7 @@ enum class Switch {
     DuesAmountProduct,  // double-clicking an amount box fills it from boxes 12 and 17
     FindFollowsFocus,  // the quick-search field follows the entry box in focus
     FlatLateFee,       // the automatic-transfer late fee is a fixed sum, rounded to tens
+    SmsGroupSender,    // the SMS window sends from the account group's fixed number
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)
@@ -25,5 +26,9 @@ bool on(Switch s, const QString& userId, const QString& organisation);
 // The one further fixed account id of the renumbering button (and of the giro
 // print's target filter): hoewon.ini "accounts/renumbering"; "" for none.
 QString renumberingAccount();
+
+// The fixed sender number of the SMS account group (hoewon.ini
+// "sms/groupSender"); "" leaves the sender box as it is.
+QString smsGroupSender();
 
 }  // namespace AccountLists

@@ -79,7 +79,7 @@ TEST(xfrmCMS, OpensWithTheListTheFileBoxAndTheMonthOfToday) {
     EXPECT_EQ(g->columnWidth(10), twipsToPx(2000));
     EXPECT_EQ(g->horizontalHeader()->height(), 2 * g->verticalHeader()->defaultSectionSize());
     layout::show(*w);
-    EXPECT_THAT(layout::problems(w, {{w->xCmdFind, w->Frame1}, {w->xTxtFind, w->Frame1}, {w->xCboFile, w->lblViriNo2}}), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problems(w, {{w->xCmdFind, w->Frame1}, {w->xTxtFind, w->Frame1}, {w->xCboFile, w->lblViriNo2}, {w->Line1, w->lblViriNo2}}), ::testing::IsEmpty());
     for (QWidget* hidden : std::initializer_list<QWidget*>{w->xChkLoad, w->xCboGW, w->Label1, w->Label2, w->xCmd83Get,
                                                           w->xCmd83Save, w->xCboFail, w->xOptJong[0], w->xOptJong[1],
                                                           w->xCmdIPCheck, w->glblCount, w->gLblCodeman, w->xCboKun})

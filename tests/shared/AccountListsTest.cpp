@@ -57,3 +57,10 @@ TEST(AccountLists, FlatLateFeeAccountsBeginWithSarnelOrAreHoewon2) {
     for (const Case& c : cases)
         EXPECT_EQ(AccountLists::on(Switch::FlatLateFee, QString::fromUtf8(c.id), QString()), c.on) << c.id;
 }
+
+TEST(AccountLists, TheSmsGroupSenderGoesToItsTwoAccountsAndTheXcpineIds) {
+    struct Case { const char* id; bool on; };
+    for (const Case& c : {Case{"sorack52", true}, Case{"ku486ku", true}, Case{"xcpine", true}, Case{"xcpine07", true},
+                          Case{"Xcpine07", false}, Case{"axcpine", false}, Case{"sorack5", false}, Case{"", false}})
+        EXPECT_EQ(AccountLists::on(Switch::SmsGroupSender, QString::fromUtf8(c.id), {}), c.on) << c.id;
+}

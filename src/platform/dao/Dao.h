@@ -14,7 +14,9 @@
 //   left(s,n), right(s,n), mid(s,start[,n]), instr([start,]s,t), instrb(s,t),
 //   cstr(x), format(x,'00')-style numeric patterns ('0', '#', ',', '.'),
 //   jet_like(value, pattern)  1 when value matches a pattern with the wildcards
-//                     * ? # [list] [!list], without regard to letter case
+//                     * ? # [list] [!list], without regard to letter case;
+//                     "value like pattern" is the same matcher (only LIKE
+//                     with ESCAPE keeps SQLite's own meaning)
 // (left( and right( are rewritten to jet_left( / jet_right( before a statement
 // is prepared: both are keywords in SQLite.) Null in gives Null out, except
 // val(''), which is 0. Jet's "&" concatenation is written "||".
