@@ -188,7 +188,7 @@ void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // "x LIKE p" reaches a function like(p, x): the same matcher, arguments swapped.
 void sqlLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
-    sqlite3_result_int(ctx, likeMatch(cstrOf(argv[1]), 0, textArg(argv[0]), 0) ? 1 : 0);
+    sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[1]), textArg(argv[0])) ? 1 : 0);
 }
 
 }  // namespace
