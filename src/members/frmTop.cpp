@@ -140,6 +140,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildShellMenus();
     installZipPick();
     installPrintMarks();
+    buildSearchControls();
     layOutScreen();
 }
 

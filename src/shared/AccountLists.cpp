@@ -29,6 +29,9 @@ const std::vector<Rule>& rules() {
         {Switch::DuesUntickAsks, {}, false, {QStringLiteral("들녘일보")}, {}},
         {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
         {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
+        {Switch::ByteSearch,
+         {"chief8080", "hobi", "miryu47", "wtd5150", "zetka", QStringLiteral("다래울")}, false, {}, {}},
+        {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
     };
     return all;
 }

@@ -15,6 +15,8 @@ enum class Switch {
     DuesUntickAsks,     // unticking a paid month asks before it is written
     DuesAmountProduct,  // double-clicking an amount box fills it from boxes 12 and 17
     FindFollowsFocus,  // the quick-search field follows the entry box in focus
+    ByteSearch,        // text searches run through the byte-wise instrb
+    AddressOwnColumn,  // the address fields 3 and 6 are searched in their own column only
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)
