@@ -89,6 +89,14 @@ SqlCond addressPattern(int slot, bool home, const QString& mode, const QString& 
             {pattern, pattern}};
 }
 
+SqlCond fieldWord(int slot, int field, const QString& f, const QString& mode, const QString& w, bool pattern,
+                  bool fromStart) {
+    const bool group = (field == 3 || field == 6) &&
+                       !AccountLists::on(AccountLists::Switch::AddressOwnColumn, gUserId, QString());
+    if (!group) return word(slot, f, mode, w);
+    return pattern ? addressPattern(slot, field == 6, mode, w, fromStart) : addressWord(slot, field == 6, mode, w);
+}
+
 bool gfByteSearch() {
     if (gOsBits == QLatin1String("64-bit") && gUserId != QLatin1String("solmaru")) return true;
     if (AccountLists::on(AccountLists::Switch::ByteSearch, gUserId, QString())) return true;

@@ -38,6 +38,12 @@ SqlCond addressWord(int slot, bool home, const QString& mode, const QString& wor
 // line, or from its start when fromStart.
 SqlCond addressPattern(int slot, bool home, const QString& mode, const QString& word, bool fromStart);
 
+// The word condition of a main-screen field (0..34) in column f: the company
+// (3) and home (6) address search their group, by position test or by
+// pattern, except for the accounts that search them in their own column.
+SqlCond fieldWord(int slot, int field, const QString& f, const QString& mode, const QString& word,
+                  bool pattern = false, bool fromStart = false);
+
 // Whether text searches run through the byte-wise instrb: 64-bit Windows
 // (unless the account is "solmaru"), the listed accounts, option level 8,
 // account ids beginning "quoz" or "vekt".

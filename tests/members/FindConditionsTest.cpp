@@ -47,6 +47,16 @@ TEST(FindConditions, TextsKeepTheirPiecesAndBindTheWords) {
     }
 }
 
+TEST(FindConditions, AddressFieldsSearchTheirGroupExceptForOneAccount) {
+    EXPECT_EQ(fieldWord(0, 3, "주소11", kLike, "중구").text, addressWord(0, false, kLike, "중구").text);
+    EXPECT_EQ(fieldWord(0, 6, "주소21", kLike, "중구", true).values, QVariantList({"*중구*", "*중구*"}));
+    EXPECT_EQ(fieldWord(0, 1, "성명", kLike, "김").text, " where (instr(성명, ?)<>0) ");
+    gUserId = "qf5121";
+    EXPECT_EQ(fieldWord(0, 3, "주소11", kLike, "중구").text, " where (instr(주소11, ?)<>0) ");
+    EXPECT_EQ(fieldWord(0, 6, "주소21", kLike, "중구").text, " where (instr(주소21, ?)<>0) ");
+    gUserId.clear();
+}
+
 TEST(FindConditions, ColumnsReadFromTheFileAreQuotedUnlessPlain) {
     EXPECT_EQ(column("참고14"), "참고14");
     EXPECT_EQ(column("my_col2"), "my_col2");
