@@ -143,6 +143,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildReportMenu();
     installZipPick();
     installPrintMarks();
+    buildSearchControls();
     layOutScreen();
 }
 

@@ -6,6 +6,7 @@
 #include "shared/DataControl.h"
 #include "members/DbOpen.h"
 #include "members/FieldCaptions.h"
+#include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
 #include "postal/ZipPickList.h"
@@ -46,7 +47,8 @@ public:
     QVector<dao::Bookmark> SelBookmarks;
 };
 
-class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost {
+class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost,
+              private FindStack::Host {
     Q_OBJECT
 public:
     explicit frmTop(QWidget* parent = nullptr);
@@ -134,6 +136,18 @@ public:
     void mnuBackup_Click();
     void mnuBlockSave_Click();
     void cmdFirst_Click();
+
+    // --- The list's width, selection and direction (frmTopSearch.cpp).
+    QPushButton* xCmdSheet = nullptr;     // widens the list over the record form; tag "접기" while wide
+    QPushButton* xCmdUnSelect = nullptr;  // clears the grid's selection
+    void psGridSize();
+    void xCmdSheet_Click();
+    void xCmdUnSelect_Click();
+    void OptSort_Click(int index);
+    // The stack's search for the condition `build` makes (FindStack::pushAndShow).
+    FindStack::Outcome runSearch(const std::function<SqlCond(int slot)>& build, bool byteSwitch,
+                                 const QString& procedure);
+    void buildSearchControls();
 
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
@@ -433,8 +447,9 @@ private:
     void layOutScreen();
     QWidget* body_ = nullptr;  // the area below the menu bar that holds xFrame
 
-    // MemberListHost
+    // MemberListHost, FindStack::Host
     const QString& listOrder() const override { return sSort; }
+    void showSearchList(dao::Recordset rs) override;
     void clearQuickSearch() override;
     void setListRecordset(dao::Recordset rs) override;
     void listReopened() override;
