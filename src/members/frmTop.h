@@ -395,6 +395,8 @@ public:
     friend class PrintTools;
     void buildPrintTools();
     class PrintHost& printHost();
+    QToolButton* xCmdPrint = nullptr;
+    void xCmdPrint_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
