@@ -3,11 +3,74 @@
 // and withdrawal-request files, opened from the dues tab's button "자동이체".
 #include <QWidget>
 
+#include <array>
+
+class CmsHost;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class TransferGrid;
+
 class xfrmCMS : public QWidget {
 public:
     xfrmCMS();
-    // Shows the window modeless; nothing is handed over.
-    static xfrmCMS* Show();
+    // Shows the window modeless, loading it on first use. A loaded window
+    // only comes to the front.
+    static xfrmCMS* Show(CmsHost& host);
     // The loaded window, nullptr when none is.
     static xfrmCMS* loaded();
+
+    QLabel* lblViriNo2 = nullptr;
+    QComboBox* xCboFile = nullptr;
+    QPushButton* cmdFirst = nullptr;     // "신규신청Load"
+    QPushButton* xCmdSave = nullptr;     // "신규저장"
+    QCheckBox* xChkLoad = nullptr;       // "신규신청 이어서 저장"
+    QPushButton* xCmdExit = nullptr;
+    QComboBox* xCboGW = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* Line1 = nullptr;
+    QPushButton* xCmdAll = nullptr;      // "전체조회"
+    QLabel* Label2 = nullptr;
+    QLineEdit* xtxtNapH = nullptr;       // desired payment date "MMdd"
+    QLineEdit* xTxtNae = nullptr;        // memo of the request records
+    QPushButton* xCmdEDI = nullptr;      // "GW83파일생성"
+    QPushButton* xCmd83Get = nullptr;    // "GW83파일가져오기"
+    QPushButton* xCmd83Save = nullptr;   // "GW83저장"
+    QComboBox* xCboFail = nullptr;
+    std::array<QRadioButton*, 2> xOptJong{};
+    QTableWidget* xGrdHeader = nullptr;
+    QTableWidget* xGrdSMS2 = nullptr;
+    QPushButton* xCmdExcel = nullptr;
+    QPushButton* xCmdFind = nullptr;
+    QLineEdit* xTxtFind = nullptr;
+    QFrame* Frame1 = nullptr;
+    QPushButton* xCmdIPCheck = nullptr;  // "미입금처리"
+    QLabel* gLblHap = nullptr;
+    QLabel* glblCount = nullptr;
+    QLabel* lblSelCount = nullptr;
+    QLabel* gLblCodeman = nullptr;
+    QComboBox* xCboKun = nullptr;
+
+    TransferGrid* grid = nullptr;
+
+    void xCboGW_Click();
+    void xCboKun_Click();
+    void Form_Resize();
+    void xCmdFind_Click();
+    void xCmdExcel_Click();
+    void xCmdExit_Click();
+    void xOptJong_Click(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load(CmsHost& host);
+    CmsHost* host_ = nullptr;
 };

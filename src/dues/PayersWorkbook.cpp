@@ -110,13 +110,6 @@ void write(const Sheet& sheet, const QString& path) {
     book.close();
 }
 
-QString newPath() {
-    QDir folder(sys::programFolder());
-    folder.mkpath(QStringLiteral("Excel"));
-    return folder.filePath(QStringLiteral("Excel/") + sys::now().toString(QStringLiteral("yyyyMMddHHmmss")) +
-                           QStringLiteral(".xlsx"));
-}
-
 }  // namespace PayersWorkbook
 
 namespace {
@@ -137,7 +130,7 @@ void makeWorkbook(PayStatusHost& host, PayersWorkbook::Kind kind, const char* pr
         }
         host.showListViews(true);
         if (list.RecordCount() > 0 && position >= 0) list.setAbsolutePosition(position);
-        path = PayersWorkbook::newPath();
+        path = xl::newWorkbookPath();
         PayersWorkbook::write(sheet, path);
         host.setBusy(false);
         sys::openUrl(QUrl::fromLocalFile(path));

@@ -35,9 +35,6 @@ Sheet build(Kind kind, dao::Database& db, dao::Recordset& list, const QString& w
 
 void write(const Sheet& sheet, const QString& path);
 
-// Excel/<yyyyMMdd><hhmmss>.xlsx under the program folder, the folder made.
-QString newPath();
-
 }  // namespace PayersWorkbook
 
 void pExcelMi(PayStatusHost& host);

@@ -299,7 +299,7 @@ void frmTop::xCmd8_Click() { runClassChange(*this, DuesPanel::kClass8, "xCmd8_Cl
 void frmTop::xCmd9_Click() { runClassChange(*this, DuesPanel::kClass9, "xCmd9_Click"); }
 
 void frmTop::xCmdCMS_Click() {
-    trap("Top", "xCmdCMS_Click", [] { xfrmCMS::Show(); });
+    trap("Top", "xCmdCMS_Click", [&] { xfrmCMS::Show(cmsHost()); });
 }
 
 void frmTop::xCmdCMSViri_Click() {

@@ -4,6 +4,7 @@
 // "미납자" and "납입자". DuesTools is what those tools see of the screen.
 #include "members/frmTop.h"
 
+#include "cms/CmsHost.h"
 #include "dues/BulkAmountPanel.h"
 #include "dues/BulkListHost.h"
 #include "dues/PayStatusHost.h"
@@ -27,11 +28,11 @@ const QString kPrintExclusion = QStringLiteral("입력일시");
 
 }  // namespace
 
-class DuesTools : public QObject, public BulkListHost, public PayStatusHost {
+class DuesTools : public QObject, public BulkListHost, public PayStatusHost, public CmsHost {
 public:
     explicit DuesTools(frmTop& top) : QObject(&top), top_(top) {}
 
-    // Both hosts
+    // Every host
     dao::Database& memberDb() override { return gDbMember; }
     void setBusy(bool busy) override { gBusy = busy; }
 
@@ -103,6 +104,8 @@ void frmTop::buildDuesTools() {
 }
 
 void frmTop::xCmdNext_Click() { xFrameList->xCmdNext_Click(); }
+
+CmsHost& frmTop::cmsHost() { return *duesTools; }
 
 void frmTop::mnuDonChange_Click() { ::mnuDonChange_Click(*duesTools, this); }
 

@@ -1,5 +1,6 @@
 // The engine's functions that our SQL texts use, with the engine's meaning.
 #include "platform/dao/DaoInternal.h"
+#include "platform/text/Like.h"
 #include "platform/text/Val.h"
 
 #include <cmath>
@@ -179,53 +180,9 @@ void jetFormat(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix);
 }
 
-// Jet's LIKE: * any text, ? one character, # one digit, [abc] [a-z] [!abc].
-bool likeMatch(const QString& s, qsizetype si, const QString& p, qsizetype pi) {
-    while (pi < p.size()) {
-        const QChar c = p[pi];
-        if (c == u'*') {
-            while (pi < p.size() && p[pi] == u'*') ++pi;
-            if (pi == p.size()) return true;
-            for (qsizetype k = si; k <= s.size(); ++k)
-                if (likeMatch(s, k, p, pi)) return true;
-            return false;
-        }
-        if (si >= s.size()) return false;
-        if (c == u'?') {
-            ++si; ++pi;
-        } else if (c == u'#') {
-            if (!s[si].isDigit()) return false;
-            ++si; ++pi;
-        } else if (c == u'[') {
-            const qsizetype close = p.indexOf(u']', pi + 1);
-            if (close < 0) return false;  // the engine refuses such a pattern
-            QString set = p.mid(pi + 1, close - pi - 1);
-            bool negate = set.startsWith(u'!');
-            if (negate) set.remove(0, 1);
-            const QChar ch = s[si].toCaseFolded();
-            bool in = false;
-            for (qsizetype k = 0; k < set.size(); ++k) {
-                if (k + 2 < set.size() && set[k + 1] == u'-') {
-                    if (ch >= set[k].toCaseFolded() && ch <= set[k + 2].toCaseFolded()) in = true;
-                    k += 2;
-                } else if (set[k].toCaseFolded() == ch) {
-                    in = true;
-                }
-            }
-            if (in == negate) return false;
-            ++si;
-            pi = close + 1;
-        } else {
-            if (s[si].toCaseFolded() != c.toCaseFolded()) return false;
-            ++si; ++pi;
-        }
-    }
-    return si == s.size();
-}
-
 void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
-    sqlite3_result_int(ctx, likeMatch(cstrOf(argv[0]), 0, textArg(argv[1]), 0) ? 1 : 0);
+    sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[0]), textArg(argv[1])) ? 1 : 0);
 }
 
 }  // namespace

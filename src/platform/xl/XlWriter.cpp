@@ -1,6 +1,9 @@
 #include "platform/xl/XlWriter.h"
 
 #include "platform/AppError.h"
+#include "platform/sys/Sys.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QHash>
@@ -57,6 +60,13 @@ void XlWriter::close() {
     if (rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE)
         throw AppError(kPermissionDenied, QStringLiteral("Permission denied"));
     if (rc != LXW_NO_ERROR) throw AppError(kOther, QString::fromUtf8(lxw_strerror(rc)));
+}
+
+QString newWorkbookPath() {
+    QDir folder(sys::programFolder());
+    folder.mkpath(QStringLiteral("Excel"));
+    return folder.filePath(QStringLiteral("Excel/") + sys::now().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                           QStringLiteral(".xlsx"));
 }
 
 }  // namespace xl

@@ -27,4 +27,8 @@ private:
     QString path_;
 };
 
+// The path of a new report workbook: Excel/<yyyyMMdd><hhmmss>.xlsx (24-hour
+// clock) under the program folder, the folder made.
+QString newWorkbookPath();
+
 }  // namespace xl
