@@ -42,6 +42,15 @@ void SheetReader::set(int row, int column, QString value) {
     cells[column - 1] = std::move(value);
 }
 
+bool SheetReader::isError(int row, int column) const { return errors_.count({row, column}) > 0; }
+
+void SheetReader::setError(int row, int column) {
+    if (row < 1 || column < 1) return;
+    errors_.insert({row, column});
+    // The row holds a cell, though its text is empty.
+    if (static_cast<int>(rows_.size()) < row) rows_.resize(row);
+}
+
 QString numberText(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<qlonglong>(value));

@@ -9,6 +9,8 @@
 #include "platform/AppError.h"
 
 #include <QString>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace xl {
@@ -27,11 +29,16 @@ public:
     // The last row that holds a cell, 0 for an empty sheet.
     int lastRow() const { return static_cast<int>(rows_.size()); }
 
+    // A cell holding an error value (a failed formula): its text is "".
+    bool isError(int row, int column) const;
+
     // Used by the two file readers.
     void set(int row, int column, QString value);
+    void setError(int row, int column);
 
 private:
     std::vector<std::vector<QString>> rows_;
+    std::set<std::pair<int, int>> errors_;
 };
 
 // Cell texts of numbers, shared by both file kinds.

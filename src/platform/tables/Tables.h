@@ -1,0 +1,67 @@
+#pragma once
+// Read-only access to a file of tables brought in for import: a Jet database
+// (.mdb, .accdb), a dBASE table (.dbf) or one of our own member files. The
+// kind is taken from the file's first bytes, never from its name.
+//
+// Values come as text or Null (a null QVariant): text as stored, a number in
+// plain decimal ("6234", "0.5"), a date as "yyyy-mm-dd" with " hh:mm:ss"
+// after it only when it has a time of day, a yes/no column as "True"/"False".
+//
+// A file that cannot be read (missing, truncated, damaged, no such kind)
+// raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file.
+#include "platform/AppError.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace tables {
+
+inline constexpr int kUnreadable = 1004;
+[[noreturn]] void raiseUnreadable(const QString& path, const QString& detail = {});
+
+enum class Kind { Unknown, Jet, Dbf, Sqlite };
+Kind kindOf(const QString& path);
+
+enum class ColumnType { Text, Memo, Boolean, Integer, Long, Double, Date, Binary, Other };
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int size = 0;  // text: characters (bytes for dBASE); 0 when none
+};
+
+struct Table {
+    QString name;
+    bool system = false;  // the engine's own tables
+};
+
+using Row = QVector<QVariant>;
+// Called for each row in stored order; return false to stop.
+using RowSink = std::function<bool(const Row&)>;
+
+class TableFile {
+public:
+    virtual ~TableFile() = default;
+    // In the order the file lists them.
+    virtual QVector<Table> tables() const = 0;
+    // kUnreadable for a name the file does not hold.
+    virtual QVector<Column> columns(const QString& table) = 0;
+    virtual void readRows(const QString& table, const RowSink& sink) = 0;
+    // Reads every row (small files and tests).
+    QVector<Row> allRows(const QString& table);
+};
+
+std::unique_ptr<TableFile> open(const QString& path);
+
+// Parts of open(), one per kind.
+std::unique_ptr<TableFile> openJet(const QString& path);
+std::unique_ptr<TableFile> openDbf(const QString& path);
+std::unique_ptr<TableFile> openSqlite(const QString& path);
+
+// "yyyy-mm-dd hh:mm:ss" without a midnight time.
+QString dateText(const QString& dateTime);
+
+}  // namespace tables

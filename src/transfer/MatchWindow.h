@@ -1,0 +1,82 @@
+#pragma once
+// The design both column matching windows share: a target combo with its
+// arrow above each source column, the grid of source rows on a strip that
+// the scroll bar moves sideways, and the bottom row with the saved mappings,
+// the counter, the address choice, the group, the code prefix and the
+// merge and close buttons.
+#include <QDialog>
+#include <QVector>
+#include <array>
+
+class ImportHost;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTableView;
+class QWidget;
+
+class MatchWindow : public QDialog {
+    Q_OBJECT
+public:
+    struct Design {
+        const char* name;           // the window's source name in the log
+        const char* caption;
+        int width, viewportWidth;   // twips
+        int gridLeft, gridTop;      // twips, on the strip
+        const char* whereCaption;   // the label before Option1
+        const char* homeCaption;    // Option1(1)
+    };
+    MatchWindow(ImportHost& host, const Design& design, QWidget* parent);
+
+    QFrame* PicFloorOrg = nullptr;
+    QWidget* PicWorker = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QVector<QComboBox*> cboField;
+    QVector<QWidget*> LineF;  // the arrow of each column, its three lines drawn
+    QComboBox* xCboPosition = nullptr;
+    QPushButton* xCmdPosSave = nullptr;
+    QLabel* gLblCount = nullptr;
+    QLabel* lblWhere = nullptr;
+    std::array<QRadioButton*, 2> Option1{};
+    QComboBox* xCboGroup = nullptr;
+    QLineEdit* xtxtChin = nullptr;
+    std::array<QPushButton*, 2> cmdGet{};
+
+    // The last source column offered (L); -1 before the set-up.
+    int lastColumn() const { return lastColumn_; }
+    // The position chosen in each combo 0..L, -1 for none.
+    QVector<int> choices() const;
+    QString mappingFolder() const { return mappingFolder_; }
+    QString mappingPath() const { return mappingPath_; }
+
+    void xCboPosition_Click();
+    void xCmdPosSave_Click();
+    void HScroll1_Change();
+    void GetMP3List(const QString& folder, QComboBox* list);
+
+protected:
+    void Form_Load();
+    // Combo i with its arrow; "선택 안함" chosen unless left empty.
+    void addTarget(int column, bool chooseNone);
+    void setLastColumn(int last) { lastColumn_ = last; }
+    // The saved mappings offered and the remembered one loaded.
+    void loadMappingList();
+    // Strip, grid and scroll bar sized for columns 0..L.
+    void setWidths(QTableView* grid);
+    double stripWidthMm() const;
+
+    ImportHost& host_;
+    const Design design_;
+
+private:
+    void loadMapping();
+
+    QStringList targets_;
+    int lastColumn_ = -1;
+    QString mappingFolder_;
+    QString mappingPath_;
+};
