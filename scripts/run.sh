@@ -50,7 +50,7 @@ if [ ! -f "$config" ] || head -n 1 "$config" | grep -q '^; written by scripts/ru
 fi
 
 echo "Service stand-in: $base (program folder $HOEWON_HOME)"
-echo "Demo account: id demo, password demo1234"
+echo "Demo account: id demo, password demo1234 (also its SMS account, balance 50,000 won)"
 
 status=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -13,6 +13,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev nlohmann-json3-dev qtkeychain-qt6-dev
   python3-pyftpdlib sqlite3 poppler-utils xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "shared/Gm.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -79,15 +80,24 @@ void carryDuesRows(dao::Database& source, qint64 sourceNo, dao::Database& target
                                                dao::RecordsetType::Snapshot, {sourceNo});
     if (rows.RecordCount() == 0) return;
     dao::Transaction t(target);
+    // A column only the source has (the received amount) is added to target
+    // first, so that nothing of the member is dropped on the way.
+    const std::optional<dao::TableDef> into0 = target.GetTableDef(kDues);
+    if (!into0) dao::raise(dao::err::NoSuchTable, kDues);
+    for (const dao::FieldDef& f : rows.FieldDefs())
+        if (into0->fieldIndex(f.name) < 0)
+            target.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                               .arg(dao::quoteName(kDues), dao::quoteName(f.name), dao::declaredType(f)));
     deleteDuesRows(target, targetNo);
     dao::Recordset into = target.OpenRecordset(kDues, dao::RecordsetType::Table);
-    // Both files come from one template, so columns match by position; a
-    // column only one side has (the deposit amount) is left out.
-    const int columns = std::min(rows.FieldCount(), into.FieldCount());
+    QVector<int> at;  // target column of each source column, by name
+    for (const dao::FieldDef& f : rows.FieldDefs()) at << into.FieldIndex(f.name);
+    const int memberAt = into.FieldIndex(QStringLiteral("회원번호"));
     for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
         into.AddNew();
-        for (int i = 1; i < columns; ++i) into.setValue(i, rows.Value(i));
-        into.setValue(0, targetNo);
+        for (int i = 0; i < rows.FieldCount(); ++i)
+            if (at[i] != memberAt) into.setValue(at[i], rows.Value(i));
+        into.setValue(memberAt, targetNo);
         into.Update();
     }
     t.commit();

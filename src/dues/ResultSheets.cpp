@@ -45,6 +45,9 @@ bool isNumeric(const QString& text) {
 
 const QString kPayDate = QStringLiteral("yyyy.MM.dd");
 
+// The number a passed-over row is logged with: a second booking of a month.
+constexpr int kAlreadyPaidLog = 3022;
+
 // The date that a pattern of three groups (year, month, day) finds.
 std::optional<QDate> dateBy(const QRegularExpression& re, const QString& text) {
     const auto m = re.match(text);
@@ -52,14 +55,15 @@ std::optional<QDate> dateBy(const QRegularExpression& re, const QString& text) {
     const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     return d.isValid() ? std::optional(d) : std::nullopt;
 }
-// "yyyy-mm-dd", a time of day after it allowed.
-std::optional<QDate> dashedDate(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})( .*)?$"));
+// Year in characters 1-4, month in 6-7, day in 9-10, whatever stands between
+// and after them ("2024-06-05", "2024.06.05 10:00:00", "2024/06/05").
+std::optional<QDate> datePositions(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^([0-9]{4}).([0-9]{2}).([0-9]{2})"));
     return dateBy(re, text);
 }
 // "yyyymmdd", anything after it allowed.
 std::optional<QDate> compactDate(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})"));
+    static const QRegularExpression re(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})"));
     return dateBy(re, text);
 }
 
@@ -228,13 +232,13 @@ DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row) {
     case Variant::Cms:
         r.payment = sheet.text(row, Q) == u("출금성공") && r.amount > 0;
         r.note = sheet.text(row, F);
-        when = dashedDate(date);
+        when = datePositions(date);
         // The withdrawal pays the month before it.
         if (when) when = QDate(when->year(), when->month(), 1).addMonths(-1);
         break;
     case Variant::Bank:
         r.payment = isNumeric(r.code) && r.amount > 0;
-        when = dashedDate(date);
+        when = datePositions(date);
         break;
     case Variant::AutoTransfer:
         r.payment = r.amount > 0 && !r.code.isEmpty() && sheet.text(row, I) == u("Y-출금완료");
@@ -245,7 +249,7 @@ DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row) {
         r.dateOk = true;
         r.year = when->year();
         r.month = when->month() - 1;
-        const QDate paid = v == Variant::Cms ? *dashedDate(date) : *when;
+        const QDate paid = v == Variant::Cms ? *datePositions(date) : *when;
         r.payDate = paid.toString(kPayDate);
     }
     return r;
@@ -310,7 +314,19 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
                                      ? marker.markArrearsFirst(c, r.year, r.month, r.amount, r.payDate)
                                      : marker.markNewestFirst(c, r.year, r.month, r.amount, r.payDate);
             one.commit();
-            if (counted) ++out.marked;
+            if (counted) {
+                ++out.marked;
+            } else {
+                // Passed over, never lost from sight: the office books it by hand.
+                ++out.alreadyPaid;
+                ErrLog(source, proc,
+                       ErrInfo{kAlreadyPaidLog,
+                               QStringLiteral("이미 입금된 달: 회원번호 %1, 날짜 %2, 금액 %3")
+                                   .arg(c)
+                                   .arg(sheet->text(row, l.dateColumn))
+                                   .arg(r.amount),
+                               source});
+            }
         } catch (const std::exception& e) {
             ErrLog(source, proc, e);
             ++out.failed;
@@ -342,6 +358,8 @@ Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QSt
     case Outcome::End::Done: {
         QString text = QStringLiteral("%1건 입금체크 하였습니다").arg(out.marked);
         text = withFailureLine(text, out.failed);
+        if (out.alreadyPaid > 0)
+            text += QStringLiteral("\r\n%1건은 이미 입금된 달이라 처리하지 않았습니다").arg(out.alreadyPaid);
         ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         break;
     }

@@ -40,7 +40,7 @@ struct DepositRow {
     bool payment = false;  // the variant's payment test
     QString code;          // customer-code cell
     qint64 amount = 0;     // digits of the amount cell
-    bool dateOk = false;   // the date cell holds its date in the stated form
+    bool dateOk = false;   // the date cell holds a real date at the stated positions
     int year = 0;          // deposit month: year and 0-based month
     int month = 0;
     QString payDate;  // "yyyy.MM.dd"
@@ -57,6 +57,7 @@ struct Outcome {
     End end = End::Done;
     int marked = 0;  // rows counted
     int failed = 0;  // payment rows that could not be marked (logged)
+    int alreadyPaid = 0;  // payment rows for a month already paid: passed over (logged)
 };
 
 // Marks the sheet's payments in db: one transaction for the run, a savepoint

@@ -3,6 +3,7 @@
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/ErrLog.h"
+#include "shared/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,8 @@ void ensureTemplate() {
 }
 
 QString trashPath() {
-    return QDir(sys::programFolder()).filePath(QStringLiteral("데이타/휴지통.mdb"));
+    // A leftover "휴지통.MDB" is the trash file, not a reason for a second one.
+    return SettingsFile::resolve(QDir(sys::programFolder()).filePath(QStringLiteral("데이타/휴지통.mdb")));
 }
 
 bool copyTemplateTo(const QString& path) {

@@ -21,8 +21,8 @@ void createTables(dao::Database& db);
 QString templatePath();
 void ensureTemplate();
 
-// <program folder>/데이타/휴지통.mdb, a copy of the template made the first
-// time it is needed.
+// <program folder>/데이타/휴지통.mdb, its name found without regard to letter
+// case; a copy of the template made the first time it is needed.
 QString trashPath();
 void ensureTrashFile();
 

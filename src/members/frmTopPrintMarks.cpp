@@ -212,8 +212,9 @@ namespace {
 
 // 입력일시 = value for every row of the list, in one transaction: a failure
 // leaves the list as it was instead of half marked. The rows are written by
-// their record number rather than through the list, whose read-ahead would
-// start again after every row; the list is read afresh at the end.
+// the row ids the list holds rather than through the list, whose read-ahead
+// would start again after every row; the record number is no key, another
+// member outside the list may share it. The list is read afresh at the end.
 void markWholeList(frmTop& top, const QString& value, const QString& note, const char* procedure) {
     trap("Top", procedure, [&] {
         if (top.Data1->RecordCount() == 0) return;
@@ -229,12 +230,12 @@ void markWholeList(frmTop& top, const QString& value, const QString& note, const
             BusyWhile busy;
             frmMsg::DisplayWithDoEvents(note);
             dao::Recordset& rs = top.Data1->Recordset;
-            QVector<QVariant> members;
-            members.reserve(rs.RecordCount());
-            for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) members << rs.Value(QStringLiteral("codeman"));
+            if (!rs.Updatable()) dao::raise(dao::err::ReadOnly);
+            const int rows = rs.RecordCount();
             dao::Transaction t(gDbMember);
-            for (const QVariant& codeman : members)
-                gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 입력일시 = ? WHERE codeman = ?"), {value, codeman});
+            for (int i = 0; i < rows; ++i)
+                gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 입력일시 = ? WHERE rowid = ?"),
+                                  {value, rs.BookmarkAt(i)});
             t.commit();
             rs.Requery();
         }

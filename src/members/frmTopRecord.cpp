@@ -113,7 +113,10 @@ void frmTop::buildRecordForm() {
     ChkAdd = new QCheckBox(QStringLiteral("상호인쇄"), xFrame);
     ChkAdd->setObjectName(QStringLiteral("ChkAdd"));
     setTwips(ChkAdd, 3400, 120 + 3 * kRow + kRow, 1200, 285);
+    ChkAdd->setToolTip(QStringLiteral("주소 인쇄시 회사/부서 포함"));
     OptWhere = optionPair(xFrame, QStringLiteral("OptWhere"), "회사", "자택", 3400, 120 + 5 * kRow);
+    OptWhere[0]->setToolTip(QStringLiteral("인쇄시 회사 주소 인쇄"));
+    OptWhere[1]->setToolTip(QStringLiteral("인쇄시 자택 주소 인쇄"));
     gLblNo = label(xFrame, {}, 3400, 120 + 6 * kRow, 2400);
     gLblNo->setObjectName(QStringLiteral("gLblNo"));
 

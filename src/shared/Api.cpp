@@ -113,11 +113,11 @@ bool HttpSend(const QString& method, const QString& url, const QString& body,
     });
 }
 
-QString HttpGet(const QString& url) {
+QString HttpGet(const QString& url, int timeoutMs) {
     return logAndRethrow("Gm2001", "HttpGet", [&] {
         int status = 0;
         QString text;
-        if (HttpSend(QStringLiteral("GET"), url, {}, {}, {}, 8000, status, text) && status == 200) return text;
+        if (HttpSend(QStringLiteral("GET"), url, {}, {}, {}, timeoutMs, status, text) && status == 200) return text;
         return QString();
     });
 }

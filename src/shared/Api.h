@@ -25,7 +25,7 @@ bool HttpSend(const QString& method, const QString& url, const QString& body,
               int& status, QString& text);
 
 // The reply text when the status is 200, else "".
-QString HttpGet(const QString& url);
+QString HttpGet(const QString& url, int timeoutMs = 8000);
 QString HttpPost(const QString& url, const QString& body, int timeoutMs);
 
 // UTF-8 bytes as text, a leading byte-order mark dropped.

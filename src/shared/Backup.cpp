@@ -1,6 +1,7 @@
 #include "shared/Backup.h"
 
 #include "platform/AppError.h"
+#include "platform/dao/Dao.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -17,7 +18,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTextStream>
-#include <sqlite3.h>
+#include <filesystem>
 
 namespace {
 
@@ -26,14 +27,6 @@ const QStringList kBackupExempt = {QStringLiteral("sobaegi77")};
 
 const QStringList kJournalSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"),
                                       QStringLiteral("-shm")};
-
-// How long a copy waits for a writer that holds the database locked.
-constexpr int kBusyWaitMs = 10000;
-
-void removeWithJournals(const QString& path) {
-    QFile::remove(path);
-    for (const QString& s : kJournalSuffixes) QFile::remove(path + s);
-}
 
 // A journal file beside its database: never copied on its own.
 bool isJournalOfSibling(const QFileInfo& file) {
@@ -44,21 +37,33 @@ bool isJournalOfSibling(const QFileInfo& file) {
     return false;
 }
 
+// Replaces target by the file at from; false when it cannot, target then as it was.
+bool replaceFile(const QString& from, const QString& target) {
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), ec);
+    return !ec;
+}
+
+// Written beside the target first, so a failed copy leaves the older one whole.
 void copyPlainFile(const QString& source, const QString& target) {
-    QFile::remove(target);
+    const QString part = target + QStringLiteral(".copying");
+    QFile::remove(part);
     QFile in(source);
-    if (!in.copy(target))
+    if (!in.copy(part)) {
+        QFile::remove(part);
         throw AppError(75, QStringLiteral("Path/File access error: ") + in.errorString());
+    }
+    if (!replaceFile(part, target)) {
+        QFile::remove(part);
+        throw AppError(75, QStringLiteral("Path/File access error"));
+    }
 }
 
 // A database through the online backup, any other file as it is.
 void copyOneFile(const QString& source, const QString& target) {
     if (isSqliteDatabase(source)) copyDatabase(source, target);
     else copyPlainFile(source, target);
-}
-
-[[noreturn]] void sqliteFailure(sqlite3* db, const QString& what) {
-    throw AppError(75, what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 // The record of the day each database was last backed up:
@@ -110,8 +115,7 @@ void renameDatabasesToBaz(const QString& folder) {
     for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.mdb")}, QDir::Files)) {
         const QString baz = f.filePath().chopped(3) + QStringLiteral("baz");
         // An older copy of the same name gives way to the new one.
-        QFile::remove(baz);
-        if (!QFile::rename(f.filePath(), baz)) throw AppError(58, QStringLiteral("File already exists"));
+        if (!replaceFile(f.filePath(), baz)) throw AppError(58, QStringLiteral("File already exists"));
     }
 }
 
@@ -123,47 +127,12 @@ bool isSqliteDatabase(const QString& path) {
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-void copyDatabase(const QString& source, const QString& target) {
+void copyDatabase(const QString& source, const QString& target, int busyWaitMs) {
     if (!QFileInfo(source).isFile()) throw AppError(53, QStringLiteral("File not found"));
-    removeWithJournals(target);
-    sqlite3* src = nullptr;
-    sqlite3* dst = nullptr;
-    auto closeBoth = [&] {
-        sqlite3_close(src);
-        sqlite3_close(dst);
-        src = dst = nullptr;
-    };
     try {
-        // Read-write so that a journal left by a crash is rolled back first;
-        // a read-only share still gives its file read-only.
-        if (sqlite3_open_v2(source.toUtf8().constData(), &src, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            sqlite3_close(src);
-            src = nullptr;
-            if (sqlite3_open_v2(source.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-                sqliteFailure(src, QStringLiteral("Cannot open ") + source);
-        }
-        if (sqlite3_open_v2(target.toUtf8().constData(), &dst,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            sqliteFailure(dst, QStringLiteral("Cannot create ") + target);
-        sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main");
-        if (!backup) sqliteFailure(dst, QStringLiteral("Cannot copy ") + source);
-        QElapsedTimer waited;
-        waited.start();
-        int rc;
-        while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (waited.elapsed() > kBusyWaitMs) break;
-            sqlite3_sleep(50);
-        }
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE) sqliteFailure(dst, QStringLiteral("Cannot copy ") + source);
-        // The copy keeps a rollback journal, as every shared file does.
-        if (sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
-            sqliteFailure(dst, QStringLiteral("Cannot copy ") + source);
-        closeBoth();
-    } catch (...) {
-        closeBoth();
-        removeWithJournals(target);
-        throw;
+        dao::Database::Backup(source, target, busyWaitMs);
+    } catch (const AppError& e) {
+        throw AppError(75, QStringLiteral("Cannot copy ") + source + QStringLiteral(": ") + e.description);
     }
 }
 

@@ -20,10 +20,11 @@ void BackupDB();
 }  // namespace Gm
 
 // A consistent copy of a SQLite database through the online backup, even
-// while another connection writes to it. An older target is replaced; no
+// while another connection writes to it, waiting up to busyWaitMs for a
+// writer that holds it. An older target is replaced only by a whole copy; no
 // journal file stays beside the copy. Throws AppError 53 for a missing
-// source and 75 when the copy fails (the target is then removed).
-void copyDatabase(const QString& source, const QString& target);
+// source and 75 when the copy fails (an older target then stays as it was).
+void copyDatabase(const QString& source, const QString& target, int busyWaitMs = 10000);
 
 // True when the file begins with SQLite's signature.
 bool isSqliteDatabase(const QString& path);

@@ -1,6 +1,7 @@
 #include "shell/frmJido.h"
 
 #include "platform/AppError.h"
+#include "platform/printing/PrinterSurface.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QToolButton>
 
 namespace {
@@ -109,14 +109,12 @@ void frmJido::CmdPrint_Click() {
     cmdexit->hide();
     trap("Jido", "CmdPrint_Click", [&] {
         const QImage image = grab().toImage();
-        QPrinter printer(QPrinter::HighResolution);
+        printing::PrinterSurface printer;
+        if (!printing::currentPrinter().isEmpty()) printer.setPrinterName(printing::currentPrinter());
         if (preparePrinter) preparePrinter(printer);
-        QPainter painter;
-        if (!painter.begin(&printer)) throw AppError(482, QStringLiteral("Printer error"));
         // The window prints at its size on the screen.
-        const qreal scale = printer.resolution() / 96.0;
-        painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
-        if (!painter.end()) throw AppError(482, QStringLiteral("Printer error"));
+        printer.drawPicture(QRectF(0, 0, pxToTwips(image.width()), pxToTwips(image.height())), image);
+        if (!printer.end()) throw AppError(482, QStringLiteral("Printer error"));
     });
     CmdPrint->show();
     cmdexit->show();

@@ -7,7 +7,9 @@
 #include <functional>
 
 class QLabel;
-class QPrinter;
+namespace printing {
+class PrinterSurface;
+}
 class QToolButton;
 
 class frmJido : public QDialog {
@@ -25,8 +27,8 @@ public:
     void cmdexit_Click();
 
     // Set before printing to choose the printer (tests send it to a PDF
-    // file); unset, the default printer is used.
-    static inline std::function<void(QPrinter&)> preparePrinter;
+    // file); unset, the run's current printer is used.
+    static inline std::function<void(printing::PrinterSurface&)> preparePrinter;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

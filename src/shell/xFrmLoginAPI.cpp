@@ -515,9 +515,15 @@ bool xFrmLoginAPI::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (watched == txtPassWd) {
-        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            txtPassWd_KeyUp(static_cast<QKeyEvent*>(event)->key());
-        else if (event->type() == QEvent::FocusIn)
+        // A release whose press went elsewhere (Enter that closed a box) starts nothing.
+        if (event->type() == QEvent::KeyPress) {
+            mPassWdPressedKey = static_cast<QKeyEvent*>(event)->key();
+        } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool pressedHere = key == mPassWdPressedKey;
+            mPassWdPressedKey = 0;
+            if (pressedHere) txtPassWd_KeyUp(key);
+        } else if (event->type() == QEvent::FocusIn)
             txtPassWd_GotFocus();
     }
     if (watched == txtId) {

@@ -95,4 +95,6 @@ private:
     bool mActivated = false;
     // A social sign-in is waiting for the browser; other areas wait for it.
     bool mOAuthWaiting = false;
+    // The key last pressed in the password box; 0 once released.
+    int mPassWdPressedKey = 0;
 };

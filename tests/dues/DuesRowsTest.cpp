@@ -118,15 +118,27 @@ TEST(DuesRows, CarryingAMemberWithoutRowsLeavesTheTargetAlone) {
     EXPECT_EQ(fixture::dueRowCount(target.db, 5), 1);
 }
 
-TEST(DuesRows, DepositColumnTravelsOnlyWhenBothFilesHaveIt) {
+TEST(DuesRows, TargetGainsTheSourcesReceivedAmountColumnWithinTheCallersTransaction) {
     DuesFile source(QStringLiteral("s.mdb"), true), target(QStringLiteral("t.mdb"));
     source.db.Execute(QStringLiteral("INSERT INTO 금액 VALUES (1, 2024, 0, 1000, 1, '2024.01.02', 600)"));
-    DuesRows::carryDuesRows(source.db, 1, target.db, 1);
-    EXPECT_EQ(fixture::dueRowCount(target.db, 1), 1);
+    {
+        dao::Transaction move(target.db);  // the caller's move, given up
+        DuesRows::carryDuesRows(source.db, 1, target.db, 1);
+    }
+    EXPECT_LT(target.db.GetTableDef(QStringLiteral("금액"))->fieldIndex(QStringLiteral("입금액")), 0);
+    EXPECT_EQ(fixture::dueRowCount(target.db, 1), 0);
+
+    DuesRows::carryDuesRows(source.db, 1, target.db, 7);
+    EXPECT_EQ(target.db.Scalar(QStringLiteral("SELECT 입금액 FROM 금액 WHERE 회원번호 = 7")).toLongLong(), 600);
 
     DuesFile both(QStringLiteral("b.mdb"), true);
     DuesRows::carryDuesRows(source.db, 1, both.db, 1);
     EXPECT_EQ(both.db.Scalar(QStringLiteral("SELECT 입금액 FROM 금액")).toLongLong(), 600);
+    // A target column the source lacks stays empty.
+    DuesFile plain(QStringLiteral("p.mdb"));
+    fixture::addDues(plain.db, 3, 2024, 0, 500, 0);
+    DuesRows::carryDuesRows(plain.db, 3, both.db, 3);
+    EXPECT_TRUE(both.db.Scalar(QStringLiteral("SELECT 입금액 FROM 금액 WHERE 회원번호 = 3")).isNull());
 }
 
 TEST(DuesRows, RemovalTakesEveryRowOfTheMember) {

@@ -2,6 +2,7 @@
 
 #include "DevService.h"
 #include "ResultSheetFixture.h"
+#include "platform/text/Cp949.h"
 #include "shared/frmMsg.h"
 
 #include <QFile>
@@ -82,7 +83,10 @@ TEST(ResultSheets, RowsGiveDepositMonthAndPaymentDate) {
     const Case cases[] = {
         {Variant::Cms, cmsRow("1", "2024-01-25", "1"), 2023, 11, "2024.01.25"},
         {Variant::Cms, cmsRow("1", "2024-06-25 00:00:00", "1"), 2024, 4, "2024.06.25"},
+        {Variant::Cms, cmsRow("1", "2024.06.05 10:00:00", "1"), 2024, 4, "2024.06.05"},
+        {Variant::Cms, cmsRow("1", "2024/06/05", "1"), 2024, 4, "2024.06.05"},
         {Variant::Bank, bankRow("1", "2024-01-25", "1"), 2024, 0, "2024.01.25"},
+        {Variant::Bank, bankRow("1", "2024.06.05 10:00:00", "1"), 2024, 5, "2024.06.05"},
         {Variant::AutoTransfer, autoRow("1", "20240625", "1"), 2024, 5, "2024.06.25"},
         {Variant::AutoTransfer, autoRow("1", "20240625-01", "1"), 2024, 5, "2024.06.25"},
     };
@@ -95,7 +99,7 @@ TEST(ResultSheets, RowsGiveDepositMonthAndPaymentDate) {
         EXPECT_EQ(r.month, c.month);
         EXPECT_EQ(r.payDate, QString::fromUtf8(c.payDate));
     }
-    for (const char* bad : {"", "2024/06/25", "2024-13-01", "24-06-25"}) {
+    for (const char* bad : {"", "2024-13-01", "24-06-25", "2024-6-25", "2024-02-30", "2024-06-2x"}) {
         const xl::SheetReader s = xl::SheetReader::openFirstSheet(
             writeSheet(home, QStringLiteral("row.xlsx"), {Cells{}, cmsRow("1", bad, "1")}));
         EXPECT_FALSE(readRow(Variant::Cms, s, 2).dateOk) << bad;
@@ -212,9 +216,31 @@ TEST(ResultSheets, ImportingTheSameSheetAgainPaysNothingMore) {
         ASSERT_EQ(once.size(), 1);
         const Outcome again = t.import(v, rows);
         EXPECT_EQ(again.marked, 0);
+        EXPECT_EQ(again.alreadyPaid, 1);
         EXPECT_EQ(t.dues.paid(c), once);
-        EXPECT_EQ(t.ui.texts().last(), QStringLiteral("0건 입금체크 하였습니다"));
+        EXPECT_EQ(t.ui.texts().last(),
+                  QStringLiteral("0건 입금체크 하였습니다\r\n1건은 이미 입금된 달이라 처리하지 않았습니다"));
     }
+}
+
+TEST(ResultSheets, RowsForAPaidMonthAreCountedNamedAndLogged) {
+    ImportRun t;
+    const qint64 paidOne = t.dues.member(1000000, "1");
+    const qint64 open = t.dues.member(1000001, "2");
+    t.dues.months(paidOne, 2024, 4, 1, 10000, true);  // May paid
+    t.dues.months(open, 2024, 4, 1);                  // May unpaid
+    const Outcome o = t.import(Variant::Cms, {cmsHeading(), cmsRow("1", "2024-06-25", "10000"),
+                                              cmsRow("2", "2024-06-25", "10000"),
+                                              cmsRow("1", "2024-06-26", "7000")});
+    EXPECT_EQ(o.marked, 1);
+    EXPECT_EQ(o.alreadyPaid, 2);
+    EXPECT_EQ(o.failed, 0);
+    EXPECT_EQ(t.ui.texts().last(),
+              QStringLiteral("1건 입금체크 하였습니다\r\n2건은 이미 입금된 달이라 처리하지 않았습니다"));
+    const QString log = Cp949::decode(t.home.read("Log/20240701.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral("회원번호 %1, 날짜 2024-06-25, 금액 10000").arg(paidOne)));
+    EXPECT_TRUE(log.contains(QStringLiteral("회원번호 %1, 날짜 2024-06-26, 금액 7000").arg(paidOne)));
+    EXPECT_FALSE(log.contains(QStringLiteral("회원번호 %1,").arg(open)));
 }
 
 TEST(ResultSheets, DepositMonthWithoutRowAndNothingUnpaidStillCounts) {

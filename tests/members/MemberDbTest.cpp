@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -65,6 +66,15 @@ TEST(MemberDb, TheTrashFileIsACopyOfTheTemplateInTheProgramsDataFolder) {
     dao::Database trash = dao::Database::Open(MemberDb::trashPath());
     EXPECT_EQ(trash.GetTableDef(QStringLiteral("회원명부"))->fields.size(), 43);
     EXPECT_EQ(dao::Database::Open(MemberDb::templatePath()).Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toInt(), 0);
+}
+
+TEST(MemberDb, ALeftoverTrashFileInOtherLetterCaseIsTheTrashFile) {
+    TempHome home;
+    ASSERT_TRUE(MemberDb::copyTemplateTo(home.file(QStringLiteral("데이타/휴지통.MDB"))));
+    EXPECT_EQ(MemberDb::trashPath(), home.file(QStringLiteral("데이타/휴지통.MDB")));
+    MemberDb::ensureTrashFile();
+    EXPECT_EQ(QDir(home.file(QStringLiteral("데이타"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("휴지통.MDB")});
 }
 
 TEST(MemberDb, NewMembersAreNumberedFromAMillionOnAfterTheLargest) {

@@ -44,6 +44,13 @@ QVector<qint64> selectedMembers(RecordScreen& s) {
     return out;
 }
 
+TEST(frmTopPrintMarks, TheAddressChoicesExplainThemselves) {
+    RecordScreen s;
+    EXPECT_EQ(s.top->OptWhere[0]->toolTip(), QStringLiteral("인쇄시 회사 주소 인쇄"));
+    EXPECT_EQ(s.top->OptWhere[1]->toolTip(), QStringLiteral("인쇄시 자택 주소 인쇄"));
+    EXPECT_EQ(s.top->ChkAdd->toolTip(), QStringLiteral("주소 인쇄시 회사/부서 포함"));
+}
+
 TEST(frmTopPrintMarks, ChoosingHomeWithoutAHomeAddressShowsTheBoxesAndWritesNothing) {
     RecordScreen s;
     s.add(1, columns({{"주소11", QStringLiteral("회사 주소")}, {"배달장소", QStringLiteral("0")}}));
@@ -147,6 +154,21 @@ TEST(frmTopPrintMarks, WholeListMarksChangeTheSearchResultOnly) {
     s.top->mnuAllCheck_Click();
     EXPECT_EQ(s.ui.texts(), QStringList{QStringLiteral("현재 입력작업 중입니다. <취소> 후 작업해 주세요")});
     EXPECT_EQ(s.stored(2, QStringLiteral("입력일시")), QVariant(QStringLiteral("0")));
+}
+
+TEST(frmTopPrintMarks, WholeListMarksSpareAMemberOutsideTheListWhoSharesARecordNumber) {
+    RecordScreen s;
+    s.add(7, columns({{"성명", QStringLiteral("안")}, {"입력일시", QStringLiteral("0")}}));
+    s.add(7, columns({{"성명", QStringLiteral("밖")}, {"입력일시", QStringLiteral("0")}}));
+    gFindCond[0] = {QStringLiteral(" where 성명 = ?"), {QStringLiteral("안")}};
+    s.open();
+    gFindCond[0] = {};
+    s.top->mnuAllCheck_Click();
+    const auto mark = [](const char* name) {
+        return gDbMember.Scalar(QStringLiteral("SELECT 입력일시 FROM 회원명부 WHERE 성명 = ?"), {QString::fromUtf8(name)});
+    };
+    EXPECT_EQ(mark("안"), QVariant(QStringLiteral("1")));
+    EXPECT_EQ(mark("밖"), QVariant(QStringLiteral("0")));
 }
 
 TEST(frmTopPrintMarks, TheWholeListSelectionFollowsThePrintMark) {

@@ -183,6 +183,25 @@ TEST(CopyDatabase, ReplacesAnOlderCopyAndItsStaleJournal) {
     EXPECT_THROW(copyDatabase(home.file("none.mdb"), home.file("c.baz")), AppError);
 }
 
+TEST(CopyDatabase, AFailedCopyLeavesTheOlderCopyWhole) {
+    TempHome home;
+    makeDb(home.file("a.mdb"), 3);
+    makeDb(home.file("b.baz"), 9);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(home.file("a.mdb").toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; INSERT INTO t VALUES (2);", nullptr, nullptr, nullptr), SQLITE_OK);
+    try {
+        copyDatabase(home.file("a.mdb"), home.file("b.baz"), 300);
+        ADD_FAILURE() << "the copy went through a held file";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number, 75);
+    }
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    EXPECT_EQ(rowsIn(home.file("b.baz")), 9);
+    EXPECT_FALSE(QFileInfo::exists(home.file("b.baz.copying")));
+}
+
 TEST(VBCopyFolder, CopiesTheFolderIntoTheDestinationAndOverwrites) {
     TempHome home;
     ScriptedUi boxes;

@@ -5,7 +5,7 @@
 #include "shared/InstallSettings.h"
 
 #include <QLabel>
-#include <QPrinter>
+#include "platform/printing/PrinterSurface.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,9 +45,8 @@ TEST_F(JidoTest, PrintsItsImageWithoutTheButtonsToOnePage) {
     frmJido map;
     map.show();
     bool buttonsHidden = false;
-    frmJido::preparePrinter = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
+    frmJido::preparePrinter = [&](printing::PrinterSurface& p) {
+        p.setPdfFile(pdf);
         buttonsHidden = map.CmdPrint->isHidden() && map.cmdexit->isHidden();
     };
     QTest::mouseClick(map.CmdPrint, Qt::LeftButton);
@@ -67,9 +66,8 @@ TEST_F(JidoTest, PrintsItsImageWithoutTheButtonsToOnePage) {
 
 TEST_F(JidoTest, PrinterErrorIsLoggedShownAndTheButtonsComeBack) {
     frmJido map;
-    frmJido::preparePrinter = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(out.filePath(QStringLiteral("no/such/folder/map.pdf")));
+    frmJido::preparePrinter = [&](printing::PrinterSurface& p) {
+        p.setPdfFile(out.filePath(QStringLiteral("no/such/folder/map.pdf")));
     };
     map.CmdPrint_Click();
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -160,6 +161,33 @@ TEST_F(LoginWindow, EnterReleasedInThePasswordBoxSignsInOnce) {
     EXPECT_EQ(mainScreens, 1);
     EXPECT_EQ(gUserId, " spaced ");
     EXPECT_EQ(gCompany, QString::fromUtf8("빈칸"));
+}
+
+TEST_F(LoginWindow, EnterThatClosesTheFailureBoxDoesNotSignInAgain) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral("member1"));
+    w->txtPassWd->setText(QStringLiteral("not-the-password"));
+    // Real boxes on the screen, closed by a press of Enter as a user does.
+    ui::setBoxHook({});
+    QStringList seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->text();
+            QTest::keyPress(box, Qt::Key_Return);
+        }
+    });
+    closer.start(20);
+    w->xcmdOk->click();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].split(QStringLiteral("\r\n")).first(), QString::fromUtf8("아이디 또는 비밀번호가 맞지 않습니다."));
+    // The release of that Enter lands in the emptied password box.
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->txtPassWd, &up);
+    settle();
+    closer.stop();
+    EXPECT_EQ(seen.size(), 1) << seen.join(u'|').toStdString();
+    delete w;
 }
 
 TEST_F(LoginWindow, AnEmptyPasswordSendsNothing) {

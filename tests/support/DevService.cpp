@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSettings>
 #include <netinet/in.h>
 #include <stdexcept>
@@ -48,6 +49,21 @@ void DevService::useAsServiceBase() const {
     QSettings ini(QDir(sys::programFolder()).filePath(QStringLiteral("hoewon.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("service/baseUrl"), baseUrl());
     ini.sync();
+}
+
+void DevService::smsSwitch(const QString& endpoint, const QString& mode, int delayMs, const QString& message,
+                           const QString& detail) const {
+    const QJsonObject body{{"endpoint", endpoint}, {"mode", mode}, {"delayMs", delayMs},
+                           {"message", message}, {"detail", detail}};
+    const http::Reply r = http::send(http::Client::First, {QStringLiteral("POST"), url(QStringLiteral("/test/sms/switch")),
+                                                          QJsonDocument(body).toJson(QJsonDocument::Compact), {}, {}, 5000});
+    if (!r.answered() || r.status != 200) throw std::runtime_error("devservice refused the switch");
+}
+
+QJsonObject DevService::smsState() const {
+    const http::Reply r = http::send(http::Client::First, {QStringLiteral("GET"), url(QStringLiteral("/test/sms/state")), {}, {}, {}, 5000});
+    if (!r.answered() || r.status != 200) throw std::runtime_error("devservice gave no state");
+    return QJsonDocument::fromJson(r.body).object();
 }
 
 void ServedFiles::write(const QString& relative, const QByteArray& bytes) const {

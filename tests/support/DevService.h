@@ -3,6 +3,7 @@
 // 127.0.0.1 for one test and stopped when the test ends.
 #include "platform/http/Http.h"
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,6 +25,16 @@ public:
     // Writes this service as the service base into hoewon.ini of the
     // current program folder.
     void useAsServiceBase() const;
+
+    // Makes one SMS endpoint ("send", "cancel", "sms-login", ...) misbehave
+    // until the next switch: mode "normal", "status500", "okFalse" (with
+    // message), "okFalseNoMessage" (with detail), "okBare" or "close", after
+    // delayMs.
+    void smsSwitch(const QString& endpoint, const QString& mode, int delayMs = 0,
+                   const QString& message = {}, const QString& detail = {}) const;
+    // What the SMS side holds: "counts" per endpoint, the recorded
+    // "messages", the "accounts" with their balances and provider keys.
+    QJsonObject smsState() const;
 
 private:
     QProcess process_;

@@ -3,11 +3,14 @@
 // in for the provider too), static files (notices, the update server's
 // version file) from a folder, the delivery-code table (the file jbcode.txt
 // of that folder, read at every request), the address search (over the file
-// addresses.txt of that folder), and a few test endpoints.
+// addresses.txt of that folder), the SMS endpoints (Sms.h), and a few test
+// endpoints.
 //
 //   devservice --port N (0: any free port) --accounts FILE [--files DIR]
 //
 // Prints "listening on <port>" once it accepts connections.
+#include "Sms.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -49,7 +52,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
 
 // The fixture: {"version": "...", "accounts": [{"homepageId", "password",
 // "locked" (optional), "version" (optional), "oauth": ["kakao", ...]
-// (optional: the social accounts linked to it), "userinfo": {...}}]}.
+// (optional: the social accounts linked to it), "userinfo": {...}}],
+// "sms": {...} (optional, Sms.h)}.
 class Accounts {
 public:
     explicit Accounts(json doc) : doc_(std::move(doc)) {}
@@ -322,6 +326,8 @@ int main(int argc, char** argv) {
     addSocialSignIn(srv, accounts, codes);
     addDeliveryCodes(srv, opt.files);
     addAddressSearch(srv, opt.files);
+    SmsService sms(doc.value("sms", json()));
+    sms.install(srv);
     addTestEndpoints(srv);
     if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {
         std::cerr << "devservice: no folder " << opt.files << "\n";

@@ -121,7 +121,8 @@ enum class RecordsetType { Table, Dynaset, Snapshot };
 enum class EditMode { None, Edit, Add };
 
 // A row's bookmark within one record set: valid until that record set is
-// closed or reloaded.
+// closed or reloaded. In a record set that can be edited (Updatable) it is
+// the row's rowid in its table.
 using Bookmark = qint64;
 
 class Database;
@@ -253,6 +254,12 @@ public:
     static Database Open(const QString& path, const OpenOptions& options = {});
     // A new, empty file (3204 when it exists).
     static Database Create(const QString& path);
+    // A consistent copy of the file at source, taken through the engine's
+    // online backup even while another connection writes to it; a writer that
+    // holds it longer than busyWaitMs gives 3008. The copy is made beside
+    // target and takes its place only when whole and checked, so a failure
+    // leaves an older target as it was. The copy keeps a rollback journal.
+    static void Backup(const QString& source, const QString& target, int busyWaitMs);
 
     bool isOpen() const;
     void Close();

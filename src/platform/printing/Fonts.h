@@ -1,0 +1,31 @@
+#pragma once
+// The documents name Windows fonts (굴림체, 바탕, OCR-B-1); here they draw
+// with the faces installed in their place. One table for every target and
+// every measurement, so that the preview, the printer and a PDF agree.
+#include <QFont>
+#include <QString>
+
+namespace printing {
+
+struct FontFace {
+    QString family;     // the installed family drawn in place of the name
+    QString style;      // a face pinned by its style name, "" for the family's plain face
+    double scale = 1;   // drawn size = asked size × scale
+    bool known = false;  // the name is in the table
+};
+
+// The face a document's font name draws with; a name not in the table draws
+// as 바탕체.
+FontFace substitute(const QString& name);
+
+// The name's face is on this computer.
+bool installed(const QString& name);
+
+// The font to draw the name at a size in points (fractions kept).
+QFont makeFont(const QString& name, double points, bool bold);
+
+// Text width and line height in twips, in the named font at a size.
+double textWidthTwips(const QString& name, double points, bool bold, const QString& text);
+double textHeightTwips(const QString& name, double points, bool bold);
+
+}  // namespace printing

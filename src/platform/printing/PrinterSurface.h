@@ -1,0 +1,50 @@
+#pragma once
+// A print job: a named printer (CUPS) or a PDF file, drawn on in full-page
+// coordinates from the paper's corner, so that every printer and a PDF place
+// a text alike. The document starts at the first drawing and ends with end().
+#include "platform/printing/PainterSurface.h"
+#include "platform/printing/Printers.h"
+
+#include <memory>
+
+class QPrinter;
+
+namespace printing {
+
+class PrinterSurface : public PainterSurface {
+public:
+    PrinterSurface();
+    ~PrinterSurface() override;
+
+    // Prints on the named printer, or into a PDF file.
+    void setPrinterName(const QString& name);
+    void setPdfFile(const QString& path);
+    void setDocumentName(const QString& name);
+    // Paper and orientation; applies to pages not yet started.
+    void applyPageSetup(const PageSetup& setup);
+
+    void clear() override {}
+    void newPage() override;
+    int pageHeight() const override;
+
+    // Ends the document; false when it could not be printed.
+    bool end();
+    // Discards the document.
+    void abort();
+    // The printer could not be drawn on.
+    bool failed() const { return failed_; }
+    bool started() const { return painter_ != nullptr; }
+
+protected:
+    QPainter* painter() override;
+    double dotsPerTwip() const override;
+    double penDots(int lineWidth) const override;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    bool failed_ = false;
+    bool paperSet_ = false;
+};
+
+}  // namespace printing

@@ -1,0 +1,141 @@
+#include "platform/printing/PrinterSurface.h"
+
+#include "PdfReader.h"
+#include "platform/printing/Printers.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace printing;
+
+namespace {
+
+class PrinterSurfaceTest : public ::testing::Test {
+protected:
+    QString pdf(const char* name) const { return out.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir out;
+};
+
+const PdfWord* findWord(const std::vector<PdfWord>& words, const QString& text) {
+    for (const PdfWord& w : words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PrinterSurfaceTest, TextsTopLeftCornersLandWhereTheyWereAsked) {
+    const QString file = pdf("at.pdf");
+    PrinterSurface p;
+    p.setPdfFile(file);
+    p.applyPageSetup({true, Orientation::Portrait, 0, 0});
+    struct Case {
+        const char* font;
+        double size;
+        float x, y;  // mm
+        const char* text;
+    };
+    const Case cases[] = {
+        {"굴림체", 10, 20, 30, "가나다"}, {"굴림", 12, 100, 50.5, "Hello"}, {"바탕", 9, 15, 200, "명조"},
+        {"OCR-B-1", 12, 30, 250, "0123456789"},
+    };
+    for (const Case& c : cases) {
+        p.setFontName(QString::fromUtf8(c.font));
+        p.setFontSize(c.size);
+        p.drawText(c.x * kTwipsPerMm, c.y * kTwipsPerMm, QString::fromUtf8(c.text));
+    }
+    ASSERT_TRUE(p.end());
+    const auto words = pdfWords(file);
+    for (const Case& c : cases) {
+        const PdfWord* w = findWord(words, QString::fromUtf8(c.text));
+        ASSERT_NE(w, nullptr) << c.text;
+        EXPECT_NEAR(w->mm.left(), c.x, 0.5) << c.text;
+        EXPECT_NEAR(w->mm.top(), c.y, 0.5) << c.text;
+    }
+    EXPECT_TRUE(pdfFonts(file).contains(QStringLiteral("OCRB-Regular")));
+    EXPECT_EQ(pdfPageCount(file), 1);
+}
+
+TEST_F(PrinterSurfaceTest, BlanksKeepTheWordsApartAndInPlace) {
+    const QString file = pdf("blanks.pdf");
+    PrinterSurface p;
+    p.setPdfFile(file);
+    p.setFontName(QStringLiteral("굴림체"));
+    p.setFontSize(10);
+    const QString text = QStringLiteral("가 나 다  귀 하");
+    p.drawText(20 * kTwipsPerMm, 20 * kTwipsPerMm, text);
+    ASSERT_TRUE(p.end());
+    const auto words = pdfWords(file);
+    ASSERT_EQ(pdfPageWords(file, 1), (QStringList{"가", "나", "다", "귀", "하"}));
+    // Each word starts where its characters stand in the whole text.
+    const double latin = p.textWidth(QStringLiteral(" ")) / kTwipsPerMm;
+    const int columns[] = {0, 3, 6, 10, 13};  // a syllable is two columns
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(words[i].mm.left(), 20 + latin * columns[i], 0.2) << i;
+}
+
+TEST_F(PrinterSurfaceTest, PageSetupGivesTheExactPaperAndOrientation) {
+    struct Case {
+        PageSetup setup;
+        double w, h;  // mm of the PDF page
+        int height;   // pageHeight() in twips
+    };
+    const Case cases[] = {
+        {{true, Orientation::Portrait, 0, 0}, 210, 297, 16838},
+        {{true, Orientation::Landscape, 0, 0}, 297, 210, 11906},
+        // 349 × 178 mm, not a nearby standard paper.
+        {{false, Orientation::Portrait, 19788, 10093}, 19788 / 56.6929, 10093 / 56.6929, 10093},
+        {{false, Orientation::Landscape, 21546, 16840}, 16840 / 56.6929, 21546 / 56.6929, 21546},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const QString file = out.filePath(QStringLiteral("setup%1.pdf").arg(i++));
+        PrinterSurface p;
+        p.setPdfFile(file);
+        p.applyPageSetup(c.setup);
+        EXPECT_EQ(p.pageHeight(), c.height) << i;
+        p.drawText(100, 100, QStringLiteral("x"));
+        ASSERT_TRUE(p.end());
+        const QSizeF size = pdfPageSize(file);
+        EXPECT_NEAR(size.width(), c.w, 0.4) << i;
+        EXPECT_NEAR(size.height(), c.h, 0.4) << i;
+    }
+}
+
+TEST_F(PrinterSurfaceTest, PagesStartWithTheFirstDrawingAndNothingDrawnPrintsNothing) {
+    const QString file = pdf("pages.pdf");
+    {
+        PrinterSurface p;
+        p.setPdfFile(file);
+        EXPECT_TRUE(p.end());
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    PrinterSurface p;
+    p.setPdfFile(file);
+    p.drawText(100, 100, QStringLiteral("one"));
+    p.newPage();
+    p.drawText(100, 100, QStringLiteral("two"));
+    ASSERT_TRUE(p.end());
+    EXPECT_EQ(pdfPageCount(file), 2);
+    EXPECT_EQ(pdfPageWords(file, 2), QStringList{"two"});
+}
+
+TEST_F(PrinterSurfaceTest, AFileThatCannotBeWrittenFails) {
+    PrinterSurface p;
+    p.setPdfFile(out.filePath(QStringLiteral("no/such/folder/x.pdf")));
+    p.drawText(100, 100, QStringLiteral("x"));
+    EXPECT_TRUE(p.failed());
+    EXPECT_FALSE(p.end());
+}
+
+TEST(PrintersTest, TheListHoldsEachInstalledPrinterOnceInOrder) {
+    testPrinters = PrinterListHook{{"Office", "Canon 5500", "Office", "PDF"}, "Canon 5500"};
+    EXPECT_EQ(installedPrinters(), (QStringList{"Office", "Canon 5500", "PDF"}));
+    EXPECT_EQ(defaultPrinter(), QStringLiteral("Canon 5500"));
+    EXPECT_EQ(currentPrinter(), QStringLiteral("Canon 5500"));
+    setCurrentPrinter(QStringLiteral("PDF"));
+    EXPECT_EQ(currentPrinter(), QStringLiteral("PDF"));
+    setCurrentPrinter({});
+    testPrinters = PrinterListHook{};
+    EXPECT_TRUE(installedPrinters().isEmpty());
+    testPrinters.reset();
+}

@@ -1,0 +1,355 @@
+#include "LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+#include <set>
+
+namespace layout {
+namespace {
+
+// Controls drawn as one piece: their own children are the style's parts,
+// never looked into.
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QMenuBar*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QToolBar*>(w);
+}
+
+// What a person types into or clicks.
+bool isInput(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w);
+}
+
+// A container that a person sees: a border, a title or a background.
+bool isDrawnContainer(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w)) return true;
+    if (const auto* f = qobject_cast<const QFrame*>(w); f && f->frameShape() != QFrame::NoFrame) return true;
+    return w->autoFillBackground();
+}
+
+bool paintsBackground(const QWidget* w) {
+    return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent) ||
+           w->testAttribute(Qt::WA_StyledBackground);
+}
+
+QString shownText(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->displayText();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return s->text();
+    return {};
+}
+
+QString name(const QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    QString n = QString::fromLatin1(w->metaObject()->className());
+    QString text = shownText(w).simplified();
+    if (text.size() > 30) text = text.left(30) + QStringLiteral("…");
+    if (!text.isEmpty()) n += QStringLiteral(" \"%1\"").arg(text);
+    return n;
+}
+
+QString describe(const QWidget* w, const QWidget* window) {
+    QStringList path;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) path.prepend(name(p));
+    QString d = name(w);
+    if (!path.isEmpty()) d += QStringLiteral(" (in %1)").arg(path.join(u'/'));
+    return d;
+}
+
+QString sizeText(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+// The room a control leaves its text, and the room the text needs, in pixels.
+struct Fit {
+    QSize need;
+    QSize room;
+    bool applies = false;
+};
+
+Fit lineEditFit(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (e->isReadOnly()) opt.state |= QStyle::State_ReadOnly;
+    QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    r = r.marginsRemoved(e->textMargins());
+    r.adjust(2, 1, -2, -1);  // the line edit's own inner margins
+    const QFontMetrics fm(e->font());
+    return {QSize(fm.horizontalAdvance(e->displayText()), fm.height()), r.size(), true};
+}
+
+Fit buttonFit(const QAbstractButton* b) {
+    if (b->text().isEmpty()) return {};
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement part = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) part = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(b)) part = QStyle::SE_RadioButtonContents;
+    else if (const auto* p = qobject_cast<const QPushButton*>(b)) {
+        if (p->autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+        if (p->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+        if (p->isFlat()) opt.features |= QStyleOptionButton::Flat;
+    }
+    QRect room = qobject_cast<const QToolButton*>(b) ? b->rect().adjusted(3, 3, -3, -3)
+                                                      : b->style()->subElementRect(part, &opt, b);
+    const QFontMetrics fm(b->font());
+    QSize need = fm.size(Qt::TextShowMnemonic, b->text());
+    if (!b->icon().isNull()) need.rwidth() += b->iconSize().width() + 4;
+    return {need, room.size(), true};
+}
+
+Fit labelFit(const QLabel* l) {
+    if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
+    QString text = l->text();
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        text = doc.toPlainText();
+    }
+    const QFontMetrics fm(l->font());
+    QRect room = l->contentsRect();
+    const int m = l->margin();
+    room.adjust(m, m, -m, -m);
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0) indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft) room.setLeft(room.left() + indent);
+        if (a & Qt::AlignRight) room.setRight(room.right() - indent);
+        if (a & Qt::AlignTop) room.setTop(room.top() + indent);
+        if (a & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+    }
+    const int mnemonic = l->buddy() ? int(Qt::TextShowMnemonic) : 0;
+    QSize need;
+    if (l->wordWrap()) {
+        // Wrapping needs the height of the wrapped lines, and no word wider than the label.
+        const QRect wrapped = fm.boundingRect(QRect(0, 0, qMax(room.width(), 1), 100000), Qt::TextWordWrap | mnemonic, text);
+        int widest = qMin(wrapped.width(), room.width());
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widest = qMax(widest, fm.horizontalAdvance(word));
+        need = QSize(widest, wrapped.height());
+    } else {
+        need = fm.size(mnemonic, text);
+    }
+    return {need, room.size(), true};
+}
+
+Fit comboFit(const QComboBox* c) {
+    if (c->isEditable() && c->lineEdit()) return lineEditFit(c->lineEdit());
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = false;
+    opt.frame = c->hasFrame();
+    opt.currentText = c->currentText();
+    const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QFontMetrics fm(c->font());
+    return {QSize(fm.horizontalAdvance(c->currentText()), fm.height()), room.size(), true};
+}
+
+Fit textFit(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return labelFit(l);
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return buttonFit(b);
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return lineEditFit(e);
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return comboFit(c);
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) {
+        if (const auto* e = s->findChild<const QLineEdit*>()) return lineEditFit(e);
+    }
+    return {};
+}
+
+// Parts of a control that the style lays out inside it and can push out.
+QStringList partsOutside(const QWidget* w) {
+    QStringList out;
+    if (const auto* bar = qobject_cast<const QMenuBar*>(w)) {
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator() || a->text().isEmpty()) continue;
+            const QRect r = bar->actionGeometry(a);
+            if (r.isEmpty() || !bar->rect().contains(r))
+                out << QStringLiteral("menu \"%1\" does not fit in the menu bar (%2)").arg(a->text(), sizeText(bar->size()));
+        }
+    } else if (const auto* tabs = qobject_cast<const QTabBar*>(w)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            if (!tabs->rect().contains(tabs->tabRect(i)))
+                out << QStringLiteral("tab \"%1\" does not fit in its tab bar").arg(tabs->tabText(i));
+        }
+    } else if (const auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty()) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        if (!g->rect().contains(label)) out << QStringLiteral("title does not fit");
+    }
+    return out;
+}
+
+struct Walk {
+    const QWidget* window;
+    std::vector<const QWidget*> all;    // every visible widget below the window
+    std::vector<const QWidget*> items;  // the ones a person sees drawn
+};
+
+void collect(Walk& walk, const QWidget* parent) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(walk.window)) continue;
+        if (w->width() <= 0 || w->height() <= 0) continue;
+        walk.all.push_back(w);
+        if (isControl(w)) {
+            walk.items.push_back(w);
+            continue;
+        }
+        if (isDrawnContainer(w)) walk.items.push_back(w);
+        collect(walk, w);
+    }
+}
+
+// The part of a widget that can be seen, in the window's coordinates.
+QRect visibleRect(const QWidget* w, const QWidget* window) {
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r & window->rect();
+}
+
+// Whether a is painted over b (neither holds the other).
+bool above(const QWidget* a, const QWidget* b) {
+    std::vector<const QWidget*> chainA, chainB;
+    for (const QWidget* p = a; p; p = p->parentWidget()) chainA.insert(chainA.begin(), p);
+    for (const QWidget* p = b; p; p = p->parentWidget()) chainB.insert(chainB.begin(), p);
+    size_t i = 0;
+    while (i < chainA.size() && i < chainB.size() && chainA[i] == chainB[i]) ++i;
+    if (i == 0 || i >= chainA.size() || i >= chainB.size()) return false;
+    const QObjectList& siblings = chainA[i - 1]->children();
+    return siblings.indexOf(const_cast<QWidget*>(chainA[i])) > siblings.indexOf(const_cast<QWidget*>(chainB[i]));
+}
+
+bool within(const QWidget* w, const QWidget* ancestor) { return w == ancestor || ancestor->isAncestorOf(w); }
+
+bool declared(const std::vector<Overlap>& deliberate, const QWidget* upper, const QWidget* lower) {
+    for (const Overlap& d : deliberate)
+        if (d.upper && within(upper, d.upper) && (!d.lower || within(lower, d.lower))) return true;
+    return false;
+}
+
+const QWidget* declaredPanel(const std::vector<Overlap>& deliberate, const QWidget* upper, const QWidget* lower) {
+    for (const Overlap& d : deliberate)
+        if (d.upper && within(upper, d.upper) && (!d.lower || within(lower, d.lower))) return d.upper;
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList problems(const QWidget* window, const std::vector<Overlap>& deliberate) {
+    QStringList out;
+    if (!window) return out;
+    Walk walk{window, {}, {}};
+    collect(walk, window);
+
+    for (const QWidget* w : walk.all) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry()))
+            out << QStringLiteral("outside its parent: %1 at %2,%3 %4 reaches beyond %5 (%6)")
+                       .arg(describe(w, window))
+                       .arg(w->x())
+                       .arg(w->y())
+                       .arg(sizeText(w->size()))
+                       .arg(parent == window ? QStringLiteral("the window") : name(parent))
+                       .arg(sizeText(parent->size()));
+    }
+
+    for (const QWidget* w : walk.items) {
+        const Fit fit = textFit(w);
+        if (fit.applies && (fit.need.width() > fit.room.width() || fit.need.height() > fit.room.height()))
+            out << QStringLiteral("text does not fit: %1 needs %2 px, has %3")
+                       .arg(describe(w, window), sizeText(fit.need), sizeText(fit.room));
+        for (const QString& part : partsOutside(w)) out << QStringLiteral("%1: %2").arg(describe(w, window), part);
+    }
+
+    std::set<const QWidget*> seeThrough;
+    for (size_t i = 0; i < walk.items.size(); ++i) {
+        for (size_t j = i + 1; j < walk.items.size(); ++j) {
+            const QWidget* a = walk.items[i];
+            const QWidget* b = walk.items[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+            const QRect common = visibleRect(a, window) & visibleRect(b, window);
+            if (common.isEmpty()) continue;
+            const QWidget* upper = above(a, b) ? a : b;
+            const QWidget* lower = upper == a ? b : a;
+            if (declared(deliberate, upper, lower)) {
+                const QWidget* panel = declaredPanel(deliberate, upper, lower);
+                if (upper == panel && !isControl(panel) && !seeThrough.count(panel)) {
+                    if (!paintsBackground(panel)) {
+                        seeThrough.insert(panel);
+                        out << QStringLiteral("see-through: %1 lies over %2 without painting its background")
+                                   .arg(describe(panel, window), describe(lower, window));
+                    } else if (panel->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+                        seeThrough.insert(panel);
+                        out << QStringLiteral("click-through: %1 lets the mouse through to %2")
+                                   .arg(describe(panel, window), describe(lower, window));
+                    }
+                }
+                continue;
+            }
+            if (declared(deliberate, lower, upper))
+                out << QStringLiteral("wrong order: %1 should lie over %2 but lies under it")
+                           .arg(describe(lower, window), describe(upper, window));
+            else if (isInput(lower))
+                out << QStringLiteral("covered: %1 lies under %2").arg(describe(lower, window), describe(upper, window));
+            else
+                out << QStringLiteral("overlap: %1 and %2").arg(describe(lower, window), describe(upper, window));
+        }
+    }
+    return out;
+}
+
+void show(QWidget& window, QSize size) {
+    if (size.isValid()) window.resize(size);
+    window.show();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace layout
