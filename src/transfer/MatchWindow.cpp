@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -53,16 +54,21 @@ MatchWindow::MatchWindow(ImportHost& host, const Design& design, QWidget* parent
                    Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(design.width, 7545));
 
-    PicFloorOrg = new QFrame(this);
+    // The viewport shows a part of the strip; HScroll1 alone moves it.
+    PicFloorOrg = new QScrollArea(this);
     PicFloorOrg->setObjectName(QStringLiteral("PicFloorOrg"));
+    PicFloorOrg->setFrameShape(QFrame::NoFrame);
+    PicFloorOrg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PicFloorOrg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTwips(PicFloorOrg, 60, 60, design.viewportWidth, 6675);
-    PicFloorOrg->setAutoFillBackground(true);
     QPalette grey = PicFloorOrg->palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    PicFloorOrg->setPalette(grey);
-    PicWorker = new QWidget(PicFloorOrg);
+    PicFloorOrg->viewport()->setPalette(grey);
+    PicFloorOrg->viewport()->setAutoFillBackground(true);
+    PicWorker = new QWidget;
     PicWorker->setObjectName(QStringLiteral("PicWorker"));
-    setTwips(PicWorker, 0, 0, design.viewportWidth, 6675);
+    PicWorker->resize(twipsSize(design.viewportWidth, 6675));
+    PicFloorOrg->setWidget(PicWorker);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -218,6 +224,6 @@ void MatchWindow::setWidths(QTableView* grid) {
 void MatchWindow::HScroll1_Change() {
     trap(design_.name, "HScroll1_Change", [&] {
         HScroll1->setMaximum(static_cast<int>(std::lround(stripWidthMm() / 11)));
-        PicWorker->move(twipsToPx(-10 * HScroll1->value() * kTwipsPerMm), PicWorker->y());
+        PicFloorOrg->horizontalScrollBar()->setValue(twipsToPx(10 * HScroll1->value() * kTwipsPerMm));
     });
 }

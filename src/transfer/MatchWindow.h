@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QTableView;
 class QWidget;
@@ -32,7 +33,7 @@ public:
     };
     MatchWindow(ImportHost& host, const Design& design, QWidget* parent);
 
-    QFrame* PicFloorOrg = nullptr;
+    QScrollArea* PicFloorOrg = nullptr;
     QWidget* PicWorker = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QVector<QComboBox*> cboField;

@@ -33,8 +33,12 @@ jetfixture::Table memberTable() {
     return t;
 }
 
+// mdbtools itself reads Jet 3 text in the code page it is told.
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MDB_JET3_CHARSET"), QStringLiteral("CP949"));
+    p.setProcessEnvironment(env);
     p.start(program, args);
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
@@ -51,15 +55,19 @@ const JetCase kJetCases[] = {
     {"jet3", jetfixture::Version::Jet3, false},
 };
 
+QString writeCase(const TempHome& home, const JetCase& c) {
+    const QString path = home.file(QStringLiteral("%1.mdb").arg(QLatin1String(c.name)));
+    jetfixture::write(path, {memberTable()}, {c.version, c.compress});
+    return path;
+}
+
 }  // namespace
 
 TEST(JetFixture, MdbtoolsReadsBackWhatWasWritten) {
     TempHome home;
     for (const JetCase& c : kJetCases) {
         SCOPED_TRACE(c.name);
-        const QString path = home.file(QStringLiteral("%1.mdb").arg(QLatin1String(c.name)));
-        jetfixture::write(path, {memberTable()}, {c.version, c.compress});
-        qputenv("MDB_JET3_CHARSET", "CP949");
+        const QString path = writeCase(home, c);
         EXPECT_EQ(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}).trimmed(), QStringLiteral("회원"));
         const QString schema = run(QStringLiteral("mdb-schema"), {path});
         EXPECT_TRUE(schema.contains(QStringLiteral("[성명]"))) << schema.toStdString();
@@ -139,8 +147,7 @@ TEST(Tables, JetFilesOfEveryVersionReadBackExactly) {
     TempHome home;
     for (const JetCase& c : kJetCases) {
         SCOPED_TRACE(c.name);
-        const QString path = home.file(QStringLiteral("%1.mdb").arg(QLatin1String(c.name)));
-        jetfixture::write(path, {memberTable()}, {c.version, c.compress});
+        const QString path = writeCase(home, c);
         ASSERT_EQ(tables::kindOf(path), tables::Kind::Jet);
         auto file = tables::open(path);
         const QVector<tables::Table> list = file->tables();

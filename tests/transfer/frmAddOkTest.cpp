@@ -4,6 +4,9 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include "LayoutCheck.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +15,11 @@ namespace {
 QString answer(int option, int button, QString* captions = nullptr) {
     ui::setModalHook([&](QDialog& d) {
         auto& w = dynamic_cast<frmAddOk&>(d);
-        if (captions) *captions = w.xOptFile[0]->text() + u'|' + w.xOptFile[1]->text();
+        if (captions) {
+            *captions = w.xOptFile[0]->text() + u'|' + w.xOptFile[1]->text();
+            layout::show(w);
+            EXPECT_THAT(layout::problems(&w), ::testing::IsEmpty());
+        }
         EXPECT_TRUE(w.xOptFile[0]->isChecked());
         if (option >= 0) w.xOptFile[option]->setChecked(true);
         if (button >= 0) w.Command1[button]->click();

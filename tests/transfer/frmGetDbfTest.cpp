@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
+#include "LayoutCheck.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +57,8 @@ struct DbfWindow : ImportFolder {
 TEST(frmGetDbf, OffersOneComboPerSourceColumnUpTo72) {
     DbfWindow f(100, 2);
     ASSERT_TRUE(f.open());
+    layout::show(*f.w);
+    EXPECT_THAT(layout::problems(f.w.get()), ::testing::IsEmpty());
     EXPECT_EQ(f.w->lastColumn(), 71);
     EXPECT_EQ(f.w->cboField.size(), 72);
     EXPECT_EQ(f.w->Data1->columnCount(), 72);

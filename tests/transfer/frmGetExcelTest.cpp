@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include "LayoutCheck.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
@@ -43,6 +46,8 @@ TEST(frmGetExcel, TheGridShowsTheFirstRowsWithColumnLettersAndTheCount) {
         x.text(4, 52, QStringLiteral("끝"));
     }
     ASSERT_TRUE(f.open());
+    layout::show(*f.w);
+    EXPECT_THAT(layout::problems(f.w.get()), ::testing::IsEmpty());
     EXPECT_EQ(f.w->gLblCount->text(), QStringLiteral("10건"));
     EXPECT_EQ(f.w->xGrdKyoY->rowCount(), 10);
     EXPECT_EQ(f.w->xGrdKyoY->columnCount(), 52);
