@@ -2,6 +2,7 @@
 
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
+#include "shared/DbTemplate.h"
 #include "shared/ErrLog.h"
 #include "shared/SettingsFile.h"
 
@@ -80,21 +81,7 @@ void createTables(dao::Database& db) {
 
 QString templatePath() { return QDir(sys::programFolder()).filePath(QStringLiteral("MemberC.mdb")); }
 
-void ensureTemplate() {
-    const QString path = templatePath();
-    if (QFileInfo::exists(path)) return;
-    // Built aside and moved in whole, so that a failed build leaves no half template.
-    const QString building = path + QStringLiteral(".new");
-    QFile::remove(building);
-    {
-        dao::Database db = dao::Database::Create(building);
-        createTables(db);
-    }
-    if (!QFile::rename(building, path)) {
-        QFile::remove(building);
-        if (!QFileInfo::exists(path)) dao::raise(dao::err::NotWritable, path);
-    }
-}
+void ensureTemplate() { ensureTemplateFile(templatePath(), createTables); }
 
 QString trashPath() {
     // A leftover "휴지통.MDB" is the trash file, not a reason for a second one.

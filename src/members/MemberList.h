@@ -1,32 +1,12 @@
 #pragma once
-// The open member database and the member list: the list's conditions and
-// order, the keyed record sets beside it, and the refresh that reopens them.
+// The member list's query and the refresh that reopens the list and the
+// keyed record sets beside it (their state is in shared/MemberState.h).
 #include "platform/dao/Dao.h"
+#include "shared/MemberState.h"
 
 #include <QString>
 #include <QVariantList>
 #include <array>
-
-// One condition of the list with its values, bound where it is used: the
-// text begins " where " (the first) or " and ".
-struct SqlCond {
-    QString text;
-    QVariantList values;
-};
-
-inline dao::Database gDbMember;       // the open member database
-// The member rows a job works on: every member after the start-up, later the
-// list's record set that a caller points it at.
-inline dao::Recordset* gRsWork = nullptr;
-inline dao::Recordset gRsMemberTbl;   // table 회원명부, index codeman
-inline dao::Recordset gRsAmount;      // table 금액, index PrimaryKey
-inline dao::Recordset gRsAmount2;     // a second one
-inline dao::Recordset gRsTemp;        // a scratch record set
-inline std::array<SqlCond, 10> gFindCond;  // the stacked list conditions
-inline QString gSql;                  // the last list query
-inline QVariantList gSqlValues;       // and its values
-// Set while a job walks the list: moving it then does not refill the record screen.
-inline bool gBusy = false;
 
 // "Select * from 회원명부 " + the conditions joined + " " + the order, with the
 // conditions' values in order, and the engine's delivery-code calls moved in

@@ -1,44 +1,13 @@
 #pragma once
 // The member grid's model: the columns the grid was given, over the list's
-// record set. Rows are read only when the view asks for them, a few hundred
-// kept at a time, so that a list of any length opens at once.
-#include "platform/dao/Dao.h"
+// record set, read on demand.
+#include "shared/RecordsetModel.h"
 
-#include <QAbstractTableModel>
-#include <QCache>
-#include <QVector>
-
-class MemberListModel : public QAbstractTableModel {
+class MemberListModel : public RecordsetModel {
     Q_OBJECT
 public:
-    struct Column {
-        int field;  // position of the field in the record set
-        QString caption;
-    };
+    using RecordsetModel::RecordsetModel;
 
-    explicit MemberListModel(QObject* parent = nullptr);
-
-    // The record set shown (nullptr: none); it must outlive its showing.
-    void setRecordset(dao::Recordset* rs);
-    // The record set's rows changed: forget what was read.
-    void reload();
-
-    // A new column at position (later ones move right).
-    void insertGridColumn(int position, int field, const QString& caption);
     // Binds the column at position to another field under another caption.
     void setGridColumn(int position, int field, const QString& caption);
-    const QVector<Column>& gridColumns() const { return columns_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-private:
-    const QVariantList* row(int r) const;
-
-    dao::Recordset* rs_ = nullptr;
-    int rowCount_ = 0;
-    QVector<Column> columns_;
-    mutable QCache<int, QVariantList> rows_{512};
 };

@@ -1,7 +1,7 @@
 #include "members/frmTop.h"
 
 #include "shared/PassOver.h"
-#include "members/AccountLists.h"
+#include "shared/AccountLists.h"
 #include "members/DbChoice.h"
 #include "members/FieldRoles.h"
 #include "members/ListOrder.h"
@@ -119,6 +119,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildDuesPanel();
     buildNewRecordCommands();
     buildDuesTools();
+    buildPrintTools();
     // The grid and Data1 follow each other: a row chosen in the grid moves the
     // list (and so redisplays the record), a move of the list marks its row.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -3,7 +3,7 @@
 // member list and the work panels inside its content frame xFrame. It opens
 // the member and postal databases when it loads, keeps them for the run, and
 // saves its settings when it unloads.
-#include "members/DataControl.h"
+#include "shared/DataControl.h"
 #include "members/DbOpen.h"
 #include "members/FieldCaptions.h"
 #include "members/MemberList.h"
@@ -354,6 +354,12 @@ public:
     void xCmdNap_Click();
     void xCmdMi_Click();
     void xCmdNa_Click();
+
+    // --- What the print engine sees of the screen (frmTopPrint.cpp).
+    class PrintTools* printTools = nullptr;
+    friend class PrintTools;
+    void buildPrintTools();
+    class PrintHost& printHost();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)

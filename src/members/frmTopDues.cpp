@@ -11,7 +11,7 @@
 #include "dues/GiroOcrCommand.h"
 #include "dues/ResultSheetCommands.h"
 #include "shared/WaitCursor.h"
-#include "members/AccountLists.h"
+#include "shared/AccountLists.h"
 #include "members/MemberList.h"
 #include "members/RecordFlags.h"
 #include "members/StartupRules.h"

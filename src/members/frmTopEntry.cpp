@@ -3,7 +3,7 @@
 // checks made when the box is left.
 #include "maintenance/AmountFields.h"
 #include "shared/PassOver.h"
-#include "members/AccountLists.h"
+#include "shared/AccountLists.h"
 #include "members/EntryRules.h"
 #include "members/FieldRoles.h"
 #include "shared/FindState.h"

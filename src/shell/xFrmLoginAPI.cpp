@@ -8,6 +8,7 @@
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
+#include "shell/SocialMarks.h"
 #include "shared/OAuthProvider.h"
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
@@ -84,18 +85,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const char* codes[] = {"google", "kakao", "naver"};
-        const QColor fills[] = {QColor(255, 255, 255), QColor(254, 229, 0), QColor(3, 199, 90)};
         const double lefts[] = {60, 1770, 3510};
         p.setFont(namedFont("굴림", 9, true));
-        for (int i = 0; i < 3; ++i) {
-            const QRect r = twipsRect(lefts[i], 30, 1545, 330);
-            p.setPen(QColor(120, 120, 120));
-            p.setBrush(fills[i]);
-            p.drawRoundedRect(r, 4, 4);
-            p.setPen(i == 2 ? Qt::white : Qt::black);
-            p.drawText(r, Qt::AlignCenter, Api::OAuthProvKo(QString::fromLatin1(codes[i])) + QStringLiteral(" 로그인"));
-        }
+        for (int i = 0; i < 3; ++i)
+            drawSocialMark(p, twipsRect(lefts[i], 30, 1545, 330), i,
+                           Api::OAuthProvKo(socialProviderCode(i)) + QStringLiteral(" 로그인"));
     }
 };
 

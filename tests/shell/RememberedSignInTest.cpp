@@ -84,3 +84,26 @@ TEST_F(RememberedSignInTest, AThreeLineFileAndTheOlderScrambledForm) {
 }
 
 }  // namespace
+
+TEST(RememberedSignInThreeLines, TheSmsWindowWritesExactlyThreeLinesAndDropsTheProvider) {
+    TempHome home;
+    qputenv("COMPUTERNAME", "OFFICE-PC");
+    Gm::GetDir();
+    QDir().mkpath(gAppPath + QStringLiteral("옵션"));
+    RememberedSignIn::write(true, QStringLiteral("member1"), QStringLiteral("pw"), QStringLiteral("kakao"));
+    RememberedSignIn::writeThreeLines(true, QStringLiteral("smsid"), QStringLiteral("sms-pw"));
+    const QStringList l = SettingsFile::readLines(RememberedSignIn::path());
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[2], "1");
+    EXPECT_FALSE(l.join(u'|').contains(QStringLiteral("sms")));
+    const RememberedSignIn::Values v = RememberedSignIn::restore();
+    EXPECT_EQ(v.id, "smsid");
+    EXPECT_EQ(v.password, "sms-pw");
+    EXPECT_FALSE(v.hasProvider);
+
+    RememberedSignIn::writeThreeLines(false, QStringLiteral("smsid"), QStringLiteral("sms-pw"));
+    QFile f(RememberedSignIn::path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\r\n\r\n0\r\n"));
+    qunsetenv("COMPUTERNAME");
+}

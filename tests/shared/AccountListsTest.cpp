@@ -1,4 +1,4 @@
-#include "members/AccountLists.h"
+#include "shared/AccountLists.h"
 
 #include "TestSupport.h"
 #include "shared/InstallSettings.h"

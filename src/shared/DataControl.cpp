@@ -1,4 +1,4 @@
-#include "members/DataControl.h"
+#include "shared/DataControl.h"
 
 void DataControl::setRecordset(dao::Recordset rs) {
     Recordset = std::move(rs);

@@ -1,0 +1,51 @@
+#pragma once
+// The page model of the preview: from the document kind and the windows
+// loaded under the preview, the preview page size, the printer's page
+// setup, the items a page with the page count, and the drawing of a page by
+// the kind's renderer.
+#include "platform/printing/Printers.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class DrawPrimitives;
+class PrintHost;
+
+// Items (list rows, labels, envelopes, slips) on one page, set by the
+// paging and read by every renderer; kept between previews.
+inline short gItemsPerPage = 0;
+
+class PageModel {
+public:
+    // --- the preview's fields and controls the model reads and writes
+    double PicWorkerWidth = 210;   // mm
+    double PicWorkerHeight = 297;  // mm
+    struct ScrollSteps {
+        int SmallChange = 1;
+        int LargeChange = 1;
+    };
+    ScrollSteps HScroll1, VScroll1;
+    std::array<QString, 5> cboFontSize;  // the five size lists' texts
+    QString cboFontName = QStringLiteral("바탕체");
+    QString xCboPrinter;
+    // Our platform reports itself as Windows 95/98: custom page sizes are
+    // always set.
+    QString OsFamily = QStringLiteral("Window 95/98");
+    // Rows of the giro carry-over table the preview opened; unset when none is.
+    std::function<long()> carryOverRows;
+    PrintHost* host = nullptr;
+
+    long TotalPages = 0;
+    long CurPage = 1;
+    float LineUnit = 0;
+
+    // Preview page size and scroll steps.
+    void SizeChange();
+    // The printer's paper, orientation and custom size into setup.
+    void psPageSetup(printing::PageSetup& setup) const;
+    // LineUnit, gItemsPerPage and TotalPages.
+    void psPaginate();
+    // Draws page CurPage on the primitives' current surface.
+    void DrawScreen(DrawPrimitives& draw);
+};

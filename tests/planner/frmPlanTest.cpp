@@ -1,0 +1,295 @@
+#include "planner/frmPlan.h"
+
+#include "PlanFixture.h"
+#include "planner/DataBar.h"
+#include "planner/PlanGridModel.h"
+#include "shared/Twips.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The planner of one test, unloaded at its end.
+struct Planner {
+    ScriptedUi ui;  // made first: the load's boxes come here
+    frmPlan& w = frmPlan::instance();
+    ~Planner() { unload(); }
+    static void unload() {
+        if (frmPlan::isLoaded()) frmPlan::instance().close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList months() const {
+        QStringList out;
+        for (int i = 0; i < w.List1->count(); ++i) out << w.List1->item(i)->text();
+        return out;
+    }
+    // The grid's rows as "date|content|time|remark|done".
+    QStringList grid() const {
+        QStringList out;
+        const PlanGridModel& m = *w.gridModel();
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < m.columnCount(); ++c) cells << m.data(m.index(r, c)).toString();
+            out << cells.join(u'|');
+        }
+        return out;
+    }
+    QString entry() const {
+        QStringList cells;
+        for (QLineEdit* t : w.txtPlan) cells << t->text();
+        cells << (w.chkEnd->isChecked() ? QStringLiteral("완결") : QString());
+        return cells.join(u'|');
+    }
+    int at() const { return w.Data1->data.AbsolutePosition(); }
+};
+
+const QDateTime kToday(QDate(2024, 3, 10), QTime(14, 7, 9));
+
+// Two March entries and one in April.
+void seedTwoMonths(const TempHome& home) {
+    plan::seed(home, {plan::row("2024.03.05", "회의", "10:00", "2024.03.01 09:00:00"),
+                      plan::row("2024.03.01", "점심", "12:00", "2024.03.01 09:00:01"),
+                      plan::row("2024.04.02", "출장", "", "2024.03.01 09:00:02")});
+}
+
+TEST(frmPlan, AnEmptyDatabaseShowsTodayAndSaveAddsTheFirstEntryThatOutlivesARestart) {
+    TempHome home;
+    FixedClock clock(kToday);
+    {
+        Planner p;
+        EXPECT_TRUE(p.months().isEmpty());
+        EXPECT_EQ(p.w.txtPlan[0]->text(), QStringLiteral("2024.03.10"));
+        EXPECT_EQ(p.w.viewRows(), 0);
+        EXPECT_EQ(p.w.Data1->Caption(), p.w.PlanPath + p.w.PlanName);
+        p.w.txtPlan[1]->setText(QStringLiteral("첫 일정"));
+        p.w.CmdButton_Click(0);
+        EXPECT_TRUE(p.w.browseMode());
+        EXPECT_EQ(p.months(), QStringList{QStringLiteral("2024.03")});
+        EXPECT_EQ(p.grid(), QStringList{QStringLiteral("2024.03.10|첫 일정|||")});
+        EXPECT_EQ(p.w.LastDate, QStringLiteral("2024.03.10"));
+    }
+    dao::Database db = dao::Database::Open(plan::defaultDb(home));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT datetime FROM plan")).toString(), QStringLiteral("2024.03.10 14:07:09"));
+    Planner again;
+    EXPECT_EQ(again.grid(), QStringList{QStringLiteral("2024.03.10|첫 일정|||")});
+}
+
+TEST(frmPlan, TheGridHasItsFiveColumnsAndOpensOnTheMonthOfToday) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    QStringList captions;
+    for (int c = 0; c < p.w.gridModel()->columnCount(); ++c)
+        captions << p.w.gridModel()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{"날짜", "내용", "시간", "비고", "완결"}));
+    const int widths[] = {1215, 4395, 795, 1935, 915};
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(p.w.DBGrid1->columnWidth(c), twipsToPx(widths[c])) << c;
+    EXPECT_EQ(p.months(), (QStringList{"2024.04", "2024.03"}));
+    EXPECT_EQ(p.w.List1->currentRow(), 1);
+    EXPECT_EQ(p.grid(), (QStringList{"2024.03.01|점심|12:00||", "2024.03.05|회의|10:00||"}));
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.01|점심|12:00||"));
+    EXPECT_EQ(p.w.Data1->Caption(), p.w.PlanPath + p.w.PlanName + QStringLiteral("(1/2)"));
+    QStringList menu;
+    for (QAction* a : p.w.mnuFindSql) menu << a->text();
+    EXPECT_EQ(menu, (QStringList{"날짜", "내용", "시간", "비고", "완결"}));
+}
+
+TEST(frmPlan, NewEntryModeSwapsTheButtonsAndCancelWritesNothing) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    p.w.Data1->data.setAbsolutePosition(1);
+    p.w.CmdButton_Click(1);
+    EXPECT_FALSE(p.w.browseMode());
+    EXPECT_FALSE(p.w.cmdButton[3]->isHidden());
+    EXPECT_FALSE(p.w.cmdButton[2]->isEnabled());
+    EXPECT_FALSE(p.w.cmdButton[4]->isEnabled());
+    EXPECT_FALSE(p.w.List1->isEnabled());
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.10||||"));
+    p.w.txtPlan[1]->setText(QStringLiteral("버릴 일정"));
+    p.w.CmdButton_Click(3);
+    EXPECT_TRUE(p.w.browseMode());
+    EXPECT_TRUE(p.w.List1->isEnabled());
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.05|회의|10:00||"));
+    EXPECT_EQ(plan::stored(home).size(), 3);
+}
+
+TEST(frmPlan, ANewEntryInTheMonthShownBecomesTheLastCurrentRow) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    p.w.CmdButton_Click(1);
+    p.w.txtPlan[1]->setText(QStringLiteral("새 일정"));
+    p.w.chkEnd->setChecked(true);  // held for the save, not written alone
+    p.w.CmdButton_Click(0);
+    EXPECT_EQ(p.grid().size(), 3);
+    EXPECT_EQ(p.at(), 2);
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.10|새 일정|||완결"));
+    EXPECT_EQ(p.w.Data1->Caption(), p.w.PlanPath + p.w.PlanName + QStringLiteral("(3/3)"));
+    EXPECT_EQ(plan::stored(home).last(), QStringLiteral("2024.03.10|새 일정|||완결"));
+}
+
+TEST(frmPlan, ANewEntryInAnotherMonthRebuildsTheListWhileTheGridStays) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    p.w.CmdButton_Click(1);
+    p.w.txtPlan[0]->setText(QStringLiteral("2024.06.01"));
+    p.w.txtPlan[1]->setText(QStringLiteral("여름 일정"));
+    p.w.CmdButton_Click(0);
+    EXPECT_EQ(p.months(), (QStringList{"2024.06", "2024.04", "2024.03"}));
+    EXPECT_EQ(p.grid().size(), 2) << "still March";
+    EXPECT_EQ(p.w.LastDate, QStringLiteral("2024.06.01"));
+    p.w.Form_Activate();
+    EXPECT_EQ(p.grid(), QStringList{QStringLiteral("2024.06.01|여름 일정|||")});
+}
+
+TEST(frmPlan, BrowseModeSaveAndTheDoneBoxRewriteTheCurrentEntryOnly) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    p.w.Data1->data.setAbsolutePosition(1);
+    p.w.txtPlan[2]->setText(QStringLiteral("11:30"));
+    p.w.CmdButton_Click(0);
+    p.w.chkEnd->click();
+    EXPECT_EQ(plan::stored(home), (QStringList{"2024.03.05|회의|11:30||완결", "2024.03.01|점심|12:00||",
+                                               "2024.04.02|출장|||"}));
+    dao::Database db = dao::Database::Open(plan::defaultDb(home));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT datetime FROM plan WHERE plancontent = '회의'")).toString(),
+              QStringLiteral("2024.03.01 09:00:00"))
+        << "the stamp is never rewritten";
+    EXPECT_EQ(p.grid()[1], QStringLiteral("2024.03.05|회의|11:30||완결"));
+    p.w.chkEnd->click();
+    EXPECT_EQ(plan::stored(home)[0], QStringLiteral("2024.03.05|회의|11:30||"));
+}
+
+TEST(frmPlan, NullsAreShownAndStoredAsEmptyText) {
+    TempHome home;
+    FixedClock clock(kToday);
+    plan::seed(home, {{QStringLiteral("2024.03.02"), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
+    Planner p;
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.02||||"));
+    EXPECT_EQ(plan::stored(home), QStringList{QStringLiteral("2024.03.02||||")});
+}
+
+TEST(frmPlan, DeleteAsksAndShowsTheRowThatFollowed) {
+    TempHome home;
+    FixedClock clock(kToday);
+    plan::seed(home, {plan::row("2024.03.01", "가", "", "1"), plan::row("2024.03.02", "나", "", "2"),
+                      plan::row("2024.03.03", "다", "", "3")});
+    Planner p;
+    ScriptedUi& ui = p.ui;
+    p.w.Data1->data.setAbsolutePosition(1);
+    ui.then(ui::Answer::No);
+    p.w.CmdButton_Click(2);
+    EXPECT_EQ(plan::stored(home).size(), 3);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].title, QStringLiteral("삭   제"));
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("현재 선택된 데이타를 정말로 삭제 하시겠습니까?"));
+    ui.then(ui::Answer::Yes);
+    p.w.CmdButton_Click(2);
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.03|다|||"));
+    EXPECT_EQ(p.grid().size(), 2);
+    ui.then(ui::Answer::Yes);
+    p.w.CmdButton_Click(2);  // the last row of the view
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.01|가|||"));
+    EXPECT_EQ(p.at(), 0);
+}
+
+TEST(frmPlan, AMonthEmptiedByDeletesLeavesTheListAtTheNextDelete) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    ScriptedUi& ui = p.ui;
+    for (int i = 0; i < 2; ++i) {
+        ui.then(ui::Answer::Yes);
+        p.w.CmdButton_Click(2);
+    }
+    EXPECT_EQ(p.w.viewRows(), 0);
+    EXPECT_EQ(p.entry(), QStringLiteral("||||"));
+    EXPECT_EQ(p.months(), (QStringList{"2024.04", "2024.03"}));
+    ui.then(ui::Answer::Yes);
+    p.w.CmdButton_Click(2);
+    EXPECT_EQ(p.months(), QStringList{QStringLiteral("2024.04")});
+}
+
+TEST(frmPlan, TheDeleteKeyOnAMonthDeletesOnlyWhatTheSearchMatches) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    ScriptedUi& ui = p.ui;
+    p.w.WherePrefix = {QStringLiteral(" where (plancontent = ?)  and "), {QStringLiteral("점심")}};
+    p.w.List1->setCurrentRow(1);
+    ui.then(ui::Answer::Yes);
+    QTest::keyClick(p.w.List1, Qt::Key_Delete);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("현재 선택된 년/월의 모든 데이타를 정말로 삭제 하시겠습니까?")});
+    EXPECT_EQ(plan::stored(home), (QStringList{"2024.03.05|회의|10:00||", "2024.04.02|출장|||"}));
+    p.w.cmdFirst_Click();
+    EXPECT_EQ(p.grid(), QStringList{QStringLiteral("2024.03.05|회의|10:00||")});
+}
+
+TEST(frmPlan, TwoSelectedRowsStayWhileOneFollowsTheCurrentRow) {
+    TempHome home;
+    FixedClock clock(kToday);
+    plan::seed(home, {plan::row("2024.03.01", "가"), plan::row("2024.03.02", "나"), plan::row("2024.03.03", "다")});
+    Planner p;
+    auto selected = [&] {
+        QList<int> rows;
+        for (const QModelIndex& i : p.w.DBGrid1->selectionModel()->selectedRows()) rows << i.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    p.w.Data1->data.setAbsolutePosition(2);
+    EXPECT_EQ(selected(), QList<int>{2});
+    EXPECT_EQ(p.w.DBGrid1->currentIndex().row(), 2);
+    p.w.DBGrid1->selectionModel()->select(p.w.gridModel()->index(0, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    p.w.Data1->data.setAbsolutePosition(1);
+    EXPECT_EQ(selected(), (QList<int>{0, 2}));
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.02|나|||"));
+}
+
+TEST(frmPlan, PickingAMonthShowsItUntilThePlannerIsActivatedAgain) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    p.w.List1->setCurrentRow(0);
+    EXPECT_EQ(p.grid(), QStringList{QStringLiteral("2024.04.02|출장|||")});
+    EXPECT_EQ(p.w.LastDate, QStringLiteral("2024.03.10"));
+    p.w.Form_Activate();
+    EXPECT_EQ(p.grid().size(), 2);
+    EXPECT_EQ(p.w.List1->currentRow(), 1);
+
+    QMessageBox own(QMessageBox::Information, QString(), QString(), QMessageBox::Ok, &p.w);
+    QMessageBox other(QMessageBox::Information, QString(), QString(), QMessageBox::Ok);
+    QWidget mainScreen;
+    EXPECT_FALSE(p.w.activationRebuilds(&own));
+    EXPECT_TRUE(p.w.activationRebuilds(&other));
+    EXPECT_TRUE(p.w.activationRebuilds(&mainScreen));
+}
+
+TEST(frmPlan, AGridEditIsWrittenToItsRow) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    EXPECT_TRUE(p.w.gridModel()->setData(p.w.gridModel()->index(1, 3), QStringLiteral("준비물")));
+    EXPECT_EQ(plan::stored(home)[0], QStringLiteral("2024.03.05|회의|10:00|준비물|"));
+}
+
+}  // namespace

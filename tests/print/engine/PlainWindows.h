@@ -1,0 +1,67 @@
+#pragma once
+// The settings windows as plain values, for the page model's tests.
+#include "print/engine/PrintWindows.h"
+
+#include <array>
+
+struct PlainEnvelope : CardWindow {
+    QString height = QStringLiteral("114.3"), man = QStringLiteral("1");
+    bool across = false;  // frmCard's "가로"
+    QString Text1(int) const override { return height; }
+    QString txtMan() const override { return man; }
+    bool OptPos(int index) const override { return index == 3 && across; }
+};
+
+struct PlainNews : NewsWindow {
+    QString height = QStringLiteral("93.13");
+    bool two = true;
+    QString Text1(int) const override { return height; }
+    bool optDan(int index) const override { return index == 0 ? two : !two; }
+};
+
+struct PlainSheet : ContLabelWindow {
+    QString height = QStringLiteral("280"), rows = QStringLiteral("6"), jang = QStringLiteral("1"),
+            start = QStringLiteral("1");
+    bool one = false;
+    QString txtHeight() const override { return height; }
+    QString txtHeight3() const override { return rows; }
+    bool ChkOne() const override { return one; }
+    QString txtJang() const override { return jang; }
+    QString txtName() const override { return start; }
+};
+
+struct PlainLabelA4 : LabelA4Window {
+    int sheet = 1;
+    bool one = false;
+    QString jang = QStringLiteral("1"), first = QStringLiteral("0");
+    int xCboKindLabel() const override { return sheet; }
+    bool ChkOne() const override { return one; }
+    QString txtJang() const override { return jang; }
+    QString xTxtFirst() const override { return first; }
+};
+
+struct PlainTak : FreeFormWindow {
+    QString height = QStringLiteral("297");
+    QString txtHeight() const override { return height; }
+};
+
+struct PlainDiary : DiaryWindow {
+    bool single = true;
+    bool OptTwo(int index) const override { return index == 0 ? single : !single; }
+};
+
+struct PlainPrnOpt : PrnOptWindow {
+    std::array<bool, 20> ticks{};
+    bool line = false;
+    bool chkPrint2(int index) const override { return ticks[index]; }
+    bool chkLine() const override { return line; }
+};
+
+struct PlainViri : ViriWindow {
+    int paper = 0;
+    QString height = QStringLiteral("89");
+    bool old = false;
+    bool optPaper(int index) const override { return index == paper; }
+    QString txtHeight() const override { return height; }
+    bool xChkOld() const override { return old; }
+};
