@@ -3,11 +3,16 @@
 #include "members/frmTop.h"
 
 #include "members/FieldRoles.h"
+#include "members/DbOpen.h"
+#include "members/MemberDb.h"
 #include "members/MemberList.h"
+#include "members/NewRecord.h"
 #include "transfer/ImportCommand.h"
 #include "transfer/ImportHost.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 
@@ -29,6 +34,22 @@ public:
     void pointWorkAtList() override { gRsWork = &top_.Data1->Recordset; }
     void reloadList() override { top_.cmdFirst_Click(); }
     void openFileCommand() override { top_.mnuOpen_Click(0); }
+
+    dao::Database& memberDb() override { return gDbMember; }
+    qint64 nextCodeman(dao::Database& db) override { return MemberDb::NextCodeman(db); }
+    QString nextCustomerCode(dao::Database& db, const QString& prefix, const QString& width) override {
+        return NewRecord::nextCustomerCode(db, prefix, width);
+    }
+    QString padCounter(qint64 counter, const QString& width) override { return NewRecord::padCounter(counter, width); }
+    bool autoCustomerCode() override { return top_.xChkNumber->isChecked(); }
+    QString codePrefix() override { return top_.xTxtCount->text(); }
+    QString codeWidth() override { return top_.xTxtCount0->text(); }
+    bool isDateColumn(int column) override {
+        return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Nal, column);
+    }
+    QDate workingDate() override { return top_.workingDate(); }
+    void copyTemplate(const QString& file) override { DbOpen::copyTemplate(file); }
+    bool existsAnyCase(const QString& path) override { return DbOpen::existsAnyCase(path); }
 
 private:
     frmTop& top_;

@@ -75,7 +75,7 @@ void gsCatchExcel(ImportHost& host, const QString& folder, const QString& fileNa
     logAndRethrow("Top", "gsCatchExcel", [&] {
         QDir().mkpath(QDir(gAppPath).filePath(QStringLiteral("Excel")));
         gFileName = QDir(folder).filePath(fileName);
-        frmGetExcel::run(host);
+        frmGetExcel::run(host, fileName);
         host.reloadList();
         if (gFindFrom == u"1") host.openFileCommand();
     });
@@ -127,7 +127,7 @@ void run(ImportHost& host, int index) {
     }
     host.pointWorkAtList();
     wait.reset();
-    frmGetDbf::run(host, *source, table);
+    frmGetDbf::run(host, *source, table, fileName);
     source.reset();
     afterWindow(host, copy);
 }

@@ -5,7 +5,14 @@
 #include "shared/Twips.h"
 #include "transfer/ColumnMapping.h"
 #include "transfer/ImportHost.h"
+#include "shared/AppTitle.h"
 #include "shared/DbPath.h"
+#include "shared/BulkResult.h"
+#include "shared/WaitCursor.h"
+#include "transfer/MergeRun.h"
+#include "transfer/frmAddOk.h"
+
+#include <QDir>
 
 #include <QComboBox>
 #include <QFrame>
@@ -116,6 +123,57 @@ MatchWindow::MatchWindow(ImportHost& host, const Design& design, QWidget* parent
     cmdGet[0]->setToolTip(QStringLiteral("결합"));
     cmdGet[1]->setToolTip(QStringLiteral("닫기"));
     targets_ = ColumnMapping::targetList(host_.fieldCaptions());
+}
+
+bool MatchWindow::chooseTarget(Target& target) {
+    const QString name = MergeRules::newFileName(gDbPath, sourceTitle,
+                                                 [this](const QString& p) { return host_.existsAnyCase(p); });
+    const QString answer = frmAddOk::ask(name, sourceTitle, gDbName, this);
+    if (answer.isEmpty()) return false;
+    if (answer == u"0") {
+        target.db = &host_.memberDb();
+        return true;
+    }
+    const QString path = QDir(gDbPath).filePath(name);
+    if (!host_.existsAnyCase(path)) host_.copyTemplate(path);
+    target.own = dao::Database::Open(path);
+    target.db = &*target.own;
+    return true;
+}
+
+MergeRules::Settings MatchWindow::settings(MergeRules::Window window) const {
+    MergeRules::Settings s;
+    s.window = window;
+    s.positions = choices();
+    for (int i = 0; i <= lastColumn_ && i < cboField.size(); ++i) s.texts << cboField[i]->currentText();
+    s.group = xCboGroup->currentText();
+    s.company = Option1[0]->isChecked();
+    s.chinVisible = !xtxtChin->isHidden();
+    s.chin = xtxtChin->text();
+    s.autoCode = host_.autoCustomerCode();
+    s.workingDate = host_.workingDate();
+    s.isDateColumn = [this](int k) { return host_.isDateColumn(k); };
+    return s;
+}
+
+bool MatchWindow::merge(MergeRules::Window window, const char* noColumn,
+                        const std::function<void(const MergeRun::RowSink&)>& source,
+                        const std::function<QString(int stored)>& endText) {
+    Target target;
+    if (!chooseTarget(target)) return false;
+    const MergeRules::RecordBuilder builder(settings(window), MergeRun::memberFields(*target.db));
+    if (builder.mappedCount() == 0) {
+        ui::message(QString::fromUtf8(noColumn), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return false;
+    }
+    MergeRun::Outcome out;
+    {
+        WaitCursor wait;
+        out = MergeRun::run(*target.db, builder, host_, source, window == MergeRules::Window::Sheet, design_.name);
+    }
+    target.own.reset();
+    ui::message(withFailureLine(endText(out.stored), out.failed), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+    return true;
 }
 
 void MatchWindow::Form_Load() {

@@ -4,9 +4,14 @@
 // the scroll bar moves sideways, and the bottom row with the saved mappings,
 // the counter, the address choice, the group, the code prefix and the
 // merge and close buttons.
+#include "platform/dao/Dao.h"
+#include "transfer/MergeRules.h"
+
 #include <QDialog>
 #include <QVector>
 #include <array>
+#include <functional>
+#include <optional>
 
 class ImportHost;
 class QComboBox;
@@ -47,6 +52,9 @@ public:
     QLineEdit* xtxtChin = nullptr;
     std::array<QPushButton*, 2> cmdGet{};
 
+    // The source file's name without folder (the file dialog's title).
+    QString sourceTitle;
+
     // The last source column offered (L); -1 before the set-up.
     int lastColumn() const { return lastColumn_; }
     // The position chosen in each combo 0..L, -1 for none.
@@ -60,6 +68,23 @@ public:
     void GetMP3List(const QString& folder, QComboBox* list);
 
 protected:
+    // Where a merge writes: the open member file, or a file of its own.
+    struct Target {
+        std::optional<dao::Database> own;
+        dao::Database* db = nullptr;
+    };
+    // The new-file name, the question of frmAddOk and the target opened;
+    // false when the user cancelled.
+    bool chooseTarget(Target& target);
+    MergeRules::Settings settings(MergeRules::Window window) const;
+    // The merge button's run: the target, the check for a chosen column
+    // (noColumn shown when there is none), the rows of source, and the end
+    // box made by endText from the records stored. False when it stopped
+    // before writing.
+    bool merge(MergeRules::Window window, const char* noColumn,
+               const std::function<void(const std::function<void(const QVector<QVariant>&, const QVector<bool>&)>&)>& source,
+               const std::function<QString(int stored)>& endText);
+
     void Form_Load();
     // Combo i with its arrow; "선택 안함" chosen unless left empty.
     void addTarget(int column, bool chooseNone);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
+#include "transfer/MergeRun.h"
 #include "shared/DbPath.h"
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
@@ -55,7 +56,7 @@ frmGetDbf::frmGetDbf(ImportHost& host, tables::TableFile& source, const QString&
     setTwips(DBGrid1, kDesign.gridLeft, kDesign.gridTop, 14000, 6000);
     DBGrid1->hide();
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { Data1_Reposition(); });
-    connect(cmdGet[1], &QPushButton::clicked, this, [this] { cmdGet_Click(1); });
+    for (int i = 0; i < 2; ++i) connect(cmdGet[i], &QPushButton::clicked, this, [this, i] { cmdGet_Click(i); });
     Form_Load();
 }
 
@@ -102,10 +103,27 @@ void frmGetDbf::Data1_Reposition() {
 }
 
 void frmGetDbf::cmdGet_Click(int index) {
-    if (index == 1) close();
+    if (index == 1) {
+        close();
+        return;
+    }
+    trap("frmGetDbf", "cmdGet_Click", [&] {
+        const int columns = lastColumn() + 1;
+        const bool done = merge(
+            MergeRules::Window::Table, "결합하려는 항목을 한개이상 선택해 주세요",
+            [&](const MergeRun::RowSink& sink) {
+                for (const tables::Row& r : Data1->rows()) sink(r.mid(0, columns), {});
+            },
+            [](int stored) { return QStringLiteral("%1건의 데이타가 성공적으로 결합되었습니다").arg(stored); });
+        if (!done) return;
+        ColumnMapping::save(mappingPath(), choices());
+        ColumnMapping::rememberName(mappingFolder(), xCboPosition->currentText());
+        close();
+    });
 }
 
-void frmGetDbf::run(ImportHost& host, tables::TableFile& source, const QString& table) {
+void frmGetDbf::run(ImportHost& host, tables::TableFile& source, const QString& table, const QString& title) {
     frmGetDbf window(host, source, table, host.window());
+    window.sourceTitle = title;
     if (window.Form_Resize()) ui::showModal(window);
 }

@@ -46,7 +46,7 @@ public:
     void cmdGet_Click(int index);
 
     // Loads, sets up and shows the window modally.
-    static void run(ImportHost& host, tables::TableFile& source, const QString& table);
+    static void run(ImportHost& host, tables::TableFile& source, const QString& table, const QString& title);
 
 private:
     void showCodePrefix();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
+#include "transfer/MergeRun.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/Twips.h"
@@ -34,7 +35,7 @@ frmGetExcel::frmGetExcel(ImportHost& host, QWidget* parent) : MatchWindow(host, 
     setTwips(xGrdKyoY, kDesign.gridLeft, kDesign.gridTop, 14000, 5985);
     xtxtChin->setAlignment(Qt::AlignCenter);
     gLblCount->setText(QStringLiteral("전체건수"));
-    connect(cmdGet[1], &QPushButton::clicked, this, [this] { cmdGet_Click(1); });
+    for (int i = 0; i < 2; ++i) connect(cmdGet[i], &QPushButton::clicked, this, [this, i] { cmdGet_Click(i); });
     Form_Load();
 }
 
@@ -57,7 +58,7 @@ bool frmGetExcel::psGridSet() {
         return false;
     }
     WaitCursor wait;
-    xl::SheetReader sheet;
+    xl::SheetReader& sheet = sheet_;
     try {
         sheet = xl::SheetReader::openFirstSheet(copy);
     } catch (const AppError& e) {
@@ -105,10 +106,33 @@ bool frmGetExcel::Form_Resize() {
 }
 
 void frmGetExcel::cmdGet_Click(int index) {
-    if (index == 1) close();
+    if (index == 1) {
+        close();
+        return;
+    }
+    trap("frmGetExcel", "cmdGet_Click", [&] {
+        const int columns = lastColumn() + 1;
+        const bool done = merge(
+            MergeRules::Window::Sheet, "해당 필드의 좌측 체크박스에 체크해 주세요",
+            [&](const MergeRun::RowSink& sink) {
+                QVector<QVariant> values(columns);
+                QVector<bool> errors(columns);
+                // Up to the last filled row the reader met, gaps included.
+                for (int r = 1; r <= extent.lastRow; ++r) {
+                    for (int i = 0; i < columns; ++i) {
+                        values[i] = sheet_.text(r, i + 1);
+                        errors[i] = sheet_.isError(r, i + 1);
+                    }
+                    sink(values, errors);
+                }
+            },
+            [](int stored) { return QStringLiteral("%1건의 엑셀자료가 성공적으로 결합되었습니다").arg(stored); });
+        if (done) close();
+    });
 }
 
-void frmGetExcel::run(ImportHost& host) {
+void frmGetExcel::run(ImportHost& host, const QString& title) {
     frmGetExcel window(host, host.window());
+    window.sourceTitle = title;
     if (window.Form_Resize()) ui::showModal(window);
 }

@@ -23,8 +23,14 @@ public:
     bool psGridSet();
     void cmdGet_Click(int index);
 
+private:
+    // The sheet as the reader read it; the merge takes the same rows, since
+    // the working copy does not change while the window is open.
+    xl::SheetReader sheet_;
+
+public:
     // The working copy's path.
     static QString workingCopy();
     // Loads, sets up and shows the window modally.
-    static void run(ImportHost& host);
+    static void run(ImportHost& host, const QString& title);
 };

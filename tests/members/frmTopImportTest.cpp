@@ -4,6 +4,7 @@
 #include "LoadedScreen.h"
 #include "ScriptedFileDialog.h"
 #include "members/FieldRoles.h"
+#include "transfer/frmAddOk.h"
 #include "transfer/frmGetDbf.h"
 
 #include <QAction>
@@ -38,4 +39,33 @@ TEST_F(LoadedScreen, ImportItemsOpenTheMatchingWindowOverTheScreensList) {
     EXPECT_EQ(targets[5], top->Label1[3]->text() + QStringLiteral(" #2"));
     EXPECT_EQ(groups, (QStringList{QStringLiteral("그룹명 입력/선택"), QStringLiteral("서울")}));
     EXPECT_TRUE(workIsList);
+}
+
+TEST_F(LoadedScreen, MergedMembersShowInTheMainList) {
+    members(2);
+    load();
+    const QString source = home.file(QStringLiteral("명부.mdb"));
+    jetfixture::write(source, {{QStringLiteral("명부"), {{QStringLiteral("이름"), jetfixture::Type::Text, 10}},
+                                {{QStringLiteral("홍길동")}, {QStringLiteral("김철수")}}}},
+                      {jetfixture::Version::Jet4, true});
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ui::setModalHook([&](QDialog& d) {
+        if (auto* w = dynamic_cast<frmGetDbf*>(&d)) {
+            w->cboField[0]->setCurrentIndex(2);  // 성명
+            w->cmdGet_Click(0);
+        } else if (auto* a = dynamic_cast<frmAddOk*>(&d)) {
+            a->Command1_Click(0);  // the open file
+        }
+        return 0;
+    });
+    top->roleMenus->mnuDbType[2]->trigger();
+    ui::setModalHook({});
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("2건의 데이타가 성공적으로 결합되었습니다")));
+    EXPECT_EQ(top->Data1->Recordset.RecordCount(), 4);
+    dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("SELECT 성명, codeman FROM 회원명부 ORDER BY codeman"),
+                                                dao::RecordsetType::Snapshot);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("김철수"));
+    EXPECT_EQ(rs.Value(1).toLongLong(), 1000003);
 }

@@ -173,3 +173,75 @@ TEST(frmGetDbf, CloseButtonClosesTheWindow) {
     f.w->cmdGet[1]->click();
     EXPECT_FALSE(f.w->isVisible());
 }
+
+TEST(frmGetDbf, MergeAddsEveryRowToTheOpenFileAndKeepsTheMapping) {
+    DbfWindow f(3, 3);
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("회원.dbf");
+    f.w->show();
+    f.w->cboField[0]->setCurrentIndex(2);   // 성명
+    f.w->cboField[2]->setCurrentIndex(11);  // 전화1
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet[0]->click();
+    EXPECT_EQ(target.offered, QStringLiteral("회원.mdb"));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("3건의 데이타가 성공적으로 결합되었습니다")});
+    const auto m = ImportFolder::members(f.db);
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[0][QStringLiteral("성명")].toString(), QStringLiteral("0-0"));
+    EXPECT_EQ(m[2][QStringLiteral("전화1")].toString(), QStringLiteral("2-2"));
+    EXPECT_EQ(m[2][QStringLiteral("일자")].toString(), QStringLiteral("2024.03.05"));
+    EXPECT_EQ(f.mse(QStringLiteral("Member")), QStringLiteral(" 2 \r\n 0 \r\n 11 \r\n"));
+    EXPECT_EQ(f.home.read(QStringLiteral("인쇄폼저장/엑셀결합위치/결합위치.pos")), QByteArray("Member\r\n"));
+    EXPECT_FALSE(f.w->isVisible());
+}
+
+TEST(frmGetDbf, MergeIntoANewFileMakesItFromTheTemplate) {
+    DbfWindow f(2, 2);
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("회원.dbf");
+    f.w->cboField[0]->setCurrentIndex(2);
+    TargetAnswer target("1");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    dao::Database made = dao::Database::Open(gDbPath + QStringLiteral("회원.mdb"));
+    EXPECT_EQ(ImportFolder::members(made).size(), 2);
+    EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
+    EXPECT_EQ(gFindFrom, QStringLiteral("1"));
+}
+
+TEST(frmGetDbf, NoChosenColumnOrACancelledTargetWritesNothing) {
+    DbfWindow f(2, 2);
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("회원.dbf");
+    f.w->show();
+    {
+        TargetAnswer target("");
+        ScriptedUi ui;
+        f.w->cmdGet_Click(0);
+        EXPECT_TRUE(ui.shown.empty());
+    }
+    {
+        TargetAnswer target("1");
+        ScriptedUi ui;
+        f.w->cmdGet_Click(0);
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("결합하려는 항목을 한개이상 선택해 주세요")});
+    }
+    // The new file was made before the question about the columns.
+    EXPECT_TRUE(QFileInfo::exists(gDbPath + QStringLiteral("회원.mdb")));
+    EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
+    EXPECT_TRUE(f.w->isVisible());
+}
+
+TEST(frmGetDbf, RowsThatFailAreNamedInTheEndBox) {
+    DbfWindow f(1, 3);
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("t.dbf");
+    f.w->cboField[0]->setCurrentIndex(2);
+    f.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 회원명부 WHEN NEW.성명 = '1-0' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("2건의 데이타가 성공적으로 결합되었습니다\r\n1건은 처리하지 못했습니다")});
+}

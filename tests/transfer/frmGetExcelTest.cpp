@@ -1,9 +1,12 @@
 #include "transfer/frmGetExcel.h"
 
+#include "DevService.h"
 #include "ImportFixture.h"
 #include "XlsxFixture.h"
 #include "shell/frmMyFile.h"
 #include "transfer/ColumnMapping.h"
+
+#include <QFileInfo>
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -115,4 +118,80 @@ TEST(frmGetExcel, MappingsSavedByTheTableWindowLoadHereToo) {
     ColumnMapping::save(ColumnMapping::pathOf(ColumnMapping::folder(), QStringLiteral("Member")), {-1, 36, 2});
     ASSERT_TRUE(f.open());
     EXPECT_EQ(f.w->choices(), (QVector<int>{-1, 36, 2}));
+}
+
+namespace {
+void writeBlocks(const QString& path, std::initializer_list<std::pair<int, int>> blocks, int columns) {
+    XlsxFixture x(path);
+    for (auto [a, b] : blocks)
+        for (int r = a; r <= b; ++r)
+            for (int c = 1; c <= columns; ++c) x.text(r, c, QStringLiteral("%1-%2").arg(r).arg(c));
+}
+}  // namespace
+
+TEST(frmGetExcel, MergeAddsTheFilledRowsAndSavesNoMapping) {
+    ExcelWindow f;
+    writeBlocks(f.book, {{1, 10}}, 3);
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("명단.xlsx");
+    f.w->cboField[0]->setCurrentIndex(2);
+    f.w->cboField[2]->setCurrentIndex(36);
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    EXPECT_EQ(target.offered, QStringLiteral("명단..mdb"));  // only four bytes go
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("10건의 엑셀자료가 성공적으로 결합되었습니다")});
+    const auto m = ImportFolder::members(f.db);
+    ASSERT_EQ(m.size(), 10);
+    EXPECT_EQ(m[9][QStringLiteral("메모2")].toString(), QStringLiteral("10-3"));
+    EXPECT_FALSE(QFileInfo::exists(f.mappingFile(QStringLiteral("결합위치.pos"))));
+}
+
+TEST(frmGetExcel, RowsAfterAShortGapAreMerged) {
+    ExcelWindow f;
+    writeBlocks(f.book, {{1, 5}, {11, 15}}, 1);
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.w->gLblCount->text(), QStringLiteral("10건"));
+    EXPECT_EQ(f.w->xGrdKyoY->rowCount(), 15);
+    f.w->sourceTitle = QStringLiteral("명단.xlsx");
+    f.w->cboField[0]->setCurrentIndex(2);
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    EXPECT_EQ(ImportFolder::members(f.db).size(), 10);
+}
+
+TEST(frmGetExcel, NoChosenColumnKeepsTheWindowOpen) {
+    ExcelWindow f;
+    writeBlocks(f.book, {{1, 2}}, 1);
+    ASSERT_TRUE(f.open());
+    f.w->show();
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("해당 필드의 좌측 체크박스에 체크해 주세요")});
+    EXPECT_TRUE(f.w->isVisible());
+    EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
+}
+
+TEST(frmGetExcel, AnXlsWorkbookMergesLikeAnXlsx) {
+    ExcelWindow f;
+    f.book = fixture(QStringLiteral("cms_result.xls"));
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("cms_result.xls");
+    f.w->cboField[1]->setCurrentIndex(2);  // B to 성명
+    TargetAnswer target("1");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    EXPECT_EQ(target.offered, QStringLiteral("cms_result.mdb"));
+    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(fixture(QStringLiteral("cms_result.xls")));
+    QStringList names;
+    for (int r = 1; r <= sheet.lastRow(); ++r)
+        if (!sheet.text(r, 2).trimmed().isEmpty()) names << sheet.text(r, 2);
+    ASSERT_FALSE(names.isEmpty());
+    dao::Database made = dao::Database::Open(gDbPath + QStringLiteral("cms_result.mdb"));
+    const auto m = ImportFolder::members(made);
+    ASSERT_EQ(m.size(), names.size());
+    EXPECT_EQ(m[0][QStringLiteral("성명")].toString(), names[0]);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("%1건의 엑셀자료가 성공적으로 결합되었습니다").arg(names.size())});
 }
