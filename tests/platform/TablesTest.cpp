@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
@@ -260,4 +261,44 @@ TEST(Tables, OurMemberFilesReadThroughTheDatabaseLayer) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], (tables::Row{QStringLiteral("홍길동"), QStringLiteral("6234"), QStringLiteral("1000000")}));
     EXPECT_EQ(rows[1], (tables::Row{QVariant(), QStringLiteral("0.5"), QStringLiteral("1000001")}));
+}
+
+namespace {
+
+// Makes the child reader a script of the test's own while it lives.
+struct ReaderScript {
+    ReaderScript(const TempHome& home, const QByteArray& body) : old_(qgetenv("HOEWON_TABLES_READER")) {
+        const QString path = home.file(QStringLiteral("reader.sh"));
+        writeBytes(path, "#!/bin/sh\n" + body + "\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOEWON_TABLES_READER", QFile::encodeName(path));
+    }
+    ~ReaderScript() {
+        if (old_.isEmpty()) qunsetenv("HOEWON_TABLES_READER");
+        else qputenv("HOEWON_TABLES_READER", old_);
+        tables::setChildTimeoutMs(60000);
+    }
+    QByteArray old_;
+};
+
+}  // namespace
+
+TEST(Tables, AReaderThatCrashesOrHangsGivesTheUnreadableError) {
+    TempHome home;
+    const QString jet = home.file(QStringLiteral("j.mdb"));
+    jetfixture::write(jet, {memberTable()});
+    {
+        ReaderScript crash(home, "kill -SEGV $$");
+        expectUnreadable(jet);
+    }
+    {
+        ReaderScript hang(home, "exec sleep 30");
+        tables::setChildTimeoutMs(300);
+        QElapsedTimer t;
+        t.start();
+        expectUnreadable(jet);
+        EXPECT_LT(t.elapsed(), 5000);
+    }
+    // The real reader again.
+    EXPECT_EQ(tables::open(jet)->allRows(QStringLiteral("회원")).size(), 2);
 }

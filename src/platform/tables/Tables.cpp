@@ -41,7 +41,7 @@ Kind kindOf(const QString& path) {
     return Kind::Unknown;
 }
 
-std::unique_ptr<TableFile> open(const QString& path) {
+std::unique_ptr<TableFile> openInProcess(const QString& path) {
     switch (kindOf(path)) {
     case Kind::Jet: return openJet(path);
     case Kind::Dbf: return openDbf(path);

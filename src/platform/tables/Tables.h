@@ -9,8 +9,13 @@
 //
 // A file that cannot be read (missing, truncated, damaged, no such kind)
 // raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file.
+//
+// Jet and dBASE files are read by the child process hoewon-tables, under a
+// memory limit and a time limit: whatever the file does to the reader, the
+// program only sees kUnreadable. Our own member files are read here.
 #include "platform/AppError.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -55,6 +60,17 @@ public:
 };
 
 std::unique_ptr<TableFile> open(const QString& path);
+
+// The child's side: the same readers in this process, and the reply it
+// writes for a table ("" for the list alone; withRows adds the rows).
+std::unique_ptr<TableFile> openInProcess(const QString& path);
+void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows);
+inline constexpr int kChildMemoryMb = 1024;
+// How long the child may go without a word before it is ended.
+void setChildTimeoutMs(int ms);
+// The reader program: $HOEWON_TABLES_READER, else hoewon-tables beside the
+// program, else the one of this build.
+QString readerProgram();
 
 // Parts of open(), one per kind.
 std::unique_ptr<TableFile> openJet(const QString& path);
