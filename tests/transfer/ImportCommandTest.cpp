@@ -10,6 +10,7 @@
 #include "XlsxFixture.h"
 #include "JetWriter.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <QApplication>
@@ -229,4 +230,32 @@ TEST(ImportCommand, ACancelledTableChoiceEndsWithoutAWindow) {
     EXPECT_FALSE(opened);
     EXPECT_EQ(f.host.reloaded, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(ImportCommand, ADbaseTableMergesIntoANewFileWhichThenOpens) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("회원.dbf"));
+    writeDbf(source, 3);
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    ui::setModalHook([&](QDialog& d) {
+        if (auto* w = dynamic_cast<frmGetDbf*>(&d)) {
+            w->cboField[0]->setCurrentIndex(2);
+            w->cmdGet_Click(0);
+        } else if (auto* a = dynamic_cast<frmAddOk*>(&d)) {
+            a->xOptFile[1]->setChecked(true);
+            a->Command1_Click(0);
+        }
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 3);
+    ui::setModalHook({});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("3건의 데이타가 성공적으로 결합되었습니다")});
+    dao::Database made = dao::Database::Open(gDbPath + QStringLiteral("회원.mdb"));
+    const auto m = ImportFolder::members(made);
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[1][QStringLiteral("성명")].toString(), QStringLiteral("회원1"));
+    EXPECT_EQ(f.host.opened, 1);
+    EXPECT_EQ(f.host.reloaded, 1);
 }
