@@ -435,6 +435,13 @@ public:
     // Makes the chosen rows (0-based, last included) the print selection.
     void selectForPrinting(int first, int last);
 
+    // --- Import of outside tables (frmTopImport.cpp); importTools is what
+    // the import sees of the screen (ImportHost).
+    class ImportTools* importTools = nullptr;
+    friend class ImportTools;
+    void buildImportTools();
+    void mnuDbType_Click(int index);
+
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
 
