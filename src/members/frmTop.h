@@ -182,6 +182,7 @@ public:
     void xCmdMail_Click();
     void xCmdInternet_Click();
     void PicDialler_Click();
+    void showDialler();
     void lblDial_Click(int index);
 
     void RefreshJuso();
