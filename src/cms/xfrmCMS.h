@@ -1,6 +1,8 @@
 #pragma once
 // "금융결제원 CMS 자동이체 내역": the window of the CMS application, answer
 // and withdrawal-request files, opened from the dues tab's button "자동이체".
+#include "cms/CmsRecords.h"
+
 #include <QWidget>
 
 #include <array>
@@ -56,7 +58,12 @@ public:
     QLabel* gLblCodeman = nullptr;
     QComboBox* xCboKun = nullptr;
 
+    QPushButton* xCmdInst = nullptr;     // "기관정보"
+
     TransferGrid* grid = nullptr;
+
+    // Row 1 of the header grid (the table's only row), column col.
+    QString headerCell(int col) const;
 
     void xCboGW_Click();
     void xCboKun_Click();
@@ -65,6 +72,9 @@ public:
     void xCmdExcel_Click();
     void xCmdExit_Click();
     void xOptJong_Click(int index);
+    void xCmdAll_Click();
+    void xCmdEDI_Click();
+    void xCmdInst_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,5 +82,10 @@ protected:
 
 private:
     void Form_Load(CmsHost& host);
+    void sCount83();
+    // The request file from the list's rows in their shown order; sets gLblHap.
+    cms::Gw83Built psaddtext(const QString& giro, const cms::Gw83Institution& inst, const QDate& processing);
+    void resetHeaderGrid(const QStringList& row);
+    void resetList();
     CmsHost* host_ = nullptr;
 };

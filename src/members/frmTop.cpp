@@ -10,6 +10,7 @@
 #include "shared/OptionFolder.h"
 #include "members/SampleRecords.h"
 #include "members/StartupRules.h"
+#include "members/frmFindDate.h"
 #include "planner/frmPlan.h"
 #include "platform/sys/Screen.h"
 #include "platform/sys/Sys.h"
@@ -30,6 +31,7 @@
 #include "shell/FramePlacement.h"
 #include "shell/MainForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -138,6 +140,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installEntryHandlers();
     cancelNewEntry = [this] { xcmdCancel_Click(); };
     buildShellMenus();
+    buildReportMenu();
     installZipPick();
     installPrintMarks();
     buildSearchControls();
@@ -356,7 +359,7 @@ void frmTop::openPostalDatabase() {
 }
 
 void frmTop::openMemberDatabase() {
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     Data1->DatabaseName = memberFile();
     // Every member, read when used: the workspace takes its columns from it.
     workAll_ = gDbMember.OpenRecordset(QStringLiteral("Select * from [회원명부]"), dao::RecordsetType::Dynaset);
@@ -425,7 +428,7 @@ void frmTop::fallBackToDefaultDatabase() {
     DbChoice::SaveLastDatabase();
     DbChoice::DefDbName();
     Gm::BackupDB();
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
     gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
     Data1->DatabaseName = memberFile();
@@ -598,6 +601,11 @@ QWidget* frmTop::duesPanel() { return FrameMain4; }
 QWidget* frmTop::panelAnchor() { return Label1[3]; }
 
 void frmTop::showPlanner() {
+    // The planner's date column asks for its period in the main list's dialog.
+    frmPlan::setPeriodDialog([] {
+        frmFindDate dialog(QApplication::activeWindow());
+        ui::showModal(dialog);
+    });
     frmPlan& plan = frmPlan::instance();
     plan.show();
     plan.raise();

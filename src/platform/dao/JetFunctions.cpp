@@ -177,6 +177,12 @@ void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[0]), textArg(argv[1])) ? 1 : 0);
 }
 
+// "x LIKE p" reaches a function like(p, x): the same matcher, arguments swapped.
+void sqlLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[1]), textArg(argv[0])) ? 1 : 0);
+}
+
 }  // namespace
 
 void registerJetFunctions(sqlite3* db) {
@@ -188,9 +194,9 @@ void registerJetFunctions(sqlite3* db) {
     static const Fn fns[] = {
         {"val", 1, jetVal},        {"jet_left", 2, jetLeft},  {"jet_right", 2, jetRight},
         {"mid", 2, jetMid},        {"mid", 3, jetMid},        {"instr", 2, jetInstr},
-        {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstr},
-        {"instrb", 3, jetInstr},  {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
-        {"jet_like", 2, jetLike},
+        {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstr}, 
+        {"instrb", 3, jetInstr},   {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
+        {"jet_like", 2, jetLike},  {"like", 2, sqlLike},
     };
     for (const Fn& f : fns)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn,

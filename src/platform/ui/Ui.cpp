@@ -80,13 +80,16 @@ Answer message(const QString& text, Buttons buttons, Icon icon, const QString& t
     return toAnswer(mb.exec());
 }
 
-QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+namespace {
+
+QString askText(const QString& prompt, const QString& title, const QString& defaultText, bool masked) {
     if (boxHook()) {
         Box box;
         box.kind = Box::Kind::Input;
         box.title = title;
         box.text = prompt;
         box.defaultText = defaultText;
+        box.masked = masked;
         box.buttons = Buttons::OkCancel;
         const Reply r = boxHook()(box);
         return r.answer == Answer::Ok ? r.text : QString();
@@ -94,11 +97,20 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("확인"));
     dialog.setCancelButtonText(QStringLiteral("취소"));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
+
+}  // namespace
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return askText(prompt, title, defaultText, false);
+}
+
+QString maskedInputBox(const QString& prompt, const QString& title) { return askText(prompt, title, {}, true); }
 
 int showModal(QDialog& dialog) {
     if (modalHook()) return modalHook()(dialog);

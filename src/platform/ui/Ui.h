@@ -19,6 +19,7 @@ struct Box {
     QString title;
     QString text;
     QString defaultText;  // input box only
+    bool masked = false;  // input box only: the typed characters shown as "*"
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
 };
@@ -50,6 +51,8 @@ inline bool askYesNo(const QString& text, const QString& title) {
 
 // The typed text, or "" when the user cancels (as an input box answers).
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {});
+// The same with the typed characters hidden (a password).
+QString maskedInputBox(const QString& prompt, const QString& title);
 
 int showModal(QDialog& dialog);
 
