@@ -46,6 +46,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -93,6 +94,11 @@ const SampleColumn kSamples[] = {
 
 frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTop"));
+    // New-record mode greys menus and options: on the frame's grey they must still show.
+    QPalette greyed;
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        greyed.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    setPalette(greyed);
 
     xFrame = new QFrame(this);
     xFrame->setObjectName(QStringLiteral("xFrame"));
@@ -112,10 +118,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
 
     FrameMain4 = new QGroupBox(QStringLiteral("회비관리"), xFrame);
     FrameMain4->setObjectName(QStringLiteral("FrameMain4"));
-    setTwips(FrameMain4, 105, 2460, 5800, 3600);
-    lblDefine = placed(new QLabel(FrameMain4), 60, 3300, 2400, 300);
-    xCboKae2 = placed(new QComboBox(FrameMain4), 2520, 3300, 900, 300);
-    FrameMain4->hide();
+    lblDefine = new QLabel(xFrame);
+    xCboKae2 = new QComboBox(xFrame);
 
     buildRecordForm();
     buildDuesPanel();
@@ -136,8 +140,10 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installEntryHandlers();
     cancelNewEntry = [this] { xcmdCancel_Click(); };
     buildShellMenus();
+    buildReportMenu();
     installZipPick();
     installPrintMarks();
+    layOutScreen();
 }
 
 void frmTop::showListPosition() {

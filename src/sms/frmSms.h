@@ -20,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTimeEdit;
 
 // One member handed over by the opener.
@@ -91,12 +92,19 @@ public:
     std::array<QLabel*, 4> gLblOut{};
     QPushButton* XBtEdit = nullptr;
     QPushButton* XBtLogOut = nullptr;
+    // The provider choice, made by psProvControls inside xPicLogout.
+    QRadioButton* optProvTS = nullptr;
+    QRadioButton* optProvAL = nullptr;
+    QLabel* cmdAligo = nullptr;
+    QLabel* lblAligoCnt = nullptr;
 
     QPushButton* XBtSend = nullptr;
     QPushButton* xCmdMoney = nullptr;
     QPushButton* xCmdReg_phone = nullptr;
 
     bool mQuietLogin = false;
+    bool mProvSetting = false;
+    int mBalance = 0;  // the own sending's credit in won
 
     // The message box's text with CR LF line breaks, as the files and the
     // byte counts take it.
@@ -130,9 +138,27 @@ public:
     void xChkYaeY_Click();
     void xCmdListAdd_Click();
 
-    // Wired by the sign-in and provider-choice units; nothing yet.
+    // SMS account sign-in (frmSmsSignIn.cpp)
     void XbtLogin_Click();
+    void gLblOAuth_Click(int index);
+    void XBtLogOut_Click();
+    void XBtEdit_Click();
+    void xTxtId_KeyDown(int keyCode, int shift);
+    void xTxtPass_KeyDown(int keyCode, int shift);
+    void xChkRem_KeyDown(int keyCode, int shift);
+    bool signedIn() const;           // the tag of xTxtId reads "Login"
+    bool socialSignInWaiting() const { return socialWaiting_; }
+
+    // Provider choice (frmSmsProvider.cpp)
     void psProvControls();
+    QString pfSmsProvider() const;   // "aligo" or ""
+    void psProvLoad();
+    void psAligoBalanceShow();
+    void psProvSave();
+    void optProvTS_Click();
+    void optProvAL_Click();
+    void cmdAligo_Click();
+    bool bAligoSetup();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,12 +171,17 @@ private:
     void loadStep(const std::function<void()>& step);
     void untickRepeatedNumbers();
     void setLongFlag(bool on);
+    void afterSignIn(int balance, const QString& mphone, const QString& email);
+    void selectProvider(QRadioButton* option);
+    void placeBalance();
 
     SmsHost& host_;
     QString mCurrent;
     int mOpenSeconds = 0;
     bool unloaded_ = false;
     bool repeatsChecked_ = false;
+    bool socialWaiting_ = false;
+    bool closing_ = false;
 };
 
 // The recipient-list click: the caption with the ticked count, and the

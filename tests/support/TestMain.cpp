@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/ScreenLook.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
@@ -7,6 +9,8 @@ int main(int argc, char** argv) {
     // Tests keep protected values under a key file of their own, never in the user's keyring.
     if (!qEnvironmentVariableIsSet("HOEWON_NO_KEYRING")) qputenv("HOEWON_NO_KEYRING", "1");
     QApplication app(argc, argv);
+    // Windows are looked at in the faces the program uses.
+    ui::useScreenLook(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

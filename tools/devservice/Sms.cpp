@@ -76,6 +76,7 @@ SmsService::SmsService(const json& fixture) {
             if (t.is_string()) acc.tokens.push_back(t.get<std::string>());
         for (const char* k : kBlockKeys)
             if (a.contains(k)) acc.block[k] = a[k];
+        if (a.contains("oauth") && a["oauth"].is_array()) acc.oauth = a["oauth"];
         accounts_.push_back(std::move(acc));
     }
     const json senders = fixture.value("senders", json::object());
@@ -84,6 +85,23 @@ SmsService::SmsService(const json& fixture) {
             if (n.is_string()) senders_[id].push_back(digitsOf(n.get<std::string>()));
     for (const auto& n : fixture.value("refused", json::array()))
         if (n.is_string()) refused_.push_back(digitsOf(n.get<std::string>()));
+}
+
+bool SmsService::linkToken(const std::string& provider, std::string& token, std::string& name, std::string& email) {
+    std::lock_guard<std::mutex> lock(m_);
+    for (auto& a : accounts_) {
+        for (const auto& link : a.oauth) {
+            if (!link.is_object() || str(link, "provider") != provider) continue;
+            char buf[24];
+            std::snprintf(buf, sizeof buf, "tok-%08d", nextCmid_++);
+            token = buf;
+            a.tokens.push_back(token);
+            name = str(link, "name");
+            email = str(link, "email");
+            return true;
+        }
+    }
+    return false;
 }
 
 SmsService::Account* SmsService::signedIn(const json& body) {
