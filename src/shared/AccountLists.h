@@ -21,6 +21,9 @@ enum class Switch {
     AllHistoryMoreColumns, // "전체내역" adds 일자, 이메일, 그룹 and 주소11
     ByteSearch,        // text searches run through the byte-wise instrb
     AddressOwnColumn,  // the address fields 3 and 6 are searched in their own column only
+    TitleOnHomeAddress,    // the recipient's title is printed for home addresses too
+    CompanyMemberSuffix,   // the recipient's company line ends in " 회원"
+    RegularDeliveryCode,   // the delivery code prints in regular weight, not bold
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)
