@@ -15,6 +15,7 @@ packages=(
   python3-pyftpdlib sqlite3 poppler-utils xvfb xauth
   clang libclang-rt-14-dev
   qt6-translations-l10n openbox imagemagick
+  unzip libreoffice-calc-nogui
 )
 
 missing=()

@@ -140,6 +140,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installEntryHandlers();
     cancelNewEntry = [this] { xcmdCancel_Click(); };
     buildShellMenus();
+    buildReportMenu();
     installZipPick();
     installPrintMarks();
     layOutScreen();

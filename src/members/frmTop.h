@@ -366,6 +366,15 @@ public:
     void xCmdNap_Click();
     void xCmdMi_Click();
     void xCmdNa_Click();
+    // The report workbooks of the dues panel and of the menu "집계" under "파  일".
+    QMenu* mnuJipK = nullptr;     // "집계"
+    QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
+    QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
+    void buildReportMenu();  // after the file menu's own items
+    void xCmdKaeNae_Click();
+    void xCmdAll_Click();
+    void mnuJipK1_Click();
+    void mnuJipK2_Click();
 
     // --- What the print engine sees of the screen (frmTopPrint.cpp).
     class PrintTools* printTools = nullptr;

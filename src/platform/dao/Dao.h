@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -271,6 +272,11 @@ public:
     int Execute(const QString& sql, const QVariantList& params = {});
     // The first column of the first row, null when there is none.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
+    // Reads a query's rows once, in its order, without keeping them: each is
+    // handed to each (the list is reused from row to row). For reports over
+    // long lists, where a record set would hold every row.
+    void ForEachRow(const QString& sql, const QVariantList& params,
+                    const std::function<void(const QVariantList& row)>& each);
 
     // A Table record set over a table name, or a Dynaset/Snapshot over a query
     // (a bare table name is taken as "SELECT * FROM name").
