@@ -88,7 +88,8 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xCboGW = place(new QComboBox(this), "xCboGW", 1200, 90, 1095, 300, false);
     Label1 = place(new QLabel(QStringLiteral("파일 Load"), this), "Label1", 150, 150, 1065, 345, false);
     Label1->setFont(namedFont("굴림", 9.75));
-    Line1 = place(new QFrame(this), "Line1", 0, 450, 14400, 15);
+    // The divider runs to the window's edge (the design drew it a little past).
+    Line1 = place(new QFrame(this), "Line1", 0, 450, 14385, 15);
     Line1->setStyleSheet(QStringLiteral("QFrame { background: rgb(0, 0, 255); border: none; }"));
 
     xCmdAll = place(new QPushButton(QStringLiteral("전체조회"), this), "xCmdAll", 120, 510, 1365, 315);

@@ -59,7 +59,17 @@ public:
     QFrame* FrameMain2 = nullptr;     // extra fields
     QFrame* FrameMain3 = nullptr;     // memos
     QGroupBox* FrameMain4 = nullptr;  // "회비관리"
+    std::array<QRadioButton*, 4> optBun{};  // billing cycle: "월", "분기", "반기", "년"
+    QLabel* lblNap = nullptr;               // "납 입 내역"
+    QLabel* lblJobYear = nullptr;           // "작업년도", the caption of xDtJobYear
     std::array<QLabel*, 39> Label1{};
+    // Widths of the first address line: empty while typed, and widened.
+    static constexpr double kNarrowAddress = 3000, kWideAddress = 5655;
+    // Pairs (upper, lower) of controls that lie on one another by design;
+    // a null lower: the upper opens over anything.
+    QList<QPair<QWidget*, QWidget*>> overlapsByDesign() const;
+    // Controls kept out of sight on purpose (their access key still works).
+    QList<QWidget*> cutByDesign() const;
     struct {
         QString Tag;
     } CommonDialog1;
@@ -356,6 +366,15 @@ public:
     void xCmdNap_Click();
     void xCmdMi_Click();
     void xCmdNa_Click();
+    // The report workbooks of the dues panel and of the menu "집계" under "파  일".
+    QMenu* mnuJipK = nullptr;     // "집계"
+    QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
+    QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
+    void buildReportMenu();  // after the file menu's own items
+    void xCmdKaeNae_Click();
+    void xCmdAll_Click();
+    void mnuJipK1_Click();
+    void mnuJipK2_Click();
 
     // --- What the print engine sees of the screen (frmTopPrint.cpp).
     class PrintTools* printTools = nullptr;
@@ -411,6 +430,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void layOutScreen();
+    QWidget* body_ = nullptr;  // the area below the menu bar that holds xFrame
+
     // MemberListHost
     const QString& listOrder() const override { return sSort; }
     void clearQuickSearch() override;

@@ -16,6 +16,7 @@ struct Rule {
     QStringList anyWord;      // the organisation name holds one of these
     QStringList noWord;       // ... and none of these
     QStringList prefixes = {};  // ids that begin with one of these
+    bool wordAtStart = false; // the name begins with the word, not merely holds it
 };
 
 const std::vector<Rule>& rules() {
@@ -31,13 +32,15 @@ const std::vector<Rule>& rules() {
         {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
         {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
         {Switch::SmsGroupSender, {"sorack52", "ku486ku"}, false, {}, {}, {"xcpine"}},
+        {Switch::AllHistoryMulbit, {}, false, {QStringLiteral("물빛소식")}, {}, {}, true},
+        {Switch::AllHistoryMoreColumns, {"kgh3920416", "hoewon"}, false, {}, {}},
     };
     return all;
 }
 
-bool holdsAny(const QString& text, const QStringList& words) {
+bool holdsAny(const QString& text, const QStringList& words, bool atStart = false) {
     for (const QString& w : words)
-        if (text.contains(w)) return true;
+        if (atStart ? text.startsWith(w) : text.contains(w)) return true;
     return false;
 }
 
@@ -54,7 +57,7 @@ bool on(Switch s, const QString& userId, const QString& organisation) {
         for (const QString& p : r.prefixes)
             if (userId.startsWith(p)) return true;
         if (r.renumberingAccount && !userId.isEmpty() && userId == renumberingAccount()) return true;
-        return holdsAny(organisation, r.anyWord) && !holdsAny(organisation, r.noWord);
+        return holdsAny(organisation, r.anyWord, r.wordAtStart) && !holdsAny(organisation, r.noWord);
     }
     return false;
 }

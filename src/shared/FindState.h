@@ -6,6 +6,8 @@
 // member's record number into gFindFrom, "" to go on with the entry.
 #include <QString>
 
+// The column a search dialog is asked about, set by its caller.
+inline int gFindItem = 0;
 inline QString gFindText;
 inline QString gFindMode;
 inline QString gFindFrom;

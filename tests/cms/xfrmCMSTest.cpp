@@ -1,6 +1,7 @@
 #include "cms/xfrmCMS.h"
 
 #include "CmsTestHost.h"
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "cms/TransferGrid.h"
 #include "platform/sys/Sys.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +73,8 @@ TEST(xfrmCMS, OpensWithTheListTheFileBoxAndTheMonthOfToday) {
     EXPECT_EQ(g->columnWidth(0), twipsToPx(300));
     EXPECT_EQ(g->columnWidth(10), twipsToPx(2000));
     EXPECT_EQ(g->horizontalHeader()->height(), 2 * g->verticalHeader()->defaultSectionSize());
+    layout::show(*w);
+    EXPECT_THAT(layout::problems(w, {{w->xCmdFind, w->Frame1}, {w->xTxtFind, w->Frame1}, {w->xCboFile, w->lblViriNo2}, {w->Line1, w->lblViriNo2}}), ::testing::IsEmpty());
     for (QWidget* hidden : std::initializer_list<QWidget*>{w->xChkLoad, w->xCboGW, w->Label1, w->Label2, w->xCmd83Get,
                                                           w->xCmd83Save, w->xCboFail, w->xOptJong[0], w->xOptJong[1],
                                                           w->xCmdIPCheck, w->glblCount, w->gLblCodeman, w->xCboKun})

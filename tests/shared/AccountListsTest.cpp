@@ -56,3 +56,13 @@ TEST(AccountLists, TheSmsGroupSenderGoesToItsTwoAccountsAndTheXcpineIds) {
                           Case{"Xcpine07", false}, Case{"axcpine", false}, Case{"sorack5", false}, Case{"", false}})
         EXPECT_EQ(AccountLists::on(Switch::SmsGroupSender, QString::fromUtf8(c.id), {}), c.on) << c.id;
 }
+
+TEST(AccountLists, TheAllMembersHistoryLayouts) {
+    TempHome home;
+    EXPECT_TRUE(AccountLists::on(Switch::AllHistoryMulbit, QStringLiteral("demo"), QStringLiteral("물빛소식 편집부")));
+    EXPECT_FALSE(AccountLists::on(Switch::AllHistoryMulbit, QStringLiteral("demo"), QStringLiteral("주간 물빛소식")));
+    for (const char* id : {"kgh3920416", "hoewon"})
+        EXPECT_TRUE(AccountLists::on(Switch::AllHistoryMoreColumns, QString::fromUtf8(id), {})) << id;
+    for (const char* id : {"Hoewon", "KGH3920416", "hoewon2", ""})
+        EXPECT_FALSE(AccountLists::on(Switch::AllHistoryMoreColumns, QString::fromUtf8(id), {})) << id;
+}

@@ -185,6 +185,12 @@ void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[0]), textArg(argv[1])) ? 1 : 0);
 }
 
+// "x LIKE p" reaches a function like(p, x): the same matcher, arguments swapped.
+void sqlLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[1]), textArg(argv[0])) ? 1 : 0);
+}
+
 }  // namespace
 
 void registerJetFunctions(sqlite3* db) {
@@ -198,7 +204,7 @@ void registerJetFunctions(sqlite3* db) {
         {"mid", 2, jetMid},        {"mid", 3, jetMid},        {"instr", 2, jetInstr},
         {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstrB},
         {"instrb", 3, jetInstrB},  {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
-        {"jet_like", 2, jetLike},
+        {"jet_like", 2, jetLike},  {"like", 2, sqlLike},
     };
     for (const Fn& f : fns)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn,

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QMessageBox;
 
 namespace ui {
 
@@ -54,5 +55,8 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
 QString maskedInputBox(const QString& prompt, const QString& title);
 
 int showModal(QDialog& dialog);
+
+// The buttons of a message box in Korean: "확인", "취소", "예", "아니요".
+void koreanButtons(QMessageBox& box);
 
 }  // namespace ui

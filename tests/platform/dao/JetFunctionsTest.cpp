@@ -70,6 +70,10 @@ TEST(JetFunctions, LikeUsesTheEngineWildcards) {
         {"jet_like('b', '[a-c]')", 1},      {"jet_like('b', '[!a-c]')", 0},  {"jet_like('50%', '50%')", 1},
         {"jet_like('500', '50%')", 0},      {"jet_like('a_c', 'a_c')", 1},   {"jet_like('abc', 'a_c')", 0},
         {"jet_like(NULL, '*')", QVariant()},
+        // The LIKE operator is the same matcher.
+        {"'김철수' like '*철*'", 1},         {"'회의록' not like '*회의*'", 0}, {"'ABC' like 'a?c'", 1},
+        {"'50%' like '50%'", 1},            {"'500' like '50%'", 0},          {"NULL like '*'", QVariant()},
+        {"'a_b' like 'a\\_b' escape '\\'", 1},
     });
 }
 

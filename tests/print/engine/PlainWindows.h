@@ -38,6 +38,8 @@ struct PlainLabelA4 : LabelA4Window {
     bool ChkOne() const override { return one; }
     QString txtJang() const override { return jang; }
     QString xTxtFirst() const override { return first; }
+    std::array<double, 7> jul{10, 10, 10, 10, 10, 10, 10};
+    double PicJulFontSize(int index) const override { return jul[index]; }
 };
 
 struct PlainTak : FreeFormWindow {
@@ -64,4 +66,6 @@ struct PlainViri : ViriWindow {
     bool optPaper(int index) const override { return index == paper; }
     QString txtHeight() const override { return height; }
     bool xChkOld() const override { return old; }
+    bool ocr = false;
+    bool xOptOcr(int index) const override { return index == 1 && ocr; }
 };
