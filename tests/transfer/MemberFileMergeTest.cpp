@@ -292,3 +292,35 @@ TEST(MemberFileMerge, AMissingColumnEndsTheRunWithNothingMerged) {
     EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
     EXPECT_EQ(f.host.opened, 0);
 }
+
+TEST(MemberFileMerge, AVersion49JetFileAndACopyOfOurOwnFile) {
+    ImportFolder f;
+    using jetfixture::Type;
+    jetfixture::Table v49{QStringLiteral("회원명부"), {}, {}};
+    const QVector<dao::FieldDef>& ours = MemberDb::memberFields();
+    for (const dao::FieldDef& fd : ours)
+        v49.columns.push_back({fd.name, fd.name == u"codeman" ? Type::Long : Type::Text, 100});
+    QVector<QVariant> row(v49.columns.size(), QVariant());
+    row[1] = QStringLiteral("박영수");
+    row[16] = QStringLiteral("비고일");   // lands in 비고1
+    row[17] = QStringLiteral("a@b.kr");  // lands in 이메일
+    row[v49.columns.size() - 1] = qlonglong(3);
+    v49.rows = {row};
+    const QString path = f.home.file(QStringLiteral("사구.mdb"));
+    jetfixture::write(path, {v49}, {jetfixture::Version::Jet4, false});
+    EXPECT_EQ(runGetData(f, path, 49, "0"), QStringList{QStringLiteral("1건의 데이타를 성공적으로 결합하였습니다")});
+    auto m = ImportFolder::members(f.db);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0][QStringLiteral("비고1")].toString(), QStringLiteral("비고일"));
+    EXPECT_EQ(m[0][QStringLiteral("이메일")].toString(), QStringLiteral("a@b.kr"));
+    EXPECT_EQ(m[0][QStringLiteral("배달장소")].toString(), QStringLiteral("0"));
+
+    // A copy of the open file under another name: its one member with a
+    // company is the same person, counted in the second box.
+    f.db.Execute(QStringLiteral("UPDATE 회원명부 SET 회사명 = '한빛', 전화1 = '02', 전화5 = '010'"));
+    const QString copy = f.home.file(QStringLiteral("사본.mdb"));
+    QFile::copy(gDbPath + gDbName, copy);
+    EXPECT_EQ(runGetData(f, copy, 61, "0"), (QStringList{QStringLiteral("1건의 데이타를 성공적으로 결합하였습니다"),
+                                                          QStringLiteral("1개의 동명 데이타를 \r\n최근 자료로 업데이트 하였습니다")}));
+    EXPECT_EQ(ImportFolder::members(f.db).size(), 1);
+}
