@@ -442,6 +442,12 @@ public:
     friend class ImportTools;
     void buildImportTools();
     void mnuDbType_Click(int index);
+    // The merge of other member files: "데이타 가져오기" > "같은버젼" and the
+    // older versions under "데이타 가져오기(회원관리)".
+    QMenu* mnuGet = nullptr;
+    QMenu* GetDb = nullptr;
+    QAction* mnuGetSep1 = nullptr;
+    void buildMemberFileMenus();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
