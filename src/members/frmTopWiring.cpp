@@ -134,7 +134,7 @@ void frmTop::buildReportMenu() {
     xCmdExcel->setText(QStringLiteral("엑셀"));
     xCmdExcel->setToolTip(QStringLiteral("엑셀로 선택된 데이타를 보냅니다."));
     xCmdExcel->setAutoRaise(true);
-    setTwips(xCmdExcel, 8340, 6660, 480, 480);
+    setTwips(xCmdExcel, 8340, 7200, 480, 480);
     connect(xCmdExcel, &QToolButton::clicked, this, [this] { xCmdExcel_Click(); });
     xCmdHangSet = new QPushButton(xFrame);
     xCmdHangSet->setObjectName(QStringLiteral("xCmdHangSet"));
