@@ -156,6 +156,11 @@ TEST(ListExport, TheWorkbookInTheUsersOrder) {
     EXPECT_TRUE(memo1.band && memo1.size10);
     EXPECT_FALSE(memo2.band) << "in the user's order the 36th heading keeps the default look";
     EXPECT_FALSE(memo2.size10);
+    const QList<QStringList> lo = workbook::libreOfficeRows(path);
+    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    EXPECT_EQ(lo[0].mid(0, 4), (QStringList{u("항목33"), u("항목32"), u(""), u("항목34")}));
+    EXPECT_EQ(lo[1].value(0), u("00001"));
+    EXPECT_EQ(lo[1].value(32), u("회원1"));
 }
 
 TEST(ListExport, NoSelectionGivesTheHeadingsAloneAndAMissingWorkCopyIsOneMessage) {
