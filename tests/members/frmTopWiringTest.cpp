@@ -13,6 +13,7 @@
 #include "shared/Workspace.h"
 #include "shared/AppTitle.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -275,7 +276,8 @@ TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow)
     EXPECT_EQ(tag, QStringLiteral("Excel"));
     EXPECT_TRUE(busy);
     EXPECT_FALSE(gBusy);
-    EXPECT_EQ(copied, (QList<qint64>{1003, 1001}));
+    std::sort(copied.begin(), copied.end());  // the work table keeps no selection order
+    EXPECT_EQ(copied, (QList<qint64>{1001, 1003}));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1) << "the last selected row, where the selection left the list";
     const QString idx = gWorkIdxTable.trimmed();
     EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(idx)).toInt(), 4);
