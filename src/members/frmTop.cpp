@@ -143,6 +143,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildReportMenu();
     installZipPick();
     installPrintMarks();
+    buildSearchControls();
     layOutScreen();
 }
 
@@ -338,6 +339,7 @@ void frmTop::Form_Load() {
                                                      std::span<QLineEdit* const>(txtData.data(), 34), this);
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
     });
+    step([&] { buildImportTools(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });
@@ -358,7 +360,7 @@ void frmTop::openPostalDatabase() {
 }
 
 void frmTop::openMemberDatabase() {
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     Data1->DatabaseName = memberFile();
     // Every member, read when used: the workspace takes its columns from it.
     workAll_ = gDbMember.OpenRecordset(QStringLiteral("Select * from [회원명부]"), dao::RecordsetType::Dynaset);
@@ -427,7 +429,7 @@ void frmTop::fallBackToDefaultDatabase() {
     DbChoice::SaveLastDatabase();
     DbChoice::DefDbName();
     Gm::BackupDB();
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
     gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
     Data1->DatabaseName = memberFile();

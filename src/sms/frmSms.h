@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QImage>
 #include <array>
 #include <vector>
 
@@ -75,7 +76,7 @@ public:
 
     // Picture panel
     QFrame* xPicAdd = nullptr;
-    QFrame* Picture1 = nullptr;
+    QLabel* Picture1 = nullptr;  // the hidden canvas the picture is drawn on
     QPushButton* cmdPDel = nullptr;
     QLabel* xImgPic = nullptr;
     QPushButton* xCmdPic = nullptr;
@@ -149,6 +150,19 @@ public:
     bool signedIn() const;           // the tag of xTxtId reads "Login"
     bool socialSignInWaiting() const { return socialWaiting_; }
 
+    // Picture messages (frmSmsPicture.cpp)
+    void xCmdPic_Click();
+    void cmdPDel_Click();
+    void xImgPic_Click();
+    void SetPictureWithScale(const QString& path);
+    bool pictureAttached() const;  // xPicAdd shown with a picture name
+
+    // Building and sending (frmSmsSend.cpp)
+    void XBtSend_Click();
+    void psSMS();
+    void psLMS();
+    bool bTelnoOk(const QString& number);
+
     // Provider choice (frmSmsProvider.cpp)
     void psProvControls();
     QString pfSmsProvider() const;   // "aligo" or ""
@@ -174,6 +188,9 @@ private:
     void afterSignIn(int balance, const QString& mphone, const QString& email);
     void selectProvider(QRadioButton* option);
     void placeBalance();
+    void pictureLayout(bool withPicture);
+    void sendBatch(bool longKind);
+    void tickQuietly(int row, bool ticked);
 
     SmsHost& host_;
     QString mCurrent;
@@ -182,6 +199,9 @@ private:
     bool repeatsChecked_ = false;
     bool socialWaiting_ = false;
     bool closing_ = false;
+    bool sending_ = false;
+    bool quietTicks_ = false;  // the window's own ticks during a send move nothing
+    QImage canvas_;
 };
 
 // The recipient-list click: the caption with the ticked count, and the

@@ -56,6 +56,7 @@ private:
     std::map<std::string, std::vector<std::string>> senders_;
     std::vector<std::string> refused_;
     std::vector<nlohmann::json> messages_;
+    std::map<std::string, std::string> uploads_;  // picture name -> the decoded bytes
     std::map<std::string, int> counts_;
     std::map<std::string, Switch> switches_;
     int nextCmid_ = 1;
