@@ -99,10 +99,9 @@ SqlCond fieldWord(int slot, int field, const QString& f, const QString& mode, co
 
 bool gfByteSearch() {
     if (gOsBits == QLatin1String("64-bit") && gUserId != QLatin1String("solmaru")) return true;
+    // The listed ids and those beginning "quoz" or "vekt".
     if (AccountLists::on(AccountLists::Switch::ByteSearch, gUserId, QString())) return true;
-    if (gOptLevel == 8) return true;
-    const QString head = gUserId.left(4);
-    return head == QLatin1String("quoz") || head == QLatin1String("vekt");
+    return gOptLevel == 8;
 }
 
 QString byteSwitched(QString text) { return text.replace(QStringLiteral("instr("), QStringLiteral("instrb(")); }

@@ -36,7 +36,8 @@ const std::vector<Rule>& rules() {
         {Switch::AllHistoryMulbit, {}, false, {QStringLiteral("물빛소식")}, {}, {}, true},
         {Switch::AllHistoryMoreColumns, {"kgh3920416", "hoewon"}, false, {}, {}},
         {Switch::ByteSearch,
-         {"chief8080", "hobi", "miryu47", "wtd5150", "zetka", QStringLiteral("다래울")}, false, {}, {}},
+         {"chief8080", "hobi", "miryu47", "wtd5150", "zetka", QStringLiteral("다래울")}, false, {}, {},
+         {"quoz", "vekt"}},
         {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
     };
     return all;
