@@ -1,5 +1,6 @@
 #include "members/frmSmallFind.h"
 
+#include "members/FindConditions.h"
 #include "postal/frmZipEdit.h"
 #include "shared/ErrLog.h"
 #include "shared/FindState.h"
@@ -77,10 +78,7 @@ void frmSmallFind::Command1_Click(int index) {
                                         QStringLiteral("Position")};
         gFindText = txtFind->text();
         gFindMode = modes[qBound(0, cboFind->currentIndex(), 4)];
-        if (optScope[0]->isChecked()) {
-            gFindCondOld = gFindCond;
-            gFindCond.fill({});
-        }
+        if (optScope[0]->isChecked()) FindStack::saveAndClear();
         accept();
     });
 }
