@@ -143,6 +143,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildReportMenu();
     installZipPick();
     installPrintMarks();
+    buildSearchControls();
     layOutScreen();
 }
 
@@ -338,6 +339,7 @@ void frmTop::Form_Load() {
                                                      std::span<QLineEdit* const>(txtData.data(), 34), this);
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
     });
+    step([&] { buildImportTools(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

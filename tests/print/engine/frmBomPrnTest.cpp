@@ -2,7 +2,7 @@
 
 #include "LayoutCheck.h"
 #include "PdfReader.h"
-#include "PlainWindows.h"
+#include "PlainPrintWindows.h"
 #include "ScriptedFileDialog.h"
 #include "TestSupport.h"
 #include "platform/dao/Dao.h"
@@ -34,11 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CountHost : PrintHost {
-    long count = 0;
-    long selectedCount() const override { return count; }
-};
 
 // A list renderer: the items of the page, one line each.
 void listRenderer(RenderContext& c) {
