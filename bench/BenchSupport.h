@@ -12,3 +12,8 @@ QString benchFile(const QString& name);
 // A new member file in the scratch folder with the member tables, filled by
 // fill in one transaction; its path.
 QString makeMemberFile(const QString& name, const std::function<void(dao::Database&)>& fill);
+
+// The process's peak resident memory since the last reset, in MB: a
+// benchmark resets it before its timed loop and reports it after.
+void resetPeakMemory();
+double peakMemoryMB();

@@ -4,8 +4,13 @@
 #include "platform/AppError.h"
 #include "platform/text/Cp949.h"
 #include "platform/text/FixedWidth.h"
+#include "platform/text/Like.h"
+
+#include <QRegularExpression>
 
 #include <QByteArrayList>
+
+#include <optional>
 
 namespace cmsfuzz {
 namespace {
@@ -164,6 +169,75 @@ QString checkGw83RoundTrip(const uint8_t* data, size_t size) {
             if (!ok) return QStringLiteral("row %1: %2 read back otherwise").arg(i + 1).arg(QLatin1String(what));
     }
     if (f.total != total || f.count != items.size()) return QStringLiteral("count or total read back otherwise");
+    return {};
+}
+
+namespace {
+
+// The same pattern as a regular expression, for short inputs.
+std::optional<QRegularExpression> asRegex(const QString& p) {
+    QString rx = QStringLiteral("\\A(?:");
+    auto lit = [](QChar c) { return QStringLiteral("\\x{%1}").arg(c.unicode(), 0, 16); };
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const QChar c = p[i];
+        if (c.isSurrogate()) return std::nullopt;
+        if (c == u'*') rx += QStringLiteral(".*");
+        else if (c == u'?') rx += u'.';
+        else if (c == u'#') rx += QStringLiteral("[0-9]");
+        else if (c == u'[') {
+            const qsizetype close = p.indexOf(u']', i + 1);
+            if (close < 0) return std::nullopt;
+            qsizetype k = i + 1;
+            QString set;
+            bool negate = false;
+            if (k < close && p[k] == u'!') {
+                negate = true;
+                ++k;
+            }
+            for (; k < close; ++k) {
+                if (p[k].isSurrogate()) return std::nullopt;
+                if (k + 2 < close && p[k + 1] == u'-') {
+                    if (p[k + 2].isSurrogate() || p[k] > p[k + 2]) return std::nullopt;
+                    set += lit(p[k]) + u'-' + lit(p[k + 2]);
+                    k += 2;
+                } else {
+                    set += lit(p[k]);
+                }
+            }
+            if (set.isEmpty()) rx += negate ? QStringLiteral("(?s:.)") : QStringLiteral("(?!)");
+            else rx += (negate ? QStringLiteral("[^") : QStringLiteral("[")) + set + u']';
+            i = close;
+        } else {
+            rx += lit(c);
+        }
+    }
+    QRegularExpression re(rx + QStringLiteral(")\\z"), QRegularExpression::DotMatchesEverythingOption);
+    if (!re.isValid()) return std::nullopt;
+    return re;
+}
+
+}  // namespace
+
+QString checkLike(const uint8_t* data, size_t size) {
+    const QByteArray b = bytesOf(data, size);
+    const qsizetype nul = b.indexOf('\0');
+    const QString s = QString::fromUtf8(nul < 0 ? b : b.left(nul));
+    const QString p = QString::fromUtf8(nul < 0 ? QByteArray() : b.mid(nul + 1));
+    std::optional<bool> vb;
+    try {
+        vb = text::vbLike(s, p);
+    } catch (const AppError& e) {
+        if (e.number != 93) return QStringLiteral("error %1").arg(e.number);
+    }
+    const bool jet = text::jetLike(s, p);
+    if (!vb && jet) return QStringLiteral("a malformed pattern matched in the database");
+    if (vb && s.size() <= 24 && p.size() <= 24 && !s.contains(QChar(0xFFFD))) {
+        bool plain = true;
+        for (QChar c : s) plain = plain && !c.isSurrogate();
+        if (plain)
+            if (const auto re = asRegex(p); re && re->match(s).hasMatch() != *vb)
+                return QStringLiteral("Like and its regular expression disagree");
+    }
     return {};
 }
 

@@ -1,16 +1,9 @@
 #include "dues/PayersWorkbook.h"
 
+#include "shared/OpenWorkbook.h"
+
 #include "dues/DuesSearch.h"
 #include "shared/FindState.h"
-#include "platform/AppError.h"
-#include "platform/sys/Sys.h"
-#include "platform/ui/Ui.h"
-#include "platform/xl/XlWriter.h"
-#include "shared/AppTitle.h"
-#include "shared/ErrLog.h"
-
-#include <QDir>
-#include <QUrl>
 
 namespace PayersWorkbook {
 
@@ -99,22 +92,13 @@ Sheet build(Kind kind, dao::Database& db, dao::Recordset& list, const QString& w
     return s;
 }
 
-void write(const Sheet& sheet, const QString& path) {
-    xl::XlWriter book(path);
+void write(const Sheet& sheet, xl::XlWriter& book) {
     for (const Cell& c : sheet.cells) {
         if (c.value.typeId() == QMetaType::QString)
             book.text(c.row, c.col, c.value.toString());
         else
             book.number(c.row, c.col, c.value.toDouble(), kAmountFormat);
     }
-    book.close();
-}
-
-QString newPath() {
-    QDir folder(sys::programFolder());
-    folder.mkpath(QStringLiteral("Excel"));
-    return folder.filePath(QStringLiteral("Excel/") + sys::now().toString(QStringLiteral("yyyyMMddHHmmss")) +
-                           QStringLiteral(".xlsx"));
 }
 
 }  // namespace PayersWorkbook
@@ -122,36 +106,15 @@ QString newPath() {
 namespace {
 
 void makeWorkbook(PayStatusHost& host, PayersWorkbook::Kind kind, const char* procedure) {
-    dao::Recordset& list = host.listRecordset();
-    const int position = list.AbsolutePosition();
-    host.setBusy(true);
-    QString path;
-    try {
-        host.showListViews(false);
-        PayersWorkbook::Sheet sheet;
-        try {
-            sheet = PayersWorkbook::build(kind, host.memberDb(), list, host.workYear(), gFindFrom, gFindTo, gFindMode);
-        } catch (...) {
-            host.showListViews(true);
-            throw;
-        }
-        host.showListViews(true);
-        if (list.RecordCount() > 0 && position >= 0) list.setAbsolutePosition(position);
-        path = PayersWorkbook::newPath();
-        PayersWorkbook::write(sheet, path);
-        host.setBusy(false);
-        sys::openUrl(QUrl::fromLocalFile(path));
-    } catch (const std::exception& e) {
-        host.setBusy(false);
-        const ErrInfo err = errInfoOf(e);
-        ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), err);
-        if (err.number == 70)  // Permission denied
-            ui::message(QDir::toNativeSeparators(path) + QStringLiteral("화일이 이미 열려 있습니다\n") +
-                            QStringLiteral("화일을 닫고 다시 실행하여 주십시요"),
-                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        else
-            showError(err);
-    }
+    ReportOptions o;
+    o.procedure = procedure;
+    o.walksList = true;
+    o.hidesList = true;
+    runReport(host, o, [&](xl::XlWriter& book) {
+        const PayersWorkbook::Sheet sheet = PayersWorkbook::build(kind, host.memberDb(), host.listRecordset(),
+                                                                  host.workYear(), gFindFrom, gFindTo, gFindMode);
+        PayersWorkbook::write(sheet, book);
+    });
 }
 
 }  // namespace

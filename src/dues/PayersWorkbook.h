@@ -1,10 +1,10 @@
 #pragma once
 // The non-payer and payer workbooks of a month: one row per member of the
 // main list, the month's amount (or, up to the month, what is still owed)
-// and a total, written as Excel/<yyyyMMdd><hhmmss>.xlsx under the program
-// folder and opened with the desktop's handler. They read the month search's
+// and a total, written as a report workbook (shared/ReportWorkbook.h). They read the month search's
 // hand-over (gFindFrom, gFindTo, gFindMode) as the month dialog left it.
 #include "dues/PayStatusHost.h"
+#include "platform/xl/XlWriter.h"
 
 #include <QString>
 #include <QVariant>
@@ -33,10 +33,7 @@ struct Sheet {
 Sheet build(Kind kind, dao::Database& db, dao::Recordset& list, const QString& workYear,
             const QString& findFrom, const QString& findTo, const QString& findMode);
 
-void write(const Sheet& sheet, const QString& path);
-
-// Excel/<yyyyMMdd><hhmmss>.xlsx under the program folder, the folder made.
-QString newPath();
+void write(const Sheet& sheet, xl::XlWriter& book);
 
 }  // namespace PayersWorkbook
 

@@ -1,9 +1,11 @@
 // The dues panel's tools that live in the dues subsystem, wired to the main
 // screen: the bulk amount panel xFrameList ("금액일괄입력(월단위)"), the find
 // menu's "월별 금액 모두바꾸기" and the payer and non-payer searches "검색",
-// "미납자" and "납입자". DuesTools is what those tools see of the screen.
+// "미납자" and "납입자", and the report workbooks "전체내역", "개인내역" and the
+// menu "집계". DuesTools is what those tools see of the screen.
 #include "members/frmTop.h"
 
+#include "cms/CmsHost.h"
 #include "dues/BulkAmountPanel.h"
 #include "dues/BulkListHost.h"
 #include "dues/PayStatusHost.h"
@@ -12,10 +14,13 @@
 #include "dues/frmChangeDon.h"
 #include "members/MemberList.h"
 #include "members/MemberListModel.h"
+#include "transfer/reports/PaymentHistory.h"
+#include "transfer/reports/ZipCounts.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -27,11 +32,11 @@ const QString kPrintExclusion = QStringLiteral("입력일시");
 
 }  // namespace
 
-class DuesTools : public QObject, public BulkListHost, public PayStatusHost {
+class DuesTools : public QObject, public BulkListHost, public PayStatusHost, public CmsHost {
 public:
     explicit DuesTools(frmTop& top) : QObject(&top), top_(top) {}
 
-    // Both hosts
+    // Every host
     dao::Database& memberDb() override { return gDbMember; }
     void setBusy(bool busy) override { gBusy = busy; }
 
@@ -82,6 +87,7 @@ public:
         top_.DBGrid1->setVisible(shown);
         top_.xFrame->setVisible(shown);
     }
+    QString fieldCaption(int n) const override { return top_.Label1[n]->text(); }
 
 private:
     QString yearTag() const { return top_.xDtJobYear->property("Tag").toString(); }
@@ -100,9 +106,24 @@ void frmTop::buildDuesTools() {
     connect(xCmdNap, &QPushButton::clicked, this, [this] { xCmdNap_Click(); });
     connect(xCmdMi, &QPushButton::clicked, this, [this] { xCmdMi_Click(); });
     connect(xCmdNa, &QPushButton::clicked, this, [this] { xCmdNa_Click(); });
+
+    connect(xCmdAll, &QPushButton::clicked, this, [this] { xCmdAll_Click(); });
+    connect(xCmdKaeNae, &QPushButton::clicked, this, [this] { xCmdKaeNae_Click(); });
+}
+
+void frmTop::buildReportMenu() {
+    mnuJipK = new QMenu(QStringLiteral("집계"), this);
+    mnuJipK->setObjectName(QStringLiteral("mnuJipK"));
+    mnuFile->insertMenu(mnuEnd, mnuJipK);
+    mnuJipK1 = mnuJipK->addAction(QStringLiteral("우편번호별 인원수"));
+    mnuJipK2 = mnuJipK->addAction(QStringLiteral("우편번호 앞3자리별 인원수"));
+    connect(mnuJipK1, &QAction::triggered, this, [this] { mnuJipK1_Click(); });
+    connect(mnuJipK2, &QAction::triggered, this, [this] { mnuJipK2_Click(); });
 }
 
 void frmTop::xCmdNext_Click() { xFrameList->xCmdNext_Click(); }
+
+CmsHost& frmTop::cmsHost() { return *duesTools; }
 
 void frmTop::mnuDonChange_Click() { ::mnuDonChange_Click(*duesTools, this); }
 
@@ -111,3 +132,11 @@ void frmTop::xCmdNap_Click() { ::xCmdNap_Click(*duesTools); }
 void frmTop::xCmdMi_Click() { ::xCmdMi_Click(*duesTools); }
 
 void frmTop::xCmdNa_Click() { ::xCmdNa_Click(*duesTools); }
+
+void frmTop::xCmdKaeNae_Click() { ::xCmdKaeNae_Click(*duesTools); }
+
+void frmTop::xCmdAll_Click() { ::xCmdAll_Click(*duesTools); }
+
+void frmTop::mnuJipK1_Click() { ::mnuJipK1_Click(*duesTools); }
+
+void frmTop::mnuJipK2_Click() { ::mnuJipK2_Click(*duesTools); }

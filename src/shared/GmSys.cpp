@@ -202,7 +202,14 @@ void GridToggleCheck(const QIcon& imgChecked, const QIcon& imgUnchecked, QTableW
         const auto unchecked = [&](int r) { return shows(grid.item(r, 0), imgUnchecked); };
         if (tagIsRow && unchecked(tagRow)) paintRow(grid, tagRow, false);
         grid.setCurrentCell(row, 0);
-        paintRow(grid, row, !(tagIsRow && row == tagRow && unchecked(row)));
+        // Plain when the tag holds no row number: the first click after a fill
+        // or a sort, whose tag holds a word or nothing.
+        bool tagIsNumber = false;
+        grid.property("Tag").toString().toInt(&tagIsNumber);
+        paintRow(grid, row, tagIsNumber && !(tagIsRow && row == tagRow && unchecked(row)));
+        // Painting ends on the last column, so that the arrow keys then move
+        // from row to row without reaching the check column.
+        grid.setCurrentCell(row, grid.columnCount() - 1);
         grid.setProperty("Tag", QString::number(row));
     }
     grid.setUpdatesEnabled(true);

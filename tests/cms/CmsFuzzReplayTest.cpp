@@ -18,7 +18,7 @@ struct Target {
 const Target kTargets[] = {
     {"gw81", cmsfuzz::checkGw81},           {"gw83", cmsfuzz::checkGw83},
     {"gw84", cmsfuzz::checkGw84},           {"field_cut", cmsfuzz::checkFieldCut},
-    {"gw83_round_trip", cmsfuzz::checkGw83RoundTrip},
+    {"gw83_round_trip", cmsfuzz::checkGw83RoundTrip}, {"like", cmsfuzz::checkLike},
 };
 
 TEST(CmsFuzzReplay, SeedsAndKeptCrashInputsPassEveryCheck) {

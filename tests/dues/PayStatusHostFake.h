@@ -41,6 +41,7 @@ public:
     void selectAllForPrinting() override { calls << u("selectAll"); }
     void refreshGrid() override { calls << u("refresh"); }
     void setBusy(bool on) override { busy = on; }
+    QString fieldCaption(int n) const override { return u("항목%1").arg(n); }
     void showListViews(bool shown) override {
         busyWhileHidden << busy;
         calls << (shown ? u("shown") : u("hidden"));

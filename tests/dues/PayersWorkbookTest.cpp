@@ -2,6 +2,7 @@
 
 #include "PayStatusHostFake.h"
 #include "TestSupport.h"
+#include "WorkbookCheck.h"
 #include "shared/FindState.h"
 #include "platform/sys/Sys.h"
 #include "platform/xl/SheetReader.h"
@@ -97,22 +98,28 @@ TEST(PayersWorkbook, WorkbookIsWrittenOpenedAndTheListPutBack) {
     EXPECT_EQ(book.text(4, 5), u("10000"));
     EXPECT_EQ(book.text(11, 1), u("미납합계:"));
     EXPECT_EQ(book.text(11, 5), u("23000"));
+
+    const QList<QStringList> lo = workbook::libreOfficeRows(path);
+    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    EXPECT_EQ(lo[0].value(1), u("2024년1월 미납내역"));
+    EXPECT_EQ(lo[3].mid(0, 5), (QStringList{u("1000"), u("가상사"), u("가"), u("010-1000000"), u("10,000")}));
+    EXPECT_EQ(lo[10].value(4), u("23,000"));
 }
 
-TEST(PayersWorkbook, FileThatCannotBeWrittenIsReportedWithItsPath) {
+TEST(PayersWorkbook, AFailureIsToldAndTheBusyFlagCleared) {
     TempHome home;
     ScriptedUi boxes;
-    FixedClock clock(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
     FakeHost host(home.file(u("Member.mdb")));
-    // A folder where the workbook should go: the file cannot be created.
-    QDir().mkpath(home.file(u("Excel/20240102030405.xlsx")));
+    home.write(u("Excel"), "a file where the folder should be");
     gFindFrom = u("1");
     gFindTo = u("0");
     gFindMode = u("1");
     pExcelNap(host);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.endsWith(u("20240102030405.xlsx화일이 이미 열려 있습니다\n화일을 닫고 다시 실행하여 주십시요")));
+    EXPECT_EQ(boxes.shown[0].icon, ui::Icon::Information);
     EXPECT_FALSE(host.busy);
+    EXPECT_TRUE(QString::fromUtf8(home.read(u("Log/") + sys::today().toString(u("yyyyMMdd")) + u(".log")))
+                    .contains(u("Top\tpExcelNap\t75\t")));
 }
 
 }  // namespace

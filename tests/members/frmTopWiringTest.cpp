@@ -6,7 +6,9 @@
 #include "dues/frmFindMon.h"
 #include "members/MemberList.h"
 #include "members/MemberListModel.h"
+#include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
+#include "platform/xl/SheetReader.h"
 #include "shared/AppTitle.h"
 
 #include <QAction>
@@ -15,6 +17,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -207,4 +211,38 @@ TEST(frmTopWiring, NobodyFoundLeavesTheListAndItsSelection) {
     EXPECT_EQ(s.listed(), (QList<qint64>{1000, 1001, 1002, 1003}));
     EXPECT_EQ(s.selected(), (QList<qint64>{1003, 1001}));
     EXPECT_EQ(top.Data1->AbsolutePosition(), 1);
+}
+
+TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
+    WiredScreen s;
+    fixture::addDues(gDbMember, 1001, 2024, 0, 30000, 1, QStringLiteral("2024.01.10"));
+    QStringList opened;
+    sys::setUrlOpener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    s.top->Data1->setAbsolutePosition(1);
+    s.top->xCmdKaeNae->click();
+    s.top->xCmdAll->click();
+    ASSERT_TRUE(s.top->mnuJipK);
+    EXPECT_EQ(s.top->mnuJipK->title(), QStringLiteral("집계"));
+    EXPECT_EQ(s.top->mnuFile->actions().indexOf(s.top->mnuJipK->menuAction()) + 1,
+              s.top->mnuFile->actions().indexOf(s.top->mnuEnd));
+    s.top->mnuJipK1->trigger();
+    s.top->mnuJipK2->trigger();
+    sys::setUrlOpener({});
+    ASSERT_EQ(opened.size(), 4) << s.ui.texts().join(u'|').toStdString();
+    for (const QString& path : opened) EXPECT_EQ(QFileInfo(path).dir().dirName(), QStringLiteral("Excel"));
+    EXPECT_EQ(xl::SheetReader::openFirstSheet(opened[0]).text(1, 4), QStringLiteral("회원1님 납입내역"));
+    const xl::SheetReader all = xl::SheetReader::openFirstSheet(opened[1]);
+    EXPECT_EQ(all.text(3, 3), s.top->Label1[1]->text());
+    EXPECT_EQ(all.text(5, 3), QStringLiteral("회원1"));
+    EXPECT_EQ(all.text(5, 6), QStringLiteral("○30,000"));
+    const xl::SheetReader counts = xl::SheetReader::openFirstSheet(opened[2]);
+    EXPECT_EQ(counts.text(4, 1), QStringLiteral("총계 :"));
+    EXPECT_EQ(counts.text(4, 2), QStringLiteral("4"));
+    EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
+    EXPECT_FALSE(gBusy);
+    EXPECT_FALSE(s.top->DBGrid1->isHidden());
+    EXPECT_FALSE(s.top->xFrame->isHidden());
 }

@@ -49,3 +49,28 @@ TEST(AccountLists, CustomerCodeSortsAsTextForItsAccountAndOrganisations) {
     EXPECT_TRUE(AccountLists::on(Switch::TextOrderedCustomerCode, {}, QStringLiteral("소담영상")));
     EXPECT_FALSE(AccountLists::on(Switch::TextOrderedCustomerCode, QStringLiteral("demo"), QStringLiteral("시험단체")));
 }
+
+TEST(AccountLists, FlatLateFeeAccountsBeginWithSarnelOrAreHoewon2) {
+    struct Case { const char* id; bool on; };
+    const Case cases[] = {{"sarnel", true}, {"sarnel77", true}, {"hoewon2", true}, {"Sarnel1", false},
+                          {"sarne", false}, {"hoewon", false}, {"hoewon22", false}, {"xsarnel", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AccountLists::on(Switch::FlatLateFee, QString::fromUtf8(c.id), QString()), c.on) << c.id;
+}
+
+TEST(AccountLists, TheSmsGroupSenderGoesToItsTwoAccountsAndTheXcpineIds) {
+    struct Case { const char* id; bool on; };
+    for (const Case& c : {Case{"sorack52", true}, Case{"ku486ku", true}, Case{"xcpine", true}, Case{"xcpine07", true},
+                          Case{"Xcpine07", false}, Case{"axcpine", false}, Case{"sorack5", false}, Case{"", false}})
+        EXPECT_EQ(AccountLists::on(Switch::SmsGroupSender, QString::fromUtf8(c.id), {}), c.on) << c.id;
+}
+
+TEST(AccountLists, TheAllMembersHistoryLayouts) {
+    TempHome home;
+    EXPECT_TRUE(AccountLists::on(Switch::AllHistoryMulbit, QStringLiteral("demo"), QStringLiteral("물빛소식 편집부")));
+    EXPECT_FALSE(AccountLists::on(Switch::AllHistoryMulbit, QStringLiteral("demo"), QStringLiteral("주간 물빛소식")));
+    for (const char* id : {"kgh3920416", "hoewon"})
+        EXPECT_TRUE(AccountLists::on(Switch::AllHistoryMoreColumns, QString::fromUtf8(id), {})) << id;
+    for (const char* id : {"Hoewon", "KGH3920416", "hoewon2", ""})
+        EXPECT_FALSE(AccountLists::on(Switch::AllHistoryMoreColumns, QString::fromUtf8(id), {})) << id;
+}

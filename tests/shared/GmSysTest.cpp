@@ -135,6 +135,7 @@ TEST_F(GridToggleCheckTest, ACheckedRowKeepsItsHighlightAnUncheckedOneLosesIt) {
     mark(1, true);
     mark(2, false);
     mark(3, false);
+    grid.setProperty("Tag", "3");  // as a fill leaves it
     click(1, 2);  // another column: no mark changes, the row lights up
     EXPECT_EQ(text(1), "     1");
     EXPECT_TRUE(highlighted(1));
@@ -152,6 +153,7 @@ TEST_F(GridToggleCheckTest, ACheckedRowKeepsItsHighlightAnUncheckedOneLosesIt) {
 TEST_F(GridToggleCheckTest, CheckColumnClickTogglesTheRow) {
     mark(2, false);
     grid.setItem(1, 0, new QTableWidgetItem("?"));  // neither picture
+    grid.setProperty("Tag", "1");
     click(2, 0);
     EXPECT_EQ(text(2), "     1");
     EXPECT_TRUE(highlighted(2));
@@ -171,17 +173,22 @@ TEST_F(GridToggleCheckTest, HeaderOnlyGridTogglesTheHeaderAndPaintsNothing) {
     EXPECT_FALSE(grid.property("Tag").isValid());
 }
 
-TEST_F(GridToggleCheckTest, ATagThatIsNoRowIsPassedOver) {
+TEST_F(GridToggleCheckTest, ATagThatIsNoRowNumberLeavesTheRowPlainAndTakesItsNumber) {
     mark(1, false);
     mark(2, false);
-    grid.setProperty("Tag", "asc");
+    for (const char* tag : {"", "asc"}) {
+        grid.setProperty("Tag", tag);
+        click(2, 1);
+        EXPECT_TRUE(normal(2)) << tag;
+        EXPECT_EQ(grid.property("Tag").toString(), "2");
+    }
+    EXPECT_EQ(grid.item(0, 1), nullptr);
+    click(1, 1);  // now the tag holds a row: the next row lights up
+    EXPECT_TRUE(highlighted(1));
+    grid.setProperty("Tag", "9");
     click(2, 1);
     EXPECT_TRUE(highlighted(2));
-    EXPECT_EQ(grid.item(0, 1), nullptr);
-    grid.setProperty("Tag", "9");
-    click(1, 1);
-    EXPECT_TRUE(highlighted(1));
-    EXPECT_TRUE(highlighted(2));  // the old row is not known any more
+    EXPECT_TRUE(highlighted(1));  // the old row is not known any more
 }
 
 TEST(GmSys, ShellSendKeysMovesTheFocusInTabOrder) {

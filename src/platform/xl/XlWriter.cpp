@@ -1,8 +1,11 @@
 #include "platform/xl/XlWriter.h"
 
 #include "platform/AppError.h"
+#include "platform/sys/Sys.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <xlsxwriter.h>
 
@@ -11,16 +14,46 @@ namespace xl {
 namespace {
 constexpr int kPermissionDenied = 70;
 constexpr int kOther = 3000;
+
+// 0 means "no colour" to the library; black has its own value.
+lxw_color_t colour(int rgb) { return rgb == 0 ? LXW_COLOR_BLACK : lxw_color_t(rgb & 0xFFFFFF); }
+
+QString styleKey(const CellStyle& s) {
+    return QStringLiteral("%1|%2|%3|%4").arg(s.numFormat).arg(s.fontSize).arg(s.fontColor).arg(s.fillColor);
+}
 }  // namespace
 
 struct XlWriter::Book {
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
     QHash<QString, lxw_format*> formats;
+    RefusalHandler refused;
+    bool constantMemory = false;
+
+    lxw_format* format(const CellStyle& s) {
+        if (s.isPlain()) return nullptr;
+        const QString key = styleKey(s);
+        if (lxw_format* f = formats.value(key)) return f;
+        lxw_format* f = workbook_add_format(book);
+        // "@" is Excel's own text format, which readers know by its number.
+        if (s.numFormat == u"@") format_set_num_format_index(f, 49);
+        else if (!s.numFormat.isEmpty()) format_set_num_format(f, s.numFormat.toUtf8().constData());
+        if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
+        if (s.fontColor >= 0) format_set_font_color(f, colour(s.fontColor));
+        if (s.fillColor >= 0) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, colour(s.fillColor));
+        }
+        formats.insert(key, f);
+        return f;
+    }
 };
 
-XlWriter::XlWriter(const QString& path) : book_(std::make_unique<Book>()), path_(path) {
-    book_->book = workbook_new(QFile::encodeName(path).constData());
+XlWriter::XlWriter(const QString& path, Mode mode) : book_(std::make_unique<Book>()), path_(path) {
+    lxw_workbook_options options{};
+    options.constant_memory = mode == Mode::ConstantMemory ? LXW_TRUE : LXW_FALSE;
+    book_->constantMemory = mode == Mode::ConstantMemory;
+    book_->book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (book_->book) book_->sheet = workbook_add_worksheet(book_->book, nullptr);
     if (!book_->sheet) throw AppError(kOther, QStringLiteral("통합 문서를 만들 수 없습니다"));
 }
@@ -33,23 +66,54 @@ XlWriter::~XlWriter() {
     }
 }
 
-void XlWriter::text(int row, int col, const QString& value) {
-    worksheet_write_string(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value.toUtf8().constData(),
-                           nullptr);
+void XlWriter::onRefused(RefusalHandler handler) { book_->refused = std::move(handler); }
+
+bool XlWriter::check(int rc, int row, int col) {
+    if (rc == LXW_NO_ERROR) return true;
+    if (book_->refused) book_->refused(row, col, QString::fromUtf8(lxw_strerror(lxw_error(rc))));
+    return false;
 }
 
-void XlWriter::number(int row, int col, double value, const QString& numFormat) {
-    lxw_format* f = nullptr;
-    if (!numFormat.isEmpty()) {
-        f = book_->formats.value(numFormat);
-        if (!f) {
-            f = workbook_add_format(book_->book);
-            format_set_num_format(f, numFormat.toUtf8().constData());
-            book_->formats.insert(numFormat, f);
-        }
-    }
-    worksheet_write_number(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value, f);
+bool XlWriter::text(int row, int col, const QString& value, const CellStyle& style) {
+    return check(worksheet_write_string(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1),
+                                        value.toUtf8().constData(), book_->format(style)),
+                 row, col);
 }
+
+bool XlWriter::number(int row, int col, double value, const CellStyle& style) {
+    return check(worksheet_write_number(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value,
+                                        book_->format(style)),
+                 row, col);
+}
+
+bool XlWriter::blank(int row, int col, const CellStyle& style) {
+    return check(worksheet_write_blank(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), book_->format(style)),
+                 row, col);
+}
+
+bool XlWriter::merge(int firstRow, int firstCol, int lastRow, int lastCol) {
+    // The library keeps no merges of rows it has already let go.
+    if (book_->constantMemory) return check(LXW_ERROR_FEATURE_NOT_SUPPORTED, firstRow, firstCol);
+    // Merged with an empty text and no look: the library then writes no cell,
+    // so what the range's cells hold stays.
+    return check(worksheet_merge_range(book_->sheet, lxw_row_t(firstRow - 1), lxw_col_t(firstCol - 1),
+                                       lxw_row_t(lastRow - 1), lxw_col_t(lastCol - 1), "", nullptr),
+                 firstRow, firstCol);
+}
+
+bool XlWriter::columns(int firstCol, int lastCol, double width, const CellStyle& style) {
+    return check(worksheet_set_column(book_->sheet, lxw_col_t(firstCol - 1), lxw_col_t(lastCol - 1),
+                                      width < 0 ? LXW_DEF_COL_WIDTH : width, book_->format(style)),
+                 0, firstCol);
+}
+
+bool XlWriter::rowHeight(int row, double points, const CellStyle& style) {
+    return check(worksheet_set_row(book_->sheet, lxw_row_t(row - 1), points, book_->format(style)), row, 0);
+}
+
+void XlWriter::defaultRowHeight(double points) { worksheet_set_default_row(book_->sheet, points, LXW_FALSE); }
+
+void XlWriter::landscape() { worksheet_set_landscape(book_->sheet); }
 
 void XlWriter::close() {
     const lxw_error rc = workbook_close(book_->book);
@@ -57,6 +121,17 @@ void XlWriter::close() {
     if (rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE)
         throw AppError(kPermissionDenied, QStringLiteral("Permission denied"));
     if (rc != LXW_NO_ERROR) throw AppError(kOther, QString::fromUtf8(lxw_strerror(rc)));
+}
+
+QString newWorkbookPath() {
+    QDir folder(sys::programFolder());
+    if (!folder.mkpath(QStringLiteral("Excel")))
+        throw AppError(75, QStringLiteral("Path/File access error"));
+    const QString stem = QStringLiteral("Excel/") + sys::now().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString path = folder.filePath(stem + QStringLiteral(".xlsx"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(stem + QStringLiteral("_%1.xlsx").arg(n));
+    return path;
 }
 
 }  // namespace xl

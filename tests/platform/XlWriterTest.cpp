@@ -1,0 +1,101 @@
+#include "platform/xl/XlWriter.h"
+
+#include "TestSupport.h"
+#include "WorkbookCheck.h"
+#include "platform/AppError.h"
+#include "platform/xl/SheetReader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(XlWriter, WritesMergesWidthsHeightsFormatsColoursAndLandscape) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("book.xlsx"));
+    {
+        xl::XlWriter book(path);
+        EXPECT_TRUE(book.text(1, 1, QStringLiteral("제목")));
+    EXPECT_TRUE(book.text(2, 1, QStringLiteral("007"), xl::CellStyle{QStringLiteral("@")}));
+        EXPECT_TRUE(book.number(2, 2, 1234567, QStringLiteral("###,###,##0")));
+        const xl::CellStyle band{{}, 0, 0xFFFFFF, 0x9A9C9C};
+        EXPECT_TRUE(book.text(3, 1, QStringLiteral("머리"), band));
+        EXPECT_TRUE(book.blank(3, 2, band));
+        EXPECT_TRUE(book.merge(1, 1, 1, 27));
+        EXPECT_TRUE(book.columns(1, 1, 7));
+        EXPECT_TRUE(book.columns(2, 3, 5, xl::CellStyle{QStringLiteral("@"), 10}));
+        EXPECT_TRUE(book.rowHeight(2, 15));
+        book.landscape();
+        book.close();
+    }
+    const xl::SheetReader cells = xl::SheetReader::openFirstSheet(path);
+    EXPECT_EQ(cells.text(1, 1), QStringLiteral("제목"));
+    EXPECT_EQ(cells.text(2, 2), QStringLiteral("1234567"));
+    EXPECT_EQ(cells.text(3, 1), QStringLiteral("머리"));
+    EXPECT_EQ(cells.text(2, 1), QStringLiteral("007"));
+
+    const QString sheet = workbook::part(path);
+    if (sheet.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A1:AA1\"/>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"1\" max=\"1\" width=\"7.7109375\"")) ||
+                sheet.contains(QStringLiteral("<col min=\"1\" max=\"1\" width=\"7")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"2\" max=\"3\"")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("ht=\"15\"")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("orientation=\"landscape\"")));
+    const QString styles = workbook::part(path, QStringLiteral("xl/styles.xml"));
+    EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"###,###,##0\"")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<sz val=\"10\"/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("rgb=\"FF9A9C9C\"")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("rgb=\"FFFFFFFF\"")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("numFmtId=\"49\"")));  // "@" is Excel's built-in text format
+}
+
+TEST(XlWriter, ConstantMemoryWritesRowsTopDownAndRefusesWhatItCannotTake) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("long.xlsx"));
+    QStringList refused;
+    {
+        xl::XlWriter book(path, xl::XlWriter::Mode::ConstantMemory);
+        book.onRefused([&](int row, int col, const QString&) { refused << QStringLiteral("%1,%2").arg(row).arg(col); });
+        for (int r = 1; r <= 500; ++r) book.text(r, 1, QStringLiteral("행%1").arg(r));
+        EXPECT_FALSE(book.text(3, 2, QStringLiteral("늦음")));       // its row is already written
+        EXPECT_FALSE(book.text(501, 1, QString(40000, u'가')));    // over the cell limit
+        EXPECT_FALSE(book.merge(502, 1, 502, 3));
+        EXPECT_FALSE(book.text(1048577, 1, QStringLiteral("밖")));  // below the last row
+        book.close();
+    }
+    EXPECT_EQ(refused, (QStringList{"3,2", "501,1", "502,1", "1048577,1"}));
+    const xl::SheetReader cells = xl::SheetReader::openFirstSheet(path);
+    EXPECT_EQ(cells.lastRow(), 500);
+    EXPECT_EQ(cells.text(500, 1), QStringLiteral("행500"));
+    EXPECT_EQ(cells.text(3, 2), QString());
+}
+
+TEST(XlWriter, ANewWorkbookPathNeverTakesAFinishedOnesName) {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 12, 20), QTime(13, 16, 48)));
+    const QString first = xl::newWorkbookPath();
+    EXPECT_EQ(first, home.file(QStringLiteral("Excel/20261220131648.xlsx")));
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("Excel"))).isDir());
+    home.write(QStringLiteral("Excel/20261220131648.xlsx"), "finished");
+    EXPECT_EQ(xl::newWorkbookPath(), home.file(QStringLiteral("Excel/20261220131648_2.xlsx")));
+    home.write(QStringLiteral("Excel/20261220131648_2.xlsx"), "finished");
+    EXPECT_EQ(xl::newWorkbookPath(), home.file(QStringLiteral("Excel/20261220131648_3.xlsx")));
+}
+
+TEST(XlWriter, AFileThatCannotBeCreatedIsPermissionDenied) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("taken.xlsx"));
+    QDir().mkpath(path);  // a folder in the way
+    xl::XlWriter book(path);
+    book.text(1, 1, QStringLiteral("x"));
+    try {
+        book.close();
+        ADD_FAILURE() << "written over a folder";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number, 70);
+    }
+}
+
+}  // namespace
