@@ -1,6 +1,7 @@
 // The entry routine: the sign-in window is the program's first window; the
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
+#include "platform/ui/ScreenLook.h"
 #include "shared/AppTitle.h"
 #include "shell/SignIn.h"
 #include "shell/xFrmLoginAPI.h"
@@ -9,7 +10,10 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    // Point sizes at 96 dots per inch: 15 twips make one pixel.
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);
+    ui::useScreenLook(app);
     QApplication::setApplicationName(QStringLiteral("hoewon"));
     QApplication::setApplicationDisplayName(gAppTitle);
 

@@ -54,7 +54,9 @@ echo "Demo account: id demo, password demo1234 (also its SMS account, balance 50
 
 status=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/app/hoewon" "$@" || status=$?
+  # A window manager draws the frame's title bar; without one the program still runs.
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
+    'if command -v openbox >/dev/null; then openbox & fi; exec "$0" "$@"' "$build/app/hoewon" "$@" || status=$?
 else
   "$build/app/hoewon" "$@" || status=$?
 fi

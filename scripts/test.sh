@@ -7,3 +7,18 @@ bash "$root/scripts/build.sh"
 build="${HOEWON_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+
+# Where clang's libFuzzer is present, the fuzz targets are built in a build of
+# their own and each runs briefly over its seeds.
+if command -v clang++ >/dev/null 2>&1; then
+  fuzz="${HOEWON_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+  if [ ! -f "$fuzz/build.ninja" ]; then
+    cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DHOEWON_FUZZ=ON -DHOEWON_TESTS=OFF -DHOEWON_BENCH=OFF
+  fi
+  if grep -q HOEWON_FUZZ:BOOL=ON "$fuzz/CMakeCache.txt"; then
+    cmake --build "$fuzz" --parallel "$(nproc)" --target hoewon-xlsread fuzz_all
+    ctest --test-dir "$fuzz" --output-on-failure -j "$(nproc)"
+  fi
+fi

@@ -1,5 +1,6 @@
 #include "cms/CmsRecords.h"
 
+#include "shared/DateSerial.h"
 #include "platform/AppError.h"
 #include "platform/text/Cp949.h"
 #include "platform/text/FixedWidth.h"
@@ -374,8 +375,7 @@ QDate processingDate(const QString& workYear, const QString& napH) {
     const int m = napH.left(2).trimmed().toInt(&okM);
     const int d = napH.right(2).trimmed().toInt(&okD);
     if (!okY || !okM || !okD) throw AppError(13, QStringLiteral("Type mismatch"));
-    // Out-of-range months and days roll over into the neighbours.
-    return QDate(y, 1, 1).addMonths(m - 1).addDays(d - 1 - 2);
+    return DateSerial(y, m, d - 2);
 }
 
 QString requestFileName(const QString& giro, const QDate& processing) {

@@ -149,6 +149,8 @@ bool TransferGrid::isChecked(int row) const {
 
 int TransferGrid::rows() const { return grid_.rowCount(); }
 
+void TransferGrid::addRows(int n) { grid_.setRowCount(grid_.rowCount() + n); }
+
 void TransferGrid::setRowData(int row, const QVariant& data) {
     if (!grid_.item(row, 0)) setText(row, 0, QString());
     grid_.item(row, 0)->setData(kRowDataRole, data);

@@ -1,9 +1,12 @@
 #pragma once
 // "금융결제원 CMS 자동이체 내역": the window of the CMS application, answer
 // and withdrawal-request files, opened from the dues tab's button "자동이체".
+#include "cms/CmsRecords.h"
+
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class CmsHost;
 class QCheckBox;
@@ -56,7 +59,12 @@ public:
     QLabel* gLblCodeman = nullptr;
     QComboBox* xCboKun = nullptr;
 
+    QPushButton* xCmdInst = nullptr;     // "기관정보"
+
     TransferGrid* grid = nullptr;
+
+    // Row 1 of the header grid (the table's only row), column col.
+    QString headerCell(int col) const;
 
     void xCboGW_Click();
     void xCboKun_Click();
@@ -65,6 +73,19 @@ public:
     void xCmdExcel_Click();
     void xCmdExit_Click();
     void xOptJong_Click(int index);
+    void xCmdAll_Click();
+    void xCmdEDI_Click();
+    void xCmdInst_Click();
+    void cmdFirst_Click();
+    void xCmdSave_Click();
+    // The loaders of application files: a fresh list, and one more file below it.
+    void sCount81();
+    void sCount82();
+
+    // The first list row of the file loaded last, and the answer records made
+    // for the files loaded before it in continue mode.
+    int mStartRow = 1;
+    QList<QByteArray> mAnswerText;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,5 +93,21 @@ protected:
 
 private:
     void Form_Load(CmsHost& host);
+    void sCount83();
+    // The request file from the list's rows in their shown order; sets gLblHap.
+    cms::Gw83Built psaddtext(const QString& giro, const cms::Gw83Institution& inst, const QDate& processing);
+    void resetHeaderGrid(const QStringList& row);
+    void psSaveYesterday();
+    void loadApplications(bool append);
+    // Stores list rows from..last in the member file in one transaction;
+    // beforeCommit sees their answer records and may still refuse them all.
+    QList<QByteArray> storeRows(int from, int& unmatched,
+                                const std::function<void(const QList<QByteArray>&)>& beforeCommit = {});
+    bool isMonthDay(const QString& napH) const;
+    // What the application list keeps of the file loaded last.
+    QByteArray mLastHeader, mLastTrailer;
+    bool mBadFile = false;
+    int mUnmatched = 0;
+    void resetList();
     CmsHost* host_ = nullptr;
 };

@@ -106,6 +106,10 @@ void BulkAmountPanel::xCmdNew_Click() {
 }
 
 void BulkAmountPanel::ApplyBulkAmounts() {
+    if (!BulkAmounts::monthCountAllowed(xCboKae2->currentText())) {
+        ui::message(BulkAmounts::kMonthCountRefusal, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
     if (!ui::askYesNo(QStringLiteral("정말로 변경하시겠습니까?"), QStringLiteral("금액 변경"))) return;
     QString message;
     {

@@ -233,9 +233,12 @@ qint64 monthlyAmount(dao::Database& db, qint64 codeman, const MemberFees& fees, 
 
 }  // namespace
 
+bool monthCountAllowed(const QString& monthCount) { return text::Val(monthCount) <= kMaxMonthCount; }
+
 BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const BulkRun& run) {
     const double count = text::Val(run.monthCount);
     if (std::fabs(count) > std::numeric_limits<int>::max()) overflow();
+    if (!monthCountAllowed(run.monthCount)) throw AppError(6, kMonthCountRefusal);
     const int months = int(count);
     const QDate first(run.startMonth.year(), run.startMonth.month(), 1);
     const bool writeNotes = !hasVariant(run.userId, Variant::OwnNotes);

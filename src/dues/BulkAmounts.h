@@ -84,6 +84,12 @@ struct BulkOutcome : Outcome {
 // added unpaid, existing rows keep paid flag and date); then 참고9 (first
 // month "yyyy-MM"), 참고11 (months) and 참고10 (months times A), except for
 // the accounts that keep their own notes there.
+// The most months one run writes (thirty years); a larger count is refused
+// before anything is written.
+inline constexpr int kMaxMonthCount = 360;
+bool monthCountAllowed(const QString& monthCount);
+inline const QString kMonthCountRefusal = QStringLiteral("개월수는 360개월까지 입력할 수 있습니다.");
+
 BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const BulkRun& run);
 
 QString bulkMessage(const BulkRun& run, const BulkOutcome& o);

@@ -9,10 +9,11 @@ namespace {
 // The hand-over values are whole numbers written as text.
 int number(const QString& text) { return text.trimmed().toInt(); }
 
-const QString kFrom = QStringLiteral("Select 회원명부.* from 회원명부, 금액 ");
-const QString kFromDistinct = QStringLiteral("Select distinct 회원명부.* from 회원명부, 금액 ");
-const QString kJoin = QStringLiteral(" 회원명부.codeman = val(금액.회원번호)");
-const QString kPaid = QStringLiteral(" and 금액.금액 <> 0 and 금액.납입여부 = ?");
+// The list stays a list of member rows, so it can be edited: the dues rows
+// only choose which members it holds.
+const QString kFrom = QStringLiteral("Select * from 회원명부 ");
+const QString kMembersWith = QStringLiteral(" 회원명부.codeman in (select 금액.회원번호 from 금액 where ");
+const QString kPaid = QStringLiteral(" and 금액.금액 <> 0 and 금액.납입여부 = ?)");
 
 }  // namespace
 
@@ -50,7 +51,7 @@ Queries build(Command c, const Choice& choice, const QString& workYear, const QV
     const int paid = c == Command::Mi ? 0 : c == Command::Na ? 1 : number(choice.findMode);
 
     Sql month;
-    month.text = kFrom + w + kJoin + QStringLiteral(" and 금액.년도 = ? and 금액.월 = ?") + kPaid;
+    month.text = kFrom + w + kMembersWith + QStringLiteral("금액.년도 = ? and 금액.월 = ?") + kPaid;
     month.values = q.joined.values;
     month.values << qlonglong(number(workYear)) << qlonglong(month0) << qlonglong(paid);
 
@@ -58,11 +59,13 @@ Queries build(Command c, const Choice& choice, const QString& workYear, const QV
         q.test = month;
         q.list = {month.text + u' ' + sort, month.values};
     } else if (c == Command::Mi && choice.findTo == QLatin1String("1")) {
+        // Every month of earlier years and this year's up to the one chosen.
         Sql upTo;
-        upTo.text = kFromDistinct + w + kJoin +
-                    QStringLiteral(" and (cstr(금액.년도) || printf('%02d', 금액.월)) <= ?") + kPaid + u' ';
+        upTo.text = kFrom + w + kMembersWith +
+                    QStringLiteral("(금액.년도 < ? or (금액.년도 = ? and 금액.월 <= ?))") + kPaid + u' ';
         upTo.values = q.joined.values;
-        upTo.values << yearMonthKey(workYear, month0) << qlonglong(paid);
+        const qlonglong year = number(workYear);
+        upTo.values << year << year << qlonglong(month0) << qlonglong(paid);
         q.test = upTo;
         q.list = {upTo.text + u' ', upTo.values};
     } else {

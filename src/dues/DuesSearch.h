@@ -1,7 +1,8 @@
 #pragma once
 // The queries of the payer and non-payer searches: the members whose dues
 // row for a month of the work year has a non-zero amount and a given paid
-// state, narrowed by the list's stored conditions. Window-free: the text and
+// state, narrowed by the list's stored conditions. The list is of member
+// rows alone, so it can be edited like any other. Window-free: the text and
 // its bound values are built here, the handlers run them.
 #include <QString>
 #include <QVariantList>
@@ -47,8 +48,8 @@ struct Queries {
 Queries build(Command c, const Choice& choice, const QString& workYear, const QVector<Sql>& conditions,
               const QString& sort);
 
-// The year-month key the up-to form compares with: the year followed by the
-// 0-based month in two digits ("202400" for January 2024).
+// The year-month key the unpaid-months workbook compares with: the year
+// followed by the 0-based month in two digits ("202400" for January 2024).
 QString yearMonthKey(const QString& year, int month0);
 
 }  // namespace DuesSearch

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -242,8 +243,10 @@ struct FileOutcome {
     QVector<qint64> completed;
 };
 
+// matched counts the records a member of the file matched, so that a file
+// given up whole counts them as failed.
 FileOutcome bookFile(MemberFile& m, const QVector<Payment>& pays, const Job& job, const Rules& rules,
-                     const QString& hash, QSet<qint64>& found, Result& r) {
+                     const QString& hash, QSet<qint64>& found, int& matched, Result& r) {
     FileOutcome out;
     dao::Transaction all(m.db);
     for (const Payment& p : pays) {
@@ -251,6 +254,7 @@ FileOutcome bookFile(MemberFile& m, const QVector<Payment>& pays, const Job& job
         const std::optional<qint64> codeman = m.find(p, rules);
         if (!codeman) continue;
         found.insert(p.customer);
+        ++matched;
         Booking b = Booking::None;
         try {
             dao::Transaction one(m.db);
@@ -300,31 +304,37 @@ Result book(const Job& job) {
     const QString hash = contentHash(content);
 
     auto files = memberFiles(job, file.account(), rules);
-    r.databasesProcessed = int(files.size());
-    for (auto& m : files) {
+    // A database that holds the file booked it before; the others (one whose
+    // booking failed then) still take it.
+    const auto booked = std::stable_partition(files.begin(), files.end(), [&](const auto& m) {
         try {
-            if (alreadyBookedIn(m->db, hash)) {
-                r.alreadyBooked = true;
-                return r;
-            }
+            return !alreadyBookedIn(m->db, hash);
         } catch (const std::exception& e) {
             logError("xCmdGetNap_Click", e);
+            return true;
         }
+    });
+    for (auto it = booked; it != files.end(); ++it) r.skipped << (*it)->name;
+    if (!files.empty() && booked == files.begin()) {
+        r.alreadyBooked = true;
+        return r;
     }
+    files.erase(booked, files.end());
+    r.databasesProcessed = int(files.size());
 
     QSet<qint64> found;
     for (auto& m : files) {
-        const int examinedBefore = r.examined;
+        int matched = 0;
         try {
-            FileOutcome out = bookFile(*m, pays, job, rules, hash, found, r);
+            FileOutcome out = bookFile(*m, pays, job, rules, hash, found, matched, r);
             r.booked += out.booked;
             r.failed += out.failed;
             r.reportLines += out.lines;
             r.completed += out.completed;
         } catch (const std::exception& e) {
-            // The database's transaction is undone: none of its records stand.
+            // The database's transaction is undone: none of its matched records stand.
             logError("xCmdGetNap_Click", e);
-            r.failed += r.examined - examinedBefore;
+            r.failed += matched;
         }
         m->db.Close();
     }
@@ -344,6 +354,11 @@ QString summaryText(const Result& r, const QString& path) {
                        .arg(r.examined).arg(r.booked).arg(QDir::toNativeSeparators(path));
     text = withFailureLine(text, r.failed);
     return text;
+}
+
+QString skippedMessage(const Result& r) {
+    if (r.skipped.isEmpty()) return {};
+    return QStringLiteral("이미 입금처리되어 건너뛴 회원파일: ") + r.skipped.join(QStringLiteral(", "));
 }
 
 QString notFoundMessage(const QVector<qint64>& notFound) {

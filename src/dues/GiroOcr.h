@@ -31,8 +31,11 @@ struct Job {
 };
 
 struct Result {
-    // The file is recorded as booked in one of its databases: nothing was done.
+    // The file is recorded as booked in every database of its giro account:
+    // nothing was done.
     bool alreadyBooked = false;
+    // Databases that hold the file as booked already and were left out.
+    QStringList skipped;
     int databasesProcessed = 0;  // databases of the file's giro account
     int examined = 0;            // data records, once per database processed
     int booked = 0;
@@ -52,6 +55,8 @@ Result book(const Job& job);
 
 // "<n>건 중 <m>건 입금체크 하였습니다(<path>)", and the failed count on a line of its own.
 QString summaryText(const Result& r, const QString& path);
+// The databases passed over as already booked, "" when none was.
+QString skippedMessage(const Result& r);
 // "오류알림 1 2 ,(해당코드없음)" + CR LF, or "" when nothing is due (empty or "0" alone).
 QString notFoundMessage(const QVector<qint64>& notFound);
 // <folder><date>입금결과파일.txt; folder ends with its separator.

@@ -55,6 +55,8 @@ void xCmdGetNap_Click(const std::function<void()>& RefreshJuso) {
         if (r.alreadyBooked) return say(QStringLiteral("이미 입금처리된 파일입니다."));
 
         say(GiroOcr::summaryText(r, path));
+        const QString skipped = GiroOcr::skippedMessage(r);
+        if (!skipped.isEmpty()) say(skipped);
         const QString missing = GiroOcr::notFoundMessage(r.notFound);
         if (!missing.isEmpty()) say(missing);
 

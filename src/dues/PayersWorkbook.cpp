@@ -1,5 +1,7 @@
 #include "dues/PayersWorkbook.h"
 
+#include "shared/OpenWorkbook.h"
+
 #include "dues/DuesSearch.h"
 #include "shared/FindState.h"
 

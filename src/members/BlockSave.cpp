@@ -1,3 +1,4 @@
+#include "members/MemberDb.h"
 #include "members/BlockSave.h"
 
 #include "members/DbChoice.h"
@@ -63,7 +64,7 @@ void copyOne(dao::Database& source, dao::Recordset& list, dao::Database& target)
 Result copyMembers(dao::Database& source, dao::Recordset& list, const QVector<dao::Bookmark>& selection,
                    const QString& target) {
     Result result;
-    dao::Database db = dao::Database::Open(target);
+    dao::Database db = MemberDb::openMemberFile(target);
     for (const dao::Bookmark b : selection) {
         try {
             list.setBookmark(b);

@@ -27,7 +27,7 @@ void switchTo(const QString& file, bool backup, DbOpenHost& host) {
         endProgramNow();
         return;
     }
-    dao::Database db = dao::Database::Open(file);
+    dao::Database db = MemberDb::openMemberFile(file);
     dao::Recordset amount = db.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
     amount.setIndex(QStringLiteral("PrimaryKey"));
     dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from [회원명부]"), dao::RecordsetType::Dynaset);

@@ -5,6 +5,7 @@
 #include "shared/DbTemplate.h"
 #include "shared/ErrLog.h"
 #include "shared/SettingsFile.h"
+#include "shared/PassOver.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,7 @@ const QVector<FieldDef>& memberFields() {
         for (int i = 1; i <= 11; ++i) text(QStringLiteral("참고%1").arg(i).toUtf8().constData(), 50);
         text("참고12", 100);
         text("참고13", 50);
-        text("참고14", 10);
+        text("참고14", kCustomerCodeSize);
         text("입력일시", 10);
         text("인쇄추가", 10);
         text("배달장소", 10);
@@ -79,9 +80,45 @@ void createTables(dao::Database& db) {
     t.commit();
 }
 
+dao::Database openMemberFile(const QString& path, const dao::OpenOptions& options) {
+    dao::Database db = dao::Database::Open(path, options);
+    if (!options.readOnly) upgrade(db);
+    return db;
+}
+
+void upgrade(dao::Database& db) {
+    try {
+        const std::optional<dao::TableDef> members = db.GetTableDef(QStringLiteral("회원명부"));
+        if (!members) return;
+        dao::TableDef wanted = *members;
+        bool changed = false;
+        for (FieldDef& f : wanted.fields) {
+            if (f.type == dao::FieldType::Text && f.name.compare(QStringLiteral("참고14"), Qt::CaseInsensitive) == 0 &&
+                f.size > 0 && f.size < kCustomerCodeSize) {
+                f.size = kCustomerCodeSize;
+                changed = true;
+            }
+        }
+        if (!changed) return;
+        dao::Transaction t(db);
+        db.RebuildTable(wanted);
+        t.commit();
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("MemberDb"), QStringLiteral("upgrade"), e);
+    }
+}
+
 QString templatePath() { return QDir(sys::programFolder()).filePath(QStringLiteral("MemberC.mdb")); }
 
-void ensureTemplate() { ensureTemplateFile(templatePath(), createTables); }
+void ensureTemplate() {
+    const QString path = templatePath();
+    if (QFileInfo::exists(path)) {
+        // An older template would hand its narrow columns to every new file.
+        if (QFileInfo(path).isWritable()) passOver([&] { openMemberFile(path); });
+        return;
+    }
+    ensureTemplateFile(path, createTables);
+}
 
 QString trashPath() {
     // A leftover "휴지통.MDB" is the trash file, not a reason for a second one.

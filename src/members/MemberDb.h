@@ -13,9 +13,19 @@ namespace MemberDb {
 // position, the flag and memo columns, codeman (Long) last.
 const QVector<dao::FieldDef>& memberFields();
 inline constexpr int kMemberColumns = 43;
+// 참고14 holds the customer code, formatted ones ("12-34567-890") included.
+inline constexpr int kCustomerCodeSize = 20;
 
 // Creates 회원명부 (index codeman), 금액 (index PrimaryKey) and viriAdd.
 void createTables(dao::Database& db);
+
+// A member file opened for use: unless read-only, brought up to the current
+// schema first (upgrade). Raises what dao::Database::Open raises.
+dao::Database openMemberFile(const QString& path, const dao::OpenOptions& options = {});
+// Brings a member file made by an older version up to the current schema in
+// one transaction: 참고14 widened to its size. A failure is logged and leaves
+// the file as it was; the file stays usable as it is.
+void upgrade(dao::Database& db);
 
 // <program folder>/MemberC.mdb, made from the schema when it is missing.
 QString templatePath();

@@ -44,7 +44,7 @@ QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list, const Q
     QVector<Member> stored;
     if (rows.isEmpty()) return stored;
     MemberDb::ensureTrashFile();
-    dao::Database trash = dao::Database::Open(MemberDb::trashPath());
+    dao::Database trash = MemberDb::openMemberFile(MemberDb::trashPath());
     const auto def = trash.GetTableDef(kMembers);
     if (!def) dao::raise(dao::err::NoSuchTable, kMembers);
     int copied = 0;

@@ -10,6 +10,7 @@
 #include "shared/OptionFolder.h"
 #include "members/SampleRecords.h"
 #include "members/StartupRules.h"
+#include "members/frmFindDate.h"
 #include "planner/frmPlan.h"
 #include "platform/sys/Screen.h"
 #include "platform/sys/Sys.h"
@@ -30,6 +31,7 @@
 #include "shell/FramePlacement.h"
 #include "shell/MainForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,6 +46,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -91,6 +94,11 @@ const SampleColumn kSamples[] = {
 
 frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTop"));
+    // New-record mode greys menus and options: on the frame's grey they must still show.
+    QPalette greyed;
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        greyed.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    setPalette(greyed);
 
     xFrame = new QFrame(this);
     xFrame->setObjectName(QStringLiteral("xFrame"));
@@ -110,10 +118,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
 
     FrameMain4 = new QGroupBox(QStringLiteral("회비관리"), xFrame);
     FrameMain4->setObjectName(QStringLiteral("FrameMain4"));
-    setTwips(FrameMain4, 105, 2460, 5800, 3600);
-    lblDefine = placed(new QLabel(FrameMain4), 60, 3300, 2400, 300);
-    xCboKae2 = placed(new QComboBox(FrameMain4), 2520, 3300, 900, 300);
-    FrameMain4->hide();
+    lblDefine = new QLabel(xFrame);
+    xCboKae2 = new QComboBox(xFrame);
 
     buildRecordForm();
     buildDuesPanel();
@@ -137,6 +143,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildReportMenu();
     installZipPick();
     installPrintMarks();
+    buildSearchControls();
+    layOutScreen();
 }
 
 void frmTop::showListPosition() {
@@ -331,6 +339,7 @@ void frmTop::Form_Load() {
                                                      std::span<QLineEdit* const>(txtData.data(), 34), this);
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
     });
+    step([&] { buildImportTools(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });
@@ -351,7 +360,7 @@ void frmTop::openPostalDatabase() {
 }
 
 void frmTop::openMemberDatabase() {
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     Data1->DatabaseName = memberFile();
     // Every member, read when used: the workspace takes its columns from it.
     workAll_ = gDbMember.OpenRecordset(QStringLiteral("Select * from [회원명부]"), dao::RecordsetType::Dynaset);
@@ -420,7 +429,7 @@ void frmTop::fallBackToDefaultDatabase() {
     DbChoice::SaveLastDatabase();
     DbChoice::DefDbName();
     Gm::BackupDB();
-    gDbMember = dao::Database::Open(memberFile());
+    gDbMember = MemberDb::openMemberFile(memberFile());
     gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
     gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
     Data1->DatabaseName = memberFile();
@@ -593,6 +602,11 @@ QWidget* frmTop::duesPanel() { return FrameMain4; }
 QWidget* frmTop::panelAnchor() { return Label1[3]; }
 
 void frmTop::showPlanner() {
+    // The planner's date column asks for its period in the main list's dialog.
+    frmPlan::setPeriodDialog([] {
+        frmFindDate dialog(QApplication::activeWindow());
+        ui::showModal(dialog);
+    });
     frmPlan& plan = frmPlan::instance();
     plan.show();
     plan.raise();

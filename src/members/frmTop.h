@@ -6,6 +6,7 @@
 #include "shared/DataControl.h"
 #include "members/DbOpen.h"
 #include "members/FieldCaptions.h"
+#include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
 #include "postal/ZipPickList.h"
@@ -46,7 +47,8 @@ public:
     QVector<dao::Bookmark> SelBookmarks;
 };
 
-class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost {
+class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost,
+              private FindStack::Host {
     Q_OBJECT
 public:
     explicit frmTop(QWidget* parent = nullptr);
@@ -59,7 +61,17 @@ public:
     QFrame* FrameMain2 = nullptr;     // extra fields
     QFrame* FrameMain3 = nullptr;     // memos
     QGroupBox* FrameMain4 = nullptr;  // "회비관리"
+    std::array<QRadioButton*, 4> optBun{};  // billing cycle: "월", "분기", "반기", "년"
+    QLabel* lblNap = nullptr;               // "납 입 내역"
+    QLabel* lblJobYear = nullptr;           // "작업년도", the caption of xDtJobYear
     std::array<QLabel*, 39> Label1{};
+    // Widths of the first address line: empty while typed, and widened.
+    static constexpr double kNarrowAddress = 3000, kWideAddress = 5655;
+    // Pairs (upper, lower) of controls that lie on one another by design;
+    // a null lower: the upper opens over anything.
+    QList<QPair<QWidget*, QWidget*>> overlapsByDesign() const;
+    // Controls kept out of sight on purpose (their access key still works).
+    QList<QWidget*> cutByDesign() const;
     struct {
         QString Tag;
     } CommonDialog1;
@@ -125,6 +137,18 @@ public:
     void mnuBlockSave_Click();
     void cmdFirst_Click();
 
+    // --- The list's width, selection and direction (frmTopSearch.cpp).
+    QPushButton* xCmdSheet = nullptr;     // widens the list over the record form; tag "접기" while wide
+    QPushButton* xCmdUnSelect = nullptr;  // clears the grid's selection
+    void psGridSize();
+    void xCmdSheet_Click();
+    void xCmdUnSelect_Click();
+    void OptSort_Click(int index);
+    // The stack's search for the condition `build` makes (FindStack::pushAndShow).
+    FindStack::Outcome runSearch(const std::function<SqlCond(int slot)>& build, bool byteSwitch,
+                                 const QString& procedure);
+    void buildSearchControls();
+
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"
@@ -158,6 +182,7 @@ public:
     void xCmdMail_Click();
     void xCmdInternet_Click();
     void PicDialler_Click();
+    void showDialler();
     void lblDial_Click(int index);
 
     void RefreshJuso();
@@ -377,6 +402,8 @@ public:
     friend class PrintTools;
     void buildPrintTools();
     class PrintHost& printHost();
+    QToolButton* xCmdPrint = nullptr;
+    void xCmdPrint_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
@@ -415,6 +442,13 @@ public:
     // Makes the chosen rows (0-based, last included) the print selection.
     void selectForPrinting(int first, int last);
 
+    // --- Import of outside tables (frmTopImport.cpp); importTools is what
+    // the import sees of the screen (ImportHost).
+    class ImportTools* importTools = nullptr;
+    friend class ImportTools;
+    void buildImportTools();
+    void mnuDbType_Click(int index);
+
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
 
@@ -426,8 +460,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // MemberListHost
+    void layOutScreen();
+    QWidget* body_ = nullptr;  // the area below the menu bar that holds xFrame
+
+    // MemberListHost, FindStack::Host
     const QString& listOrder() const override { return sSort; }
+    void showSearchList(dao::Recordset rs) override;
     void clearQuickSearch() override;
     void setListRecordset(dao::Recordset rs) override;
     void listReopened() override;

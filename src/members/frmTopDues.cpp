@@ -117,18 +117,9 @@ void stepWorkYear(frmTop& f, int by, const char* procedure) {
 }  // namespace
 
 void frmTop::buildDuesPanel() {
-    // The dues panel reaches down to the save row, so that the tab strip fits
-    // below the fee options; it is in view from the start and the frame's
-    // panel labels hide it.
-    setTwips(FrameMain4, 105, 2460, 5800, 4680);
+    // The fee panel is in view from the start; the frame's panel labels hide it.
     FrameMain4->show();
-    FrameMain4->setAutoFillBackground(true);  // the address boxes lie beneath
-    FrameMain4->raise();
-    setTwips(FrameKum, 60, 1230, 5680, 3000);
-    // The form's plain month captions give way to those of the tabs.
-    for (QLabel* l : FrameKum->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) delete l;
-
-    SSTab1 = placed(new QTabWidget(FrameKum), 0, 0, 5680, 3000);
+    SSTab1 = new QTabWidget(FrameKum);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto* amounts = new QWidget;
     auto* dates = new QWidget;
@@ -193,8 +184,8 @@ void frmTop::buildDuesPanel() {
 
     // Below the tabs: the dues year with its arrows.
     setTwips(lblDefine, 1200, 4290, 1700, 300);
-    lblFirstUp = placed(new QPushButton(QStringLiteral("▲"), FrameMain4), 2920, 4250, 255, 195);
-    lblFirstDown = placed(new QPushButton(QStringLiteral("▼"), FrameMain4), 2920, 4445, 255, 195);
+    lblFirstUp = placed(new QPushButton(QStringLiteral("▲"), xFrame), 2920, 4250, 255, 195);
+    lblFirstDown = placed(new QPushButton(QStringLiteral("▼"), xFrame), 2920, 4445, 255, 195);
     lblFirstUp->setObjectName(QStringLiteral("lblFirstUp"));
     lblFirstDown->setObjectName(QStringLiteral("lblFirstDown"));
     for (QPushButton* b : {lblFirstUp, lblFirstDown}) b->setFlat(true);

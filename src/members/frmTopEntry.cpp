@@ -38,7 +38,6 @@ namespace {
 using EntryRules::BoxRoles;
 
 const QColor kFocusColour(0xF4, 0xF9, 0xF9);  // &H00F9F9F4&
-constexpr double kNarrowAddress = 3000, kWideAddress = 5655;
 
 // Before the role menus are built only box 34 has a role.
 BoxRoles rolesOf(const frmTop& top, int i) {
@@ -135,10 +134,6 @@ void frmTop::installEntryHandlers() {
         // Under the right part of the first address line: the narrowed box uncovers it.
         glblJuso = new QLabel(xFrame);
         glblJuso->setObjectName(QStringLiteral("glblJuso"));
-        const QRect r = txtData[3]->geometry();
-        glblJuso->setGeometry(r.x() + twipsToPx(kNarrowAddress), r.y(), twipsToPx(kWideAddress - kNarrowAddress),
-                              r.height());
-        glblJuso->stackUnder(txtData[3]);
     }
     if (!xCmdSendTel) {
         xCmdSendTel = new QPushButton(QStringLiteral("전화"), xFrame);

@@ -3,6 +3,7 @@
 #include "members/frmTop.h"
 
 #include "members/BlockSave.h"
+#include "members/MemberDb.h"
 #include "members/DataCopy.h"
 #include "members/DbChoice.h"
 #include "shared/DbPath.h"
@@ -19,7 +20,7 @@ void frmTop::mnuBackup_Click() {
     if (DataCopy::mnuBackup_Click()) return;
     // After a failed copy the member database is opened again, as at start-up.
     trap("Top", "mnuBackup_Click", [&] {
-        gDbMember = dao::Database::Open(gDbPath + gDbName);
+        gDbMember = MemberDb::openMemberFile(gDbPath + gDbName);
         Data1->DatabaseName = gDbPath + gDbName;
         RefreshJuso();
     });

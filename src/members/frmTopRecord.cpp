@@ -68,25 +68,7 @@ void frmTop::buildRecordForm() {
     for (int i = 0; i < 35; ++i) txtData[i] = box(xFrame, QStringLiteral("txtData_%1").arg(i), 0, 0, 1000);
     for (QLineEdit* e : txtData) e->setProperty("Tag", QString());
 
-    // Main fields, left column: join date, name, title, then the address
-    // group (company and home share one place), then company and telephones.
-    const auto place = [&](int i, double l, double t, double w) {
-        setTwips(Label1[i], l, t + 30, 1050, 255);
-        setTwips(txtData[i], l + 1080, t, w, 300);
-    };
-    place(0, 120, 120, 1300);
-    place(1, 120, 120 + kRow, 2000);
-    place(2, 120, 120 + 2 * kRow, 2000);
-    place(33, 3400, 120, 1400);
-    place(9, 120, 120 + 3 * kRow, 3500);
-    place(19, 3400, 120 + kRow, 1400);
-    place(3, 120, 2460, 3540);
-    setTwips(txtData[4], 1200, 2460 + kRow, 4650, 300);
-    place(5, 120, 2460 + 2 * kRow, 1000);
-    place(6, 120, 2460, 3540);
-    setTwips(txtData[7], 1200, 2460 + kRow, 4650, 300);
-    place(8, 120, 2460 + 2 * kRow, 1000);
-    for (int i = 10; i <= 18; ++i) place(i, 120 + ((i - 10) % 2) * 2900, 3600 + ((i - 10) / 2) * kRow, 1750);
+    // Where each control sits: layOutScreen (frmTopLayout.cpp).
     Label1[37]->hide();
     Label1[4]->hide();
     Label1[7]->hide();
@@ -96,10 +78,8 @@ void frmTop::buildRecordForm() {
     }
     cmdJuso = new QPushButton(QStringLiteral("자택주소"), xFrame);
     cmdJuso->setObjectName(QStringLiteral("cmdJuso"));
-    setTwips(cmdJuso, 4770, 2460, 1080, 330);
     cmdJuso2 = new QPushButton(QStringLiteral("회사주소"), xFrame);
     cmdJuso2->setObjectName(QStringLiteral("cmdJuso2"));
-    setTwips(cmdJuso2, 4770, 2460, 1080, 330);
     cmdJuso->raise();
     connect(cmdJuso, &QPushButton::clicked, this, [this] { cmdJuso_Click(); });
     connect(cmdJuso2, &QPushButton::clicked, this, [this] { cmdJuso2_Click(); });
@@ -108,11 +88,8 @@ void frmTop::buildRecordForm() {
     // Flags beside the main fields.
     xChkPrint = new QCheckBox(QStringLiteral("제외"), xFrame);
     xChkPrint->setObjectName(QStringLiteral("xChkPrint"));
-    setTwips(Label1[38], 3400, 150 + 2 * kRow, 900, 255);
-    setTwips(xChkPrint, 4350, 120 + 2 * kRow, 900, 285);
     ChkAdd = new QCheckBox(QStringLiteral("상호인쇄"), xFrame);
     ChkAdd->setObjectName(QStringLiteral("ChkAdd"));
-    setTwips(ChkAdd, 3400, 120 + 3 * kRow + kRow, 1200, 285);
     ChkAdd->setToolTip(QStringLiteral("주소 인쇄시 회사/부서 포함"));
     OptWhere = optionPair(xFrame, QStringLiteral("OptWhere"), "회사", "자택", 3400, 120 + 5 * kRow);
     OptWhere[0]->setToolTip(QStringLiteral("인쇄시 회사 주소 인쇄"));
@@ -124,9 +101,6 @@ void frmTop::buildRecordForm() {
     for (int i = 20; i <= 32; ++i) {
         txtData[i]->setParent(FrameMain2);
         Label1[i]->setParent(FrameMain2);
-        const int k = i - 20;
-        setTwips(Label1[i], 60 + (k % 2) * 2880, 90 + (k / 2) * kRow, 1000, 255);
-        setTwips(txtData[i], 1080 + (k % 2) * 2880, 60 + (k / 2) * kRow, 1750, 300);
     }
 
     // Memos.
@@ -135,55 +109,59 @@ void frmTop::buildRecordForm() {
         RtxtData[i] = new QTextEdit(FrameMain3);
         RtxtData[i]->setObjectName(QStringLiteral("RtxtData_%1").arg(i));
         RtxtData[i]->setAcceptRichText(false);
-        setTwips(RtxtData[i], 60, 330 + i * 1770, 5640, 1440);
     }
 
-    // Dues: the fee status, timing and billing period on top; the whole-year
-    // ticks in FrameBan; the twelve months of the work year in FrameKum.
-    xDtJobYear = new QDateEdit(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), FrameMain4);
+    // Dues: the work year, the fee status, timing and billing period, the
+    // unpaid balance; the billing months in the fee panel FrameMain4.
+    xDtJobYear = new QDateEdit(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), xFrame);
     xDtJobYear->setObjectName(QStringLiteral("xDtJobYear"));
     xDtJobYear->setDisplayFormat(QStringLiteral("yyyy"));
     xDtJobYear->setProperty("Tag", xDtJobYear->date().toString(QStringLiteral("yyyy")));
     setTwips(xDtJobYear, 60, 240, 900, 300);
     connect(xDtJobYear, &QDateEdit::dateChanged, this, [this] { xDtJobYear_Change(); });
-    Label1[35]->setParent(FrameMain4);
+    Label1[35]->setParent(xFrame);
     setTwips(Label1[35], 1020, 270, 500, 255);
-    OptKum = optionPair(FrameMain4, QStringLiteral("OptKum"), "유료", "무료", 1500, 240);
+    OptKum = optionPair(xFrame, QStringLiteral("OptKum"), "유료", "무료", 1500, 240);
     for (int i = 0; i < 2; ++i)
         connect(OptKum[i], &QRadioButton::toggled, this, [this, i](bool on) { if (on) OptKum_Click(i); });
-    xOptSunNap = optionPair(FrameMain4, QStringLiteral("xOptSunNap"), "선납", "후납", 3150, 240);
-    Label1[36]->setParent(FrameMain4);
+    xOptSunNap = optionPair(xFrame, QStringLiteral("xOptSunNap"), "선납", "후납", 3150, 240);
+    Label1[36]->setParent(xFrame);
     setTwips(Label1[36], 4800, 270, 900, 255);
-    xCboKae = new QComboBox(FrameMain4);
+    xCboKae = new QComboBox(xFrame);
     xCboKae->setObjectName(QStringLiteral("xCboKae"));
     for (int n = 1; n <= 30; ++n) xCboKae->addItem(QString::number(n));
     xCboKae->setCurrentIndex(0);
     setTwips(xCboKae, 4800, 540, 900, 300);
-    Label1[34]->setParent(FrameMain4);
+    Label1[34]->setParent(xFrame);
     setTwips(Label1[34], 60, 600, 1000, 255);
-    txtData[34]->setParent(FrameMain4);
+    txtData[34]->setParent(xFrame);
     setTwips(txtData[34], 1080, 570, 1300, 300);
-    gLblMisu = label(FrameMain4, {}, 2500, 600, 2200);
+    gLblMisu = label(xFrame, {}, 2500, 600, 2200);
     gLblMisu->setObjectName(QStringLiteral("gLblMisu"));
 
+    // The billing cycle and months: design-time controls no handler reads.
+    lblNap = label(FrameMain4, QStringLiteral("납 입 내역 (단위:월)"), 0, 0, 1800);
+    auto* cycle = new QButtonGroup(FrameMain4);
+    const char* const cycles[4] = {"월", "분기", "반기", "년"};
+    for (int i = 0; i < 4; ++i) {
+        optBun[i] = new QRadioButton(QString::fromUtf8(cycles[i]), FrameMain4);
+        optBun[i]->setObjectName(QStringLiteral("optBun_%1").arg(i));
+        cycle->addButton(optBun[i], i);
+    }
+    optBun[0]->setChecked(true);
     FrameBan = new QFrame(FrameMain4);
     FrameBan->setObjectName(QStringLiteral("FrameBan"));
-    setTwips(FrameBan, 60, 900, 5680, 300);
-    FrameKum = new QFrame(FrameMain4);
+    FrameKum = new QFrame(xFrame);
     FrameKum->setObjectName(QStringLiteral("FrameKum"));
-    setTwips(FrameKum, 60, 1230, 5680, 2000);
     for (int m = 0; m < 12; ++m) {
         CheckNap[m] = new QCheckBox(QString::number(m + 1), FrameBan);
-        setTwips(CheckNap[m], m * 470, 0, 470, 285);
-        const double l = (m / 6) * 2840, t = (m % 6) * kRow;
-        label(FrameKum, QStringLiteral("%1월").arg(m + 1), l, t + 30, 420);
-        xtxtDon[m] = box(FrameKum, QStringLiteral("xtxtDon_%1").arg(m), l + 420, t, 900);
-        xTxtDate[m] = box(FrameKum, QStringLiteral("xTxtDate_%1").arg(m), l + 1350, t, 1100);
+        xtxtDon[m] = box(FrameKum, QStringLiteral("xtxtDon_%1").arg(m), 0, 0, 900);
+        xTxtDate[m] = box(FrameKum, QStringLiteral("xTxtDate_%1").arg(m), 0, 0, 1100);
         xCheckNap[m] = new QCheckBox(FrameKum);
         xCheckNap[m]->setObjectName(QStringLiteral("xCheckNap_%1").arg(m));
-        setTwips(xCheckNap[m], l + 2480, t, 285, 285);
         connect(xCheckNap[m], &QCheckBox::toggled, this, [this, m] { xCheckNap_Click(m); });
     }
+    lblJobYear = new QLabel(QStringLiteral("작업년도"), xFrame);
 
     // Photo slots: one shows at a time, chosen with xOptPic.
     for (int n = 0; n < 3; ++n) {

@@ -3,10 +3,14 @@
 #include "planner/DataBar.h"
 #include "planner/PlanDb.h"
 #include "planner/PlanGridModel.h"
+#include "planner/PlanKeys.h"
+#include "planner/PlanSearch.h"
+#include "planner/frmPlanFind.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Answer.h"
 #include "shared/ErrLog.h"
+#include "shared/FindState.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
@@ -27,6 +31,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -34,6 +39,25 @@ namespace {
 QPointer<frmPlan>& loaded() {
     static QPointer<frmPlan> plan;
     return plan;
+}
+
+std::function<void()>& periodDialog() {
+    static std::function<void()> show;
+    return show;
+}
+
+// The character code a key gives, as the form's key-press event saw it; 0
+// for keys that give none (arrows, Delete, F-keys).
+int keyAscii(const QKeyEvent& k) {
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) return 13;
+    if (k.key() == Qt::Key_Backspace) return 8;
+    if (k.modifiers() & Qt::ControlModifier) {
+        if (k.key() == Qt::Key_C) return 3;
+        if (k.key() == Qt::Key_V) return 22;
+        if (k.key() == Qt::Key_X) return 24;
+    }
+    const QString text = k.text();
+    return text.isEmpty() || text[0].unicode() < 32 ? 0 : text[0].unicode();
 }
 
 QString todayText() { return sys::today().toString(QStringLiteral("yyyy.MM.dd")); }
@@ -98,6 +122,7 @@ void frmPlan::buildControls() {
         l->setPalette(lp);
         l->setFont(headFont);
         setTwips(l, heads[i].first, 60, heads[i].second, 315);
+        l->installEventFilter(this);
         Label1[i] = l;
     }
 
@@ -108,6 +133,7 @@ void frmPlan::buildControls() {
         auto* t = new QLineEdit(client);
         t->setFont(boxFont);
         setTwips(t, boxes[i].first, 480, boxes[i].second, 375);
+        t->installEventFilter(this);
         txtPlan[i] = t;
     }
     QFont smallFont(QStringLiteral("굴림"));
@@ -120,11 +146,19 @@ void frmPlan::buildControls() {
     lblFirstUp = new QLabel(QStringLiteral("▲"), client);
     lblFirstDown = new QLabel(QStringLiteral("▼"), client);
     for (QLabel* l : {lblFirstUp, lblFirstDown}) {
-        l->setFont(smallFont);
+        QFont stepFont(QStringLiteral("굴림체"));
+        stepFont.setPointSizeF(6.75);  // the marks must fit their 13-pixel labels
+        l->setFont(stepFont);
         l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setAutoFillBackground(true);
+        QPalette sp = l->palette();
+        sp.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        l->setPalette(sp);
+        l->installEventFilter(this);
     }
-    setTwips(lblFirstUp, 900, 465, 285, 210);
-    setTwips(lblFirstDown, 900, 675, 285, 210);
+    setTwips(lblFirstUp, 900, 465, 255, 210);
+    setTwips(lblFirstDown, 900, 675, 255, 195);
     lblfirst = new QLabel(QStringLiteral("년/월"), client);
     lblfirst->setFont(smallFont);
     lblfirst->setAlignment(Qt::AlignCenter);
@@ -151,6 +185,7 @@ void frmPlan::buildControls() {
                              QAbstractItemView::AnyKeyPressed);
     DBGrid1->setStyleSheet(QStringLiteral("QTableView { gridline-color: #404040; }"));
     DBGrid1->horizontalHeader()->setHighlightSections(false);
+    DBGrid1->installEventFilter(this);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now) {
                 if (following_ || !now.isValid() || now.row() == Data1->data.AbsolutePosition()) return;
@@ -191,6 +226,11 @@ void frmPlan::buildControls() {
         connect(b, &QPushButton::clicked, this, [this, i] { CmdButton_Click(i); });
     }
     cmdButton[1]->raise();  // "취소" lies beneath "입력"
+
+    // Enter in a box moves along this order.
+    const QList<QWidget*> order = {txtPlan[0], txtPlan[1], txtPlan[2], txtPlan[3], chkEnd, List1, DBGrid1,
+                                   cmdFirst, cmdButton[1], cmdButton[2], cmdButton[4], cmdButton[0], cmdButton[3]};
+    for (int i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 // --- loading and closing ----------------------------------------------------
@@ -217,6 +257,9 @@ void frmPlan::Form_Load() {
         }
         mnuFind->addSeparator();
         mnuFindSub3 = mnuFind->addAction(QStringLiteral("원래상태로"));
+        for (int i = 0; i < 5; ++i)
+            connect(mnuFindSql[i], &QAction::triggered, this, [this, i] { mnuFindSql_Click(i); });
+        connect(mnuFindSub3, &QAction::triggered, this, [this] { mnuFindSub3_Click(); });
     });
     Editing = false;
 }
@@ -261,6 +304,25 @@ bool frmPlan::eventFilter(QObject* watched, QEvent* e) {
     if (watched == List1 && e->type() == QEvent::KeyPress) {
         List1_KeyDown(static_cast<QKeyEvent*>(e)->key());
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) return true;
+    }
+    for (int i = 0; i < int(txtPlan.size()); ++i) {
+        if (watched != txtPlan[i]) continue;
+        if (e->type() == QEvent::FocusIn) txtPlan_GotFocus(i);
+        if (e->type() == QEvent::FocusOut) txtPlan_LostFocus(i);
+        if (e->type() == QEvent::KeyPress) {
+            const int ascii = keyAscii(*static_cast<QKeyEvent*>(e));
+            if (ascii != 0 && txtPlan_KeyPress(i, ascii) == 0) return true;
+        }
+    }
+    for (int i = 0; i < int(Label1.size()); ++i)
+        if (watched == Label1[i] && e->type() == QEvent::MouseButtonPress) Label1_MouseDown(i);
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblFirstUp) lblFirstUp_Click();
+        if (watched == lblFirstDown) lblFirstDown_Click(0);
+    }
+    if (watched == DBGrid1 && e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        DBGrid1_KeyUp(k->key(), int(k->modifiers()));
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -575,3 +637,123 @@ void frmPlan::cmdFirst_Click() {
         AddYear();
     });
 }
+
+// --- the entry row's keys ------------------------------------------------------
+
+void frmPlan::txtPlan_GotFocus(int index) {
+    trap("frmPlan", "txtPlan_GotFocus", [&] {
+        if (index == PlanKeys::kDateBox) return;
+        // Caret at the start, all selected, so that typing replaces the text;
+        // after the box's own focus handling (and a mouse press) is done.
+        QTimer::singleShot(0, txtPlan[index], [box = txtPlan[index]] {
+            if (box->hasFocus()) box->setSelection(int(box->text().size()), -int(box->text().size()));
+        });
+    });
+}
+
+int frmPlan::txtPlan_KeyPress(int index, int KeyAscii) {
+    int result = KeyAscii;
+    trap("frmPlan", "txtPlan_keypress", [&] {
+        if (KeyAscii == 8 || KeyAscii == 3 || KeyAscii == 22 || KeyAscii == 24) return;
+        QLineEdit* box = txtPlan[index];
+        if (KeyAscii == 13) {
+            box->deselect();
+            box->setCursorPosition(0);
+            Gm::ShellSendKeys(QStringLiteral("{tab}"), false);
+            result = 0;  // a single-line box has no use for the Enter itself
+            return;
+        }
+        const QString before = box->text();
+        const QString after = PlanKeys::withSeparators(index, before);
+        if (after != before) {
+            box->setText(after);
+            box->setCursorPosition(Gm::LenH(Gm::Trim(after)));
+        }
+    });
+    return result;
+}
+
+void frmPlan::txtPlan_LostFocus(int index) {
+    if (index != PlanKeys::kDateBox) return;
+    trap("frmPlan", "txtPlan_LostFocus", [&] {
+        const QString text = txtPlan[index]->text();
+        if (text.isEmpty() || PlanKeys::dateWellWritten(text)) return;
+        ui::info(PlanKeys::badDateMessage(sys::today()), gAppTitle);
+    });
+}
+
+void frmPlan::stepDate(int days, const char* procedure) {
+    trap("frmPlan", procedure, [&] {
+        if (const auto stepped = PlanKeys::steppedDate(txtPlan[0]->text(), days)) {
+            txtPlan[0]->setText(*stepped);
+            return;
+        }
+        ui::info(PlanKeys::badStepMessage(sys::today()), gAppTitle);
+        txtPlan[0]->setText(todayText());
+    });
+}
+
+void frmPlan::lblFirstUp_Click() { stepDate(1, "lblFirstUp_Click"); }
+
+void frmPlan::lblFirstDown_Click(int) { stepDate(-1, "lblFirstDown_Click"); }
+
+void frmPlan::DBGrid1_KeyUp(int, int) {
+    trap("frmPlan", "DBGrid1_KeyUp", [&] {
+        QItemSelectionModel* sel = DBGrid1->selectionModel();
+        const QModelIndex current = DBGrid1->currentIndex();
+        if (sel->selectedRows().size() == 1 && current.isValid())
+            sel->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Data1_Reposition();
+    });
+}
+
+// --- the search ----------------------------------------------------------------
+
+void frmPlan::setPeriodDialog(std::function<void()> show) { periodDialog() = std::move(show); }
+
+bool frmPlan::searchOnce(int index) {
+    bool askAgain = false;
+    trap("frmPlan", "Label1_MouseDown", [&] {
+        if (!browseMode()) return;
+        const dao::Recordset& view = Data1->data.Recordset;
+        const QString column = view.isOpen() ? view.FieldDefs().at(index).name : PlanDb::planTable().fields.at(index).name;
+        gFindItem = index;
+        gFindFrom.clear();
+        if (index == 0) {
+            if (periodDialog()) periodDialog()();
+            else gFindFrom = QStringLiteral("-1");
+            if (gFindFrom == QStringLiteral("-1")) return;
+        } else {
+            frmPlanFind dialog(Label1[index]->text(), this);
+            ui::showModal(dialog);
+            if (gFindText == QStringLiteral("-1")) return;
+        }
+        const PlanSearch::Pushed pushed = PlanSearch::push(gPlanCond, [&](int slot) {
+            return index == 0 ? PlanSearch::dateClause(slot, column, gFindFrom, gFindTo)
+                              : PlanSearch::wordClause(slot, column, gFindMode, gFindText);
+        });
+        PlanSql = pushed.joined.text;
+        dao::Recordset found = PlanDb.OpenRecordset(QStringLiteral("Select * from [plan] ") + PlanSql,
+                                                    dao::RecordsetType::Dynaset, pushed.joined.values);
+        if (found.RecordCount() > 0) {
+            WherePrefix = {PlanSql + QStringLiteral(" and "), pushed.joined.values};
+            AddYear();
+            return;
+        }
+        if (pushed.slot) gPlanCond[*pushed.slot] = {};
+        ui::info(QStringLiteral("일치되는 데이타가 없습니다."), gAppTitle);
+        gPlanCond = gPlanCondOld;
+        askAgain = true;
+    });
+    return !askAgain;
+}
+
+void frmPlan::Label1_MouseDown(int index) {
+    // Nothing found: the same dialog opens again until a match or a cancel.
+    while (!searchOnce(index)) {
+    }
+}
+
+void frmPlan::mnuFindSql_Click(int index) { Label1_MouseDown(index); }
+
+void frmPlan::mnuFindSub3_Click() { cmdFirst->click(); }

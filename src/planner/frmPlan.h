@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class DataBar;
 class PlanGridModel;
@@ -74,6 +75,22 @@ public:
     void txtClear();
     void AddGrid(int column, int field, float width);
 
+    // The entry row's keys and the date steps.
+    void txtPlan_GotFocus(int index);
+    // Returns the key's character code, 0 when the key is taken.
+    int txtPlan_KeyPress(int index, int KeyAscii);
+    void txtPlan_LostFocus(int index);
+    void lblFirstUp_Click();
+    void lblFirstDown_Click(int index);
+    void DBGrid1_KeyUp(int KeyCode, int Shift);
+
+    // The search.
+    void Label1_MouseDown(int index);
+    void mnuFindSql_Click(int index);
+    void mnuFindSub3_Click();
+    // How the planner shows the main list's period dialog; the main screen sets it.
+    static void setPeriodDialog(std::function<void()> show);
+
     // Browse mode while "입력" shows; new-entry mode while it is hidden.
     bool browseMode() const;
     int viewRows() const;
@@ -95,6 +112,9 @@ private:
     void onReposition();
     void followInGrid();
     void showPosition();
+    void stepDate(int days, const char* procedure);
+    // One pass of the search: false when it found nothing and asks again.
+    bool searchOnce(int index);
 
     PlanGridModel* model_ = nullptr;
     bool viewChanged_ = false;

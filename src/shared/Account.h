@@ -6,6 +6,8 @@
 inline QString gUserId;
 // The account's option level; the member searches switch at 8.
 inline qint16 gOptLevel = 0;
+// "64-bit" on 64-bit Windows; nothing sets it here, so it stays empty for the whole run.
+inline QString gOsBits;
 inline QString gCompany;
 // The automatic-transfer service id, at most 8 characters.
 inline QString gServiceId;

@@ -15,6 +15,7 @@ struct Rule {
     bool renumberingAccount;  // the setting's account belongs to the list too
     QStringList anyWord;      // the organisation name holds one of these
     QStringList noWord;       // ... and none of these
+    QStringList prefixes = {};  // ids that begin with one of these
     bool wordAtStart = false; // the name begins with the word, not merely holds it
 };
 
@@ -30,8 +31,14 @@ const std::vector<Rule>& rules() {
         {Switch::DuesUntickAsks, {}, false, {QStringLiteral("들녘일보")}, {}},
         {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
         {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
-        {Switch::AllHistoryMulbit, {}, false, {QStringLiteral("물빛소식")}, {}, true},
+        {Switch::FlatLateFee, {"hoewon2"}, false, {}, {}, {"sarnel"}},
+        {Switch::SmsGroupSender, {"sorack52", "ku486ku"}, false, {}, {}, {"xcpine"}},
+        {Switch::AllHistoryMulbit, {}, false, {QStringLiteral("물빛소식")}, {}, {}, true},
         {Switch::AllHistoryMoreColumns, {"kgh3920416", "hoewon"}, false, {}, {}},
+        {Switch::ByteSearch,
+         {"chief8080", "hobi", "miryu47", "wtd5150", "zetka", QStringLiteral("다래울")}, false, {}, {},
+         {"quoz", "vekt"}},
+        {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
     };
     return all;
 }
@@ -46,10 +53,14 @@ bool holdsAny(const QString& text, const QStringList& words, bool atStart = fals
 
 QString renumberingAccount() { return installSetting(QStringLiteral("accounts/renumbering")); }
 
+QString smsGroupSender() { return installSetting(QStringLiteral("sms/groupSender")); }
+
 bool on(Switch s, const QString& userId, const QString& organisation) {
     for (const Rule& r : rules()) {
         if (r.what != s) continue;
         if (r.accounts.contains(userId)) return true;
+        for (const QString& p : r.prefixes)
+            if (userId.startsWith(p)) return true;
         if (r.renumberingAccount && !userId.isEmpty() && userId == renumberingAccount()) return true;
         return holdsAny(organisation, r.anyWord, r.wordAtStart) && !holdsAny(organisation, r.noWord);
     }

@@ -15,8 +15,12 @@ enum class Switch {
     DuesUntickAsks,     // unticking a paid month asks before it is written
     DuesAmountProduct,  // double-clicking an amount box fills it from boxes 12 and 17
     FindFollowsFocus,  // the quick-search field follows the entry box in focus
+    FlatLateFee,       // the automatic-transfer late fee is a fixed sum, rounded to tens
+    SmsGroupSender,    // the SMS window sends from the account group's fixed number
     AllHistoryMulbit,      // "전체내역" in its other layout (the organisation name begins with the word)
     AllHistoryMoreColumns, // "전체내역" adds 일자, 이메일, 그룹 and 주소11
+    ByteSearch,        // text searches run through the byte-wise instrb
+    AddressOwnColumn,  // the address fields 3 and 6 are searched in their own column only
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)
@@ -27,5 +31,9 @@ bool on(Switch s, const QString& userId, const QString& organisation);
 // The one further fixed account id of the renumbering button (and of the giro
 // print's target filter): hoewon.ini "accounts/renumbering"; "" for none.
 QString renumberingAccount();
+
+// The fixed sender number of the SMS account group (hoewon.ini
+// "sms/groupSender"); "" leaves the sender box as it is.
+QString smsGroupSender();
 
 }  // namespace AccountLists

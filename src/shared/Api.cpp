@@ -49,6 +49,30 @@ QString textOf(const Json& v) {
     }
 }
 
+// No reply of the service nests this deep; the parser and the text of a
+// value both walk a document recursively.
+constexpr int kJsonDepthLimit = 64;
+
+// Whether arrays and objects nest deeper than limit, counted outside strings.
+bool nestedDeeperThan(const QString& json, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar c = json[i];
+        if (inString) {
+            if (c == u'\\') ++i;
+            else if (c == u'"') inString = false;
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u'[' || c == u'{') {
+            if (++depth > limit) return true;
+        } else if (c == u']' || c == u'}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Pre-order walk: a member's key, then everything inside its value, then the
 // next member; iterative, so a deeply nested reply cannot exhaust the stack.
 const Json* firstInDocumentOrder(const Json& doc, const std::string& key) {
@@ -141,6 +165,11 @@ QString Utf8BytesToText(const QByteArray& bytes) {
 
 QString JsonValue(const QString& json, const QString& key) {
     return logAndRethrow("Gm2001", "JsonValue", [&] {
+        if (nestedDeeperThan(json, kJsonDepthLimit)) {
+            ErrLog(QStringLiteral("Gm2001"), QStringLiteral("JsonValue"),
+                   ErrInfo{5, QStringLiteral("JSON nested deeper than %1 levels").arg(kJsonDepthLimit), {}});
+            return QString();
+        }
         const Json doc = Json::parse(json.toStdString(), nullptr, false);
         if (doc.is_discarded()) return QString();
         const std::string k = key.toStdString();

@@ -120,12 +120,14 @@ QString ReadRequest(QTcpSocket& socket) {
 
 QString GetQueryParam(const QString& request, const QString& name) {
     return logAndRethrow("Api", "GetQueryParam", [&] {
-        const qsizetype get = request.indexOf(QStringLiteral("GET "));
-        if (get < 0) return QString();
-        const qsizetype from = get + 4;
-        const qsizetype http = request.indexOf(QStringLiteral(" HTTP"), from);
+        // Only the request line counts: a "GET " in a header or the body is not a request.
+        const qsizetype lineEnd = request.indexOf(u'\n');
+        const QString line = (lineEnd < 0 ? request : request.left(lineEnd));
+        if (!line.startsWith(QStringLiteral("GET "))) return QString();
+        const qsizetype from = 4;
+        const qsizetype http = line.indexOf(QStringLiteral(" HTTP"), from);
         if (http < 0) return QString();
-        const QString target = request.mid(from, http - from);
+        const QString target = line.mid(from, http - from);
         const qsizetype mark = target.indexOf(u'?');
         if (mark < 0) return QString();
         const QString query = target.mid(mark + 1) + u'&';

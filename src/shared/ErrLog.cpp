@@ -9,7 +9,7 @@
 
 ErrInfo errInfoOf(const std::exception& e) {
     if (const auto* app = dynamic_cast<const AppError*>(&e))
-        return {app->number, app->description, app->source};
+        return {app->number, app->description, app->source, app->detail};
     // Anything else counts as VB's catch-all error number.
     return {5, QString::fromUtf8(e.what()), {}};
 }
@@ -24,7 +24,9 @@ void ErrLog(const QString& sourceFile, const QString& procedure, const std::opti
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
         const QString line = sys::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\t' +
                              sourceFile + u'\t' + procedure + u'\t' + QString::number(err->number) +
-                             u'\t' + err->description + QStringLiteral("\r\n");
+                             u'\t' + err->description +
+                             (err->detail.isEmpty() ? QString() : QStringLiteral(" (") + err->detail + u')') +
+                             QStringLiteral("\r\n");
         file.write(Cp949::encode(line));
     } catch (...) {
         // The line is lost; the caller's error stays as it was.

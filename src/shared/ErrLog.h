@@ -10,9 +10,13 @@
 
 // The error being logged: number, description and source.
 struct ErrInfo {
+    ErrInfo() = default;
+    ErrInfo(int n, QString desc, QString src = {}, QString det = {})
+        : number(n), description(std::move(desc)), source(std::move(src)), detail(std::move(det)) {}
     int number = 0;
     QString description;
     QString source;
+    QString detail;  // written to the log after the description, never shown
 };
 
 ErrInfo errInfoOf(const std::exception& e);

@@ -1,5 +1,7 @@
 #include "shared/ReportWorkbook.h"
 
+#include "shared/OpenWorkbook.h"
+
 #include "platform/AppError.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
@@ -89,8 +91,5 @@ QString runReport(ReportHost& host, const ReportOptions& o, const std::function<
 }
 
 void showWorkbook(const QString& path) {
-    if (sys::openUrl(QUrl::fromLocalFile(path))) return;
-    ui::info(QStringLiteral("엑셀을 설치하신 후 보실 수 있습니다.\r\n엑셀파일을 만들었습니다: ") +
-                 QDir::toNativeSeparators(path),
-             gAppTitle);
+    openWorkbook(path, QStringLiteral("엑셀을 설치하신 후 보실 수 있습니다."));
 }

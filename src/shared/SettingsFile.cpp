@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -93,8 +94,13 @@ double SettingsValues::number(const QString& name) const {
 }
 
 int SettingsValues::integer(const QString& name) const {
-    // Round half to even, as VB does when a number goes into an Integer.
-    return static_cast<int>(std::nearbyint(number(name)));
+    // Round half to even, as VB does when a number goes into an Integer; a
+    // number outside int's range is held at its end rather than converted.
+    const double v = std::nearbyint(number(name));
+    if (std::isnan(v)) return 0;
+    if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
 }
 
 bool SettingsValues::isOn(const QString& name) const {

@@ -1,6 +1,7 @@
 #include "shared/cFTP.h"
 
 #include "platform/AppError.h"
+#include "platform/http/Ftp.h"
 #include "shared/ErrLog.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <mutex>
@@ -19,10 +19,7 @@ constexpr const char* kSource = "clsFTP_down";
 constexpr int kMaxMessage = 256;
 constexpr int kMaxResponse = 2048;
 
-CURL* handle(void* h) { return static_cast<CURL*>(h); }
-
-// libcurl writes its own header-like lines as data when only asking about a file.
-size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
+namespace code = http::ftpcode;
 
 void letUiRun() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
@@ -64,10 +61,9 @@ struct cFTP::Transfer {
 
     // Reads the next piece to send: whole chunks first, then the rest (which
     // may be nothing, the end of the file).
-    static size_t read(char* buf, size_t size, size_t count, void* p) {
-        auto* t = static_cast<Transfer*>(p);
+    qint64 read(char* buf, qint64 room) {
+        Transfer* t = this;
         t->started = true;
-        const qint64 room = static_cast<qint64>(size * count);
         qint64 want = std::min(room, t->length - t->done);
         if (t->chunk > 0) {
             const qint64 whole = t->length / t->chunk * t->chunk;
@@ -78,82 +74,69 @@ struct cFTP::Transfer {
         const qint64 got = t->file->read(buf, want);
         if (got != want) {
             t->ioError = true;
-            return CURL_READFUNC_ABORT;
+            return -1;
         }
         t->done += got;
         if (t->chunk > 0) letUiRun();
-        return static_cast<size_t>(got);
+        return got;
     }
 
-    static size_t write(char* data, size_t size, size_t count, void* p) {
-        auto* t = static_cast<Transfer*>(p);
-        const size_t n = size * count;
+    bool write(const char* data, qint64 n) {
+        Transfer* t = this;
         t->started = true;
         if (t->lazy && !t->lazy->isOpen() && !t->lazy->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             t->ioError = true;
-            return 0;
+            return false;
         }
-        const qint64 keep = t->length > 0 ? std::min<qint64>(static_cast<qint64>(n), t->length - t->done)
-                                          : static_cast<qint64>(n);
-        if (keep <= 0) return n;
+        const qint64 keep = t->length > 0 ? std::min<qint64>(n, t->length - t->done) : n;
+        if (keep <= 0) return true;
         t->done += keep;
         if (t->chunk <= 0) {
             if (t->file->write(data, keep) != keep) t->ioError = true;
-            return t->ioError ? 0 : n;
+            return !t->ioError;
         }
         t->pending.append(data, keep);
         qsizetype at = 0;
         while (t->pending.size() - at >= t->chunk) {
             if (t->file->write(t->pending.constData() + at, t->chunk) != t->chunk) {
                 t->ioError = true;
-                return 0;
+                return false;
             }
             at += t->chunk;
             letUiRun();
         }
         t->pending.remove(0, at);
-        return n;
+        return true;
     }
 };
 
 cFTP::cFTP() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    inet_ = curl_easy_init();
-    if (!inet_) setError("InternetOpen", CURLE_FAILED_INIT);
+    // The first connection shows whether FTP can be had at all.
+    if (!http::FtpConnection().valid()) setError("InternetOpen", code::FailedInit);
 }
 
-cFTP::~cFTP() {
-    CloseConnection();
-    if (inet_) curl_easy_cleanup(handle(inet_));
-}
+cFTP::~cFTP() { CloseConnection(); }
 
 void cFTP::CloseConnection() {
-    if (conn_) curl_easy_cleanup(handle(conn_));
-    conn_ = nullptr;
+    conn_.reset();
     password_.fill('\0');
     password_.clear();
 }
 
-size_t cFTP::onHeader(char* data, size_t size, size_t count, void* p) {
-    auto* self = static_cast<cFTP*>(p);
-    const size_t n = size * count;
-    QString line = QString::fromUtf8(data, static_cast<qsizetype>(n));
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+void cFTP::onReplyLine(const QString& line) {
     static const QRegularExpression start("^(\\d{3})([ -])");
-    if (self->replyLines_.isEmpty()) {
+    if (replyLines_.isEmpty()) {
         // libcurl adds header-like lines of its own ("Content-Length: ...").
         const auto m = start.match(line);
-        if (!m.hasMatch()) return n;
-        self->replyLines_ << line;
-        if (m.captured(2) == "-") return n;
+        if (!m.hasMatch()) return;
+        replyLines_ << line;
+        if (m.captured(2) == "-") return;
     } else {
-        self->replyLines_ << line;
-        if (!line.startsWith(self->replyLines_.first().left(3) + ' ')) return n;
+        replyLines_ << line;
+        if (!line.startsWith(replyLines_.first().left(3) + ' ')) return;
     }
-    self->lastResponse_ = self->replyLines_.join("\r\n").left(kMaxResponse);
-    self->replyLines_.clear();
-    return n;
+    lastResponse_ = replyLines_.join("\r\n").left(kMaxResponse);
+    replyLines_.clear();
 }
 
 QString cFTP::resolve(const QString& path) const {
@@ -177,51 +160,43 @@ bool cFTP::safeArg(const QString& s) {
     return !s.contains('\r') && !s.contains('\n') && !s.contains(QChar(0));
 }
 
-void cFTP::prepare(const QString& remotePath, bool noBody) {
-    CURL* c = handle(conn_);
-    // A reset keeps the live connection; every request states all its options.
-    curl_easy_reset(c);
-    curl_easy_setopt(c, CURLOPT_URL, urlFor(remotePath).toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USERNAME, user_.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password_.constData());
-    // Full paths, no directory walking: the server's current directory is ours to set.
-    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, binary_ ? 0L : 1L);
-    curl_easy_setopt(c, CURLOPT_FTPPORT, connPassive_ ? nullptr : "-");
-    curl_easy_setopt(c, CURLOPT_NOBODY, noBody ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &cFTP::onHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &discard);
+http::FtpRequest cFTP::request(const QString& remotePath, bool noBody) {
+    http::FtpRequest r;
+    r.url = urlFor(remotePath);
+    r.user = user_;
+    r.password = password_;
+    r.binary = binary_;
+    r.passive = connPassive_;
+    r.noBody = noBody;
+    r.replyLine = [this](const QString& line) { onReplyLine(line); };
+    return r;
 }
 
 bool cFTP::usable(const char* label, const QString& arg) {
     lastResponse_.clear();
     if (conn_ && safeArg(arg)) return true;
-    setError(label, CURLE_BAD_FUNCTION_ARGUMENT);
+    setError(label, code::BadArgument);
     return false;
 }
 
-void cFTP::prepareUpload(const QString& remotePath, Transfer& t) {
-    prepare(remotePath, false);
-    CURL* c = handle(conn_);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(t.length));
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &Transfer::read);
-    curl_easy_setopt(c, CURLOPT_READDATA, &t);
+http::FtpRequest cFTP::uploadRequest(const QString& remotePath, Transfer& t) {
+    http::FtpRequest r = request(remotePath, false);
+    r.upload = true;
+    r.uploadSize = t.length;
+    r.read = [&t](char* buf, qint64 room) { return t.read(buf, room); };
+    return r;
 }
 
-void cFTP::prepareDownload(const QString& remotePath, Transfer& t) {
-    prepare(remotePath, false);
-    curl_easy_setopt(handle(conn_), CURLOPT_WRITEFUNCTION, &Transfer::write);
-    curl_easy_setopt(handle(conn_), CURLOPT_WRITEDATA, &t);
+http::FtpRequest cFTP::downloadRequest(const QString& remotePath, Transfer& t) {
+    http::FtpRequest r = request(remotePath, false);
+    r.write = [&t](const char* data, qint64 n) { return t.write(data, n); };
+    return r;
 }
 
-int cFTP::perform() {
+int cFTP::perform(const http::FtpRequest& r) {
     replyLines_.clear();
     lastResponse_.clear();
-    return curl_easy_perform(handle(conn_));
+    return conn_->perform(r);
 }
 
 void cFTP::setError(const char* label, int code) {
@@ -230,21 +205,17 @@ void cFTP::setError(const char* label, int code) {
         lastError_ = lastResponse_;
         return;
     }
-    const QString message =
-        QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(code))).left(kMaxMessage);
+    const QString message = http::ftpErrorText(code).left(kMaxMessage);
     lastError_ = QString::fromLatin1(label) + " error code: " + QString::number(code) + " Message: " + message;
 }
 
 bool cFTP::OpenConnection(const QString& server, const QString& user, const QString& password, int port) {
     CloseConnection();
     lastResponse_.clear();
-    if (!inet_) {
-        setError("InternetConnect", CURLE_FAILED_INIT);
-        return false;
-    }
-    conn_ = curl_easy_duphandle(handle(inet_));
-    if (!conn_) {
-        setError("InternetConnect", CURLE_OUT_OF_MEMORY);
+    conn_ = std::make_unique<http::FtpConnection>();
+    if (!conn_->valid()) {
+        setError("InternetConnect", code::OutOfMemory);
+        conn_.reset();
         return false;
     }
     host_ = server.trimmed().toUtf8();
@@ -253,30 +224,23 @@ bool cFTP::OpenConnection(const QString& server, const QString& user, const QStr
     password_ = password.toUtf8();
     connPassive_ = passive_;
     cwd_.clear();
-    prepare({}, true);
-    const int rc = perform();
-    if (rc != CURLE_OK) {
+    const int rc = perform(request({}, true));
+    if (rc != code::Ok) {
         setError("InternetConnect", rc);
         CloseConnection();
         return false;
     }
-    const char* entry = nullptr;
-    if (curl_easy_getinfo(handle(conn_), CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
-        cwd_ = QString::fromUtf8(entry);
+    cwd_ = conn_->entryPath();
     return true;
 }
 
 bool cFTP::runCommands(const char* label, const QStringList& commands) {
     if (!std::all_of(commands.begin(), commands.end(), [&](const QString& c) { return usable(label, c); }))
         return false;
-    prepare({}, true);
-    curl_slist* list = nullptr;
-    for (const QString& c : commands) list = curl_slist_append(list, c.toUtf8().constData());
-    curl_easy_setopt(handle(conn_), CURLOPT_QUOTE, list);
-    const int rc = perform();
-    curl_easy_setopt(handle(conn_), CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(list);
-    if (rc != CURLE_OK) {
+    http::FtpRequest r = request({}, true);
+    r.commands = commands;
+    const int rc = perform(r);
+    if (rc != code::Ok) {
         setError(label, rc);
         return false;
     }
@@ -318,19 +282,18 @@ bool cFTP::SetFTPDirectory(const QString& directory) {
 qint32 cFTP::GetFTPFileSize(const QString& remoteFile) {
     constexpr const char* label = "FtpFindFirstFile";
     if (!usable(label, remoteFile)) return -2;
-    prepare(remoteFile, true);
+    http::FtpRequest r = request(remoteFile, true);
     // Servers refuse SIZE in ASCII mode; the size asked for is the stored one.
-    curl_easy_setopt(handle(conn_), CURLOPT_TRANSFERTEXT, 0L);
-    const int rc = perform();
-    if (rc == CURLE_REMOTE_FILE_NOT_FOUND) return -1;
-    if (rc != CURLE_OK) {
+    r.binary = true;
+    const int rc = perform(r);
+    if (rc == code::RemoteFileNotFound) return -1;
+    if (rc != code::Ok) {
         setError(label, rc);
         return -2;
     }
-    curl_off_t size = -1;
-    curl_easy_getinfo(handle(conn_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    const qint64 size = conn_->contentLength();
     if (size < 0) {
-        setError(label, CURLE_OK);
+        setError(label, code::Ok);
         return -2;
     }
     return static_cast<qint32>(static_cast<quint32>(static_cast<quint64>(size) & 0xFFFFFFFFu));
@@ -341,15 +304,14 @@ bool cFTP::SimpleFTPPutFile(const QString& localPath, const QString& remotePath)
     if (!usable(label, remotePath)) return false;
     QFile in(localPath);
     if (!in.open(QIODevice::ReadOnly)) {
-        setError(label, CURLE_READ_ERROR);
+        setError(label, code::ReadError);
         return false;
     }
     Transfer t;
     t.file = &in;
     t.length = in.size();
-    prepareUpload(remotePath, t);
-    const int rc = perform();
-    if (rc != CURLE_OK) {
+    const int rc = perform(uploadRequest(remotePath, t));
+    if (rc != code::Ok) {
         setError(label, rc);
         return false;
     }
@@ -362,16 +324,15 @@ bool cFTP::SimpleFTPGetFile(const QString& localPath, const QString& remotePath)
     // The local file is replaced only by a whole copy.
     QSaveFile out(localPath);
     if (!out.open(QIODevice::WriteOnly)) {
-        setError(label, CURLE_WRITE_ERROR);
+        setError(label, code::WriteError);
         return false;
     }
     Transfer t;
     t.file = &out;
-    prepareDownload(remotePath, t);
-    const int rc = perform();
-    if (rc != CURLE_OK || !out.commit()) {
+    const int rc = perform(downloadRequest(remotePath, t));
+    if (rc != code::Ok || !out.commit()) {
         out.cancelWriting();
-        setError(label, rc != CURLE_OK ? rc : CURLE_WRITE_ERROR);
+        setError(label, rc != code::Ok ? rc : code::WriteError);
         return false;
     }
     return true;
@@ -389,10 +350,9 @@ bool cFTP::FTPUploadFile(QString& localPath, QString& remotePath) {
         t.file = &in;
         t.length = in.size();
         t.chunk = kChunk;
-        prepareUpload(remotePath, t);
-        const int rc = perform();
+        const int rc = perform(uploadRequest(remotePath, t));
         if (t.ioError) throw AppError(57, "Device I/O error");
-        if (rc != CURLE_OK) {
+        if (rc != code::Ok) {
             setError(!t.started ? "FtpOpenFile:PutFile" : t.lastHanded ? "InternetWriteFile2" : "InternetWriteFile", rc);
             return false;
         }
@@ -414,10 +374,9 @@ bool cFTP::FTPDownloadFile2(QString& localPath, QString& remotePath) {
         t.lazy = &out;
         t.length = size;
         t.chunk = kChunk;
-        prepareDownload(remotePath, t);
-        const int rc = perform();
+        const int rc = perform(downloadRequest(remotePath, t));
         if (t.ioError) throw AppError(75, "Path/File access error");
-        if (rc != CURLE_OK) {
+        if (rc != code::Ok) {
             const qint64 whole = size / kChunk * kChunk;
             setError(!t.started ? "FtpOpenFile:GetFile" : t.done < whole ? "InternetReadFile" : "InternetReadFile2", rc);
             return false;

@@ -4,9 +4,12 @@
 // returns false (or its sentinel) and leaves the reason in
 // GetLastErrorMessage(). Only a local file that cannot be read or written
 // during a chunked transfer raises, after logging it.
+#include "platform/http/Ftp.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class cFTP {
 public:
@@ -45,23 +48,23 @@ public:
 private:
     struct Transfer;
 
-    void prepare(const QString& remotePath, bool noBody);
-    void prepareUpload(const QString& remotePath, Transfer& t);
-    void prepareDownload(const QString& remotePath, Transfer& t);
+    http::FtpRequest request(const QString& remotePath, bool noBody);
+    http::FtpRequest uploadRequest(const QString& remotePath, Transfer& t);
+    http::FtpRequest downloadRequest(const QString& remotePath, Transfer& t);
     // False, with the error text set, without a connection or for an argument
     // that would break the command line.
     bool usable(const char* label, const QString& arg);
-    // Runs the prepared request; code is libcurl's result.
-    int perform();
+    // Runs a request on the open connection; the result code.
+    int perform(const http::FtpRequest& r);
     bool runCommands(const char* label, const QStringList& commands);
     void setError(const char* label, int code);
     QString resolve(const QString& path) const;
     QString urlFor(const QString& path) const;
     static bool safeArg(const QString& s);
-    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    // Gathers the server's reply lines into whole replies.
+    void onReplyLine(const QString& line);
 
-    void* inet_ = nullptr;  // the template every connection is made from
-    void* conn_ = nullptr;  // the open connection, or none
+    std::unique_ptr<http::FtpConnection> conn_;  // the open connection, or none
     QByteArray host_;
     int port_ = 21;
     QByteArray user_, password_;

@@ -97,16 +97,15 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent) {
 
     Picture1 = new QWidget(Picture2);
     setTwips(Picture1, 30, 60, 2205, 555);
-    // The operator's logo: its name in the strip's colours.
-    auto* logo = new QLabel(gAppTitle, Picture1);
-    logo->setGeometry(Picture1->rect());
-    logo->setAlignment(Qt::AlignCenter);
-    setColour(logo, QPalette::WindowText, Qt::white);
-    QFont bold = logo->font();
-    bold.setBold(true);
-    logo->setFont(bold);
+    // The operator's logo, its name in the strip's colours, is the home page link.
     gLblHomePage = new ClickLabel(Picture1, [this] { gLblHomePage_Click(); });
-    setTwips(gLblHomePage, 0, 0, 1845, 615);
+    gLblHomePage->setText(gAppTitle);
+    gLblHomePage->setGeometry(Picture1->rect());
+    gLblHomePage->setAlignment(Qt::AlignCenter);
+    setColour(gLblHomePage, QPalette::WindowText, Qt::white);
+    QFont bold = gLblHomePage->font();
+    bold.setBold(true);
+    gLblHomePage->setFont(bold);
     gLblHomePage->setCursor(Qt::PointingHandCursor);
 
     DTPicker1 = new QDateEdit(Picture2);
@@ -154,6 +153,18 @@ void MainForm::setMainScreen(MainScreen* screen) {
     delete column->takeAt(1);
     static_cast<QVBoxLayout*>(column)->addWidget(w, 1);
     w->installEventFilter(this);
+    showScreenCaption();
+}
+
+void MainForm::showScreenCaption() {
+    if (composingTitle_) return;
+    QString caption = windowTitle();
+    if (!screenSuffix_.isEmpty() && caption.endsWith(screenSuffix_)) caption.chop(screenSuffix_.size());
+    const QString screen = screenWidget_ ? screenWidget_->windowTitle() : QString();
+    screenSuffix_ = screen.isEmpty() ? QString() : QStringLiteral(" - [%1]").arg(screen);
+    composingTitle_ = true;
+    setWindowTitle(caption + screenSuffix_);
+    composingTitle_ = false;
 }
 
 void MainForm::MDIForm_Load() {
@@ -301,6 +312,7 @@ void MainForm::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     // A change of window state is a resize, whether or not the size changed.
     if (e->type() == QEvent::WindowStateChange) MDIForm_Resize();
+    if (e->type() == QEvent::WindowTitleChange) showScreenCaption();
 }
 
 void MainForm::showEvent(QShowEvent* e) {
@@ -326,6 +338,8 @@ bool MainForm::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseMove) {
         if (watched == client_) MDIForm_MouseMove();
         else if (watched == Picture2) Picture2_MouseMove();
+    } else if (e->type() == QEvent::WindowTitleChange && watched == screenWidget_) {
+        showScreenCaption();
     } else if (e->type() == QEvent::HideToParent && mainScreen() && watched == screenWidget_) {
         // The main screen leaving the frame changes the frame's layout: that
         // resize is where a tagged "End" ends the program.

@@ -58,6 +58,11 @@ protected:
 private:
     void applyPlacement();
     void layoutToolbar();
+    // The frame's title ends in " - [<main screen caption>]", as a maximised
+    // child's caption did.
+    void showScreenCaption();
+    QString screenSuffix_;
+    bool composingTitle_ = false;
 
     MainScreen* frmTop_ = nullptr;
     QPointer<QWidget> screenWidget_;  // gone with the main screen

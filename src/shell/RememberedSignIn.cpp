@@ -50,12 +50,9 @@ void write(bool remember, const QString& id, const QString& password, const QStr
     SettingsFile::writeLines(path(), {protectedLine(id), protectedLine(password), QStringLiteral("1"), provider});
 }
 
-void writeThreeLines(bool remember, const QString& id, const QString& password) {
-    if (!remember) {
-        SettingsFile::writeLines(path(), {QString(), QString(), QStringLiteral("0")});
-        return;
-    }
-    SettingsFile::writeLines(path(), {protectedLine(id), protectedLine(password), QStringLiteral("1")});
+void writeThreeLines(const QString& id, const QString& password, bool remember) {
+    SettingsFile::writeLines(path(), {protectedLine(id), protectedLine(password),
+                                      remember ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 }  // namespace RememberedSignIn

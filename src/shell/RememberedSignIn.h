@@ -26,8 +26,8 @@ Values restore();
 // The file as the sign-in window leaves it: without remember, "", "", "0", "".
 void write(bool remember, const QString& id, const QString& password, const QString& provider);
 
-// The file as the SMS window leaves it: exactly three lines, without
-// remember "", "", "0" (a fourth line is not kept).
-void writeThreeLines(bool remember, const QString& id, const QString& password);
+// The file as the SMS window writes it: exactly three lines, id and password
+// protected and the flag "1" or "0" (a fourth line is not kept).
+void writeThreeLines(const QString& id, const QString& password, bool remember);
 
 }  // namespace RememberedSignIn

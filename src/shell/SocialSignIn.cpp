@@ -18,7 +18,7 @@ QString OAuthProviderOf(int index) {
     }
 }
 
-QString SocialSignIn(const QString& provider, int waitSeconds) {
+QString SocialExchange(const QString& provider, int waitSeconds, const std::function<bool()>& calledOff) {
     const QString state = Api::OAuthNewState();
     const quint16 port = Api::OAuthStartListener();
     if (port == 0) {
@@ -28,6 +28,7 @@ QString SocialSignIn(const QString& provider, int waitSeconds) {
     sys::openUrl(QUrl(Api::OAuthStartUrl(provider, port, state)));
     const QString code = Api::OAuthWaitForCode(state, waitSeconds);
     Api::OAuthStopListener();
+    if (calledOff && calledOff()) return {};
     if (code.isEmpty()) {
         ui::info(QStringLiteral("소셜 로그인이 취소되었거나 시간이 초과되었습니다."), gAppTitle);
         return {};
@@ -37,12 +38,22 @@ QString SocialSignIn(const QString& provider, int waitSeconds) {
         ui::warn(QStringLiteral("인증 서버 응답이 없습니다. 잠시 후 다시 시도해주세요."), gAppTitle);
         return {};
     }
+    return reply;
+}
+
+void tellNotLinked(const QString& site, const QString& openUrl) {
+    ui::info(QStringLiteral("소셜 계정에 연결된 회원 정보가 없습니다.\r\n홈페이지(") + site +
+                 QStringLiteral(")에서 회원가입/연동을 먼저 완료해주세요."),
+             gAppTitle);
+    sys::openUrl(QUrl(openUrl));
+}
+
+QString SocialSignIn(const QString& provider, int waitSeconds) {
+    const QString reply = SocialExchange(provider, waitSeconds);
+    if (reply.isEmpty()) return {};
     const QString id = Api::JsonValue(reply, QStringLiteral("homepageId"));
     if (id.isEmpty()) {
-        ui::info(QStringLiteral("소셜 계정에 연결된 회원 정보가 없습니다.\r\n홈페이지(") + homePageHost() +
-                     QStringLiteral(")에서 회원가입/연동을 먼저 완료해주세요."),
-                 gAppTitle);
-        sys::openUrl(QUrl(Api::ServiceBase()));
+        tellNotLinked(homePageHost(), Api::ServiceBase());
         return {};
     }
     return id;

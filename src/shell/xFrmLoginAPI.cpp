@@ -95,6 +95,14 @@ protected:
 
 }  // namespace
 
+QList<QPair<QWidget*, QWidget*>> xFrmLoginAPI::overlapsByDesign() const {
+    QList<QPair<QWidget*, QWidget*>> out{{Picture1, Shape1}};
+    for (QLabel* area : gLblOAuth) out.push_back({area, Image1});
+    return out;
+}
+
+QList<QWidget*> xFrmLoginAPI::cutByDesign() const { return {lblInfo}; }
+
 xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("xFrmLoginAPI"));
     setWindowTitle(QStringLiteral("회원관리 로그인"));
@@ -111,7 +119,7 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     fillBackground(Picture1, kBackground);
     keepMouseMoves(Picture1);
     Label1 = transparentLabel(QString(), Picture1);
-    setTwips(Label1, 60, 60, 4755, 225);
+    setTwips(Label1, 60, 30, 4695, 330);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(namedFont("굴림체", 11.25, true));
     Label1->installEventFilter(this);
@@ -120,13 +128,13 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     setTwips(Frame1, 72, 780, 5025, 1260);
     keepMouseMoves(Frame1);
     gLblid[0] = transparentLabel(QStringLiteral("아 이 디"), Frame1);
-    setTwips(gLblid[0], 324, 312, 1164, 228);
+    setTwips(gLblid[0], 324, 290, 870, 255);
     gLblid[1] = transparentLabel(QStringLiteral("패스워드"), Frame1);
-    setTwips(gLblid[1], 330, 660, 1170, 225);
+    setTwips(gLblid[1], 330, 640, 870, 255);
     txtId = new QLineEdit(Frame1);
-    setTwips(txtId, 1215, 216, 2265, 300);
+    setTwips(txtId, 1215, 200, 2265, 345);
     txtPassWd = new QLineEdit(Frame1);
-    setTwips(txtPassWd, 1215, 564, 2265, 336);
+    setTwips(txtPassWd, 1215, 560, 2265, 345);
     txtPassWd->setEchoMode(QLineEdit::Password);
     for (QLineEdit* box : {txtId, txtPassWd}) {
         box->setFont(namedFont("굴림", 11.25));
@@ -141,7 +149,7 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     xcmdCancel = pictureButton(QStringLiteral("취소"), Frame1);
     setTwips(xcmdCancel, 3720, 570, 1020, 360);
     xChkRem = new QCheckBox(QStringLiteral("아이디/패스워드 저장"), Frame1);
-    setTwips(xChkRem, 330, 1020, 2244, 195);
+    setTwips(xChkRem, 330, 960, 2244, 255);
     xChkRem->setFont(namedFont("굴림", 8.25));
     keepMouseMoves(xChkRem);
 
@@ -164,23 +172,25 @@ xFrmLoginAPI::xFrmLoginAPI(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     keepMouseMoves(RichTextBox1);
 
     Frame2 = new QFrame(this);
-    setTwips(Frame2, 0, 5280, 5010, 1005);
+    setTwips(Frame2, 0, 5280, 5010, 1020);
     fillBackground(Frame2, kBackground);
     Frame2->installEventFilter(this);
     xCmdFindiD = pictureButton(QStringLiteral("아이디/비밀번호 찾기"), Frame2);
-    setTwips(xCmdFindiD, 60, 30, 1260, 300);
+    setTwips(xCmdFindiD, 60, 30, 1800, 300);
     xCmdMember = pictureButton(QStringLiteral("회원가입"), Frame2);
-    setTwips(xCmdMember, 1380, 30, 780, 300);
+    setTwips(xCmdMember, 1920, 30, 900, 300);
     xCmdChange = pictureButton(QStringLiteral("회원정보 변경"), Frame2);
-    setTwips(xCmdChange, 60, 360, 1260, 270);
+    setTwips(xCmdChange, 60, 360, 1260, 300);
     xCmdChange->hide();
     xCmdRemote = pictureButton(QStringLiteral("원격지원"), Frame2);
-    setTwips(xCmdRemote, 1380, 360, 780, 270);
+    setTwips(xCmdRemote, 1380, 360, 780, 300);
     xCmdAutoUpdate = pictureButton(QStringLiteral("자동 업데이트"), Frame2);
-    setTwips(xCmdAutoUpdate, 2220, 360, 1290, 270);
+    setTwips(xCmdAutoUpdate, 2220, 360, 1290, 300);
     xCmdAutoUpdate->hide();
     lblInfo = transparentLabel(QStringLiteral("프로그램 로딩중입니다..."), Frame2);
-    setTwips(lblInfo, 60, 750, 4905, 180);
+    setTwips(lblInfo, 60, 720, 4905, 255);
+    // A scrolling notice starts at the left edge and runs out at the right.
+    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblInfo->setFont(namedFont("굴림", 9, true));
     QPalette infoPal = lblInfo->palette();
     infoPal.setColor(QPalette::WindowText, QColor(64, 64, 64));
@@ -255,7 +265,9 @@ void xFrmLoginAPI::Form_activate() {
         const QString text = fetchNotice(QStringLiteral("message2.txt"));
         if (!showsScrolling(text)) {
             scrolling = false;
-            setFixedHeight(twipsToPx(pxToTwips(height()) - (pxToTwips(lblInfo->height()) + 100)));
+            const int cut = twipsToPx(pxToTwips(lblInfo->height()) + 100);
+            setFixedHeight(height() - cut);
+            Frame2->resize(Frame2->width(), Frame2->height() - cut);
             Timer2->stop();
             lblInfo->hide();
             return;

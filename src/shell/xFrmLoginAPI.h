@@ -2,6 +2,8 @@
 // The sign-in window: the program's only window until a sign-in succeeds.
 // Borderless, dragged by its background, its lower frame and its title line.
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QWidget>
 #include <array>
 
@@ -34,6 +36,11 @@ public:
     QCheckBox* xChkRem = nullptr;
     QWidget* Image1 = nullptr;
     std::array<QLabel*, 3> gLblOAuth{};
+    // Pairs (upper, lower) that lie on one another by design: the title
+    // inside its border, the click areas over the social sign-in picture.
+    QList<QPair<QWidget*, QWidget*>> overlapsByDesign() const;
+    // The scrolling notice runs beyond its label on purpose.
+    QList<QWidget*> cutByDesign() const;
     QTextEdit* RichTextBox1 = nullptr;
     QFrame* Frame2 = nullptr;
     QPushButton* xCmdFindiD = nullptr;

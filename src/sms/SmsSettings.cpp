@@ -23,6 +23,7 @@ QString messageRemPath() { return perComputer("MessageRem"); }
 QString chkNaePath() { return perComputer("chknae"); }
 QString sendNoPath() { return gAppPath + QStringLiteral("옵션/sendno.opt"); }
 QString siteFilePath() { return gAppPath + QStringLiteral("idx3.opt"); }
+QString smsProvPath() { return gAppPath + QStringLiteral("옵션/smsprov.opt"); }
 
 QStringList parseSavedMessages(const QStringList& lines) {
     QString text;

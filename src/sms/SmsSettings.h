@@ -14,6 +14,7 @@ QString messageRemPath();   // 옵션/MessageRem<computer>.sms
 QString chkNaePath();       // 옵션/chknae<computer>.sms
 QString sendNoPath();       // 옵션/sendno.opt
 QString siteFilePath();     // idx3.opt
+QString smsProvPath();      // 옵션/smsprov.opt
 
 // The saved messages of the file's lines: each "~,~" ends one, line breaks
 // kept; at most 201; what follows the last separator is dropped.

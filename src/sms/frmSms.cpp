@@ -3,6 +3,7 @@
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
+#include "shared/ApiOAuth.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -41,6 +42,8 @@ const QString kSendEndSecond = QStringLiteral("누르시면 조회 됩니다.");
 const char* const kTag = "Tag";
 constexpr int kVbEnter = 13;
 constexpr int kVbDelete = 46;
+constexpr int kVbUp = 38;
+constexpr int kVbDown = 40;
 constexpr int kUnspecifiedFailure = static_cast<int>(0x80004005);
 
 QFont namedFont(const char* family, double points) {
@@ -81,6 +84,8 @@ int vbKeyCode(const QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return kVbEnter;
     case Qt::Key_Delete: return kVbDelete;
+    case Qt::Key_Up: return kVbUp;
+    case Qt::Key_Down: return kVbDown;
     default: return e->key() < 0x80 ? e->key() : 0;
     }
 }
@@ -143,70 +148,85 @@ frmSms::~frmSms() {
 void frmSms::buildControls() {
     // Sign-in panel and the signed-in panel over it, both at the top-left corner.
     xPicLogin = new QFrame(this);
-    setTwips(xPicLogin, 0, 0, 4260, 1800);
+    setTwips(xPicLogin, 0, 0, 3990, 2205);
     xPicLogin->setProperty(kTag, QStringLiteral("49"));
     gLblHang[0] = label(QStringLiteral("아이디"), xPicLogin);
-    setTwips(gLblHang[0], 120, 150, 900, 300);
+    setTwips(gLblHang[0], 150, 210, 870, 300);
     xTxtId = new QLineEdit(xPicLogin);
-    setTwips(xTxtId, 1020, 120, 1860, 330);
+    xTxtId->setMaxLength(15);
+    xTxtId->setProperty(kTag, QStringLiteral("LogOut"));
+    setTwips(xTxtId, 1020, 180, 1620, 330);
     gLblHang[1] = label(QStringLiteral("비밀번호"), xPicLogin);
-    setTwips(gLblHang[1], 120, 540, 900, 300);
+    setTwips(gLblHang[1], 150, 600, 870, 300);
     xTxtPass = new QLineEdit(xPicLogin);
+    xTxtPass->setMaxLength(15);
     xTxtPass->setEchoMode(QLineEdit::Password);
-    setTwips(xTxtPass, 1020, 510, 1860, 330);
+    setTwips(xTxtPass, 1020, 570, 1620, 330);
     XbtLogin = pictureButton(QStringLiteral("로그인"), xPicLogin);
-    setTwips(XbtLogin, 3000, 120, 1140, 720);
+    setTwips(XbtLogin, 2760, 180, 1080, 720);
     xChkRem = new QCheckBox(QStringLiteral("아이디 저장"), xPicLogin);
-    setTwips(xChkRem, 1020, 900, 1860, 270);
+    setTwips(xChkRem, 1020, 1020, 1800, 270);
     Image1 = new ProviderMarks(xPicLogin);
-    setTwips(Image1, 1020, 1260, 3120, 420);
+    setTwips(Image1, 90, 1560, 3810, 450);
     for (int i = 0; i < 3; ++i) {
-        static const char* const names[] = {"구글", "카카오", "네이버"};
+        static const char* const names[] = {"Google", "카카오", "네이버"};
         gLblOAuth[i] = label(QString::fromUtf8(names[i]), xPicLogin);
         gLblOAuth[i]->setAttribute(Qt::WA_TranslucentBackground);
         gLblOAuth[i]->setCursor(Qt::PointingHandCursor);
-        setTwips(gLblOAuth[i], 1020 + i * 1040, 1260, 1040, 420);
+        setTwips(gLblOAuth[i], 90 + i * 1270, 1560, 1270, 450);
+        gLblOAuth[i]->installEventFilter(this);
     }
 
     xPicLogout = new QFrame(this);
-    setTwips(xPicLogout, 0, 0, 4260, 1800);
+    setTwips(xPicLogout, 0, 0, 3990, 2205);
     fill(xPicLogout, palette().color(QPalette::Window));
     xPicLogout->setProperty(kTag, QStringLiteral("19"));
     xPicLogout->hide();
-    gLblOut[0] = label(QString(), xPicLogout);
-    setTwips(gLblOut[0], 120, 150, 2760, 300);
+    gLblOut[0] = label(QStringLiteral("안녕하세요."), xPicLogout);
+    gLblOut[0]->setAlignment(Qt::AlignCenter);
+    setTwips(gLblOut[0], 0, 450, 3990, 270);
     gLblOut[1] = label(QString(), xPicLogout);
-    setTwips(gLblOut[1], 120, 540, 1500, 300);
+    gLblOut[1]->setAlignment(Qt::AlignCenter);
+    QFont boldName = gLblOut[1]->font();
+    boldName.setBold(true);
+    gLblOut[1]->setFont(boldName);
+    setTwips(gLblOut[1], 0, 750, 3990, 300);
+    gLblOut[3] = label(QStringLiteral("현재잔액 :") + QString(15, u' ') + QStringLiteral("원"), xPicLogout);
+    // Fixed pitch: the fifteen blanks leave room for a balance of millions.
+    gLblOut[3]->setFont(fixedPitchFont(9.75));
+    setTwips(gLblOut[3], 0, 1140, 3990, 300);
     gLblOut[2] = label(QString(), xPicLogout);
     gLblOut[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTwips(gLblOut[2], 1620, 540, 1020, 300);
-    gLblOut[3] = label(QString(), xPicLogout);
-    setTwips(gLblOut[3], 2640, 540, 300, 300);
+    QPalette red = gLblOut[2]->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    gLblOut[2]->setPalette(red);
+    gLblOut[2]->setFont(boldName);
     XBtEdit = pictureButton(QStringLiteral("정보수정"), xPicLogout);
-    setTwips(XBtEdit, 3000, 120, 1140, 330);
+    setTwips(XBtEdit, 600, 1800, 1320, 330);
     XBtLogOut = pictureButton(QStringLiteral("로그아웃"), xPicLogout);
-    setTwips(XBtLogOut, 3000, 510, 1140, 330);
+    setTwips(XBtLogOut, 2070, 1800, 1320, 330);
+    placeBalance();
 
     // Sender number, credit and registration.
     gLblHang[2] = label(QStringLiteral("발신 번호"), this);
-    setTwips(gLblHang[2], 120, 1950, 900, 300);
+    setTwips(gLblHang[2], 150, 2340, 870, 300);
     xTxtSendNo = new QLineEdit(this);
     xTxtSendNo->setMaxLength(15);
-    setTwips(xTxtSendNo, 1020, 1920, 1860, 330);
+    setTwips(xTxtSendNo, 1020, 2310, 1620, 330);
     xTxtSendNo->hide();
     xTxtSendNo->installEventFilter(this);
     xCmdReg_phone = pictureButton(QStringLiteral("발신번호 등록"), this);
-    setTwips(xCmdReg_phone, 1020, 1920, 1860, 330);
+    setTwips(xCmdReg_phone, 1020, 2310, 1620, 330);
     xCmdReg_phone->hide();
     xCmdMoney = pictureButton(QStringLiteral("충전하기"), this);
-    setTwips(xCmdMoney, 3000, 1920, 1140, 330);
+    setTwips(xCmdMoney, 2760, 2310, 1080, 330);
     xCmdMoney->hide();
 
     // Message editor.
     gLblCount = label(QStringLiteral("0/90"), this);
     gLblCount->setAlignment(Qt::AlignCenter);
     gLblCount->setFont(namedFont("굴림", 11.25));
-    setTwips(gLblCount, 120, 2340, 4020, 300);
+    setTwips(gLblCount, 120, 2640, 4020, 270);
     gLblCount->setProperty(kTag, QString());
     const QColor inactiveBorder = palette().color(QPalette::Inactive, QPalette::Window).darker(104);
     xTxtMessage = new QPlainTextEdit(this);
@@ -214,60 +234,67 @@ void frmSms::buildControls() {
     xTxtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     xTxtMessage->setFont(fixedPitchFont(15.75));
     fill(xTxtMessage, inactiveBorder);
-    setTwips(xTxtMessage, 120, 2700, 4020, 4140);
+    setTwips(xTxtMessage, 120, 2910, 4020, 4900);
     xTxtMessage->setProperty(kTag, QString());
     xTxtMessage->installEventFilter(this);
     xPicScroll = new QFrame(this);
     fill(xPicScroll, inactiveBorder);
-    setTwips(xPicScroll, 3840, 2700, 300, 4140);
+    setTwips(xPicScroll, 3840, 2910, 300, 4900);
 
+    // The picture panel at the top of the message area; the box starts there
+    // at twice the panel's height (the plain layout).
     xPicAdd = new QFrame(this);
-    setTwips(xPicAdd, 120, 2700, 4020, 2070);
+    fill(xPicAdd, palette().color(QPalette::Window));
+    setTwips(xPicAdd, 487, 2910, 3285, 2450);
+    xPicAdd->setProperty(kTag, QString());
     xPicAdd->hide();
-    Picture1 = new QFrame(xPicAdd);
-    setTwips(Picture1, 0, 0, 4020, 2070);
-    xImgPic = label(QString(), Picture1);
-    xImgPic->setAlignment(Qt::AlignCenter);
-    setTwips(xImgPic, 0, 0, 4020, 2070);
-    cmdPDel = pictureButton(QStringLiteral("X"), Picture1);
-    setTwips(cmdPDel, 3720, 0, 300, 300);
+    Picture1 = new QLabel(xPicAdd);
+    Picture1->hide();
+    xImgPic = new QLabel(xPicAdd);
+    xImgPic->setScaledContents(true);
+    setTwips(xImgPic, 0, 0, 3285, 2450);
+    xImgPic->installEventFilter(this);
+    cmdPDel = pictureButton(QStringLiteral("-"), xPicAdd);
+    cmdPDel->setToolTip(QStringLiteral("사진을 바꾸거나 지우실때 누르세요"));
+    cmdPDel->setStyleSheet(QStringLiteral("QPushButton { background: white; }"));
+    setTwips(cmdPDel, 3285 - 330, 2450 - 330, 300, 300);
 
     xCmdSung = pictureButton(QStringLiteral("이름넣기"), this);
     xCmdSung->setToolTip(QStringLiteral("{성명란}님 감사합니다 → 홍길동님 감사합니다"));
-    setTwips(xCmdSung, 120, 6960, 960, 390);
+    setTwips(xCmdSung, 120, 7890, 960, 360);
     xCmdClear = pictureButton(QStringLiteral("지우기"), this);
     xCmdClear->setProperty(kTag, QStringLiteral("내용 Clear"));
-    setTwips(xCmdClear, 1140, 6960, 960, 390);
+    setTwips(xCmdClear, 1140, 7890, 960, 360);
     xCmdMsg = pictureButton(QStringLiteral("저장문자"), this);
-    setTwips(xCmdMsg, 2160, 6960, 960, 390);
+    setTwips(xCmdMsg, 2160, 7890, 960, 360);
     xCmdPic = pictureButton(QStringLiteral("사진"), this);
-    setTwips(xCmdPic, 3180, 6960, 960, 390);
+    setTwips(xCmdPic, 3180, 7890, 960, 360);
 
     xChkYaeY = new QCheckBox(this);
-    setTwips(xChkYaeY, 120, 7500, 270, 300);
+    setTwips(xChkYaeY, 120, 8370, 270, 300);
     lblYaeY = label(QStringLiteral("예약"), this);
-    setTwips(lblYaeY, 420, 7500, 540, 300);
+    setTwips(lblYaeY, 420, 8370, 540, 300);
     lblYaeY->installEventFilter(this);
     DTPicker3 = new QDateEdit(this);
     DTPicker3->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     DTPicker3->setCalendarPopup(true);
-    setTwips(DTPicker3, 960, 7470, 1620, 360);
+    setTwips(DTPicker3, 960, 8340, 1620, 360);
     DTPicker3->hide();
     DTPicker4 = new QTimeEdit(this);
     // 24 hours: "hh:mm" without a morning/afternoon mark could not reach the other half of the day.
     DTPicker4->setDisplayFormat(QStringLiteral("HH:mm"));
-    setTwips(DTPicker4, 2640, 7470, 1020, 360);
+    setTwips(DTPicker4, 2640, 8340, 1020, 360);
     DTPicker4->hide();
 
     xChkMess = new QCheckBox(QStringLiteral("내용저장"), this);
     xChkMess->setChecked(true);
-    setTwips(xChkMess, 120, 8040, 1380, 300);
+    setTwips(xChkMess, 120, 8760, 1380, 300);
     XBtSend = pictureButton(QStringLiteral("보내기"), this);
     QFont bold = XBtSend->font();
     bold.setBold(true);
     bold.setPointSizeF(12);
     XBtSend->setFont(bold);
-    setTwips(XBtSend, 2160, 7920, 1980, 600);
+    setTwips(XBtSend, 4380, 8010, 3600, 660);
 
     // Recipients.
     xChkAll = new QCheckBox(QStringLiteral("선택해제"), this);
@@ -311,7 +338,7 @@ void frmSms::buildControls() {
     setTwips(xCmdAdd, 4380, 7500, 3600, 390);
     xCmdAdd->hide();
     xCboName = new QComboBox(this);
-    setTwips(xCboName, 4380, 8040, 3600, 330);
+    setTwips(xCboName, 4380, 8730, 3600, 330);
     xCboName->hide();
 
     xListSaveNae = new QListWidget(this);
@@ -334,8 +361,16 @@ void frmSms::buildControls() {
     connect(xListSaveNae, &QListWidget::itemDoubleClicked, this, [this] { xListSaveNae_DblClick(); });
     connect(xChkYaeY, &QCheckBox::toggled, this, [this] { xChkYaeY_Click(); });
     connect(xCmdListAdd, &QPushButton::clicked, this, [this] { xCmdListAdd_Click(); });
+    connect(xCmdPic, &QPushButton::clicked, this, [this] { xCmdPic_Click(); });
+    connect(cmdPDel, &QPushButton::clicked, this, [this] { cmdPDel_Click(); });
+    connect(XBtSend, &QPushButton::clicked, this, [this] { XBtSend_Click(); });
     connect(XbtLogin, &QPushButton::clicked, this, [this] { XbtLogin_Click(); });
+    connect(XBtLogOut, &QPushButton::clicked, this, [this] { XBtLogOut_Click(); });
+    connect(XBtEdit, &QPushButton::clicked, this, [this] { XBtEdit_Click(); });
+    for (QWidget* w : {static_cast<QWidget*>(xTxtId), static_cast<QWidget*>(xTxtPass), static_cast<QWidget*>(xChkRem)})
+        w->installEventFilter(this);
     xPicLogout->raise();
+    pictureLayout(false);
 }
 
 // --- text of the message box ---------------------------------------------------
@@ -490,6 +525,7 @@ void frmSms::Form_Activate() {
 // --- recipients ----------------------------------------------------------------------
 
 void frmSms::List1_Click() {
+    if (quietTicks_) return;
     trap("frmSmsAPI", "List1_Click", [&] { Api::gsSmsListClick(*List1, *this, host_); });
 }
 
@@ -559,6 +595,11 @@ void frmSms::xCmdAdd_Click() {
 // --- closing -------------------------------------------------------------------------
 
 void frmSms::done(int result) {
+    if (socialWaiting_) {
+        // The waiting sign-in ends without a word before the window goes.
+        closing_ = true;
+        Api::OAuthStopListener();
+    }
     if (!unloaded_) {
         unloaded_ = true;
         Form_QueryUnload();
@@ -575,7 +616,10 @@ void frmSms::Form_QueryUnload() {
         }
     };
     const bool keep = xChkMess->isChecked();
-    quietly([&] { RememberedSignIn::writeThreeLines(xChkRem->isChecked(), xTxtId->text(), xTxtPass->text()); });
+    quietly([&] {
+        if (xChkRem->isChecked()) RememberedSignIn::writeThreeLines(xTxtId->text(), xTxtPass->text(), true);
+        else RememberedSignIn::writeThreeLines(QString(), QString(), false);
+    });
     quietly([&] {
         SettingsFile::writeLines(SmsSettings::messageRemPath(),
                                  {keep ? SmsSettings::messageToRemember(messageText()) : QString()});
@@ -719,11 +763,17 @@ void frmSms::xCmdListAdd_Click() {
     });
 }
 
-// --- hooks of the sign-in and provider units -----------------------------------------
-
-void frmSms::XbtLogin_Click() {}
-
-void frmSms::psProvControls() {}
+// The balance sits in the blank gap of its caption, sized to its text.
+void frmSms::placeBalance() {
+    const QString caption = gLblOut[3]->text();
+    const QFontMetrics fm(gLblOut[3]->font());
+    const int width = fm.horizontalAdvance(caption) + 4;
+    gLblOut[3]->setGeometry((xPicLogout->width() - width) / 2, gLblOut[3]->y(), width, gLblOut[3]->height());
+    const int gapEnd = gLblOut[3]->x() + fm.horizontalAdvance(caption.left(caption.size() - 1));
+    gLblOut[2]->adjustSize();
+    gLblOut[2]->move(gapEnd - gLblOut[2]->width(), gLblOut[3]->y() + (gLblOut[3]->height() - gLblOut[2]->height()) / 2);
+    gLblOut[2]->raise();
+}
 
 // --- events ----------------------------------------------------------------------------
 
@@ -743,6 +793,20 @@ bool frmSms::eventFilter(QObject* watched, QEvent* event) {
         lblYaeY_Click();
     } else if (watched == xTxtSendNo && event->type() == QEvent::MouseButtonDblClick) {
         xTxtSendNo_DblClick();
+    } else if (watched == xImgPic && event->type() == QEvent::MouseButtonRelease) {
+        xImgPic_Click();
+    } else if (watched == cmdAligo && event->type() == QEvent::MouseButtonRelease) {
+        cmdAligo_Click();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == gLblOAuth[i]) gLblOAuth_Click(i);
+    } else if (event->type() == QEvent::KeyPress && (watched == xTxtId || watched == xTxtPass || watched == xChkRem)) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const int code = vbKeyCode(k);
+        if (watched == xTxtId) xTxtId_KeyDown(code, vbShift(k));
+        else if (watched == xTxtPass) xTxtPass_KeyDown(code, vbShift(k));
+        else xChkRem_KeyDown(code, vbShift(k));
+        if (code == kVbEnter || code == kVbUp || code == kVbDown) return true;
     }
     return QDialog::eventFilter(watched, event);
 }

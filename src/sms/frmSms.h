@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QImage>
 #include <array>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTimeEdit;
 
 // One member handed over by the opener.
@@ -74,7 +76,7 @@ public:
 
     // Picture panel
     QFrame* xPicAdd = nullptr;
-    QFrame* Picture1 = nullptr;
+    QLabel* Picture1 = nullptr;  // the hidden canvas the picture is drawn on
     QPushButton* cmdPDel = nullptr;
     QLabel* xImgPic = nullptr;
     QPushButton* xCmdPic = nullptr;
@@ -91,12 +93,19 @@ public:
     std::array<QLabel*, 4> gLblOut{};
     QPushButton* XBtEdit = nullptr;
     QPushButton* XBtLogOut = nullptr;
+    // The provider choice, made by psProvControls inside xPicLogout.
+    QRadioButton* optProvTS = nullptr;
+    QRadioButton* optProvAL = nullptr;
+    QLabel* cmdAligo = nullptr;
+    QLabel* lblAligoCnt = nullptr;
 
     QPushButton* XBtSend = nullptr;
     QPushButton* xCmdMoney = nullptr;
     QPushButton* xCmdReg_phone = nullptr;
 
     bool mQuietLogin = false;
+    bool mProvSetting = false;
+    int mBalance = 0;  // the own sending's credit in won
 
     // The message box's text with CR LF line breaks, as the files and the
     // byte counts take it.
@@ -130,9 +139,40 @@ public:
     void xChkYaeY_Click();
     void xCmdListAdd_Click();
 
-    // Wired by the sign-in and provider-choice units; nothing yet.
+    // SMS account sign-in (frmSmsSignIn.cpp)
     void XbtLogin_Click();
+    void gLblOAuth_Click(int index);
+    void XBtLogOut_Click();
+    void XBtEdit_Click();
+    void xTxtId_KeyDown(int keyCode, int shift);
+    void xTxtPass_KeyDown(int keyCode, int shift);
+    void xChkRem_KeyDown(int keyCode, int shift);
+    bool signedIn() const;           // the tag of xTxtId reads "Login"
+    bool socialSignInWaiting() const { return socialWaiting_; }
+
+    // Picture messages (frmSmsPicture.cpp)
+    void xCmdPic_Click();
+    void cmdPDel_Click();
+    void xImgPic_Click();
+    void SetPictureWithScale(const QString& path);
+    bool pictureAttached() const;  // xPicAdd shown with a picture name
+
+    // Building and sending (frmSmsSend.cpp)
+    void XBtSend_Click();
+    void psSMS();
+    void psLMS();
+    bool bTelnoOk(const QString& number);
+
+    // Provider choice (frmSmsProvider.cpp)
     void psProvControls();
+    QString pfSmsProvider() const;   // "aligo" or ""
+    void psProvLoad();
+    void psAligoBalanceShow();
+    void psProvSave();
+    void optProvTS_Click();
+    void optProvAL_Click();
+    void cmdAligo_Click();
+    bool bAligoSetup();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,12 +185,23 @@ private:
     void loadStep(const std::function<void()>& step);
     void untickRepeatedNumbers();
     void setLongFlag(bool on);
+    void afterSignIn(int balance, const QString& mphone, const QString& email);
+    void selectProvider(QRadioButton* option);
+    void placeBalance();
+    void pictureLayout(bool withPicture);
+    void sendBatch(bool longKind);
+    void tickQuietly(int row, bool ticked);
 
     SmsHost& host_;
     QString mCurrent;
     int mOpenSeconds = 0;
     bool unloaded_ = false;
     bool repeatsChecked_ = false;
+    bool socialWaiting_ = false;
+    bool closing_ = false;
+    bool sending_ = false;
+    bool quietTicks_ = false;  // the window's own ticks during a send move nothing
+    QImage canvas_;
 };
 
 // The recipient-list click: the caption with the ticked count, and the

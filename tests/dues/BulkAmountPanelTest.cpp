@@ -1,4 +1,5 @@
 #include "dues/BulkAmountPanel.h"
+#include "dues/BulkAmounts.h"
 
 #include "BulkFixture.h"
 #include "platform/ui/Ui.h"
@@ -111,6 +112,37 @@ TEST_F(Panel, NoToTheQuestionChangesNothingAndShowsNothingMore) {
     EXPECT_EQ(f.duesRows(), 0);
     EXPECT_FALSE(f.busy);
     EXPECT_EQ(f.restored, 1);
+}
+
+TEST_F(Panel, AMonthCountAbove360IsRefusedBeforeTheQuestion) {
+    panel.xCmdNext_Click();
+    for (const char* count : {"361", "2147483647"}) {
+        boxes.shown.clear();
+        panel.xCboKae2->setCurrentText(QString::fromUtf8(count));
+        panel.xCmdNew->click();
+        ASSERT_EQ(boxes.shown.size(), 1u) << count;
+        EXPECT_EQ(boxes.shown[0].text, BulkAmounts::kMonthCountRefusal);
+    }
+    EXPECT_EQ(f.duesRows(), 0);
+    boxes.shown.clear();
+    boxes.then(ui::Answer::Yes);
+    panel.xCboKae2->setCurrentText(QStringLiteral("360"));
+    panel.xCmdNew->click();
+    EXPECT_EQ(f.duesRows(), 2 * 360);
+}
+
+TEST_F(Panel, AFullDiskTellsTheRealCauseAndKeepsEveryRow) {
+    panel.xCmdNext_Click();
+    f.addDues(1, 2024, 10, 500);
+    f.db.Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(f.db.Scalar(QStringLiteral("PRAGMA page_count")).toInt()));
+    panel.xCboKae2->setCurrentText(QStringLiteral("360"));
+    boxes.then(ui::Answer::Yes);
+    panel.xCmdNew->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다."));
+    EXPECT_EQ(f.duesRows(), 1);
+    EXPECT_FALSE(f.db.inTransaction());
+    EXPECT_TRUE(QString::fromUtf8(f.home.read(QStringLiteral("Log/20241120.log"))).contains(QStringLiteral("full")));
 }
 
 TEST_F(Panel, TheSignedInAccountChoosesItsVariant) {

@@ -76,7 +76,6 @@ TEST(DuesSearch, UpToFormListsEachMemberOnceWithoutOrdering) {
     dao::Database db = make(home.file("Member.mdb"));
     const auto q = DuesSearch::build(Command::Mi, {u("12"), u("1"), u("0")}, u("2024"), {}, kSort);
     EXPECT_FALSE(q.list.text.contains(kSort));
-    EXPECT_TRUE(q.list.text.startsWith(u("Select distinct ")));
     QStringList list = run(db, q.list);
     list.sort();
     EXPECT_EQ(list, (QStringList{u("가"), u("마"), u("바")}));  // 가 owes two months, listed once
@@ -86,10 +85,28 @@ TEST(DuesSearch, ValuesAreBoundAndNeverInTheText) {
     const auto month = DuesSearch::build(Command::Na, {u("7"), u("0"), u("1")}, u("2031"), {}, kSort);
     EXPECT_FALSE(month.test.text.contains(u("2031")));
     EXPECT_EQ(month.test.values, (QVariantList{2031, 6, 1}));
-    EXPECT_TRUE(month.test.text.contains(u(" where  회원명부.codeman")));
     const auto upTo = DuesSearch::build(Command::Mi, {u("7"), u("1"), u("0")}, u("2031"), {}, kSort);
     EXPECT_FALSE(upTo.test.text.contains(u("2031")));
-    EXPECT_EQ(upTo.test.values, (QVariantList{u("203106"), 0}));
+    EXPECT_EQ(upTo.test.values, (QVariantList{2031, 2031, 6, 0}));
+}
+
+TEST(DuesSearch, EveryListIsOneOfMemberRowsThatCanBeEdited) {
+    TempHome home;
+    dao::Database db = make(home.file("Member.mdb"));
+    QVector<DuesSearch::Sql> stored(10);
+    stored[0] = {u(" where 회원명부.그룹 = ?"), {u("2")}};
+    for (const QVector<DuesSearch::Sql>& conditions : {QVector<DuesSearch::Sql>{}, stored}) {
+        for (const DuesSearch::Choice& choice : {DuesSearch::Choice{u("1"), u("0"), u("1")},
+                                                 DuesSearch::Choice{u("3"), u("1"), u("0")}}) {
+            for (Command c : {Command::Nap, Command::Mi, Command::Na}) {
+                const auto q = DuesSearch::build(c, choice, u("2024"), conditions, kSort);
+                for (const DuesSearch::Sql& sql : {q.test, q.list}) {
+                    dao::Recordset rs = db.OpenRecordset(sql.text, dao::RecordsetType::Dynaset, sql.values);
+                    EXPECT_TRUE(rs.Updatable()) << sql.text.toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST(DuesSearch, StoredConditionsNarrowUpToTheFirstEmptySlot) {

@@ -121,15 +121,7 @@ TEST(GiroOcr, AnExcessSettlesEarlierUnpaidMonthsWhenTheArrearsItemIsOn) {
 
 TEST(GiroOcr, FormattedCodeAccountsMatchTheMaskedCodeAndTakeTheHeaderDate) {
     GiroRun run;
-    // The template's customer code holds 10 characters; the mask needs 12, as
-    // in these accounts' own files.
-    QDir().mkpath(run.data);
-    dao::Database db = dao::Database::Create(QDir(run.data).filePath(QStringLiteral("Member.mdb")));
-    db.Execute(QStringLiteral("CREATE TABLE 회원명부 (참고14 TEXT(20), codeman INTEGER)"));
-    db.Execute(QStringLiteral("CREATE TABLE 금액 (회원번호 INTEGER, 년도 INTEGER, 월 INTEGER, 금액 INTEGER, "
-                              "납입여부 INTEGER, 납입날짜 TEXT(10), PRIMARY KEY (회원번호, 년도, 월))"));
-    db.Execute(QStringLiteral("CREATE TABLE viriAdd (ViriNo TEXT(20))"));
-    db.Execute(QStringLiteral("INSERT INTO viriAdd VALUES ('1234567')"));
+    dao::Database db = run.db();
     giro::member(db, 1000000, QStringLiteral("0000123456"));
     giro::member(db, 1000001, QStringLiteral("00-00123-456"));
     giro::member(db, 1000002, QStringLiteral("12-34567-890"));
@@ -206,6 +198,43 @@ TEST(GiroOcr, AFileBookedOnceIsRefusedBeforeAnythingIsBookedAgain) {
     EXPECT_TRUE(giro::paidMonths(db, 1000000).isEmpty());
     // Other content still books.
     EXPECT_EQ(run.book(giro::file(QVector<Pay>{{7, 2024, 1, 1000}, {8, 2024, 1, 1}}), true).booked, 1);
+}
+
+TEST(GiroOcr, ARerunSkipsOnlyTheDatabasesThatBookedTheFile) {
+    GiroRun run;
+    dao::Database a = run.db("A.mdb");
+    dao::Database b = run.db("B.mdb");
+    giro::member(a, 1000000, QStringLiteral("7"));
+    giro::due(a, 1000000, 2024, 0, 1000);
+    giro::member(b, 1000000, QStringLiteral("8"));
+    giro::member(b, 1000001, QStringLiteral("9"));
+    giro::due(b, 1000000, 2024, 0, 1000);
+    giro::due(b, 1000001, 2024, 0, 1000);
+    const QByteArray content = giro::file(QVector<Pay>{{7, 2024, 1, 1000}, {8, 2024, 1, 1000}, {9, 2024, 1, 1000}});
+    // B cannot be written the first time: its whole booking is undone.
+    b.Execute(QStringLiteral("CREATE TABLE 지로입금파일 (해시 TEXT(64), 파일명 TEXT(255), 처리일 TEXT(10))"));
+    b.Execute(QStringLiteral("CREATE TRIGGER stuck BEFORE INSERT ON 지로입금파일 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    const GiroOcr::Result first = run.book(content, false);
+    EXPECT_EQ(first.booked, 1);
+    EXPECT_EQ(first.failed, 2) << "the two matched records of B, never the one of A";
+    EXPECT_TRUE(first.notFound.isEmpty()) << "a member holds every code";
+    EXPECT_TRUE(giro::paidMonths(b, 1000000).isEmpty());
+
+    b.Execute(QStringLiteral("DROP TRIGGER stuck"));
+    const GiroOcr::Result again = run.book(content, false);
+    EXPECT_FALSE(again.alreadyBooked);
+    EXPECT_EQ(again.skipped, QStringList{QStringLiteral("A.mdb")});
+    EXPECT_EQ(again.databasesProcessed, 1);
+    EXPECT_EQ(again.booked, 2);
+    EXPECT_EQ(again.failed, 0);
+    EXPECT_EQ(giro::paidMonths(b, 1000001), QStringList{QStringLiteral("2024/0")});
+    EXPECT_EQ(giro::paidMonths(a, 1000000), QStringList{QStringLiteral("2024/0")});
+    EXPECT_EQ(GiroOcr::skippedMessage(again), QStringLiteral("이미 입금처리되어 건너뛴 회원파일: A.mdb"));
+
+    // Booked everywhere now: the refusal as before.
+    const GiroOcr::Result third = run.book(content, false);
+    EXPECT_TRUE(third.alreadyBooked);
+    EXPECT_EQ(third.booked, 0);
 }
 
 TEST(GiroOcr, ARecordThatFailsIsUndoneWholeAndCountedWhileTheOthersStand) {

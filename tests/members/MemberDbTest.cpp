@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QDir>
@@ -31,7 +32,7 @@ TEST(MemberDb, TemplateHoldsTheMemberTableInTheDecidedOrderAsTheSqliteShellShows
     for (int i = 1; i <= 5; ++i) expected << QStringLiteral("전화%1|TEXT(20)").arg(i);
     expected << "홈페이지|TEXT(100)" << "이메일|TEXT(100)" << "비고1|TEXT(50)" << "비고2|TEXT(50)" << "그룹|TEXT(50)";
     for (int i = 1; i <= 11; ++i) expected << QStringLiteral("참고%1|TEXT(50)").arg(i);
-    expected << "참고12|TEXT(100)" << "참고13|TEXT(50)" << "참고14|TEXT(10)" << "입력일시|TEXT(10)" << "인쇄추가|TEXT(10)"
+    expected << "참고12|TEXT(100)" << "참고13|TEXT(50)" << "참고14|TEXT(20)" << "입력일시|TEXT(10)" << "인쇄추가|TEXT(10)"
              << "배달장소|TEXT(10)" << "메모1|LONGTEXT" << "메모2|LONGTEXT" << "납입유무|TEXT(10)" << "분기구분|TEXT(10)"
              << "가입년월일|TEXT(10)" << "codeman|INTEGER";
     ASSERT_EQ(expected.size(), 43);
@@ -167,13 +168,86 @@ TEST(MemberDb, TableDefLabelAddsTheCaptionTableOnlyWhenMissing) {
 }
 
 TEST(MemberDb, TableDefLabelOnAReadOnlyShareAsksToEndTheProgram) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     TempHome home;
     ScriptedUi ui;
     const QString file = home.file(QStringLiteral("m.mdb"));
     ASSERT_TRUE(MemberDb::copyTemplateTo(file));
-    QFile::setPermissions(file, QFile::ReadOwner);
+    ReadOnlyFile readOnly(file);
+    if (!readOnly.available()) GTEST_SKIP() << "no way to make a file read-only here";
     EXPECT_EQ(TableDefLabel(file), TableDefLabelResult::EndProgram);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("공유된 폴더가 읽기전용입니다.")));
+}
+
+namespace {
+
+// A member file as older versions made it: 참고14 declared 10, with an extra
+// index and a few rows.
+QString oldMemberFile(const TempHome& home, const QString& name) {
+    const QString path = home.file(name);
+    dao::Database db = dao::Database::Create(path);
+    MemberDb::createTables(db);
+    dao::TableDef members = *db.GetTableDef(QStringLiteral("회원명부"));
+    members.fields[members.fieldIndex(QStringLiteral("참고14"))].size = 10;
+    members.indexes << dao::IndexDef{QStringLiteral("이름"), {QStringLiteral("성명")}, false, false};
+    db.RebuildTable(members);
+    for (int i = 0; i < 3; ++i)
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES (?, ?, ?)"),
+                   {QStringLiteral("회원%1").arg(i), QStringLiteral("%1").arg(i, 10, 10, QChar(u'0')), 1000000 + i});
+    db.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE codeman = 1000001"));  // a gap in the row ids
+    return path;
+}
+
+int codeSize(dao::Database& db) {
+    const dao::TableDef def = *db.GetTableDef(QStringLiteral("회원명부"));
+    return def.fields[def.fieldIndex(QStringLiteral("참고14"))].size;
+}
+
+}  // namespace
+
+TEST(MemberDb, AnOlderFileIsWidenedWhenOpenedKeepingRowsAndIndexes) {
+    TempHome home;
+    const QString path = oldMemberFile(home, QStringLiteral("Member.mdb"));
+    const QStringList rowsBefore = sqliteShell(path, QStringLiteral("SELECT rowid, 성명, 참고14, codeman FROM 회원명부"));
+    {
+        dao::Database readOnly = MemberDb::openMemberFile(path, {.readOnly = true});
+        EXPECT_EQ(codeSize(readOnly), 10) << "a file opened read-only is used as it is";
+    }
+    dao::Database db = MemberDb::openMemberFile(path);
+    EXPECT_EQ(codeSize(db), MemberDb::kCustomerCodeSize);
+    EXPECT_EQ(sqliteShell(path, QStringLiteral("SELECT rowid, 성명, 참고14, codeman FROM 회원명부")), rowsBefore);
+    QStringList indexes;
+    const dao::TableDef after = *db.GetTableDef(QStringLiteral("회원명부"));
+    for (const dao::IndexDef& ix : after.indexes) indexes << ix.name;
+    EXPECT_EQ(indexes, (QStringList{QStringLiteral("codeman"), QStringLiteral("이름")}));
+    EXPECT_EQ(db.TableNames(), (QStringList{QStringLiteral("금액"), QStringLiteral("viriAdd"), QStringLiteral("회원명부")}));
+    // The masked giro code and the longest example code now fit; the sqlite3 shell holds the same limit.
+    db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = ? WHERE codeman = 1000000"), {QStringLiteral("AB-9876543210")});
+    EXPECT_EQ(sqliteShell(path, QStringLiteral("UPDATE 회원명부 SET 참고14 = '12-34567-890' WHERE codeman = 1000002; "
+                                               "SELECT 참고14 FROM 회원명부 ORDER BY codeman")),
+              (QStringList{QStringLiteral("AB-9876543210"), QStringLiteral("12-34567-890")}));
+}
+
+TEST(MemberDb, AnUpgradeThatCannotRunIsLoggedAndLeavesTheFileAsItWas) {
+    TempHome home;
+    const QString path = oldMemberFile(home, QStringLiteral("Member.mdb"));
+    dao::Database other = dao::Database::Open(path);
+    other.BeginTrans();  // another user writing holds the file
+    {
+        dao::Database db = MemberDb::openMemberFile(path, {.busyTimeoutMs = 50});
+        EXPECT_EQ(codeSize(db), 10);
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toInt(), 2);
+    }
+    other.Rollback();
+    EXPECT_TRUE(QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files).size() == 1);
+    dao::Database again = MemberDb::openMemberFile(path);
+    EXPECT_EQ(codeSize(again), MemberDb::kCustomerCodeSize);
+}
+
+TEST(MemberDb, AnOldTemplateIsWidenedBeforeItIsCopied) {
+    TempHome home;
+    QFile::rename(oldMemberFile(home, QStringLiteral("MemberC.mdb")), MemberDb::templatePath());
+    MemberDb::ensureTemplate();
+    dao::Database tpl = dao::Database::Open(MemberDb::templatePath());
+    EXPECT_EQ(codeSize(tpl), MemberDb::kCustomerCodeSize);
 }

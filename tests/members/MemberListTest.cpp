@@ -1,6 +1,7 @@
 #include "members/MemberList.h"
 
 #include "TestSupport.h"
+#include "members/EntryRules.h"
 #include "members/MemberDb.h"
 #include "shell/EndProgram.h"
 
@@ -86,6 +87,24 @@ TEST_F(ListTest, OpensTheListWithItsConditionsAndOrder) {
     EXPECT_EQ(host.reopened, 1);
     EXPECT_EQ(host.fallbacks, 0);
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ListTest, EveryListTheMainScreenOpensCanBeEdited) {
+    openMembers(file("m.mdb"), {QStringLiteral("가"), QStringLiteral("나")});
+    Host host;
+    const std::pair<SqlCond, QString> lists[] = {
+        {{}, QStringLiteral("Order By 회원명부.성명 Desc, 회원명부.CodeMan")},
+        {EntryRules::memberAlone(1000001), {}},
+        {{QStringLiteral(" where 성명 <> ?"), {QStringLiteral("나")}},
+         QStringLiteral("Order By val(left(right(회원명부.참고12,5),2))  Asc, 회원명부.성명")},
+    };
+    for (const auto& [cond, sort] : lists) {
+        gFindCond = {};
+        gFindCond[0] = cond;
+        host.sSort = sort;
+        refreshMemberList(host);
+        EXPECT_TRUE(host.list.Updatable()) << gSql.toStdString();
+    }
 }
 
 TEST_F(ListTest, ANumericOrderOverEmptyValuesOpensWithoutACleanUp) {

@@ -100,8 +100,7 @@ TEST(RecordSave, CustomerCodeDigitsAreCountedAsSuKeepsThem) {
         const char* code;
         bool refused;
     };
-    // The column holds 10 characters, so only the digits of short codes matter.
-    const Case cases[] = {{"98765432101", true}, {"AB-1234567", false}, {"ABCDEFGHIJ", false},
+    const Case cases[] = {{"98765432101", true}, {"AB-9876543210", false}, {"ABCDEFGHIJKL", false},
                           {"1234567890", false}, {"12 345 678 901", true}, {"-123456789", false}};
     for (const Case& c : cases) {
         SaveFixture f;
@@ -109,6 +108,7 @@ TEST(RecordSave, CustomerCodeDigitsAreCountedAsSuKeepsThem) {
             RecordSave::save(f.tables(), true, member(QStringLiteral("회원"), QString::fromUtf8(c.code)), {}, 2024);
         EXPECT_EQ(r.outcome, c.refused ? Outcome::CodeTooLong : Outcome::Saved) << c.code;
         EXPECT_EQ(f.members(), c.refused ? 0 : 1) << c.code;
+        if (!c.refused) EXPECT_EQ(f.stored(*r.codeman, QStringLiteral("참고14")), QVariant(QString::fromUtf8(c.code)));
     }
 }
 

@@ -1,7 +1,13 @@
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
 
+#include "dues/frmFindMon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -149,4 +155,82 @@ TEST_F(DeleteCommand, ATrashFileThatCannotBeOpenedKeepsEveryMemberAndSaysSo) {
         << ui.shown[2].text.toStdString();
     EXPECT_EQ(memberCount(gDbMember), 3);
     EXPECT_EQ(top->Data1->RecordCount(), 3);
+}
+
+namespace {
+
+// What the month dialog of the payment-status searches is given.
+struct MonthAnswer {
+    int month;
+    bool paid;
+    bool upTo;
+};
+
+void answerMonthDialog(const MonthAnswer& a) {
+    ui::setModalHook([a](QDialog& d) {
+        auto& dlg = dynamic_cast<frmFindMon&>(d);
+        dlg.cboFind[0]->setCurrentIndex(a.month - 1);
+        if (a.paid) dlg.OptNap[1]->setChecked(true);
+        dlg.Check1->setChecked(a.upTo);
+        dlg.Command1[0]->click();
+        return d.result();
+    });
+}
+
+}  // namespace
+
+TEST_F(DeleteCommand, AMemberFoundByEachPaymentSearchIsSavedAndGoesToTheTrash) {
+    struct Case {
+        const char* name;
+        void (frmTop::*click)();
+        MonthAnswer month;
+        QVector<qint64> found;
+    };
+    const Case cases[] = {
+        {"검색", &frmTop::xCmdNap_Click, {1, true, false}, {1000001}},
+        {"납입자", &frmTop::xCmdNa_Click, {1, false, false}, {1000001}},
+        {"미납자", &frmTop::xCmdMi_Click, {1, false, false}, {1000002}},
+        {"미납자 up to", &frmTop::xCmdMi_Click, {1, false, true}, {1000002, 1000003}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempHome own;
+        Gm::GetDir();
+        members(4);
+        {
+            dao::Database db = dao::Database::Open(defaultFile());
+            fixture::addDues(db, 1000001, 2025, 0, 10000, 1, QStringLiteral("2025.01.02"));
+            fixture::addDues(db, 1000002, 2025, 0, 10000, 0, QString());
+            fixture::addDues(db, 1000003, 2024, 11, 10000, 0, QString());
+        }
+        load();
+        answerMonthDialog(c.month);
+        ui.then(c.click == &frmTop::xCmdNap_Click ? ui::Answer::Ok : ui::Answer::No);
+        (top->*c.click)();
+        ui::setModalHook({});
+        ASSERT_EQ(top->Data1->RecordCount(), c.found.size());
+
+        top->DataRefresh(0);
+        top->txtData[1]->setText(QStringLiteral("고친이름"));
+        ui.shown.clear();
+        top->xCmdSave->click();
+        EXPECT_FALSE(ui.texts().contains(QStringLiteral("저장되지 않았습니다."))) << ui.texts().join(u'|').toStdString();
+        const qint64 shown = top->Data1->Recordset.Value(QStringLiteral("codeman")).toLongLong();
+        EXPECT_EQ(column(gDbMember, shown, "성명"), QVariant(QStringLiteral("고친이름")));
+
+        // The one shown leaves the member file for the trash, once.
+        ui.shown.clear();
+        top->xCmdDelete_Click();
+        EXPECT_EQ(memberCount(gDbMember), 3) << ui.texts().join(u'|').toStdString();
+        EXPECT_FALSE(column(gDbMember, shown, "codeman").isValid());
+        dao::Database t = trash();
+        EXPECT_EQ(memberCount(t), 1);
+        EXPECT_EQ(column(t, shown, "성명"), QVariant(QStringLiteral("고친이름")));
+        t.Close();
+        top->Form_Unload();
+        frame.reset();
+        top = nullptr;
+        gDbMember.Close();
+        for (SqlCond& k : gFindCond) k = {};
+    }
 }

@@ -1,18 +1,29 @@
 #include "planner/frmPlan.h"
 
 #include "PlanFixture.h"
+#include "LayoutCheck.h"
 #include "planner/DataBar.h"
 #include "planner/PlanGridModel.h"
+#include "planner/PlanSearch.h"
+#include "planner/frmPlanFind.h"
+#include "shared/FindState.h"
 #include "shared/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <deque>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -290,6 +301,276 @@ TEST(frmPlan, AGridEditIsWrittenToItsRow) {
     Planner p;
     EXPECT_TRUE(p.w.gridModel()->setData(p.w.gridModel()->index(1, 3), QStringLiteral("준비물")));
     EXPECT_EQ(plan::stored(home)[0], QStringLiteral("2024.03.05|회의|10:00|준비물|"));
+}
+
+}  // namespace
+
+// --- the entry row's keys ------------------------------------------------------
+
+namespace {
+
+void activate(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+TEST(frmPlanKeys, TypingPutsTheSeparatorsInAndEnterMovesAlongTheTabOrder) {
+    TempHome home;
+    FixedClock clock(kToday);
+    Planner p;
+    activate(p.w);
+    p.w.txtPlan[0]->clear();
+    QTest::keyClicks(p.w.txtPlan[0], QStringLiteral("20240105"));
+    EXPECT_EQ(p.w.txtPlan[0]->text(), QStringLiteral("2024.01.05"));
+    QTest::keyClicks(p.w.txtPlan[2], QStringLiteral("1430"));
+    EXPECT_EQ(p.w.txtPlan[2]->text(), QStringLiteral("14:30"));
+    QTest::keyClick(p.w.txtPlan[2], Qt::Key_Backspace);
+    QTest::keyClick(p.w.txtPlan[2], Qt::Key_Backspace);
+    EXPECT_EQ(p.w.txtPlan[2]->text(), QStringLiteral("14:")) << "Backspace passes unchanged";
+
+    p.w.txtPlan[1]->setText(QStringLiteral("회의"));
+    p.w.txtPlan[1]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.w.txtPlan[1]->selectedText(), QStringLiteral("회의"));
+    EXPECT_EQ(p.w.txtPlan[1]->cursorPosition(), 0);
+    p.w.txtPlan[0]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.w.txtPlan[0]->hasSelectedText()) << "the date box keeps its caret";
+
+    p.w.txtPlan[3]->setFocus();
+    QTest::keyClick(p.w.txtPlan[3], Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), p.w.chkEnd);
+    p.w.txtPlan[0]->setFocus();
+    QTest::keyClick(p.w.txtPlan[0], Qt::Key_Enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), p.w.txtPlan[1]);
+    EXPECT_TRUE(p.ui.shown.empty());
+}
+
+TEST(frmPlanKeys, LeavingABadDateWarnsAndKeepsTheText) {
+    TempHome home;
+    FixedClock clock(kToday);
+    Planner p;
+    const char* cases[] = {"2024.1.5", "2024-01-05", "", "2024.01.5", "2024.13.45"};
+    for (const char* text : cases) {
+        p.w.txtPlan[0]->setText(QString::fromUtf8(text));
+        p.w.txtPlan_LostFocus(0);
+        EXPECT_EQ(p.w.txtPlan[0]->text(), QString::fromUtf8(text));
+    }
+    const QString warning = QStringLiteral("날짜표기가 잘못 되었습니다\r\n'2024.03.10'과 같은 형태로 입력해 주세요");
+    EXPECT_EQ(p.ui.texts(), (QStringList{warning, warning}));
+}
+
+TEST(frmPlanKeys, TheStepsMoveTheDateOrPutTodayInAfterAWarning) {
+    TempHome home;
+    FixedClock clock(kToday);
+    Planner p;
+    p.w.txtPlan[0]->setText(QStringLiteral("2024.01.31"));
+    QTest::mouseClick(p.w.lblFirstUp, Qt::LeftButton);
+    EXPECT_EQ(p.w.txtPlan[0]->text(), QStringLiteral("2024.02.01"));
+    p.w.txtPlan[0]->setText(QStringLiteral("2024.03.01"));
+    QTest::mouseClick(p.w.lblFirstDown, Qt::LeftButton);
+    EXPECT_EQ(p.w.txtPlan[0]->text(), QStringLiteral("2024.02.29"));
+    EXPECT_TRUE(p.ui.shown.empty());
+    for (const char* bad : {"2024.1.5", ""}) {
+        p.w.txtPlan[0]->setText(QString::fromUtf8(bad));
+        p.w.lblFirstUp_Click();
+        EXPECT_EQ(p.w.txtPlan[0]->text(), QStringLiteral("2024.03.10"));
+    }
+    EXPECT_EQ(p.ui.texts(), QStringList(2, QStringLiteral("날짜 표기형식이 맞지 않습니다. '2024.03.10'과 같은 형식으로 입력하세요")));
+}
+
+TEST(frmPlanKeys, AKeyUpInTheGridRefillsTheEntryRowButNotWhileEditing) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    activate(p.w);
+    p.w.DBGrid1->setFocus();
+    QTest::keyClick(p.w.DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(p.entry(), QStringLiteral("2024.03.05|회의|10:00||"));
+    p.w.CmdButton_Click(1);
+    p.w.txtPlan[1]->setText(QStringLiteral("입력중"));
+    p.w.DBGrid1->setFocus();
+    QTest::keyClick(p.w.DBGrid1, Qt::Key_Up);
+    EXPECT_EQ(p.w.txtPlan[1]->text(), QStringLiteral("입력중"));
+}
+
+// --- the search ----------------------------------------------------------------
+
+// Answers each word dialog in turn: a word, a combo index, the whole data or
+// not; an empty script entry cancels.
+struct WordAnswer {
+    const char* word;
+    int mode = 0;
+    bool whole = true;
+    int doneState = -1;  // 0 완결, 1 미결 for the done column
+};
+
+struct SearchPlanner : Planner {
+    std::deque<std::optional<WordAnswer>> answers;
+    int dialogs = 0;
+    SearchPlanner() {
+        gPlanCond.fill({});
+        gPlanCondOld.fill({});
+        ui::setModalHook([this](QDialog& d) {
+            ++dialogs;
+            auto& find = dynamic_cast<frmPlanFind&>(d);
+            std::optional<WordAnswer> a;
+            if (!answers.empty()) {
+                a = answers.front();
+                answers.pop_front();
+            }
+            if (!a) {
+                find.Command1_Click(1);
+                return int(QDialog::Rejected);
+            }
+            find.txtFind->setText(QString::fromUtf8(a->word));
+            find.cboFind->setCurrentIndex(a->mode);
+            find.optScope[a->whole ? 0 : 1]->setChecked(true);
+            if (a->doneState >= 0) find.OptEnd[a->doneState]->setChecked(true);
+            find.Command1_Click(0);
+            return int(QDialog::Accepted);
+        });
+    }
+    ~SearchPlanner() {
+        ui::setModalHook({});
+        frmPlan::setPeriodDialog({});
+        gPlanCond.fill({});
+        gPlanCondOld.fill({});
+    }
+};
+
+void seedSearch(const TempHome& home) {
+    plan::seed(home, {plan::row("2024.03.01", "주간 회의", "09:00", "1", "완결"),
+                      plan::row("2024.03.02", "거래처 전화", "", "2"),
+                      plan::row("2024.03.03", "회의록 정리", "14:00", "3"),
+                      plan::row("2024.03.04", "it's done", "", "4", "완결")});
+}
+
+QStringList contents(const Planner& p) {
+    QStringList out;
+    for (const QString& row : p.grid()) out << row.section(u'|', 1, 1);
+    return out;
+}
+
+TEST(frmPlanSearch, ConditionsStackAndNarrowTheGrid) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedSearch(home);
+    SearchPlanner p;
+    p.answers = {WordAnswer{"회의"}, WordAnswer{"09", 1, false}};
+    p.w.Label1_MouseDown(1);
+    EXPECT_EQ(gPlanCond[0].text, QStringLiteral(" where (plancontent like ?) "));
+    EXPECT_EQ(contents(p), (QStringList{"주간 회의", "회의록 정리"}));
+    p.w.mnuFindSql_Click(2);
+    EXPECT_EQ(gPlanCond[1].text, QStringLiteral(" and  not (plantime like ?) "));
+    EXPECT_EQ(p.w.WherePrefix.text, gPlanCond[0].text + gPlanCond[1].text + QStringLiteral(" and "));
+    EXPECT_EQ(contents(p), QStringList{QStringLiteral("회의록 정리")});
+    EXPECT_EQ(p.months(), QStringList{QStringLiteral("2024.03")}) << "the month list is not filtered";
+
+    p.w.mnuFindSub3_Click();
+    EXPECT_EQ(contents(p).size(), 4) << "원래상태로 shows the whole month";
+    p.answers = {WordAnswer{"정리", 0, false}};
+    p.w.Label1_MouseDown(1);
+    EXPECT_EQ(gPlanCond[2].text, QStringLiteral(" and (plancontent like ?) ")) << "it builds on the earlier stack";
+    EXPECT_EQ(contents(p), QStringList{QStringLiteral("회의록 정리")});
+    EXPECT_TRUE(p.ui.shown.empty());
+}
+
+TEST(frmPlanSearch, NoMatchRestoresTheSavedStackAndAsksAgainUntilACancel) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedSearch(home);
+    SearchPlanner p;
+    p.answers = {WordAnswer{"회의"}, WordAnswer{"없는말", 0, false}, std::nullopt};
+    p.w.Label1_MouseDown(1);
+    p.w.Label1_MouseDown(1);
+    EXPECT_EQ(p.dialogs, 3);
+    EXPECT_EQ(p.ui.texts(), QStringList{QStringLiteral("일치되는 데이타가 없습니다.")});
+    EXPECT_TRUE(gPlanCond[0].text.isEmpty()) << "the stack before the last whole-data search was empty";
+    EXPECT_EQ(contents(p), (QStringList{"주간 회의", "회의록 정리"})) << "the grid keeps the last result";
+}
+
+TEST(frmPlanSearch, TheComparisonsMeanWhatTheDialogSays) {
+    struct Case {
+        int column;
+        WordAnswer answer;
+        QStringList found;
+    } cases[] = {
+        {4, {"", 0, true, 1}, {"거래처 전화", "회의록 정리"}},
+        {4, {"", 1, true, 0}, {"거래처 전화", "회의록 정리"}},
+        {4, {"", 2, true, 0}, {"주간 회의", "it's done"}},
+        {2, {"", 0}, {"거래처 전화", "it's done"}},
+        {1, {"it's", 0}, {"it's done"}},
+        {1, {"회의?", 0}, {"회의록 정리"}},
+        {1, {"거래처 전화", 2}, {"거래처 전화"}},
+    };
+    for (const Case& c : cases) {
+        TempHome home;
+        FixedClock clock(kToday);
+        seedSearch(home);
+        SearchPlanner p;
+        p.answers = {c.answer};
+        p.w.Label1_MouseDown(c.column);
+        EXPECT_EQ(contents(p), c.found) << c.column << " " << c.answer.word;
+    }
+}
+
+TEST(frmPlanSearch, TheDateColumnAsksForAPeriodAndACancelChangesNothing) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedSearch(home);
+    SearchPlanner p;
+    QString from = QStringLiteral("2024.03.02"), to = QStringLiteral("2024.03.03");
+    frmPlan::setPeriodDialog([&] {
+        EXPECT_EQ(gFindItem, 0);
+        gFindFrom = from;
+        gFindTo = to;
+    });
+    gFindText = QStringLiteral("-1");  // an earlier cancelled word search does not matter
+    p.w.Label1_MouseDown(0);
+    EXPECT_EQ(gPlanCond[0].text, QStringLiteral(" where (plandate >= ? and plandate <= ?) "));
+    EXPECT_EQ(contents(p), (QStringList{"거래처 전화", "회의록 정리"}));
+    from = QStringLiteral("-1");
+    p.w.Label1_MouseDown(0);
+    EXPECT_TRUE(gPlanCond[1].text.isEmpty());
+    EXPECT_EQ(p.dialogs, 0);
+    p.w.CmdButton_Click(1);
+    p.w.Label1_MouseDown(1);
+    EXPECT_EQ(p.dialogs, 0) << "no search while a new entry is typed";
+}
+
+TEST(frmPlanSearch, AnEleventhConditionAddsNothing) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedSearch(home);
+    SearchPlanner p;
+    for (int i = 0; i < 11; ++i) p.answers.push_back(WordAnswer{"회의", 0, i == 0});
+    for (int i = 0; i < 11; ++i) p.w.Label1_MouseDown(1);
+    for (const SqlCond& c : gPlanCond) EXPECT_FALSE(c.text.isEmpty());
+    EXPECT_EQ(contents(p), (QStringList{"주간 회의", "회의록 정리"}));
+    EXPECT_TRUE(p.ui.shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(frmPlanLayout, NothingIsClippedHiddenOrOverlapping) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    layout::show(p.w);
+    // The refresh button lies over the free left end of the navigator bar.
+    // "취소" lies beneath "입력" until a new entry hides it.
+    EXPECT_THAT(layout::problems(&p.w, {{p.w.cmdFirst, p.w.Data1}, {p.w.cmdButton[1], p.w.cmdButton[3]}}),
+                ::testing::IsEmpty());
+    p.w.CmdButton_Click(1);
+    EXPECT_THAT(layout::problems(&p.w, {{p.w.cmdFirst, p.w.Data1}}), ::testing::IsEmpty());
 }
 
 }  // namespace

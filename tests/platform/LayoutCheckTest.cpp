@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,6 +67,14 @@ TEST_F(BadWindow, ControlReachingOutOfItsParentIsReported) {
     EXPECT_THAT(check(), ElementsAre(StartsWith("outside its parent: txtWide (in frame)")));
 }
 
+TEST_F(BadWindow, ControlKeptOutOfSightOnPurposeIsPassedOver) {
+    auto* shortcut = add(new QPushButton(QStringLiteral("저장(&s)")), QRect(10, -200, 80, 30), "xCmdSaveShort");
+    EXPECT_THAT(check(), ElementsAre(StartsWith("outside its parent: xCmdSaveShort")));
+    std::vector<std::string> out;
+    for (const QString& p : layout::problems(&window, {}, {shortcut})) out.push_back(p.toStdString());
+    EXPECT_THAT(out, IsEmpty());
+}
+
 TEST_F(BadWindow, OverlapsAreReportedUnlessDeclared) {
     // "걸기" over "현위치/총인원": two labels on one another.
     auto* dial = add(new QLabel(QStringLiteral("걸기")), QRect(10, 10, 60, 20));
@@ -105,6 +114,21 @@ TEST_F(BadWindow, DeclaredPanelMustPaintItsBackground) {
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
     EXPECT_THAT(problems({{panel, nullptr}}),
                 ElementsAre("click-through: FrameMain3 lets the mouse through to txtData3"));
+}
+
+TEST_F(BadWindow, GreyedTextOnAGreyFormCannotBeRead) {
+    // New-record mode greys the sort options: on a form of their own grey
+    // they vanished.
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
+    window.setPalette(grey);
+    auto* sort = add(new QRadioButton(QStringLiteral("정순")), QRect(10, 10, 80, 24), "OptSort0");
+    sort->setEnabled(false);
+    EXPECT_THAT(check(), ElementsAre("OptSort0: text cannot be read greyed"));
+    grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    window.setPalette(grey);
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 TEST_F(BadWindow, HiddenControlsAreNotLookedAt) {

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "XlsxFixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using xl::SheetReader;
@@ -72,6 +73,51 @@ TEST(SheetReader, FilesThatAreNoWorkbookAreRefused) {
             EXPECT_EQ(e.number, xl::kNotAWorkbook) << name;
         }
     }
+}
+
+TEST(SheetReader, HostileWorkbooksAreRefusedWithoutTheirAllocations) {
+    for (const char* name : {"xlsx_wide_col.xlsx", "xlsx_huge_row.xlsx", "xlsx_long_colref.xlsx", "xls_overread.xls"}) {
+        try {
+            SheetReader::openFirstSheet(fixture(QStringLiteral("hostile/") + QString::fromUtf8(name)));
+            ADD_FAILURE() << name << " was read";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, xl::kNotAWorkbook) << name;
+        }
+    }
+}
+
+TEST(SheetReader, TheLastCellOfTheSheetIsReadAndOneBeyondIsRefused) {
+    TempHome home;
+    home.write("결과/.keep", "");
+    const QString inside = home.file("결과/inside.xlsx");
+    XlsxFixture(inside).text(xl::kMaxRows, xl::kMaxColumns, "끝").text(1, 1, "처음");
+    const SheetReader s = SheetReader::openFirstSheet(inside);
+    EXPECT_EQ(s.text(xl::kMaxRows, xl::kMaxColumns), "끝");
+    EXPECT_EQ(s.text(1, 1), "처음");
+    EXPECT_EQ(s.lastRow(), xl::kMaxRows);
+
+    SheetReader beyond;
+    EXPECT_THROW(beyond.set(xl::kMaxRows + 1, 1, QStringLiteral("x")), AppError);
+    EXPECT_THROW(beyond.set(1, xl::kMaxColumns + 1, QStringLiteral("x")), AppError);
+}
+
+TEST(SheetReader, AnXlsReaderProcessThatCrashesOrFailsIsARefusal) {
+    TempHome home;
+    const QByteArray saved = qgetenv("HOEWON_XLSREAD");
+    home.write("crash.sh", "#!/bin/sh\nkill -SEGV $$\n");
+    home.write("garbage.sh", "#!/bin/sh\necho not cells\n");
+    for (const char* script : {"crash.sh", "garbage.sh"}) {
+        QFile::setPermissions(home.file(script), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOEWON_XLSREAD", home.file(script).toLocal8Bit());
+        try {
+            SheetReader::openFirstSheet(fixture("cms_result.xls"));
+            ADD_FAILURE() << script << " gave a sheet";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, xl::kNotAWorkbook) << script;
+        }
+    }
+    qputenv("HOEWON_XLSREAD", saved);
+    EXPECT_EQ(SheetReader::openFirstSheet(fixture("cms_result.xls")).text(1, 2), "구분");
 }
 
 TEST(SheetReader, NumberAndDateTexts) {

@@ -122,12 +122,13 @@ TEST(JBCodeDownload, FailedEmptyOrForeignRepliesLeaveTheTable) {
 }
 
 TEST(JBCodeDownload, AReadOnlyPostalFileEndsTheProgramAfterItsMessage) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     PostalFolder f;
     f.serve(kTwoRows);
-    QFile::setPermissions(ZipDb::path(), QFile::ReadOwner);
-    Api::gsTableDefJBCode2();
-    QFile::setPermissions(ZipDb::path(), QFile::ReadOwner | QFile::WriteOwner);
+    {
+        ReadOnlyFile readOnly(ZipDb::path());
+        if (!readOnly.available()) GTEST_SKIP() << "no way to make a file read-only here";
+        Api::gsTableDefJBCode2();
+    }
     ASSERT_EQ(f.ui.shown.size(), 1u);
     EXPECT_TRUE(f.ui.shown[0].text.startsWith(QStringLiteral("공유된 폴더가 읽기전용입니다.")));
     EXPECT_EQ(f.ended, 1);

@@ -106,6 +106,11 @@ TEST(ApiOAuth, GetQueryParamReadsOnlyTheGetRequestLine) {
         {"POST /?code=1 HTTP/1.1\r\n", "code", ""},
         {"GET /?code=1", "code", ""},  // no " HTTP" after the target
         {"get /?code=1 HTTP/1.1\r\n", "code", ""},
+        // A GET further down is a header or the body, never the request.
+        {"POST / HTTP/1.1\r\nX: GET /?code=7 HTTP/1.1\r\n\r\n", "code", ""},
+        {"PUT / HTTP/1.1\r\n\r\nGET /?code=8 HTTP/1.1", "code", ""},
+        {" GET /?code=9 HTTP/1.1\r\n", "code", ""},
+        {"GET /?code=1\r\nX: a HTTP/1.1\r\n", "code", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Api::GetQueryParam(QString::fromUtf8(c.request), QString::fromUtf8(c.name)),

@@ -5,6 +5,7 @@
 #include "platform/text/Cp949.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -128,6 +129,22 @@ TEST(ApiJson, JsonValueReadsTheKeysValue) {
     for (const auto& c : cases)
         EXPECT_EQ(Api::JsonValue(QString::fromUtf8(c.json), QString::fromUtf8(c.key)), QString::fromUtf8(c.value))
             << c.json;
+}
+
+TEST(ApiJson, AReplyNestedTooDeepReadsEmptyAndLogsOneLine) {
+    TempHome home;
+    FixedClock clock(kNoon);
+    QFile f(fixture(QStringLiteral("hostile/json_deep_value.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString key = QString::fromUtf8(f.readLine()).trimmed();
+    const QString reply = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(Api::JsonValue(reply, key), "");
+    ASSERT_EQ(logLines(home).size(), 1);
+    EXPECT_TRUE(logLines(home)[0].contains(QStringLiteral("\tJsonValue\t")));
+
+    // Sixty-four levels are still a reply; brackets inside a string count for nothing.
+    const QString deepest = QStringLiteral("{\"k\":") + QString(63, u'[') + QStringLiteral("\"[[[[\"") + QString(63, u']') + u'}';
+    EXPECT_EQ(Api::JsonValue(deepest, QStringLiteral("k")).count(u'['), 67);
 }
 
 TEST(ApiJson, EscapersMakeValidJsonStrings) {

@@ -120,7 +120,7 @@ TEST(ReportWorkbook, WithoutAHandlerTheFileStaysAndTheUserIsToldWhere) {
         book.text(2, 1, QString(40000, u'가'));  // refused, logged, the rest goes on
     });
     ASSERT_EQ(host.boxes.shown.size(), 1u);
-    EXPECT_EQ(host.boxes.shown[0].text, QStringLiteral("엑셀을 설치하신 후 보실 수 있습니다.\r\n엑셀파일을 만들었습니다: ") +
+    EXPECT_EQ(host.boxes.shown[0].text, QStringLiteral("엑셀을 설치하신 후 보실 수 있습니다.\n엑셀파일을 만들었습니다: ") +
                                             QDir::toNativeSeparators(path));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(host.log().contains(QStringLiteral("Top\txCmdKaeNae_Click\t3000\tcell (2, 1)")));

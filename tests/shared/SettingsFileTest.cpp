@@ -1,10 +1,13 @@
 #include "shared/SettingsFile.h"
 
+#include "DevService.h"
 #include "TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/text/Cp949.h"
 
 #include <QDir>
+#include <QFile>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,3 +186,13 @@ TEST_F(SettingsFileTest, LayoutsOfLikeLinesAreBuiltInALoop) {
 }
 
 }  // namespace
+
+TEST_F(SettingsFileTest, ANumberBeyondIntIsHeldAtIntsEnds) {
+    const SettingsLayout one = {{"n", 0}};
+    QFile::copy(fixture(QStringLiteral("hostile/settings_1e11.opt")), opt("big.opt"));
+    SettingsValues v(one);
+    SettingsFile::load(opt("big.opt"), one, v);
+    EXPECT_EQ(v.integer("n"), std::numeric_limits<int>::max());
+    v.set("n", -1e11);
+    EXPECT_EQ(v.integer("n"), std::numeric_limits<int>::min());
+}

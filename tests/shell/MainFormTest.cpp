@@ -1,4 +1,5 @@
 #include "shell/MainForm.h"
+#include "shared/AppTitle.h"
 
 #include "TestSupport.h"
 #include "members/frmTop.h"
@@ -128,8 +129,9 @@ TEST_F(MainFormTest, EveryResizeAfterThePlacementCentresTheContentFrame) {
     frame.resize(QSize(900, 700) - border);
     QApplication::processEvents();
     EXPECT_EQ(xFramePos(), expected());
-    // Outside 900 x 700 px is 13500 x 10500 twips: (13500 - 11810) / 2, (10500 - 8160) / 2 - 1000.
-    EXPECT_EQ(xFramePos(), QPoint(twipsToPx(845), twipsToPx(170)));
+    // Outside 900 x 700 px is 13500 x 10500 twips: (13500 - 13510) / 2 is not a pixel,
+    // (10500 - 8280) / 2 - 1000 = 110.
+    EXPECT_EQ(xFramePos(), QPoint(0, twipsToPx(110)));
 }
 
 TEST_F(MainFormTest, AnotherWindowsTagStopsTheCentringButNotTheToolbar) {
@@ -247,6 +249,22 @@ TEST_F(MainFormTest, WorkingDateIsTodayAndHomePageIsTheSetting) {
     sys::setUrlOpener({});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.com/")));
+}
+
+}  // namespace
+
+namespace {
+
+// As a maximised child's caption did, the main screen's caption (the open
+// file) shows in the frame's title.
+TEST_F(MainFormTest, TitleShowsTheMainScreensCaption) {
+    top.setWindowTitle(QStringLiteral("/data/휴지통.mdb"));
+    EXPECT_EQ(frame.windowTitle(), gAppTitle + QStringLiteral(" - [/data/휴지통.mdb]"));
+    top.setWindowTitle(QStringLiteral("/data/Member.mdb"));
+    frame.setWindowTitle(QStringLiteral("다른 제목"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("다른 제목 - [/data/Member.mdb]"));
+    top.setWindowTitle(QString());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("다른 제목"));
 }
 
 }  // namespace

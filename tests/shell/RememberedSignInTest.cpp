@@ -91,7 +91,7 @@ TEST(RememberedSignInThreeLines, TheSmsWindowWritesExactlyThreeLinesAndDropsTheP
     Gm::GetDir();
     QDir().mkpath(gAppPath + QStringLiteral("옵션"));
     RememberedSignIn::write(true, QStringLiteral("member1"), QStringLiteral("pw"), QStringLiteral("kakao"));
-    RememberedSignIn::writeThreeLines(true, QStringLiteral("smsid"), QStringLiteral("sms-pw"));
+    RememberedSignIn::writeThreeLines(QStringLiteral("smsid"), QStringLiteral("sms-pw"), true);
     const QStringList l = SettingsFile::readLines(RememberedSignIn::path());
     ASSERT_EQ(l.size(), 3);
     EXPECT_EQ(l[2], "1");
@@ -101,7 +101,7 @@ TEST(RememberedSignInThreeLines, TheSmsWindowWritesExactlyThreeLinesAndDropsTheP
     EXPECT_EQ(v.password, "sms-pw");
     EXPECT_FALSE(v.hasProvider);
 
-    RememberedSignIn::writeThreeLines(false, QStringLiteral("smsid"), QStringLiteral("sms-pw"));
+    RememberedSignIn::writeThreeLines(QString(), QString(), false);
     QFile f(RememberedSignIn::path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\r\n\r\n0\r\n"));

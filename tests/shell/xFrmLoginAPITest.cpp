@@ -1,6 +1,7 @@
 #include "shell/xFrmLoginAPI.h"
 
 #include "BrowserStandIn.h"
+#include "LayoutCheck.h"
 #include "SignInFixture.h"
 #include "Viri35File.h"
 #include "platform/sys/Sys.h"
@@ -31,6 +32,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -439,7 +441,8 @@ TEST_F(LoginActivation, AShortScrollingNoticeHidesItsLineAndTheLinkIsOpenedOnlyI
     QPointer<xFrmLoginAPI> w = openWindow();
     EXPECT_FALSE(w->lblInfo->isVisibleTo(w));
     EXPECT_FALSE(w->Timer2->isActive());
-    EXPECT_EQ(w->height(), 401) << "shorter by the line and 100 twips";
+    // 420 px less the line (255 twips, tall enough for its bold face) and 100 twips.
+    EXPECT_EQ(w->height(), 396) << "shorter by the line and 100 twips";
     EXPECT_FALSE(w->Timer1->isActive());
     EXPECT_TRUE(w->RichTextBox1->toPlainText().startsWith(QString::fromUtf8("문자메시지 보낼때의 아이디와 동일합니다.")));
 
@@ -657,6 +660,31 @@ TEST_F(LoginSocial, CancelDuringTheWaitEndsAtOnce) {
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(mainScreens, 0);
     EXPECT_EQ(rememberedBytes(), remembered);
+    delete w;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> layoutProblems(const xFrmLoginAPI& w) {
+    std::vector<layout::Overlap> deliberate;
+    for (const auto& [upper, lower] : w.overlapsByDesign()) deliberate.push_back({upper, lower});
+    std::vector<const QWidget*> cut;
+    for (QWidget* c : w.cutByDesign()) cut.push_back(c);
+    std::vector<std::string> out;
+    for (const QString& p : layout::problems(&w, deliberate, cut)) out.push_back(p.toStdString());
+    return out;
+}
+
+TEST_F(LoginWindow, EveryCaptionReadsWholeAndNothingLiesOnAnother) {
+    QPointer<xFrmLoginAPI> w = openWindow();
+    ASSERT_TRUE(w);
+    EXPECT_THAT(layoutProblems(*w), ::testing::IsEmpty());
+    // A scrolling notice keeps its line; the window keeps its size.
+    w->lblInfo->setText(QStringLiteral("새 버전이 나왔습니다. 자동 업데이트를 눌러 주세요"));
+    w->lblInfo->show();
+    EXPECT_THAT(layoutProblems(*w), ::testing::IsEmpty());
     delete w;
 }
 

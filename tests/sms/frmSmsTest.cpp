@@ -1,5 +1,6 @@
 #include "sms/frmSms.h"
 
+#include "SmsWindowFixture.h"
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
 #include "shared/Account.h"
@@ -33,58 +34,11 @@ const QString kCaption = QStringLiteral("단문-90자, 장문-2000자 문자메�
 
 QString syllables(int n) { return QString(n, QChar(0xAC00)); }
 
-// The main screen as the window sees it: a member file and the list moves.
-class FakeHost : public SmsHost {
-public:
-    explicit FakeHost(const QString& path) : db(dao::Database::Create(path)) {
-        db.Execute(QStringLiteral("CREATE TABLE 회원명부 (codeman INTEGER, 메모2 TEXT)"));
-    }
-    dao::Database& memberDb() override { return db; }
-    void setBusy(bool b) override {
-        busy = b;
-        busyChanges << b;
-    }
-    void moveList(int position) override {
-        EXPECT_FALSE(busy) << "the list moves with the busy flag clear";
-        moves << position;
-    }
-    dao::Database db;
-    bool busy = true;
-    QList<bool> busyChanges;
-    QList<int> moves;
-};
-
-class SmsWindow : public ::testing::Test {
+class SmsWindow : public SmsWindowFixture {
 protected:
-    SmsWindow() {
-        qputenv("COMPUTERNAME", "PC1");
-        Gm::GetDir();
-        QDir().mkpath(gAppPath + QStringLiteral("옵션"));
-        setProgramEndHook([this] { ++ends; });
-    }
-    ~SmsWindow() override {
-        setProgramEndHook({});
-        ui::setModalHook({});
-        Api::gOAuthProvider.clear();
-        gUserId.clear();
-        qunsetenv("COMPUTERNAME");
-    }
-    std::unique_ptr<frmSms> open() {
-        auto w = std::make_unique<frmSms>(host);
-        return w;
-    }
     static void keyUp(frmSms& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyRelease, key, mods);
         QApplication::sendEvent(w.xTxtMessage, &e);
-    }
-    QByteArray file(const QString& path) const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
-    void writeFile(const QString& path, const QString& text) const {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Cp949::encode(text));
     }
     static std::vector<SmsRecipient> members() {
         return {{"홍길동", "01011112222", 0, 1000000, "길동이", "회장"},
@@ -92,12 +46,6 @@ protected:
                 {"이영희", "01011112222", 7, 1000007, "", ""},
                 {"박민수", "01055556666", 9, 1000009, "", ""}};
     }
-
-    TempHome home;
-    FixedClock clock{QDateTime(QDate(2026, 3, 7), QTime(14, 25, 37))};
-    ScriptedUi boxes;
-    FakeHost host{home.file(QStringLiteral("member.db"))};
-    int ends = 0;
 };
 
 TEST_F(SmsWindow, OpensWithItsControlsPlacedAndItsFilesCreated) {
@@ -172,8 +120,9 @@ TEST_F(SmsWindow, SettingsSurviveAReopening) {
     EXPECT_EQ(w->xListSaveNae->item(0)->text(), "안녕하세요");
     EXPECT_EQ(w->xListSaveNae->item(2)->text(), "둘째\r\n줄") << "line breaks kept";
     EXPECT_EQ(w->xTxtId->text(), "smsid");
-    EXPECT_EQ(w->xTxtPass->text(), "sms-pw");
+    EXPECT_EQ(w->xTxtPass->text(), "") << "the quiet sign-in found no service and forgot the password";
     EXPECT_TRUE(w->xChkRem->isChecked());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SmsWindow, ClosingWithoutKeepingForgetsTheMessageButKeepsTheSavedList) {
@@ -208,7 +157,7 @@ TEST_F(SmsWindow, ALongRememberedMessageOpensInLongMode) {
 }
 
 TEST_F(SmsWindow, AProgramSignInThroughKakaoShowsItsNameAndSignsInQuietlyOtherwise) {
-    RememberedSignIn::writeThreeLines(true, "smsid", "sms-pw");
+    RememberedSignIn::writeThreeLines("smsid", "sms-pw", true);
     Api::gOAuthProvider = QStringLiteral("kakao");
     auto w = open();
     EXPECT_EQ(w->xTxtId->text(), "카카오 로그인");

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <set>
 
 namespace layout {
@@ -223,8 +224,37 @@ QStringList partsOutside(const QWidget* w) {
     return out;
 }
 
+// Text drawn in nearly the colour of what lies beneath it cannot be read
+// (a greyed control on a grey form).
+bool unreadable(const QPalette& p, QPalette::ColorGroup group, QPalette::ColorRole text, QPalette::ColorRole under) {
+    return qAbs(qGray(p.color(group, text).rgb()) - qGray(p.color(group, under).rgb())) < 48;
+}
+
+QStringList unreadableTexts(const QWidget* w) {
+    QStringList out;
+    const QPalette::ColorGroup group = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QString state = w->isEnabled() ? QString() : QStringLiteral(" greyed");
+    if (const auto* bar = qobject_cast<const QMenuBar*>(w)) {
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->text().isEmpty()) continue;
+            const QPalette::ColorGroup g = a->isEnabled() && w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            if (unreadable(w->palette(), g, QPalette::ButtonText, QPalette::Window))
+                out << QStringLiteral("menu \"%1\" cannot be read%2").arg(a->text(), a->isEnabled() ? QString() : QStringLiteral(" greyed"));
+        }
+        return out;
+    }
+    if (shownText(w).isEmpty() || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w))
+        return out;
+    const bool onButton = qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+    if (unreadable(w->palette(), group, w->foregroundRole(), onButton ? QPalette::Button : QPalette::Window))
+        out << QStringLiteral("text cannot be read%1").arg(state);
+    return out;
+}
+
 struct Walk {
     const QWidget* window;
+    const std::vector<const QWidget*>& passedOver;
     std::vector<const QWidget*> all;    // every visible widget below the window
     std::vector<const QWidget*> items;  // the ones a person sees drawn
 };
@@ -234,12 +264,18 @@ void collect(Walk& walk, const QWidget* parent) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow() || !w->isVisibleTo(walk.window)) continue;
         if (w->width() <= 0 || w->height() <= 0) continue;
+        if (std::find(walk.passedOver.begin(), walk.passedOver.end(), w) != walk.passedOver.end()) continue;
         walk.all.push_back(w);
         if (isControl(w)) {
             walk.items.push_back(w);
             continue;
         }
-        if (isDrawnContainer(w)) walk.items.push_back(w);
+        // A widget without controls inside paints itself: it is seen too.
+        const bool bare = std::none_of(w->children().begin(), w->children().end(), [&](QObject* c) {
+            auto* cw = qobject_cast<QWidget*>(c);
+            return cw && !cw->isWindow() && cw->isVisibleTo(walk.window);
+        });
+        if (bare || isDrawnContainer(w)) walk.items.push_back(w);
         collect(walk, w);
     }
 }
@@ -280,10 +316,11 @@ const QWidget* declaredPanel(const std::vector<Overlap>& deliberate, const QWidg
 
 }  // namespace
 
-QStringList problems(const QWidget* window, const std::vector<Overlap>& deliberate) {
+QStringList problems(const QWidget* window, const std::vector<Overlap>& deliberate,
+                     const std::vector<const QWidget*>& passedOver) {
     QStringList out;
     if (!window) return out;
-    Walk walk{window, {}, {}};
+    Walk walk{window, passedOver, {}, {}};
     collect(walk, window);
 
     for (const QWidget* w : walk.all) {
@@ -304,6 +341,7 @@ QStringList problems(const QWidget* window, const std::vector<Overlap>& delibera
             out << QStringLiteral("text does not fit: %1 needs %2 px, has %3")
                        .arg(describe(w, window), sizeText(fit.need), sizeText(fit.room));
         for (const QString& part : partsOutside(w)) out << QStringLiteral("%1: %2").arg(describe(w, window), part);
+        for (const QString& t : unreadableTexts(w)) out << QStringLiteral("%1: %2").arg(describe(w, window), t);
     }
 
     std::set<const QWidget*> seeThrough;

@@ -33,8 +33,12 @@ struct Overlap {
     const QWidget* lower = nullptr;
 };
 
-// The problems of a window as it is shown now.
-QStringList problems(const QWidget* window, const std::vector<Overlap>& deliberate = {});
+// The problems of a window as it is shown now. `passedOver` lists controls
+// the window shows cut on purpose (a button kept beyond its edge for its
+// access key, a scrolling notice); they and what is inside them are not
+// looked at.
+QStringList problems(const QWidget* window, const std::vector<Overlap>& deliberate = {},
+                     const std::vector<const QWidget*>& passedOver = {});
 
 // Shows the window (at the given size when one is given) and lets it lay
 // itself out, so that problems() sees what a person would.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 void restore(const char* name, const QByteArray& old) {
@@ -85,3 +87,19 @@ FixedClock::FixedClock(const QDateTime& at) : at_(at) {
 }
 
 FixedClock::~FixedClock() { sys::setClock({}); }
+
+ReadOnlyFile::ReadOnlyFile(const QString& path) : path_(path) {
+    if (geteuid() != 0) {
+        made_ = QFile::setPermissions(path, QFile::ReadOwner);
+        return;
+    }
+    const QByteArray p = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    if (mount(p.constData(), p.constData(), nullptr, MS_BIND, nullptr) != 0) return;
+    mounted_ = true;
+    made_ = mount(nullptr, p.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (mounted_) umount2(QFile::encodeName(QFileInfo(path_).absoluteFilePath()).constData(), MNT_DETACH);
+    else if (made_) QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+}

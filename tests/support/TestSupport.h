@@ -26,6 +26,23 @@ private:
     QByteArray oldHome_, oldConfig_, oldData_;
 };
 
+// Makes one file read-only while it lives, for root too: a user gets the
+// owner's write bit taken away, root (who may write any file) a read-only
+// bind mount of the file. available() is false only where neither works.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile();
+    bool available() const { return made_; }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+private:
+    QString path_;
+    bool mounted_ = false;
+    bool made_ = false;
+};
+
 // Answers boxes from a queue (the first button when the queue is empty) and
 // keeps every box shown.
 class ScriptedUi {

@@ -43,6 +43,31 @@ long long num(const json& body, const char* key) {
     return it != body.end() && it->is_number() ? static_cast<long long>(it->get<double>()) : 0;
 }
 
+// Standard Base64 (RFC 4648); false for any other character or a bad length.
+bool fromBase64(const std::string& in, std::string& out) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (in.size() % 4 != 0) return false;
+    out.clear();
+    unsigned buffer = 0;
+    int bits = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        if (c == '=') {
+            if (i + 2 < in.size()) return false;
+            break;
+        }
+        const size_t v = alphabet.find(c);
+        if (v == std::string::npos) return false;
+        buffer = (buffer << 6) | static_cast<unsigned>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return true;
+}
+
 // Shuts the socket of this request's peer, so that the client gets no reply
 // at all: httplib gives a handler no other way to drop a connection.
 void dropConnection(const httplib::Request& req) {
@@ -76,6 +101,7 @@ SmsService::SmsService(const json& fixture) {
             if (t.is_string()) acc.tokens.push_back(t.get<std::string>());
         for (const char* k : kBlockKeys)
             if (a.contains(k)) acc.block[k] = a[k];
+        if (a.contains("oauth") && a["oauth"].is_array()) acc.oauth = a["oauth"];
         accounts_.push_back(std::move(acc));
     }
     const json senders = fixture.value("senders", json::object());
@@ -84,6 +110,23 @@ SmsService::SmsService(const json& fixture) {
             if (n.is_string()) senders_[id].push_back(digitsOf(n.get<std::string>()));
     for (const auto& n : fixture.value("refused", json::array()))
         if (n.is_string()) refused_.push_back(digitsOf(n.get<std::string>()));
+}
+
+bool SmsService::linkToken(const std::string& provider, std::string& token, std::string& name, std::string& email) {
+    std::lock_guard<std::mutex> lock(m_);
+    for (auto& a : accounts_) {
+        for (const auto& link : a.oauth) {
+            if (!link.is_object() || str(link, "provider") != provider) continue;
+            char buf[24];
+            std::snprintf(buf, sizeof buf, "tok-%08d", nextCmid_++);
+            token = buf;
+            a.tokens.push_back(token);
+            name = str(link, "name");
+            email = str(link, "email");
+            return true;
+        }
+    }
+    return false;
 }
 
 SmsService::Account* SmsService::signedIn(const json& body) {
@@ -259,7 +302,27 @@ void SmsService::install(httplib::Server& srv) {
         reply(res, r);
     }));
 
+    // The picture of a picture message, kept decoded under its name.
+    srv.Post("/api/admin/sms/lms-upload", guarded("lms-upload", [this](const httplib::Request& req, httplib::Response& res) {
+        const json body = json::parse(req.body, nullptr, false);
+        const std::string name = body.is_object() ? str(body, "filename") : std::string();
+        std::string bytes;
+        if (name.empty() || !fromBase64(body.is_object() ? str(body, "data") : std::string(), bytes) || bytes.empty())
+            return reply(res, refusal("filename and data are required"));
+        uploads_[name] = bytes;
+        reply(res, {{"ok", true}});
+    }));
+
     // For the tests: an endpoint's switch, and what the service holds.
+    srv.Get("/test/sms/upload", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(m_);
+        const auto it = uploads_.find(req.get_param_value("name"));
+        if (it == uploads_.end()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(it->second, "image/jpeg");
+    });
     srv.Post("/test/sms/switch", [this](const httplib::Request& req, httplib::Response& res) {
         const json body = json::parse(req.body, nullptr, false);
         if (!body.is_object() || str(body, "endpoint").empty()) {
@@ -283,6 +346,8 @@ void SmsService::install(httplib::Server& srv) {
             for (const auto& [k, v] : a.block.items()) one[k] = v;
             accounts.push_back(one);
         }
-        reply(res, {{"counts", counts_}, {"messages", messages_}, {"accounts", accounts}});
+        json uploads = json::array();
+        for (const auto& [name, bytes] : uploads_) uploads.push_back({{"filename", name}, {"size", bytes.size()}});
+        reply(res, {{"counts", counts_}, {"messages", messages_}, {"accounts", accounts}, {"uploads", uploads}});
     });
 }

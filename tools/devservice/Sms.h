@@ -15,18 +15,24 @@ class SmsService {
 public:
     // fixture: the "sms" object of the accounts file (may be null):
     // {"accounts": [{"smsId", "password", "balance", "mphone", "email",
-    //   "accessTokens": [...], and any of the provider keys}],
+    //   "accessTokens": [...], "oauth": [{"provider", "name", "email"}],
+    //   and any of the provider keys}],
     //  "senders": {"<program account id>": ["<number>", ...]},
     //  "refused": ["<number>", ...]}
     explicit SmsService(const nlohmann::json& fixture);
 
     void install(httplib::Server& srv);
 
+    // The SMS account linked to the provider's sign-in: a new access token
+    // for it and the name and e-mail the provider gave; false for none.
+    bool linkToken(const std::string& provider, std::string& token, std::string& name, std::string& email);
+
 private:
     struct Account {
         std::string id, password, mphone, email;
         long long balance = 0;
         std::vector<std::string> tokens;
+        nlohmann::json oauth = nlohmann::json::array();  // [{"provider", "name", "email"}]
         nlohmann::json block = nlohmann::json::object();  // the provider keys the fixture gives
     };
     // How an endpoint misbehaves until the next switch.
@@ -50,6 +56,7 @@ private:
     std::map<std::string, std::vector<std::string>> senders_;
     std::vector<std::string> refused_;
     std::vector<nlohmann::json> messages_;
+    std::map<std::string, std::string> uploads_;  // picture name -> the decoded bytes
     std::map<std::string, int> counts_;
     std::map<std::string, Switch> switches_;
     int nextCmid_ = 1;

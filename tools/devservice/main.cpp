@@ -147,33 +147,36 @@ std::string percentEncoded(const std::string& text) {
     return out;
 }
 
-// One-time codes of the social sign-in: code -> the linked account id ("" when
-// the provider's account is linked to none).
+// One-time codes of the social sign-in: code -> the provider and the linked
+// account id ("" when the provider's account is linked to none).
 class OAuthCodes {
 public:
-    std::string issue(const std::string& homepageId) {
+    std::string issue(const std::string& provider, const std::string& homepageId) {
         std::lock_guard<std::mutex> lock(m_);
         const std::string code = newToken();
-        codes_[code] = homepageId;
+        codes_[code] = {provider, homepageId};
         return code;
     }
-    bool redeem(const std::string& code, std::string& homepageId) {
+    bool redeem(const std::string& code, std::string& provider, std::string& homepageId) {
         std::lock_guard<std::mutex> lock(m_);
         const auto it = codes_.find(code);
         if (it == codes_.end()) return false;
-        homepageId = it->second;
+        provider = it->second.first;
+        homepageId = it->second.second;
         codes_.erase(it);
         return true;
     }
 
 private:
     std::mutex m_;
-    std::map<std::string, std::string> codes_;
+    std::map<std::string, std::pair<std::string, std::string>> codes_;
 };
 
 // The start page signs in at once, as a provider would after the user agreed,
-// and sends the browser back to the program's loopback port.
-void addSocialSignIn(httplib::Server& srv, const Accounts& accounts, OAuthCodes& codes) {
+// and sends the browser back to the program's loopback port. The exchange
+// names the linked program account and, for an SMS account linked to the
+// same social account, gives an access token with the provider's profile.
+void addSocialSignIn(httplib::Server& srv, const Accounts& accounts, OAuthCodes& codes, SmsService& sms) {
     srv.Get("/oauth/desktop-start", [&](const httplib::Request& req, httplib::Response& res) {
         const std::string provider = req.get_param_value("provider");
         const std::string state = req.get_param_value("state");
@@ -188,18 +191,26 @@ void addSocialSignIn(httplib::Server& srv, const Accounts& accounts, OAuthCodes&
             return;
         }
         const json* account = accounts.linkedTo(provider);
-        const std::string code = codes.issue(account ? account->value("homepageId", "") : "");
+        const std::string code = codes.issue(provider, account ? account->value("homepageId", "") : "");
         res.set_redirect("http://127.0.0.1:" + portText + "/callback?code=" + code +
                              "&state=" + percentEncoded(state),
                          302);
     });
 
     srv.Post("/api/auth/oauth2/exchange", [&](const httplib::Request& req, httplib::Response& res) {
-        std::string homepageId;
-        if (!req.has_param("code") || !codes.redeem(req.get_param_value("code"), homepageId))
+        std::string provider, homepageId;
+        if (!req.has_param("code") || !codes.redeem(req.get_param_value("code"), provider, homepageId))
             return replyJson(res, 400, failure("unknown or used code"));
-        if (homepageId.empty()) return replyJson(res, 200, {{"ok", true}, {"linked", false}});
-        replyJson(res, 200, {{"ok", true}, {"homepageId", homepageId}});
+        json reply = {{"ok", true}};
+        if (!homepageId.empty()) reply["homepageId"] = homepageId;
+        std::string token, name, email;
+        if (sms.linkToken(provider, token, name, email)) {
+            reply["accessToken"] = token;
+            reply["name"] = name;
+            reply["email"] = email;
+        }
+        if (homepageId.empty() && token.empty()) reply["linked"] = false;
+        replyJson(res, 200, reply);
     });
 }
 
@@ -322,11 +333,11 @@ int main(int argc, char** argv) {
 
     httplib::Server srv;
     OAuthCodes codes;
+    SmsService sms(doc.value("sms", json()));
     addAuth(srv, accounts);
-    addSocialSignIn(srv, accounts, codes);
+    addSocialSignIn(srv, accounts, codes, sms);
     addDeliveryCodes(srv, opt.files);
     addAddressSearch(srv, opt.files);
-    SmsService sms(doc.value("sms", json()));
     sms.install(srv);
     addTestEndpoints(srv);
     if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {

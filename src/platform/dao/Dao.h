@@ -14,7 +14,9 @@
 //   left(s,n), right(s,n), mid(s,start[,n]), instr([start,]s,t), instrb(s,t),
 //   cstr(x), format(x,'00')-style numeric patterns ('0', '#', ',', '.'),
 //   jet_like(value, pattern)  1 when value matches a pattern with the wildcards
-//                     * ? # [list] [!list], without regard to letter case
+//                     * ? # [list] [!list], without regard to letter case;
+//                     "value like pattern" is the same matcher (only LIKE
+//                     with ESCAPE keeps SQLite's own meaning)
 // (left( and right( are rewritten to jet_left( / jet_right( before a statement
 // is prepared: both are keywords in SQLite.) Null in gives Null out, except
 // val(''), which is 0. Jet's "&" concatenation is written "||".
@@ -67,6 +69,7 @@ constexpr int NoCurrentIndex = 3019;
 constexpr int BadArgument = 3001;       // a position outside the record set
 constexpr int NotAnIndex = 3015;
 constexpr int FieldNotUpdatable = 3164;
+constexpr int DiskFull = 3026;          // the file's disk (or its size limit) is full
 constexpr int Other = 3000;            // anything else; SQLite's message is kept
 }  // namespace err
 
@@ -288,7 +291,15 @@ public:
     std::optional<TableDef> GetTableDef(const QString& name) const;
     void Append(const TableDef& def);
     void CreateIndex(const QString& table, const IndexDef& index);
+    // Makes def.name again with def's columns and indexes (a column's type or
+    // size changed), every row kept with its bookmark; columns are copied by
+    // name. One transaction: a failure leaves the table as it was.
+    void RebuildTable(const TableDef& def);
 
+    // Transactions nest (the inner ones are savepoints). When the engine ends
+    // the whole transaction by itself (a full disk), every statement until the
+    // outermost Rollback raises that error again, and CommitTrans never
+    // reports the lost work as done.
     void BeginTrans();
     void CommitTrans();
     void Rollback();

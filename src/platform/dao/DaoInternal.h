@@ -16,6 +16,9 @@ struct Connection {
     bool readOnly = false;
     bool utf8 = true;  // the file stores text as UTF-8 (not UTF-16)
     int transDepth = 0;
+    // The error that ended the open transaction behind our back; raised again
+    // by every statement until the outermost Rollback.
+    mutable std::shared_ptr<AppError> aborted;
     std::shared_ptr<FileLock> lock;
     QHash<QString, sqlite3_stmt*> cache;
 

@@ -23,11 +23,13 @@ void Connection::close() {
         db = nullptr;
     }
     transDepth = 0;
+    aborted.reset();
     lock.reset();
 }
 
 void Connection::checkOpen() const {
     if (!db) raise(err::ObjectClosed);
+    if (aborted) throw AppError(*aborted);
 }
 
 sqlite3_stmt* Connection::prepare(const QString& sql) {
@@ -325,8 +327,39 @@ void Database::CreateIndex(const QString& table, const IndexDef& index) {
     detail::stepToEnd(*c_, s.s);
 }
 
+void Database::RebuildTable(const TableDef& def) {
+    if (!c_) raise(err::ObjectClosed);
+    const std::optional<TableDef> old = GetTableDef(def.name);
+    if (!old) raise(err::NoSuchTable, def.name);
+    const QString aside = old->name + QStringLiteral("~rebuild");
+    Transaction t(*this);
+    Execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(old->name), quoteName(aside)));
+    // The indexes went along under their old names, which the new table takes.
+    QStringList indexes;
+    {
+        OwnedStmt s(c_->prepare(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = ?")));
+        detail::bindAll(*c_, s.s, {aside});
+        while (sqlite3_step(s.s) == SQLITE_ROW)
+            indexes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0)));
+    }
+    for (const QString& ix : indexes) Execute(QStringLiteral("DROP INDEX %1").arg(quoteName(ix)));
+    Append(def);
+    QStringList cols;
+    for (const FieldDef& f : def.fields)
+        if (old->fieldIndex(f.name) >= 0) cols << quoteName(f.name);
+    const QString list = cols.join(u',');
+    Execute(QStringLiteral("INSERT INTO %1 (rowid%2%3) SELECT rowid%2%3 FROM %4")
+                .arg(quoteName(def.name), cols.isEmpty() ? QString() : QStringLiteral(","), list, quoteName(aside)));
+    Execute(QStringLiteral("DROP TABLE %1").arg(quoteName(aside)));
+    t.commit();
+}
+
 void Database::BeginTrans() {
     if (!c_) raise(err::ObjectClosed);
+    c_->checkOpen();
+    // Our count follows the engine's: a transaction it ended is not ours to nest in.
+    if (sqlite3_get_autocommit(c_->db)) c_->transDepth = 0;
     if (c_->transDepth == 0) Execute(QStringLiteral("BEGIN IMMEDIATE"));
     else Execute(QStringLiteral("SAVEPOINT t%1").arg(c_->transDepth));
     ++c_->transDepth;
@@ -335,6 +368,11 @@ void Database::BeginTrans() {
 void Database::CommitTrans() {
     if (!c_) raise(err::ObjectClosed);
     if (c_->transDepth == 0) raise(err::Other, QStringLiteral("CommitTrans without BeginTrans"));
+    c_->checkOpen();
+    if (sqlite3_get_autocommit(c_->db)) {
+        c_->transDepth = 0;
+        raise(err::Other, QStringLiteral("the transaction was ended by the engine"));
+    }
     if (c_->transDepth == 1) Execute(QStringLiteral("COMMIT"));
     else Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));
     --c_->transDepth;
@@ -343,6 +381,11 @@ void Database::CommitTrans() {
 void Database::Rollback() {
     if (!c_) raise(err::ObjectClosed);
     if (c_->transDepth == 0) raise(err::Other, QStringLiteral("Rollback without BeginTrans"));
+    if (c_->aborted || (c_->db && sqlite3_get_autocommit(c_->db))) {
+        // Already rolled back by the engine: only our count is left to unwind.
+        if (--c_->transDepth == 0) c_->aborted.reset();
+        return;
+    }
     if (c_->transDepth == 1) {
         Execute(QStringLiteral("ROLLBACK"));
     } else {

@@ -41,6 +41,7 @@ QString errorText(int number, const QString& arg) {
     case err::NullNotAllowed: t = QStringLiteral("'|' 필드에는 Null 값을 넣을 수 없습니다."); break;
     case err::ConversionError: t = QStringLiteral("데이터 형식 변환 오류입니다. |"); break;
     case err::NotADatabase: t = QStringLiteral("인식할 수 없는 데이터베이스 형식입니다. '|'"); break;
+    case err::DiskFull: t = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다."); break;
     case err::ObjectClosed: t = QStringLiteral("개체가 닫혔거나 더 이상 설정되어 있지 않습니다."); break;
     default: t = QStringLiteral("데이터베이스 오류입니다. |"); break;
     }
@@ -64,6 +65,7 @@ int jetNumberFor(int rc, int extended, const QString& message) {
     case SQLITE_NOTADB: return err::NotADatabase;
     case SQLITE_CORRUPT: return err::Corrupt;
     case SQLITE_MISMATCH: return err::ConversionError;
+    case SQLITE_FULL: return err::DiskFull;
     case SQLITE_CONSTRAINT:
         switch (extended) {
         case SQLITE_CONSTRAINT_CHECK: return err::TooLong;  // the only checks we declare are sizes
@@ -93,13 +95,22 @@ void Connection::fail(int rc, const QString& sql) const {
     case err::NotADatabase: arg = path; break;
     case err::TableExists: arg = msg.section(u' ', 1, 1); break;
     case err::TooLong:
+    case err::DiskFull:
     case err::NullNotAllowed:
     case err::DuplicateKey:
     case err::InUse: break;
     default: arg = sql.isEmpty() ? msg : msg + QStringLiteral(" (") + sql + u')'; break;
     }
     if (n == err::NullNotAllowed) arg = msg.section(u'.', -1);
-    throw AppError(n, errorText(n, arg), QStringLiteral("DAO"));
+    AppError e(n, errorText(n, arg), QStringLiteral("DAO"), n == err::DiskFull ? msg : QString());
+    if (n == err::DiskFull) arg.clear();
+    if (db && transDepth > 0 && !aborted) {
+        // A full disk ends the whole transaction: what is left of it could not
+        // be kept anyway. The engine may already have rolled it back itself.
+        if (n == err::DiskFull && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (sqlite3_get_autocommit(db)) aborted = std::make_shared<AppError>(e);
+    }
+    throw e;
 }
 
 }  // namespace detail

@@ -73,6 +73,7 @@ FontFace substitute(const QString& name) {
 }
 
 bool installed(const QString& name) {
+    if (testMissingFonts.contains(name)) return false;
     static QHash<QString, bool> seen;
     const auto it = seen.constFind(name);
     if (it != seen.constEnd()) return *it;

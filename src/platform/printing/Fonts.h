@@ -4,6 +4,7 @@
 // every measurement, so that the preview, the printer and a PDF agree.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace printing {
 
@@ -20,6 +21,8 @@ FontFace substitute(const QString& name);
 
 // The name's face is on this computer.
 bool installed(const QString& name);
+// Tests take fonts away: names listed here count as not installed.
+inline QStringList testMissingFonts;
 
 // The font to draw the name at a size in points (fractions kept).
 QFont makeFont(const QString& name, double points, bool bold);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace ui {
@@ -52,6 +53,14 @@ Answer toAnswer(int button) {
 
 }  // namespace
 
+void koreanButtons(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+        {QMessageBox::Ok, "확인"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Yes, "예"},
+        {QMessageBox::No, "아니요"}, {QMessageBox::Retry, "다시 시도"}};
+    for (const auto& [which, text] : texts)
+        if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
+}
+
 void setBoxHook(BoxHook hook) { boxHook() = std::move(hook); }
 void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 
@@ -67,25 +76,41 @@ Answer message(const QString& text, Buttons buttons, Icon icon, const QString& t
     }
     QMessageBox mb(standardIcon(icon), title, text, standardButtons(buttons),
                    QApplication::activeWindow());
+    koreanButtons(mb);
     return toAnswer(mb.exec());
 }
 
-QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+namespace {
+
+QString askText(const QString& prompt, const QString& title, const QString& defaultText, bool masked) {
     if (boxHook()) {
         Box box;
         box.kind = Box::Kind::Input;
         box.title = title;
         box.text = prompt;
         box.defaultText = defaultText;
+        box.masked = masked;
         box.buttons = Buttons::OkCancel;
         const Reply r = boxHook()(box);
         return r.answer == Answer::Ok ? r.text : QString();
     }
-    bool ok = false;
-    const QString typed = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                QLineEdit::Normal, defaultText, &ok);
-    return ok ? typed : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setTextValue(defaultText);
+    dialog.setOkButtonText(QStringLiteral("확인"));
+    dialog.setCancelButtonText(QStringLiteral("취소"));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
+
+}  // namespace
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return askText(prompt, title, defaultText, false);
+}
+
+QString maskedInputBox(const QString& prompt, const QString& title) { return askText(prompt, title, {}, true); }
 
 int showModal(QDialog& dialog) {
     if (modalHook()) return modalHook()(dialog);

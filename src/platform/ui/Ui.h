@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QMessageBox;
 
 namespace ui {
 
@@ -18,6 +19,7 @@ struct Box {
     QString title;
     QString text;
     QString defaultText;  // input box only
+    bool masked = false;  // input box only: the typed characters shown as "*"
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
 };
@@ -49,7 +51,12 @@ inline bool askYesNo(const QString& text, const QString& title) {
 
 // The typed text, or "" when the user cancels (as an input box answers).
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText = {});
+// The same with the typed characters hidden (a password).
+QString maskedInputBox(const QString& prompt, const QString& title);
 
 int showModal(QDialog& dialog);
+
+// The buttons of a message box in Korean: "확인", "취소", "예", "아니요".
+void koreanButtons(QMessageBox& box);
 
 }  // namespace ui

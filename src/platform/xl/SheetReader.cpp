@@ -1,7 +1,9 @@
 #include "platform/xl/SheetReader.h"
 
+#include <QDataStream>
 #include <QDate>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 namespace xl {
@@ -21,25 +23,68 @@ SheetReader SheetReader::openFirstSheet(const QString& path) {
     try {
         if (head.startsWith("PK\x03\x04")) return readXlsx(path);
         if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return readXls(path);
-    } catch (const AppError&) {
+    } catch (const std::exception&) {
+        // bad_alloc included: a file that asks for more than there is is no workbook.
         refuse(path);
     }
     refuse(path);
 }
 
+namespace {
+qint64 key(int row, int column) { return qint64(row) * (kMaxColumns + 1) + column; }
+}  // namespace
+
 QString SheetReader::text(int row, int column) const {
-    if (row < 1 || column < 1 || row > lastRow()) return {};
-    const auto& cells = rows_[row - 1];
-    if (column > static_cast<int>(cells.size())) return {};
-    return cells[column - 1];
+    if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns) return {};
+    return cells_.value(key(row, column));
 }
 
 void SheetReader::set(int row, int column, QString value) {
-    if (row < 1 || column < 1 || value.isEmpty()) return;
-    if (static_cast<int>(rows_.size()) < row) rows_.resize(row);
-    auto& cells = rows_[row - 1];
-    if (static_cast<int>(cells.size()) < column) cells.resize(column);
-    cells[column - 1] = std::move(value);
+    if (row > kMaxRows || column > kMaxColumns)
+        throw AppError(kNotAWorkbook, QStringLiteral("cell outside the sheet"), QStringLiteral("xl"));
+    if (row < 1 || column < 1) return;
+    if (value.isEmpty()) {
+        cells_.remove(key(row, column));
+        return;
+    }
+    cells_.insert(key(row, column), std::move(value));
+    lastRow_ = std::max(lastRow_, row);
+}
+
+QByteArray SheetReader::toBytes() const {
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s << quint32(cells_.size());
+    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) s << it.key() << it.value();
+    return out;
+}
+
+SheetReader SheetReader::fromBytes(const QByteArray& bytes) {
+    QDataStream s(bytes);
+    quint32 n = 0;
+    s >> n;
+    SheetReader sheet;
+    for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+        qint64 k = 0;
+        QString v;
+        s >> k >> v;
+        if (s.status() != QDataStream::Ok || k < 0) break;
+        sheet.set(int(k / (kMaxColumns + 1)), int(k % (kMaxColumns + 1)), std::move(v));
+    }
+    if (s.status() != QDataStream::Ok || !s.atEnd())
+        throw AppError(kNotAWorkbook, QStringLiteral("bad reply of the reader process"), QStringLiteral("xl"));
+    return sheet;
+}
+
+bool SheetReader::isError(int row, int column) const { return errors_.contains(key(row, column)); }
+
+void SheetReader::setError(int row, int column) {
+    if (row > kMaxRows || column > kMaxColumns)
+        throw AppError(kNotAWorkbook, QStringLiteral("cell outside the sheet"), QStringLiteral("xl"));
+    if (row < 1 || column < 1) return;
+    errors_.insert(key(row, column));
+    // The row holds a cell, though its text is empty.
+    lastRow_ = std::max(lastRow_, row);
 }
 
 QString numberText(double value) {

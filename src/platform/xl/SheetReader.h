@@ -8,13 +8,20 @@
 // The kind of file is taken from its first bytes, not its name.
 #include "platform/AppError.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
-#include <vector>
+#include <QSet>
 
 namespace xl {
 
 // The number of the error a file that is no readable workbook raises.
 inline constexpr int kNotAWorkbook = 1004;
+
+// The largest sheet a spreadsheet application makes; a cell beyond it marks a
+// damaged or hostile file.
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxColumns = 16384;
 
 class SheetReader {
 public:
@@ -25,13 +32,26 @@ public:
     // Rows and columns count from 1 (A = 1).
     QString text(int row, int column) const;
     // The last row that holds a cell, 0 for an empty sheet.
-    int lastRow() const { return static_cast<int>(rows_.size()); }
+    int lastRow() const { return lastRow_; }
 
-    // Used by the two file readers.
+    // A cell holding an error value (a failed formula): its text is "".
+    bool isError(int row, int column) const;
+
+    // Used by the two file readers; a cell outside the sheet's limits raises
+    // kNotAWorkbook.
     void set(int row, int column, QString value);
+    void setError(int row, int column);
+
+    // The cells as bytes and back, for a sheet read in another process;
+    // malformed bytes raise kNotAWorkbook.
+    QByteArray toBytes() const;
+    static SheetReader fromBytes(const QByteArray& bytes);
 
 private:
-    std::vector<std::vector<QString>> rows_;
+    // Only the cells that hold something: a sheet may name far-apart cells.
+    QHash<qint64, QString> cells_;
+    int lastRow_ = 0;
+    QSet<qint64> errors_;
 };
 
 // Cell texts of numbers, shared by both file kinds.
@@ -46,6 +66,14 @@ bool isDateFormat(int numFmtId, const QString& formatCode);
 
 // Parts of SheetReader::openFirstSheet.
 SheetReader readXlsx(const QString& path);
+// An .xls file read in the reader process (the old-format library is not
+// safe on crafted files): a crash, a time-out or a memory limit there is
+// kNotAWorkbook.
 SheetReader readXls(const QString& path);
+// The same read in this process; only the reader process calls it.
+SheetReader readXlsHere(const QString& path);
+// The reader process's program: $HOEWON_XLSREAD when set, else
+// "hoewon-xlsread" beside this program.
+QString xlsReaderProgram();
 
 }  // namespace xl

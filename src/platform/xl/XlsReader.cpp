@@ -1,8 +1,17 @@
 // .xls (BIFF8 and older) through freexl, which gives dates already as text.
+// freexl is not safe on crafted files, so the program reads them in a child
+// process of its own with limits on memory and time.
 #include "platform/xl/SheetReader.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <freexl.h>
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace xl {
 
@@ -19,7 +28,7 @@ struct Handle {
 };
 }  // namespace
 
-SheetReader readXls(const QString& path) {
+SheetReader readXlsHere(const QString& path) {
     Handle x;
     if (freexl_open(QFile::encodeName(path).constData(), &x.h) != FREEXL_OK) fail("freexl_open");
     if (freexl_select_active_worksheet(x.h, 0) != FREEXL_OK) fail("no worksheet");
@@ -50,6 +59,55 @@ SheetReader readXls(const QString& path) {
         }
     }
     return sheet;
+}
+
+QString xlsReaderProgram() {
+    const QString set = qEnvironmentVariable("HOEWON_XLSREAD");
+    if (!set.isEmpty()) return set;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hoewon-xlsread"));
+}
+
+namespace {
+// Far above what a sheet of members or bank results needs.
+constexpr int kReaderSeconds = 60;
+#ifdef Q_OS_UNIX
+constexpr rlim_t kReaderMemory = rlim_t(1) << 30;
+#endif
+}  // namespace
+
+SheetReader readXls(const QString& path) {
+    QProcess child;
+    child.setProgram(xlsReaderProgram());
+    child.setArguments({path});
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_UNIX
+    child.setChildProcessModifier([] {
+        const rlimit mem{kReaderMemory, kReaderMemory};
+        setrlimit(RLIMIT_AS, &mem);
+        const rlimit cpu{rlim_t(kReaderSeconds), rlim_t(kReaderSeconds)};
+        setrlimit(RLIMIT_CPU, &cpu);
+        const rlimit core{0, 0};
+        setrlimit(RLIMIT_CORE, &core);
+    });
+#endif
+    child.start();
+    if (!child.waitForStarted(10000)) fail("the reader process did not start");
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (child.state() != QProcess::NotRunning) {
+        if (clock.elapsed() > qint64(kReaderSeconds) * 1000) {
+            child.kill();
+            child.waitForFinished(5000);
+            fail("the reader process took too long");
+        }
+        child.waitForReadyRead(200);
+        out += child.readAllStandardOutput();
+    }
+    out += child.readAllStandardOutput();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) fail("the reader process failed");
+    return SheetReader::fromBytes(out);
 }
 
 }  // namespace xl

@@ -18,6 +18,9 @@ namespace {
     throw AppError(kNotAWorkbook, QString::fromUtf8(what), QStringLiteral("xl"));
 }
 
+// No part of a sheet this program reads comes near this; a bomb does.
+constexpr qsizetype kMaxPartBytes = qsizetype(512) << 20;
+
 struct Zip {
     explicit Zip(const QString& path) : zf(unzOpen64(QFile::encodeName(path).constData())) {
         if (!zf) fail("not a zip file");
@@ -33,20 +36,24 @@ struct Zip {
         QString n = name.startsWith(QLatin1Char('/')) ? name.mid(1) : name;
         // Part names compare without regard to letter case (2).
         if (unzLocateFile(zf, n.toUtf8().constData(), 2) != UNZ_OK) return false;
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(zf, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            fail("bad zip entry");
         if (unzOpenCurrentFile(zf) != UNZ_OK) fail("bad zip entry");
-        out.resize(static_cast<qsizetype>(info.uncompressed_size));
-        qsizetype got = 0;
-        while (got < out.size()) {
-            const int n2 = unzReadCurrentFile(zf, out.data() + got,
-                                              static_cast<unsigned>(std::min<qsizetype>(out.size() - got, 1 << 20)));
-            if (n2 <= 0) break;
-            got += n2;
+        // The entry's stated size is the file's word only: read in chunks up to a limit.
+        out.clear();
+        char chunk[1 << 16];
+        for (;;) {
+            const int n2 = unzReadCurrentFile(zf, chunk, sizeof chunk);
+            if (n2 < 0) {
+                unzCloseCurrentFile(zf);
+                fail("bad zip entry");
+            }
+            if (n2 == 0) break;
+            if (out.size() + n2 > kMaxPartBytes) {
+                unzCloseCurrentFile(zf);
+                fail("zip entry too large");
+            }
+            out.append(chunk, n2);
         }
         unzCloseCurrentFile(zf);
-        if (got != out.size()) fail("truncated zip entry");
         return true;
     }
 
@@ -160,14 +167,22 @@ QString itemText(const pugi::xml_node& si) {
     return out;
 }
 
-// "BC12" -> column 55, row 12; false for a malformed reference.
-bool cellRef(const char* ref, int& row, int& col) {
+enum class Ref { Ok, Malformed, OutOfSheet };
+
+// "BC12" -> column 55, row 12.
+Ref cellRef(const char* ref, int& row, int& col) {
     col = 0;
     const char* p = ref;
-    while (*p >= 'A' && *p <= 'Z') col = col * 26 + (*p++ - 'A' + 1);
+    while (*p >= 'A' && *p <= 'Z') {
+        col = col * 26 + (*p++ - 'A' + 1);
+        if (col > kMaxColumns) return Ref::OutOfSheet;
+    }
     row = 0;
-    while (*p >= '0' && *p <= '9') row = row * 10 + (*p++ - '0');
-    return col > 0 && row > 0 && *p == 0;
+    while (*p >= '0' && *p <= '9') {
+        row = row * 10 + (*p++ - '0');
+        if (row > kMaxRows) return Ref::OutOfSheet;
+    }
+    return col > 0 && row > 0 && *p == 0 ? Ref::Ok : Ref::Malformed;
 }
 
 }  // namespace
@@ -222,14 +237,17 @@ SheetReader readXlsx(const QString& path) {
     int rowNo = 0;
     for (auto row : child(child(sheetDoc, "worksheet"), "sheetData").children()) {
         if (!is(row, "row")) continue;
-        const int r = row.attribute("r").as_int(0);
-        rowNo = r > 0 ? r : rowNo + 1;
+        const long long r = row.attribute("r").as_llong(0);
+        rowNo = r > 0 ? (r > kMaxRows ? kMaxRows + 1 : int(r)) : rowNo + 1;
+        if (rowNo > kMaxRows) fail("row outside the sheet");
         int colNo = 0;
         for (auto c : row.children()) {
             if (!is(c, "c")) continue;
             int rr = 0, cc = 0;
-            if (cellRef(c.attribute("r").value(), rr, cc)) colNo = cc;
-            else ++colNo;
+            const Ref ref = cellRef(c.attribute("r").value(), rr, cc);
+            if (ref == Ref::OutOfSheet) fail("cell outside the sheet");
+            if (ref == Ref::Ok) colNo = cc;
+            else if (++colNo > kMaxColumns) fail("cell outside the sheet");
             const char* t = c.attribute("t").value();
             const char* v = child(c, "v").child_value();
             QString text;
@@ -238,8 +256,10 @@ SheetReader readXlsx(const QString& path) {
                 if (*v && i >= 0 && i < strings.size()) text = strings[i];
             } else if (std::strcmp(t, "inlineStr") == 0) {
                 text = itemText(child(c, "is"));
-            } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "e") == 0 ||
-                       std::strcmp(t, "d") == 0) {
+            } else if (std::strcmp(t, "e") == 0) {
+                sheet.setError(rowNo, colNo);
+                continue;
+            } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "d") == 0) {
                 text = unescape(v);
             } else if (std::strcmp(t, "b") == 0) {
                 if (*v) text = std::strcmp(v, "0") == 0 ? QStringLiteral("False") : QStringLiteral("True");

@@ -379,7 +379,7 @@ void PageModel::DrawScreen(DrawPrimitives& draw) {
         QString name = QString::fromUtf8(info->renderer);
         if (gDocKind == dkNewsWrapper && !newsTwo()) name = QStringLiteral("Print12Three");
         if (const Renderer* render = Renderers::find(name)) {
-            RenderContext context{draw, *this};
+            RenderContext context{draw, *this, preview};
             (*render)(context);
         }
     } catch (const std::exception& e) {

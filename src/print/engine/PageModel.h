@@ -11,6 +11,7 @@
 
 class DrawPrimitives;
 class PrintHost;
+class frmBomPrn;
 
 // Items (list rows, labels, envelopes, slips) on one page, set by the
 // paging and read by every renderer; kept between previews.
@@ -35,6 +36,9 @@ public:
     // Rows of the giro carry-over table the preview opened; unset when none is.
     std::function<long()> carryOverRows;
     PrintHost* host = nullptr;
+    // The preview window whose controls the renderers read; null in tests
+    // that draw without one.
+    frmBomPrn* preview = nullptr;
 
     long TotalPages = 0;
     long CurPage = 1;

@@ -53,6 +53,7 @@ public:
     virtual bool ChkOne() const = 0;
     virtual QString txtJang() const = 0;
     virtual QString xTxtFirst() const = 0;
+    virtual double PicJulFontSize(int index) const = 0;  // the sample label's line boxes 0..6
 };
 
 // frmTak: the sheet height.
@@ -84,6 +85,7 @@ public:
     virtual bool optPaper(int index) const = 0;  // 0..7
     virtual QString txtHeight() const = 0;
     virtual bool xChkOld() const = 0;
+    virtual bool xOptOcr(int index) const = 0;  // 1: "OCR"
 };
 
 // The windows loaded now; null for one that is not.

@@ -7,12 +7,14 @@
 
 class DrawPrimitives;
 class PageModel;
+class frmBomPrn;
 
 // What a renderer draws with: the primitives and the page it draws
 // (CurPage, gItemsPerPage, LineUnit and the preview's lists).
 struct RenderContext {
     DrawPrimitives& draw;
     PageModel& page;
+    frmBomPrn* preview = nullptr;  // its settings controls (titles, sizes, logo, margins)
 };
 
 using Renderer = std::function<void(RenderContext&)>;

@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <unistd.h>
@@ -39,12 +40,50 @@ TEST(Database, CreateRefusesAnExistingFileAndWritesARollbackJournalFile) {
 }
 
 TEST(Database, ReadOnlyFileIsNotWritable) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     DaoFile f;
     Database::Create(f.path()).Close();
-    QFile::setPermissions(f.path(), QFile::ReadOwner);
+    ReadOnlyFile readOnly(f.path());
+    if (!readOnly.available()) GTEST_SKIP() << "no way to make a file read-only here";
     EXPECT_EQ(jetErrorOf([&] { Database::Open(f.path()); }), err::NotWritable);
     EXPECT_NO_THROW(Database::Open(f.path(), {.readOnly = true}));
+}
+
+TEST(Database, AFullDiskEndsTheWholeTransactionWithItsOwnMessage) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가"});
+    // A size limit of the file stands in for a full disk: the engine answers alike.
+    db.Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(db.Scalar(QStringLiteral("PRAGMA page_count")).toInt()));
+    db.BeginTrans();
+    db.Execute(QStringLiteral("SAVEPOINT member"));
+    AppError full(0, {});
+    try {
+        for (int i = 0; i < 1000; ++i)
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 메모) VALUES ('x', ?)"), {QString(4000, u'm')});
+        FAIL() << "the file never filled";
+    } catch (const AppError& e) {
+        full = e;
+    }
+    EXPECT_EQ(full.number, err::DiskFull);
+    EXPECT_EQ(full.description, QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다."));
+    EXPECT_TRUE(full.detail.contains(QStringLiteral("full"))) << full.detail.toStdString();
+    // What a per-row job does next raises the same cause, never "no such savepoint".
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("ROLLBACK TO member")); }), err::DiskFull);
+    EXPECT_EQ(jetErrorOf([&] { db.CommitTrans(); }), err::DiskFull);
+    db.Rollback();
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원")).toInt(), 1);
+
+    // The next transaction is a real one again: its rollback takes its rows away.
+    db.Execute(QStringLiteral("PRAGMA max_page_count = 100000"));
+    db.BeginTrans();
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('나')"));
+    db.Rollback();
+    EXPECT_FALSE(db.inTransaction());
+    db.BeginTrans();
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('다')"));
+    db.CommitTrans();
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT group_concat(성명) FROM 회원")).toString(), QStringLiteral("가,다"));
 }
 
 TEST(Database, TableDefinitionsReadBackInColumnOrderWithSizes) {

@@ -44,7 +44,8 @@ TEST(JetFunctions, TextFunctionsCountCharactersFromOne) {
         {"instr('abc', 'B')", 2},          {"instr(1, 'abc', 'B', 0)", 0},
         {"instr('', '')", 0},              {"instr('abc', '')", 1},         {"instr(3, 'abcabc', 'a')", 4},
         {"instr(9, 'abc', 'a')", 0},       {"instr('abc', NULL)", QVariant()},
-        {"instrb('가나', '나')", 3},        {"instrb('', 'a')", 0},
+        // instrb answers as instr does: the byte-wise switch changes texts, never a result.
+        {"instrb('가나', '나')", 2},        {"instrb('', 'a')", 0},          {"instrb('가나다', '나다')", 2},
         {"cstr(5)", "5"},                  {"cstr(2.5)", "2.5"},            {"cstr(1e20)", "1E+20"},
         {"format(3, '00')", "03"},         {"format(11, '00')", "11"},      {"format('7', '00')", "07"},
         {"format(1234567, '###,###,##0')", "1,234,567"},                  {"format(0, '#,##0')", "0"},
@@ -70,6 +71,10 @@ TEST(JetFunctions, LikeUsesTheEngineWildcards) {
         {"jet_like('b', '[a-c]')", 1},      {"jet_like('b', '[!a-c]')", 0},  {"jet_like('50%', '50%')", 1},
         {"jet_like('500', '50%')", 0},      {"jet_like('a_c', 'a_c')", 1},   {"jet_like('abc', 'a_c')", 0},
         {"jet_like(NULL, '*')", QVariant()},
+        // The LIKE operator is the same matcher.
+        {"'김철수' like '*철*'", 1},         {"'회의록' not like '*회의*'", 0}, {"'ABC' like 'a?c'", 1},
+        {"'50%' like '50%'", 1},            {"'500' like '50%'", 0},          {"NULL like '*'", QVariant()},
+        {"'a_b' like 'a\\_b' escape '\\'", 1},
     });
 }
 

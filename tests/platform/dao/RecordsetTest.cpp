@@ -106,6 +106,22 @@ TEST(Recordset, EditWritesOnlyOnUpdateAndChecksTheValues) {
     EXPECT_EQ(rs.Value(1), QVariant(qlonglong(20)));
 }
 
+TEST(Recordset, TextSizeCountsCharactersAsTheFileDoes) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가"});
+    // Ten characters outside the basic plane are twenty UTF-16 units.
+    const QString tenEmoji = QString::fromUtf8("😀😀😀😀😀𠀋𠀋𠀋𠀋𠀋");
+    db.Execute(QStringLiteral("UPDATE 회원 SET 성명 = ?"), {tenEmoji});
+    Recordset rs = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Dynaset);
+    rs.Edit();
+    rs.setValue(0, rs.Value(0));
+    rs.Update();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 성명 FROM 회원")).toString(), tenEmoji);
+    rs.Edit();
+    EXPECT_EQ(jetErrorOf([&] { rs.setValue(0, tenEmoji + u'a'); }), err::TooLong);
+    EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("UPDATE 회원 SET 성명 = ?"), {tenEmoji + u'a'}); }), err::TooLong);
+}
+
 TEST(Recordset, ARowDeletedByAnotherUserReadsAsDeleted) {
     DaoFile f;
     Database db = memberTable(f.path(), {"가", "나"});

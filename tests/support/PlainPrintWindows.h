@@ -1,5 +1,7 @@
 #pragma once
-// The settings windows as plain values, for the page model's tests.
+// The settings windows and the main screen as plain values, for the print
+// engine and renderer tests.
+#include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
 
 #include <array>
@@ -38,6 +40,8 @@ struct PlainLabelA4 : LabelA4Window {
     bool ChkOne() const override { return one; }
     QString txtJang() const override { return jang; }
     QString xTxtFirst() const override { return first; }
+    std::array<double, 7> jul{10, 10, 10, 10, 10, 10, 10};
+    double PicJulFontSize(int index) const override { return jul[index]; }
 };
 
 struct PlainTak : FreeFormWindow {
@@ -64,4 +68,24 @@ struct PlainViri : ViriWindow {
     bool optPaper(int index) const override { return index == paper; }
     QString txtHeight() const override { return height; }
     bool xChkOld() const override { return old; }
+    bool ocr = false;
+    bool xOptOcr(int index) const override { return index == 1 && ocr; }
+};
+
+// A main screen of a selection count and nothing else.
+struct CountHost : PrintHost {
+    long count = 0;
+    dao::Recordset none;
+    QString tag;
+    long selectedCount() const override { return count; }
+    QVector<dao::Bookmark> selection() const override { return {}; }
+    dao::Recordset& listRecordset() override { return none; }
+    int listPosition() const override { return -1; }
+    void moveList(int) override {}
+    SqlCond listQuery() const override { return {}; }
+    bool selectAllForPrint() const override { return false; }
+    QString printTag() const override { return tag; }
+    void setPrintTag(const QString& t) override { tag = t; }
+    void showListViews(bool) override {}
+    void hideGroupList() override {}
 };

@@ -1,0 +1,24 @@
+#include "platform/ui/ScreenLook.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace ui {
+
+void useScreenLook(QApplication& app) {
+    const QString face = QString::fromLatin1(kScreenFace);
+    for (const char* windowsFace : {"굴림", "굴림체", "돋움", "돋움체", "MS Sans Serif"})
+        QFont::insertSubstitution(QString::fromUtf8(windowsFace), face);
+    // The screen design's point size, so that its twip layout fits the texts.
+    QApplication::setFont(QFont(face, 9));
+
+    static QTranslator qtTexts;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qtTexts.load(QStringLiteral("qtbase_ko"), folder)) app.installTranslator(&qtTexts);
+    else qWarning().noquote() << "qtbase_ko.qm not found in" << folder << "- Qt's dialogs keep their own texts";
+}
+
+}  // namespace ui

@@ -1,0 +1,99 @@
+// The main screen as a person sees it: nothing cut, covered or unreadable,
+// at the frame's restored size and on a large screen, with each panel, in
+// new-record mode and with a search list.
+#include "LayoutCheck.h"
+#include "LoadedScreen.h"
+#include "MemberFixture.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::IsEmpty;
+
+struct LookedAt : LoadedScreen {
+    // Members with a year of paid dues, so that amounts and dates fill their boxes.
+    void membersWithDues() {
+        members(3);
+        dao::Database db = openDefaultFile();
+        for (int m = 0; m < 12; ++m)
+            fixture::addDues(db, 1000000, 2025, m, 125000, 1, QStringLiteral("2025.12.%1").arg(10 + m));
+    }
+    void start(QSize size) {
+        load();
+        top->Form_Activate();
+        top->txtData[16]->setText(QStringLiteral("sample@example.com"));
+        top->txtData[15]->setText(QStringLiteral("www.example.com"));
+        layout::show(*frame, size);
+        frame->msResize(*top);
+    }
+    std::vector<std::string> problems() const {
+        std::vector<layout::Overlap> deliberate;
+        for (const auto& [upper, lower] : top->overlapsByDesign()) deliberate.push_back({upper, lower});
+        std::vector<const QWidget*> cut;
+        for (QWidget* w : top->cutByDesign()) cut.push_back(w);
+        std::vector<std::string> out;
+        for (const QString& p : layout::problems(frame.get(), deliberate, cut)) out.push_back(p.toStdString());
+        return out;
+    }
+};
+
+TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
+    membersWithDues();
+    for (const QSize size : {QSize(904, 632), QSize(1600, 1000)}) {
+        start(size);
+        SCOPED_TRACE(size.width());
+        EXPECT_EQ(top->xTxtDate[11]->text(), QStringLiteral("2025.12.21"));
+        EXPECT_THAT(problems(), IsEmpty()) << "opened";
+        top->SSTab1->setCurrentIndex(1);
+        EXPECT_THAT(problems(), IsEmpty()) << "payment dates";
+        top->SSTab1->setCurrentIndex(0);
+        for (int label : {1, 2, 0}) {
+            frame->zLblDisplay_Click(label);
+            EXPECT_THAT(problems(), IsEmpty()) << "panel label " << label;
+        }
+        top->Form_Unload();
+        frame.reset();
+        top = nullptr;
+    }
+}
+
+TEST_F(LookedAt, OpenPanelsCoverTheBoxesBeneathAndComeBackClosed) {
+    members(1);
+    start(QSize(904, 632));
+    frame->zLblDisplay_Click(1);
+    EXPECT_TRUE(top->FrameMain2->isVisible());
+    // What a click on the company address box reaches while the extra fields are open.
+    QWidget* hit = top->xFrame->childAt(top->txtData[3]->geometry().center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(top->FrameMain2 == hit || top->FrameMain2->isAncestorOf(hit));
+    frame->zLblDisplay_Click(1);
+    EXPECT_EQ(top->xFrame->childAt(top->txtData[3]->geometry().center()), top->txtData[3]);
+}
+
+TEST_F(LookedAt, NewRecordModeGreysWhatItLocksAndHidesNothing) {
+    members(2);
+    start(QSize(904, 632));
+    top->xCmdAddNew_Click();
+    EXPECT_FALSE(top->OptSort[0]->isEnabled());
+    EXPECT_TRUE(top->OptSort[0]->isVisible());
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+TEST_F(LookedAt, SearchListAndTheContentBelowTheMenuBar) {
+    members(5);
+    start(QSize(904, 632));
+    search(QStringLiteral(" where 성명 = ? "), {QStringLiteral("회원1")});
+    EXPECT_EQ(top->Data1->RecordCount(), 1);
+    EXPECT_THAT(problems(), IsEmpty());
+    // However tall the platform draws the menu bar, the content frame starts below it.
+    const QRect bar(top->menuBar->mapTo(top, QPoint(0, 0)), top->menuBar->size());
+    const QRect content(top->xFrame->mapTo(top, QPoint(0, 0)), top->xFrame->size());
+    EXPECT_GE(content.top(), bar.bottom() + 1);
+}
+
+}  // namespace

@@ -1,0 +1,498 @@
+#include "print/engine/frmBomPrn.h"
+
+#include "LayoutCheck.h"
+#include "PdfReader.h"
+#include "PlainPrintWindows.h"
+#include "ScriptedFileDialog.h"
+#include "TestSupport.h"
+#include "platform/dao/Dao.h"
+#include "platform/printing/Fonts.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/sys/Sys.h"
+#include "platform/text/Cp949.h"
+#include "print/engine/DocKinds.h"
+#include "print/engine/PrintHost.h"
+#include "print/engine/Renderers.h"
+#include "shared/AppTitle.h"
+#include "shared/GiroCarryOver.h"
+#include "shared/GmSys.h"
+#include "shared/MemberState.h"
+#include "shared/PrintEnv.h"
+#include "shared/SettingsFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list renderer: the items of the page, one line each.
+void listRenderer(RenderContext& c) {
+    if (c.draw.PreviewMode) c.draw.PicWorker->clear();
+    const long n = gItemsPerPage;
+    const long total = c.page.host ? c.page.host->selectedCount() : 0;
+    for (long i = (c.page.CurPage - 1) * n + 1; i <= qMin(total, c.page.CurPage * n); ++i)
+        c.draw.psPrintAt(20 + 10 * float((i - 1) % n), 20, QStringLiteral("item%1").arg(i));
+}
+
+class frmBomPrnTest : public ::testing::Test {
+protected:
+    frmBomPrnTest() {
+        Gm::GetDir();
+        QDir(gAppPath).mkpath(QStringLiteral("옵션"));
+        QDir(gAppPath).mkpath(QStringLiteral("사진"));
+        gPrintWindows = {};
+        gPrintWindows.frmPrint = &options;
+        gItemsPerPage = 0;
+        printing::testPrinters = printing::PrinterListHook{};
+        Renderers::add("Print2", [this](RenderContext& c) {
+            drawn << c.page.CurPage;
+            listRenderer(c);
+        });
+    }
+    ~frmBomPrnTest() override {
+        Renderers::remove("Print2");
+        gPrintWindows = {};
+        gDocKind = 0;
+        printing::testPrinters.reset();
+        printing::testMissingFonts.clear();
+    }
+    // The preview of a kind over count selected members, shown and laid out.
+    std::unique_ptr<frmBomPrn> open(int kind, long count) {
+        gDocKind = static_cast<short>(kind);
+        host.count = count;
+        auto w = std::make_unique<frmBomPrn>(&host);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    QString option(const char* name) const { return home.file(QStringLiteral("옵션/") + QString::fromUtf8(name)); }
+    QStringList lines(const char* name) const {
+        return Cp949::decode(home.read(QStringLiteral("옵션/") + QString::fromUtf8(name)))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    TempHome home;
+    ScriptedUi boxes;
+    FixedClock clock{QDateTime(QDate(2026, 5, 1), QTime(9, 0))};
+    QTemporaryDir out;
+    PrintKindOptions options;
+    CountHost host;
+    QList<long> drawn;
+};
+
+bool enabled(const frmBomPrn& w, int i) { return w.cmdPage[i]->isEnabled(); }
+
+}  // namespace
+
+TEST_F(frmBomPrnTest, OpensOnPageOneAndThePageButtonsFollowThePage) {
+    auto w = open(dkAddrTable, 45);  // 18 a page
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("인쇄 화면"));
+    EXPECT_EQ(w->page.TotalPages, 3);
+    EXPECT_EQ(w->txtPg[1]->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->txtPage->text(), QStringLiteral("1"));
+    EXPECT_FALSE(enabled(*w, 0));
+    EXPECT_FALSE(enabled(*w, 1));
+    EXPECT_TRUE(enabled(*w, 2));
+    QTest::mouseClick(w->cmdPage[3], Qt::LeftButton);
+    EXPECT_EQ(w->page.CurPage, 3);
+    EXPECT_TRUE(enabled(*w, 0));
+    EXPECT_FALSE(enabled(*w, 2));
+    EXPECT_FALSE(enabled(*w, 3));
+    w->cmdPage_Click(2);  // stops at the last page
+    EXPECT_EQ(w->page.CurPage, 3);
+    w->cmdPage_Click(1);
+    EXPECT_EQ(w->txtPage->text(), QStringLiteral("2"));
+    EXPECT_EQ(drawn, (QList<long>{1, 3, 3, 2}));
+    // A to-box narrowed to 2 is the end of the navigation.
+    w->txtPg[1]->setText(QStringLiteral("2"));
+    w->cmdPage_Click(0);
+    w->cmdPage_Click(3);
+    EXPECT_EQ(w->page.CurPage, 2);
+    EXPECT_FALSE(enabled(*w, 3));
+    // Typed above the pages, the to-box gives the page count; a negative from-box 0.
+    w->txtPg[1]->setText(QStringLiteral("9"));
+    EXPECT_EQ(w->txtPg[1]->text(), QStringLiteral("3"));
+    w->txtPg[0]->setText(QStringLiteral("-1"));
+    EXPECT_EQ(w->txtPg[0]->text(), QStringLiteral("0"));
+}
+
+TEST_F(frmBomPrnTest, OnePageDisablesEveryPageButton) {
+    auto w = open(dkAddrTable, 5);
+    EXPECT_EQ(w->page.TotalPages, 1);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(enabled(*w, i)) << i;
+}
+
+TEST_F(frmBomPrnTest, PrintRangesIntoAPdfHoldExactlyTheirItems) {
+    auto w = open(dkAddrTable, 45);
+    const auto print = [&](const QString& name) {
+        const QString pdf = out.filePath(name);
+        w->printRun([pdf](printing::PrinterSurface& p) { p.setPdfFile(pdf); });
+        return pdf;
+    };
+    EXPECT_EQ(w->Option1[2]->text(), QStringLiteral("일부분"));
+    EXPECT_TRUE(w->txtPg[0]->isHidden());
+
+    // The whole document: three pages, the screen still on page 1.
+    const QString all = print("all.pdf");
+    ASSERT_EQ(pdfPageCount(all), 3);
+    EXPECT_EQ(pdfPageWords(all, 3).first(), QStringLiteral("item37"));
+    EXPECT_EQ(pdfPageWords(all, 3).size(), 9);
+    EXPECT_EQ(w->txtPage->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w->draw.PreviewMode);
+    w->cmdPage_Click(1);
+    EXPECT_EQ(w->page.CurPage, 2);
+
+    // The page shown.
+    w->Option1[1]->setChecked(true);
+    const QString current = print("current.pdf");
+    ASSERT_EQ(pdfPageCount(current), 1);
+    EXPECT_EQ(pdfPageWords(current, 1).first(), QStringLiteral("item19"));
+
+    // From 2 to 3; 3 to 2 prints nothing; from 0 starts at 1.
+    w->Option1[2]->click();
+    EXPECT_EQ(w->Option1[2]->text(), QStringLiteral("        부터         까지"));
+    EXPECT_TRUE(w->txtPg[0]->isVisible());
+    w->txtPg[0]->setText(QStringLiteral("2"));
+    w->txtPg[1]->setText(QStringLiteral("3"));
+    const QString range = print("range.pdf");
+    ASSERT_EQ(pdfPageCount(range), 2);
+    EXPECT_EQ(pdfPageWords(range, 1).first(), QStringLiteral("item19"));
+    EXPECT_EQ(pdfPageWords(range, 2).last(), QStringLiteral("item45"));
+    w->txtPg[0]->setText(QStringLiteral("3"));
+    w->txtPg[1]->setText(QStringLiteral("2"));
+    EXPECT_FALSE(QFile::exists(print("none.pdf")));
+    w->txtPg[0]->setText(QStringLiteral("0"));
+    w->txtPg[1]->setText(QStringLiteral("1"));
+    EXPECT_EQ(pdfPageCount(print("first.pdf")), 1);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
+    ScriptedFileDialog files;
+    auto w = open(dkAddrTable, 20);
+    const QString pdf = out.filePath(QStringLiteral("saved.pdf"));
+    files.choose(pdf);
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_EQ(files.shown[0].kind, ui::FileDialogRequest::Kind::Save);
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    // No printer installed: the print button points to the PDF.
+    QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("설치된 프린터가 없습니다. PDF 저장을 이용해 주세요"));
+    files.cancel();
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
+    printing::testPrinters = printing::PrinterListHook{{"Office", "Canon 5500"}, "Canon 5500"};
+    auto w = open(dkAddrTable, 1);
+    ASSERT_EQ(w->xCboPrinter->count(), 2);
+    EXPECT_EQ(w->xCboPrinter->itemText(0), QStringLiteral("Office"));
+    EXPECT_EQ(w->xCboPrinter->currentText(), QStringLiteral("Canon 5500"));
+    printing::testPrinters = printing::PrinterListHook{};
+    auto none = open(dkAddrTable, 1);
+    EXPECT_EQ(none->xCboPrinter->count(), 0);
+}
+
+TEST_F(frmBomPrnTest, GiroWithTheOcrLineNeedsTheOcrFont) {
+    PlainViri viri;
+    viri.ocr = true;
+    gPrintWindows.frmViri = &viri;
+    Renderers::add("Print15", [this](RenderContext& c) { listRenderer(c); });
+    auto w = open(dkGiro, 2);
+    printing::testMissingFonts = {"OCR-B-1"};
+    const QString pdf = out.filePath(QStringLiteral("giro.pdf"));
+    w->printRun([pdf](printing::PrinterSurface& p) { p.setPdfFile(pdf); });
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("OCR 폰트가 없습니다. OCR폰트를 설치하신 후 프린트 하세요."));
+    EXPECT_EQ(boxes.shown[0].title, gAppTitle);
+    EXPECT_FALSE(QFile::exists(pdf));
+    // MICR and 정액 are not checked.
+    viri.ocr = false;
+    w->printRun([pdf](printing::PrinterSurface& p) { p.setPdfFile(pdf); });
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(QFile::exists(pdf));
+    Renderers::remove("Print15");
+}
+
+TEST_F(frmBomPrnTest, AMissingChosenFontPrintsInBatangche) {
+    SettingsFile::writeLines(option("프린터폰트.opt"), {"HY견명조", "굴림체"});
+    auto w = open(dkAddrTable, 3);
+    // The page picture already switched at the first page.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("HY견명조 폰트가 없습니다. 바탕체로 재조정 합니다"));
+    EXPECT_EQ(w->cboFontName->currentText(), QStringLiteral("바탕체"));
+    w->cboFontName->setCurrentIndex(0);
+    const QString pdf = out.filePath(QStringLiteral("font.pdf"));
+    w->printRun([pdf](printing::PrinterSurface& p) { p.setPdfFile(pdf); });
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("HY견명조 폰트가 없습니다. 바탕체로 재조정 합니다"));
+    EXPECT_EQ(w->cboFontName->currentText(), QStringLiteral("바탕체"));
+    EXPECT_THAT(pdfFonts(pdf), ::testing::Contains(QStringLiteral("NanumGothicCoding")));
+    EXPECT_EQ(pdfPageWords(pdf, 1), (QStringList{"item1", "item2", "item3"}));
+}
+
+TEST_F(frmBomPrnTest, FirstOpeningCreatesTheSettingsFilesWithTheirDefaults) {
+    Renderers::add("Print0", [](RenderContext&) {});
+    auto w = open(dkAddrCompact, 1);
+    EXPECT_EQ(lines("프린터폰트.opt"), (QStringList{"돋움체", "굴림체", "바탕체", "궁서체", "OCR-B-1"}));
+    EXPECT_EQ(w->txtTitle->text(), QStringLiteral("   주     소      록"));
+    EXPECT_EQ(w->cboFontName->currentText(), QStringLiteral("돋움체"));
+    EXPECT_EQ(w->lblFontSize[0]->text(), QStringLiteral("제목"));
+    EXPECT_EQ(w->cboFontSize[0]->currentText(), QStringLiteral("15"));
+    EXPECT_EQ(w->lblFontSize[1]->text(), QStringLiteral("명단"));
+    EXPECT_EQ(w->cboFontSize[1]->currentText(), QStringLiteral("10"));
+    EXPECT_TRUE(w->cboFontSize[2]->isHidden());
+    EXPECT_TRUE(w->xPicLogo->isHidden());
+    EXPECT_EQ(lines("font52.opt").size(), 114 - 14);  // the 14 empty titles are empty lines
+    const QStringList all = Cp949::decode(home.read("옵션/font52.opt")).split("\r\n");
+    EXPECT_EQ(all.size(), 115);  // 114 lines and the end of the last
+    const QStringList jb = lines("font53.opt");
+    ASSERT_EQ(jb.size(), 19);
+    EXPECT_EQ(SettingsFile::number(jb[10]), 13);  // kind 10's list 2
+    EXPECT_EQ(SettingsFile::number(jb[2]), 4);
+    EXPECT_EQ(lines("GP2800.opt"), QStringList{"0"});
+    EXPECT_EQ(lines("Margine.opt"), (QStringList{"0", "0"}));
+    EXPECT_TRUE(gBusy);
+    w->close();
+    EXPECT_FALSE(gBusy);
+    Renderers::remove("Print0");
+}
+
+TEST_F(frmBomPrnTest, KindNineteenShowsAndKeepsKindSevensEntries) {
+    auto first = open(dkEnvelopeTwoUp, 1);
+    first->cboFontSize[2]->setCurrentIndex(3);
+    first->close();
+    const QByteArray stored = home.read("옵션/font52.opt");
+    auto w = open(dkWindowEnvelope, 1);
+    EXPECT_EQ(w->cboFontSize[2]->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(w->lblFontSize[3]->text(), QStringLiteral("우편"));
+    w->cboFontSize[2]->setCurrentIndex(10);
+    w->close();
+    EXPECT_EQ(home.read("옵션/font52.opt"), stored);
+}
+
+TEST_F(frmBomPrnTest, StoredPositionsOutsideTheListsAreRepaired) {
+    open(dkAddrCompact, 1)->close();
+    SettingsFile::writeLines(option("프린터폰트.opt"), {"바탕체", "굴림체", "돋움체"});
+    QStringList f52 = Cp949::decode(home.read("옵션/font52.opt")).split("\r\n");
+    f52[0 * 6 + 1] = " 3 ";   // kind 0: index 3 of three names
+    f52[2 * 6 + 1] = " 4 ";   // kind 2: index 4
+    f52[2 * 6 + 2] = "-1 ";   // kind 2, list 0: nothing chosen
+    f52[2 * 6 + 3] = " 21 ";  // list 1 too
+    f52.removeLast();
+    SettingsFile::writeLines(option("font52.opt"), f52);
+    {
+        auto w = open(dkAddrCompact, 1);
+        EXPECT_EQ(w->cboFontName->currentText(), QStringLiteral("바탕체"));
+    }
+    auto w = open(dkAddrTable, 1);
+    EXPECT_EQ(w->cboFontName->currentText(), QStringLiteral("굴림체"));
+    EXPECT_EQ(w->cboFontSize[0]->currentIndex(), -1);
+    EXPECT_EQ(w->cboFontSize[1]->currentIndex(), -1);
+    w->close();
+    const QStringList again = Cp949::decode(home.read("옵션/font52.opt")).split("\r\n");
+    EXPECT_EQ(SettingsFile::number(again[2 * 6 + 2]), -1);
+    EXPECT_EQ(SettingsFile::number(again[2 * 6 + 3]), -1);
+    EXPECT_EQ(SettingsFile::number(again[2 * 6 + 1]), 1);
+}
+
+TEST_F(frmBomPrnTest, TheListSizePagesAgainTheTitleSizeOnlyRedraws) {
+    Renderers::add("Print0", [this](RenderContext& c) {
+        drawn << c.page.CurPage;
+        listRenderer(c);
+    });
+    auto w = open(dkAddrCompact, 100);
+    EXPECT_EQ(gItemsPerPage, 27);
+    const long pages = w->page.TotalPages;
+    drawn.clear();
+    w->cboFontSize[1]->setCurrentIndex(15);  // 20 points
+    w->cboFontSize_Click(1);
+    EXPECT_LT(gItemsPerPage, 27);
+    EXPECT_GT(w->page.TotalPages, pages);
+    gItemsPerPage = 99;
+    w->cboFontSize[0]->setCurrentIndex(3);
+    w->cboFontSize_Click(0);
+    EXPECT_EQ(gItemsPerPage, 99);
+    EXPECT_EQ(drawn.size(), 2);
+    // While the settings are not ready, the lists neither page nor redraw.
+    w->SettingsReady = false;
+    w->cboFontSize_Click(1);
+    w->cboFontName_Click();
+    EXPECT_EQ(drawn.size(), 2);
+    Renderers::remove("Print0");
+}
+
+TEST_F(frmBomPrnTest, GoingToATypedPage) {
+    auto w = open(dkAddrTable, 45);
+    for (const char* bad : {"0", "abc", "4"}) {
+        boxes.shown.clear();
+        w->txtPage->setText(QString::fromUtf8(bad));
+        w->txtPage_Enter();
+        ASSERT_EQ(boxes.shown.size(), 1u) << bad;
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("페이지의 최대/최소 범위가 넘었습니다\r\n총 페이지는 3Page 입니다."));
+        EXPECT_EQ(w->txtPage->text(), QStringLiteral("1"));
+    }
+    boxes.shown.clear();
+    w->txtPage->setText(QStringLiteral("2.9"));
+    w->txtPage_Enter();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(w->page.CurPage, 2);
+    EXPECT_EQ(drawn.last(), 2);
+    EXPECT_TRUE(enabled(*w, 0));
+    EXPECT_TRUE(enabled(*w, 3));
+}
+
+TEST_F(frmBomPrnTest, GiroMarginsAreAskedOnlyForGiroAndStoredAsTyped) {
+    {
+        auto w = open(dkAddrTable, 1);
+        w->txtPage_DblClick();
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    PlainViri viri;
+    gPrintWindows.frmViri = &viri;
+    auto w = open(dkGiro, 1);
+    boxes.then(ui::Answer::Cancel);
+    w->txtPage_DblClick();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    boxes.then(ui::Answer::Ok, "5").then(ui::Answer::Ok, "cm");
+    w->txtPage_DblClick();
+    EXPECT_EQ(w->GiroLeftMargin, QStringLiteral("0"));
+    boxes.then(ui::Answer::Ok, " 12.5").then(ui::Answer::Ok, "7");
+    w->txtPage_DblClick();
+    ASSERT_GE(boxes.shown.size(), 5u);
+    EXPECT_EQ(boxes.shown[3].text, QStringLiteral("좌측여백을 적어주세요"));
+    EXPECT_EQ(boxes.shown[3].title, QStringLiteral("좌측여백"));
+    EXPECT_EQ(boxes.shown[4].title, QStringLiteral("상단여백"));
+    EXPECT_EQ(w->GiroLeftMargin, QStringLiteral("12.5"));
+    EXPECT_EQ(w->GiroTopMargin, QStringLiteral("7"));
+    w->close();
+    EXPECT_EQ(lines("Margine.opt"), (QStringList{"12.5", "7"}));
+}
+
+TEST_F(frmBomPrnTest, ScrollingMovesThePageInTenMillimetreSteps) {
+    PlainEnvelope card;
+    gPrintWindows.frmCard = &card;
+    auto w = open(dkAddrTable, 1);  // 210 × 297
+    w->VScroll1->setValue(5);
+    EXPECT_EQ(w->VScroll1->maximum(), 30);
+    EXPECT_DOUBLE_EQ(w->PicWorker->pageAt.y(), -50);
+    auto wide = open(dkEnvelopeLetter, 1);  // 380 wide
+    wide->HScroll1->setValue(3);
+    EXPECT_EQ(wide->HScroll1->maximum(), 19);
+    EXPECT_DOUBLE_EQ(wide->PicWorker->pageAt.x(), -30);
+    EXPECT_EQ(wide->HScroll1->singleStep(), 2);
+}
+
+TEST_F(frmBomPrnTest, TheSkipBoxShowsForOneRowOnAGiroPaperOfSeveralPlaces) {
+    SettingsFile::writeLines(option("장표종류.opt"), {"1"});
+    {
+        auto w = open(dkAddrTable, 1);
+        EXPECT_TRUE(w->xTxt2Dan->isVisible());
+        EXPECT_EQ(w->xTxt2Dan->text(), QStringLiteral("0"));
+        host.count = 2;
+        w->Form_Activate();
+        EXPECT_TRUE(w->xTxt2Dan->isVisible());  // never hidden again
+    }
+    EXPECT_TRUE(open(dkAddrTable, 2)->xTxt2Dan->isHidden());
+    QFile::remove(option("장표종류.opt"));
+    EXPECT_TRUE(open(dkAddrTable, 1)->xTxt2Dan->isHidden());  // missing: paper 0
+    EXPECT_FALSE(QFile::exists(option("장표종류.opt")));
+    PlainViri viri;
+    viri.paper = 2;
+    gPrintWindows.frmViri = &viri;
+    EXPECT_TRUE(open(dkAddrTable, 1)->xTxt2Dan->isHidden());
+    viri.paper = 5;
+    EXPECT_TRUE(open(dkAddrTable, 1)->xTxt2Dan->isVisible());
+}
+
+TEST_F(frmBomPrnTest, ALabelSheetTakesItsSizesFromTheLabelWindowUnlessLocked) {
+    PlainLabelA4 a4;
+    a4.jul = {12.5, 0, 13.5, 0, 9.4, 7, 0};
+    gPrintWindows.frmPLabelA4 = &a4;
+    {
+        auto w = open(dkLabelA4, 1);
+        EXPECT_TRUE(w->xChkLock->isVisible());
+        // Size − 5 as a list position, halves to even: 7.5 → 8, 8.5 → 8.
+        EXPECT_EQ(w->cboFontSize[0]->currentText(), QStringLiteral("13"));
+        EXPECT_EQ(w->cboFontSize[1]->currentText(), QStringLiteral("13"));
+        EXPECT_EQ(w->cboFontSize[2]->currentText(), QStringLiteral("9"));
+        EXPECT_EQ(w->cboFontSize[3]->currentText(), QStringLiteral("7"));
+        w->xChkLock->setChecked(true);
+    }
+    EXPECT_EQ(lines("폰트고정.opt"), QStringList{"1"});
+    auto w = open(dkLabelA4, 1);
+    EXPECT_EQ(w->cboFontSize[2]->currentText(), QStringLiteral("9"));  // as stored at the close
+}
+
+TEST_F(frmBomPrnTest, TheCarryOverTableCountsTheGiroSlips) {
+    dao::Database db = dao::Database::Create(giroCarryOverDbPath());
+    db.Execute("CREATE TABLE 임시 (n INTEGER)");
+    for (int i = 0; i < 5; ++i) db.Execute("INSERT INTO 임시 VALUES (?)", {i});
+    db.Close();
+    PlainViri viri;
+    viri.old = true;
+    gPrintWindows.frmViri = &viri;
+    auto w = open(dkGiro, 1);  // 2 slips a page
+    EXPECT_EQ(w->page.TotalPages, 3);
+}
+
+TEST_F(frmBomPrnTest, TheFontButtonOpensTheListAndReadsItAgain) {
+    QList<QUrl> opened;
+    sys::setUrlOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    auto w = open(dkAddrTable, 1);
+    w->cboFontName->setCurrentIndex(3);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->Command1->text(), QStringLiteral("적용"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), option("프린터폰트.opt"));
+    SettingsFile::writeLines(option("프린터폰트.opt"), {"굴림", "바탕", "돋움", "궁서"});
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->Command1->text(), QStringLiteral("글꼴"));
+    EXPECT_EQ(w->cboFontName->currentText(), QStringLiteral("궁서"));
+    SettingsFile::writeLines(option("프린터폰트.opt"), {"굴림"});
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_EQ(w->cboFontName->currentText(), QStringLiteral("굴림"));
+    sys::setUrlOpener({});
+}
+
+TEST_F(frmBomPrnTest, TheFooterOfTheColumnListGoesToTheSharedFooter) {
+    PlainPrnOpt opt;
+    gPrintWindows.frmPrnOpt = &opt;
+    Renderers::add("Print4", [](RenderContext&) {});
+    gFooter = QStringLiteral("하단");
+    auto w = open(dkAddrColumns, 1);
+    EXPECT_TRUE(w->txtHa->isVisible());
+    EXPECT_EQ(w->txtHa->text(), QStringLiteral("하단"));
+    w->txtHa->setFocus();
+    QTest::keyClicks(w->txtHa, "X");
+    EXPECT_EQ(gFooter, QStringLiteral("하단"));  // as it read before the key
+    QTest::keyClick(w->txtHa, Qt::Key_Return);
+    EXPECT_EQ(gFooter, QStringLiteral("하단X"));
+    EXPECT_TRUE(open(dkAddrTable, 1)->txtHa->isHidden());
+    Renderers::remove("Print4");
+    gFooter = PrintEnvDefaults::footer;
+}
+
+TEST_F(frmBomPrnTest, TheWindowShowsEverythingUnclipped) {
+    auto w = open(dkEnvelopeTwoUp, 1);
+    w->Option1_Click(2);
+    EXPECT_THAT(layout::problems(w.get(), {{w->txtPg[0], w->Option1[2]}, {w->txtPg[1], w->Option1[2]}}),
+                ::testing::IsEmpty());
+}
