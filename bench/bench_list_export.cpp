@@ -8,6 +8,7 @@
 #include "shared/Account.h"
 #include "shared/DbPath.h"
 #include "shared/MemberState.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 #include "transfer/reports/ListExport.h"
 #include "transfer/reports/xFrmHangSet.h"
