@@ -94,6 +94,7 @@ public:
         top_.xFrame->setVisible(shown);
     }
     QString fieldCaption(int n) const override { return top_.Label1[n]->text(); }
+    void setPrintTag(const QString& tag) override { top_.xCmdPrint->setProperty("Tag", tag); }
 
     // ListExportHost
     QStringList listColumnEntries() const override {

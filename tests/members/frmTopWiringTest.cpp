@@ -247,6 +247,7 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
     EXPECT_EQ(counts.text(4, 1), QStringLiteral("총계 :"));
     EXPECT_EQ(counts.text(4, 2), QStringLiteral("4"));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(s.top->xCmdPrint->property("Tag").toString(), QStringLiteral("1")) << "the kept list position";
     EXPECT_FALSE(gBusy);
     EXPECT_FALSE(s.top->DBGrid1->isHidden());
     EXPECT_FALSE(s.top->xFrame->isHidden());
