@@ -10,6 +10,8 @@
 #include "platform/ui/Ui.h"
 #include "platform/xl/SheetReader.h"
 #include "shared/Account.h"
+#include "shared/DbPath.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 #include "shared/AppTitle.h"
 
@@ -246,6 +248,7 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
     EXPECT_EQ(counts.text(4, 1), QStringLiteral("총계 :"));
     EXPECT_EQ(counts.text(4, 2), QStringLiteral("4"));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(s.top->xCmdPrint->property("Tag").toString(), QStringLiteral("1")) << "the kept list position";
     EXPECT_FALSE(gBusy);
     EXPECT_FALSE(s.top->DBGrid1->isHidden());
     EXPECT_FALSE(s.top->xFrame->isHidden());
@@ -254,9 +257,9 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
 TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow) {
     WiredScreen s;
     gUserId = QStringLiteral("tester");
+    gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + QDir::separator();
     Gm::setWorkTableNames(gUserId);
     Gm::gsTableDefX_Select(s.top->Data1->Recordset);
-    // A member outside the list who shares a selected member's number.
     s.selectTwo();  // rows 3 and 1: 회원3, 회원1
     QStringList shown;
     QString tag;
@@ -295,5 +298,6 @@ TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow)
     gRsSelect.Close();
     gDbWork.Close();
     gUserId.clear();
+    gDbPath.clear();
     gRsWork = nullptr;
 }
