@@ -1,8 +1,13 @@
 #include "cms/xfrmCMS.h"
 
 #include "cms/CmsHost.h"
+#include "cms/CmsScreen.h"
 #include "cms/CmsInstitution.h"
+#include "cms/UnpaidMarking.h"
 #include "cms/WithdrawalList.h"
+#include "cms/CmsMonth.h"
+#include "shared/BulkResult.h"
+#include "shared/BusyNote.h"
 #include "shared/PayerMatch.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
@@ -35,6 +40,9 @@
 
 namespace {
 
+using cmsScreen::place;
+using cmsScreen::say;
+
 QPointer<xfrmCMS> gLoaded;
 
 const QString kFolder = QStringLiteral("금융결제원자동이체");
@@ -66,8 +74,6 @@ QStringList listCaptions() {
     return captions;
 }
 
-void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
-
 const QString kGiroMissing = QStringLiteral("지로번호를 정확히 입력해주세요-지로출력 셋팅 화면");
 const QString kCheckDate = QStringLiteral("납부희망월일을 확인 바랍니다.");
 
@@ -81,14 +87,6 @@ QString thousands(qint64 n) {
 
 bool isDate(const QString& yyyyMMdd) {
     return yyyyMMdd.size() == 8 && QDate::fromString(yyyyMMdd, QStringLiteral("yyyyMMdd")).isValid();
-}
-
-template <class W>
-W* place(W* w, const char* name, double left, double top, double width, double height, bool shown = true) {
-    w->setObjectName(QString::fromLatin1(name));
-    setTwips(w, left, top, width, height);
-    if (!shown) w->hide();
-    return w;
 }
 
 }  // namespace
@@ -160,7 +158,6 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 2310, 8670, 2085, 375);
     xTxtFind->setFont(namedFont("굴림체", 11.25));
-    xTxtFind->installEventFilter(this);
     for (QPushButton* b : {xCmdExcel, xCmdFind}) b->setFont(namedFont("굴림체", 9.75));
 
     xCmdIPCheck = place(new QPushButton(QStringLiteral("미입금처리"), Frame1), "xCmdIPCheck", 2580, 510, 1695, 345, false);
@@ -187,6 +184,7 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     connect(xCmdEDI, &QPushButton::clicked, this, [this] { xCmdEDI_Click(); });
     connect(xCmdInst, &QPushButton::clicked, this, [this] { xCmdInst_Click(); });
     connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(xCmdIPCheck, &QPushButton::clicked, this, [this] { xCmdIPCheck_Click(); });
     connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
 }
 
@@ -243,31 +241,15 @@ void xfrmCMS::xCboKun_Click() {
 
 void xfrmCMS::Form_Resize() {
     if (isMinimized()) return;
-    const double w = pxToTwips(width()), h = pxToTwips(height());
-    if (w - 100 > 50) {
-        xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
-        xGrdSMS2->resize(twipsToPx(w - 300), xGrdSMS2->height());
-    }
-    if (h - 1000 > 100) {
-        const double listHeight = h - topTwips(xGrdSMS2) - heightTwips(xCmdExcel) - 1000;
-        if (listHeight <= 0) return;  // a step that cannot be made is passed over
-        xGrdSMS2->resize(xGrdSMS2->width(), twipsToPx(listHeight));
-        const double excelTop = topTwips(xGrdSMS2) + heightTwips(xGrdSMS2) + 60;
-        moveTwips(xCmdExcel, leftTwips(xCmdExcel), excelTop);
-        moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
-        moveTwips(Frame1, leftTwips(Frame1), excelTop - 60);
-    }
+    const double w = pxToTwips(width());
+    if (w - 100 > 50) xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
+    const double excelTop = cmsScreen::listFollowsWindow(*this, xGrdSMS2, xCmdExcel, Frame1);
+    if (excelTop >= 0) moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
 }
 
 void xfrmCMS::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-bool xfrmCMS::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == xTxtFind && event->type() == QEvent::KeyPress)
-        return grid->xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched, event);
 }
 
 void xfrmCMS::xCmdFind_Click() { grid->xCmdFind_Click(); }
@@ -583,5 +565,24 @@ void xfrmCMS::xCmdSave_Click() {
         QString text = QDir::toNativeSeparators(path) + QStringLiteral(" 파일이 생성되었습니다");
         if (unmatched > 0) text += QStringLiteral("\r\n회원을 찾지 못한 신청 %1건").arg(unmatched);
         say(text);
+    });
+}
+
+// The twin of the result screen's marking, behind a button nothing shows:
+// the month of gCmsMonth as another screen last set it, paid on the 25th.
+void xfrmCMS::xCmdIPCheck_Click() {
+    trap("xfrmCMS", "xCmdIPCheck_Click", [&] {
+        QList<cms::MarkRow> rows;
+        for (int r = 1; r < grid->rows(); ++r) rows << cms::MarkRow{grid->text(r, 5), grid->text(r, 2), grid->text(r, 4)};
+        BusyNote note;
+        xGrdSMS2->hide();
+        const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+        const cms::MarkOutcome out =
+            cms::markUnpaid(host_->memberDb(), gCmsMonth,
+                            gCmsMonth.left(4) + u'.' + gCmsMonth.right(2) + QStringLiteral(".25"), rows,
+                            cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+        xGrdSMS2->show();
+        note.arrow();
+        say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
     });
 }

@@ -36,6 +36,8 @@ const std::vector<Rule>& rules() {
         {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
         {Switch::FlatLateFee, {"hoewon2"}, false, {}, {}, {"sarnel"}},
         {Switch::SmsGroupSender, {"sorack52", "ku486ku"}, false, {}, {}, {"xcpine"}},
+        {Switch::SmsFailedNumbers,
+         {"hwasan2731", "hwasan6042", "hwasan9158", "hwasan3367", "hwasan3366", "hwasan3365"}, false, {}, {}},
         {Switch::AllHistoryMulbit, {}, false, {QStringLiteral("물빛소식")}, {}, {}, true},
         {Switch::AllHistoryMoreColumns, {"kgh3920416", "hoewon"}, false, {}, {}},
         {Switch::ByteSearch,

@@ -17,6 +17,7 @@ enum class Switch {
     FindFollowsFocus,  // the quick-search field follows the entry box in focus
     FlatLateFee,       // the automatic-transfer late fee is a fixed sum, rounded to tens
     SmsGroupSender,    // the SMS window sends from the account group's fixed number
+    SmsFailedNumbers,  // the send results move failed mobile numbers to 전화4
     AllHistoryMulbit,      // "전체내역" in its other layout (the organisation name begins with the word)
     AllHistoryMoreColumns, // "전체내역" adds 일자, 이메일, 그룹 and 주소11
     ByteSearch,        // text searches run through the byte-wise instrb
