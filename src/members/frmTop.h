@@ -403,6 +403,12 @@ public:
     class PrintHost& printHost();
     QToolButton* xCmdPrint = nullptr;
     void xCmdPrint_Click();
+    QToolButton* xCmdSms = nullptr;
+    void xCmdSms_Click();
+    QAction* mnuEnv = nullptr;    // "존칭/인쇄크기/인쇄여부 변경", captioned by the field captions
+    QAction* mnuJulSu = nullptr;  // "인쇄되는 줄수 변경"
+    void mnuEnv_Click();
+    void mnuJulSu_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
