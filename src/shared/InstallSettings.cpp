@@ -1,5 +1,7 @@
 #include "shared/InstallSettings.h"
 
+#include "platform/secure/Secure.h"
+
 #include "platform/sys/Sys.h"
 #include "shared/SettingsFile.h"
 
@@ -20,4 +22,14 @@ void setInstallSetting(const QString& key, const QString& value) {
     QSettings ini(installSettingsPath(), QSettings::IniFormat);
     ini.setValue(key, value);
     ini.sync();
+}
+
+QString protectedInstallSetting(const QString& key) {
+    const QString text = installSetting(key);
+    if (text.isEmpty()) return {};
+    try {
+        return QString::fromUtf8(secure::Unprotect(text));
+    } catch (const std::exception&) {
+        return {};  // written for another user or computer
+    }
 }

@@ -9,6 +9,10 @@
 // The value of key, or defaultValue when the file or the key is missing.
 QString installSetting(const QString& key, const QString& defaultValue = {});
 
+// A secret of the installation: key holds the text secure::Protect made of
+// it, never the secret itself; "" when the key is missing or cannot be read.
+QString protectedInstallSetting(const QString& key);
+
 // Writes key into hoewon.ini (tests and set-up scripts).
 void setInstallSetting(const QString& key, const QString& value);
 
