@@ -374,6 +374,8 @@ public:
     class DuesTools* duesTools = nullptr;
     friend class DuesTools;
     void buildDuesTools();
+    // codeman of every member selected in the list grid, in selection order.
+    QVector<qint64> selectedMembers() const;
     // What the automatic-transfer windows see of the screen.
     class CmsHost& cmsHost();
     void mnuDonChange_Click();
@@ -459,6 +461,11 @@ public:
     QMenu* GetDb = nullptr;
     QAction* mnuGetSep1 = nullptr;
     void buildMemberFileMenus();
+    // Find and replace, "전체 내용 바꾸기" under "찾  기" (frmTopChange.cpp).
+    QAction* mnuAllChange = nullptr;
+    class ChangeTools* changeTools = nullptr;
+    friend class ChangeTools;
+    void buildChangeTools();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
