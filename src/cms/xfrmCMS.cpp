@@ -2,7 +2,11 @@
 
 #include "cms/CmsHost.h"
 #include "cms/CmsInstitution.h"
+#include "cms/UnpaidMarking.h"
 #include "cms/WithdrawalList.h"
+#include "cms/CmsMonth.h"
+#include "shared/BulkResult.h"
+#include "shared/BusyNote.h"
 #include "shared/PayerMatch.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
@@ -187,6 +191,7 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     connect(xCmdEDI, &QPushButton::clicked, this, [this] { xCmdEDI_Click(); });
     connect(xCmdInst, &QPushButton::clicked, this, [this] { xCmdInst_Click(); });
     connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(xCmdIPCheck, &QPushButton::clicked, this, [this] { xCmdIPCheck_Click(); });
     connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
 }
 
@@ -583,5 +588,24 @@ void xfrmCMS::xCmdSave_Click() {
         QString text = QDir::toNativeSeparators(path) + QStringLiteral(" 파일이 생성되었습니다");
         if (unmatched > 0) text += QStringLiteral("\r\n회원을 찾지 못한 신청 %1건").arg(unmatched);
         say(text);
+    });
+}
+
+// The twin of the result screen's marking, behind a button nothing shows:
+// the month of gCmsMonth as another screen last set it, paid on the 25th.
+void xfrmCMS::xCmdIPCheck_Click() {
+    trap("xfrmCMS", "xCmdIPCheck_Click", [&] {
+        QList<cms::MarkRow> rows;
+        for (int r = 1; r < grid->rows(); ++r) rows << cms::MarkRow{grid->text(r, 5), grid->text(r, 2), grid->text(r, 4)};
+        BusyNote note;
+        xGrdSMS2->hide();
+        const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+        const cms::MarkOutcome out =
+            cms::markUnpaid(host_->memberDb(), gCmsMonth,
+                            gCmsMonth.left(4) + u'.' + gCmsMonth.right(2) + QStringLiteral(".25"), rows,
+                            cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+        xGrdSMS2->show();
+        note.arrow();
+        say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
     });
 }

@@ -77,6 +77,7 @@ public:
     void xCmdEDI_Click();
     void xCmdInst_Click();
     void cmdFirst_Click();
+    void xCmdIPCheck_Click();
     void xCmdSave_Click();
     // The loaders of application files: a fresh list, and one more file below it.
     void sCount81();

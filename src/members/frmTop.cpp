@@ -340,6 +340,7 @@ void frmTop::Form_Load() {
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
     });
     step([&] { buildImportTools(); });
+    step([&] { buildMemberFileMenus(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

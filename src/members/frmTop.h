@@ -385,6 +385,12 @@ public:
     QMenu* mnuJipK = nullptr;     // "집계"
     QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
     QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
+    // The list export: the Excel button, the hidden button whose tag tells the
+    // column order window who opened it, and the print selection they build.
+    QToolButton* xCmdExcel = nullptr;
+    QPushButton* xCmdHangSet = nullptr;  // hidden; "Tag"
+    void xCmdExcel_Click();
+    void BuildPrintSelection();
     void buildReportMenu();  // after the file menu's own items
     void xCmdKaeNae_Click();
     void xCmdAll_Click();
@@ -442,6 +448,12 @@ public:
     friend class ImportTools;
     void buildImportTools();
     void mnuDbType_Click(int index);
+    // The merge of other member files: "데이타 가져오기" > "같은버젼" and the
+    // older versions under "데이타 가져오기(회원관리)".
+    QMenu* mnuGet = nullptr;
+    QMenu* GetDb = nullptr;
+    QAction* mnuGetSep1 = nullptr;
+    void buildMemberFileMenus();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick

@@ -3,18 +3,23 @@
 #include "members/frmTop.h"
 
 #include "members/FieldRoles.h"
+#include "members/BlockSave.h"
+#include "members/DbChoice.h"
 #include "members/DbOpen.h"
 #include "members/MemberDb.h"
 #include "members/MemberList.h"
 #include "members/NewRecord.h"
 #include "transfer/ImportCommand.h"
+#include "shared/DbPath.h"
 #include "transfer/ImportHost.h"
+#include "transfer/MemberFileMerge.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 
 class ImportTools : public QObject, public ImportHost {
 public:
@@ -50,6 +55,14 @@ public:
     QDate workingDate() override { return top_.workingDate(); }
     void copyTemplate(const QString& file) override { DbOpen::copyTemplate(file); }
     bool existsAnyCase(const QString& path) override { return DbOpen::existsAnyCase(path); }
+    bool chkDb(const QString& path) override { return DbChoice::ChkDb(path, gDbMember); }
+    int memberColumnCount() override {
+        const auto def = gDbMember.GetTableDef(QStringLiteral("회원명부"));
+        return def ? static_cast<int>(def->fields.size()) : 0;
+    }
+    bool isOpenDatabase(const QString& path) override { return BlockSave::isOpenDatabase(path, gDbPath + gDbName); }
+    bool companyAddressShown() override { return !top_.txtData[3]->isHidden(); }
+    void refreshList() override { top_.RefreshJuso(); }
 
 private:
     frmTop& top_;
@@ -62,3 +75,20 @@ void frmTop::buildImportTools() {
 }
 
 void frmTop::mnuDbType_Click(int index) { Import::mnuDbType_Click(*importTools, index); }
+
+void frmTop::buildMemberFileMenus() {
+    // Just above mnuCheongSol, in the order of the versions.
+    mnuGet = new QMenu(QStringLiteral("데이타 가져오기"), mnuFile);
+    GetDb = new QMenu(QStringLiteral("데이타 가져오기(회원관리)"), mnuFile);
+    mnuFile->insertMenu(mnuCheongSol, mnuGet);
+    mnuFile->insertMenu(mnuCheongSol, GetDb);
+    for (const MemberFileMerge::Version& v : MemberFileMerge::versions()) {
+        QMenu* parent = v.code == 61 ? mnuGet : GetDb;
+        QAction* item = parent->addAction(QString::fromUtf8(v.caption));
+        item->setObjectName(QString::fromLatin1(v.name));
+        connect(item, &QAction::triggered, this, [this, code = v.code, label = QString::fromUtf8(v.label)] {
+            MemberFileMerge::GetData(*importTools, code, label);
+        });
+        if (v.code == 60) mnuGetSep1 = GetDb->addSeparator();
+    }
+}

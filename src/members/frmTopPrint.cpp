@@ -3,10 +3,10 @@
 // grid and the list through PrintTools.
 #include "members/frmTop.h"
 
+#include "members/FieldRoles.h"
 #include "members/MemberList.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintSelection.h"
-#include "shared/Twips.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -31,6 +31,7 @@ public:
         top_.xFrame->setVisible(shown);
     }
     void hideGroupList() override { top_.listGroup->hide(); }
+    bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
 
 private:
     frmTop& top_;
@@ -42,8 +43,7 @@ void frmTop::buildPrintTools() {
     xCmdPrint->setObjectName(QStringLiteral("xCmdPrint"));
     xCmdPrint->setToolTip(QStringLiteral("인쇄"));
     xCmdPrint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    xCmdPrint->setAutoRaise(true);
-    setTwips(xCmdPrint, 8400, 6660, 480, 480);
+    xCmdPrint->setAutoRaise(true);  // placed with the buttons under the list (frmTopLayout.cpp)
     connect(xCmdPrint, &QToolButton::clicked, this, [this] { xCmdPrint_Click(); });
 }
 

@@ -364,6 +364,8 @@ void frmSms::buildControls() {
     connect(xCmdPic, &QPushButton::clicked, this, [this] { xCmdPic_Click(); });
     connect(cmdPDel, &QPushButton::clicked, this, [this] { cmdPDel_Click(); });
     connect(XBtSend, &QPushButton::clicked, this, [this] { XBtSend_Click(); });
+    connect(xCmdMoney, &QPushButton::clicked, this, [this] { xCmdMoney_Click(); });
+    connect(xCmdReg_phone, &QPushButton::clicked, this, [this] { xCmdReg_phone_Click(); });
     connect(XbtLogin, &QPushButton::clicked, this, [this] { XbtLogin_Click(); });
     connect(XBtLogOut, &QPushButton::clicked, this, [this] { XBtLogOut_Click(); });
     connect(XBtEdit, &QPushButton::clicked, this, [this] { XBtEdit_Click(); });
@@ -557,7 +559,7 @@ void frmSms::xCmdSendEnd_Click() {
         xCmdSendEnd->setToolTip(kSendEndFirst);
         for (QWidget* w : {static_cast<QWidget*>(DTPicker1), static_cast<QWidget*>(gLblDash), static_cast<QWidget*>(DTPicker2)})
             w->hide();
-        frmSMSEnd results(this);
+        frmSMSEnd results(*this, host_, this);
         ui::showModal(results);
     });
 }

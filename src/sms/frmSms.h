@@ -163,6 +163,10 @@ public:
     void psLMS();
     bool bTelnoOk(const QString& number);
 
+    // Credit payment and sender registration (frmSmsPages.cpp)
+    void xCmdMoney_Click();
+    void xCmdReg_phone_Click();
+
     // Provider choice (frmSmsProvider.cpp)
     void psProvControls();
     QString pfSmsProvider() const;   // "aligo" or ""

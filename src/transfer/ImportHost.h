@@ -39,4 +39,15 @@ public:
     // A new member file made from the template (3051 when it cannot be).
     virtual void copyTemplate(const QString& file) = 0;
     virtual bool existsAnyCase(const QString& path) = 0;
+
+    // What the merge of member files needs besides: the structure check of
+    // one of our files against the open one (ChkDb, which shows its own
+    // failures), the open file's column count, the test for the open file
+    // itself by canonical path, whether the company address boxes show
+    // (txtData(3)), and the list re-read (RefreshJuso).
+    virtual bool chkDb(const QString& path) = 0;
+    virtual int memberColumnCount() = 0;
+    virtual bool isOpenDatabase(const QString& path) = 0;
+    virtual bool companyAddressShown() = 0;
+    virtual void refreshList() = 0;
 };

@@ -69,3 +69,35 @@ TEST_F(LoadedScreen, MergedMembersShowInTheMainList) {
     EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("김철수"));
     EXPECT_EQ(rs.Value(1).toLongLong(), 1000003);
 }
+
+TEST_F(LoadedScreen, MemberFileEntriesSitAboveTheOrganisationsItemAndMergeIntoTheList) {
+    members(2);
+    load();
+    QStringList same, older;
+    for (QAction* a : top->mnuGet->actions()) same << a->text();
+    for (QAction* a : top->GetDb->actions()) older << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(same, QStringList{QStringLiteral("같은버젼")});
+    EXPECT_EQ(older, (QStringList{"6.0~", "-", "v4.9~5.9", "v4.7~4.8", "v4.4~4.6", "v4.3e", "v4.0~4.3", "v3.5", "v3.0",
+                                  "v2.5", "v2.0", "v1.5"}));
+    const QList<QAction*> file = top->mnuFile->actions();
+    EXPECT_LT(file.indexOf(top->GetDb->menuAction()), file.indexOf(top->mnuCheongSol));
+    EXPECT_LT(file.indexOf(top->mnuGet->menuAction()), file.indexOf(top->GetDb->menuAction()));
+
+    const QString other = home.file(QStringLiteral("다른곳.mdb"));
+    {
+        dao::Database db = dao::Database::Create(other);
+        MemberDb::createTables(db);
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, codeman) VALUES ('새회원', 5)"));
+    }
+    ScriptedFileDialog dialogs;
+    dialogs.choose(other);
+    ui::setModalHook([](QDialog& d) {
+        if (auto* a = dynamic_cast<frmAddOk*>(&d)) a->Command1_Click(0);
+        return 0;
+    });
+    top->mnuGet->actions()[0]->trigger();
+    ui::setModalHook({});
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("1건의 데이타를 성공적으로 결합하였습니다")));
+    EXPECT_EQ(top->Data1->Recordset.RecordCount(), 3);
+    EXPECT_EQ(dialogs.shown.size(), 2u);  // then the File-open command's dialog
+}

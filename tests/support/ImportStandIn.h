@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in for the main screen as the import sees it, counting what it was
 // asked, and an answerer of the target-file question.
+#include "members/BlockSave.h"
+#include "members/DbChoice.h"
 #include "members/DbOpen.h"
 #include "members/MemberDb.h"
 #include "members/NewRecord.h"
@@ -53,6 +55,14 @@ struct FakeImportHost : ImportHost {
         DbOpen::copyTemplate(file);
     }
     bool existsAnyCase(const QString& path) override { return DbOpen::existsAnyCase(path); }
+
+    bool companyShown = true;
+    int refreshed = 0;
+    bool chkDb(const QString& path) override { return DbChoice::ChkDb(path, *db); }
+    int memberColumnCount() override { return static_cast<int>(MemberDb::memberFields().size()); }
+    bool isOpenDatabase(const QString& path) override { return BlockSave::isOpenDatabase(path, db->Name()); }
+    bool companyAddressShown() override { return companyShown; }
+    void refreshList() override { ++refreshed; }
 };
 
 

@@ -17,7 +17,7 @@ namespace reportfx {
 
 inline QString u(const char* s) { return QString::fromUtf8(s); }
 
-class FakeHost : public ReportHost {
+class FakeHost : public virtual ReportHost {
 public:
     FakeHost() {
         fixture::openMemberFolder(home.file(QString()));
