@@ -8,6 +8,7 @@
 #include "shared/Account.h"
 #include "shared/DbPath.h"
 #include "shared/MemberState.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 #include "transfer/reports/ListExport.h"
 #include "transfer/reports/xFrmHangSet.h"
@@ -47,6 +48,7 @@ public:
     void showListViews(bool) override {}
     QString workYear() const override { return QStringLiteral("2024"); }
     QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
+    void setPrintTag(const QString&) override {}
     QStringList listColumnEntries() const override {
         QStringList e;
         for (int i = 0; i < 36; ++i) e << QStringLiteral("항목%1").arg(i);

@@ -12,6 +12,7 @@
 #include "shared/WaitCursor.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -44,6 +45,7 @@ TransferGrid::TransferGrid(QWidget& screen, QTableWidget& grid, QLineEdit& findB
     grid_.horizontalHeader()->setMinimumSectionSize(1);
     grid_.verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid_.viewport()->installEventFilter(this);
+    find_.installEventFilter(this);
 
     connect(&grid_, &QTableWidget::cellClicked, this, [this](int, int) {
         if (pressHandled_) {
@@ -66,6 +68,8 @@ TransferGrid::TransferGrid(QWidget& screen, QTableWidget& grid, QLineEdit& findB
 }
 
 bool TransferGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &find_ && event->type() == QEvent::KeyPress)
+        return xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
     if (watched == grid_.viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             pressing_ = true;

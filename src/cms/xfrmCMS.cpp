@@ -1,6 +1,7 @@
 #include "cms/xfrmCMS.h"
 
 #include "cms/CmsHost.h"
+#include "cms/CmsScreen.h"
 #include "cms/CmsInstitution.h"
 #include "cms/UnpaidMarking.h"
 #include "cms/WithdrawalList.h"
@@ -39,6 +40,9 @@
 
 namespace {
 
+using cmsScreen::place;
+using cmsScreen::say;
+
 QPointer<xfrmCMS> gLoaded;
 
 const QString kFolder = QStringLiteral("금융결제원자동이체");
@@ -70,8 +74,6 @@ QStringList listCaptions() {
     return captions;
 }
 
-void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
-
 const QString kGiroMissing = QStringLiteral("지로번호를 정확히 입력해주세요-지로출력 셋팅 화면");
 const QString kCheckDate = QStringLiteral("납부희망월일을 확인 바랍니다.");
 
@@ -85,14 +87,6 @@ QString thousands(qint64 n) {
 
 bool isDate(const QString& yyyyMMdd) {
     return yyyyMMdd.size() == 8 && QDate::fromString(yyyyMMdd, QStringLiteral("yyyyMMdd")).isValid();
-}
-
-template <class W>
-W* place(W* w, const char* name, double left, double top, double width, double height, bool shown = true) {
-    w->setObjectName(QString::fromLatin1(name));
-    setTwips(w, left, top, width, height);
-    if (!shown) w->hide();
-    return w;
 }
 
 }  // namespace
@@ -164,7 +158,6 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 2310, 8670, 2085, 375);
     xTxtFind->setFont(namedFont("굴림체", 11.25));
-    xTxtFind->installEventFilter(this);
     for (QPushButton* b : {xCmdExcel, xCmdFind}) b->setFont(namedFont("굴림체", 9.75));
 
     xCmdIPCheck = place(new QPushButton(QStringLiteral("미입금처리"), Frame1), "xCmdIPCheck", 2580, 510, 1695, 345, false);
@@ -248,31 +241,15 @@ void xfrmCMS::xCboKun_Click() {
 
 void xfrmCMS::Form_Resize() {
     if (isMinimized()) return;
-    const double w = pxToTwips(width()), h = pxToTwips(height());
-    if (w - 100 > 50) {
-        xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
-        xGrdSMS2->resize(twipsToPx(w - 300), xGrdSMS2->height());
-    }
-    if (h - 1000 > 100) {
-        const double listHeight = h - topTwips(xGrdSMS2) - heightTwips(xCmdExcel) - 1000;
-        if (listHeight <= 0) return;  // a step that cannot be made is passed over
-        xGrdSMS2->resize(xGrdSMS2->width(), twipsToPx(listHeight));
-        const double excelTop = topTwips(xGrdSMS2) + heightTwips(xGrdSMS2) + 60;
-        moveTwips(xCmdExcel, leftTwips(xCmdExcel), excelTop);
-        moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
-        moveTwips(Frame1, leftTwips(Frame1), excelTop - 60);
-    }
+    const double w = pxToTwips(width());
+    if (w - 100 > 50) xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
+    const double excelTop = cmsScreen::listFollowsWindow(*this, xGrdSMS2, xCmdExcel, Frame1);
+    if (excelTop >= 0) moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
 }
 
 void xfrmCMS::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-bool xfrmCMS::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == xTxtFind && event->type() == QEvent::KeyPress)
-        return grid->xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched, event);
 }
 
 void xfrmCMS::xCmdFind_Click() { grid->xCmdFind_Click(); }

@@ -1,6 +1,7 @@
 #include "cms/xfrmCMSViri.h"
 
 #include "cms/CmsHost.h"
+#include "cms/CmsScreen.h"
 #include "cms/CmsMonth.h"
 #include "cms/CmsRecords.h"
 #include "cms/ShowOnce.h"
@@ -38,19 +39,12 @@
 
 namespace {
 
+using cmsScreen::place;
+using cmsScreen::say;
+
 QPointer<xfrmCMSViri> gLoaded;
 
 const QString kFolder = QStringLiteral("금융결제원자동이체");
-
-void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
-
-template <class W>
-W* place(W* w, const char* name, double left, double top, double width, double height, bool shown = true) {
-    w->setObjectName(QString::fromLatin1(name));
-    setTwips(w, left, top, width, height);
-    if (!shown) w->hide();
-    return w;
-}
 
 // "###,###,##0".
 QString amountText(qint64 n) {
@@ -71,7 +65,6 @@ xfrmCMSViri::xfrmCMSViri() : QWidget(nullptr, Qt::Window) {
     xCmdFind->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 990, 60, 1035, 375);
-    xTxtFind->installEventFilter(this);
     lblViriNo2 = place(new QLabel(QStringLiteral("년월선택"), this), "lblViriNo2", 2460, 150, 735, 315);
     xDtJobYear = place(new QDateEdit(this), "xDtJobYear", 3240, 75, 900, 360);
     xDtJobYear->setDisplayFormat(QStringLiteral("yyyy"));
@@ -279,27 +272,9 @@ void xfrmCMSViri::xCmdIPCheck_Click() {
     });
 }
 
-void xfrmCMSViri::Form_Resize() {
-    if (isMinimized()) return;
-    const double w = pxToTwips(width()), h = pxToTwips(height());
-    if (w - 100 > 50) xGrdSMS2->resize(twipsToPx(w - 300), xGrdSMS2->height());
-    if (h - 1000 > 100) {
-        const double listHeight = h - topTwips(xGrdSMS2) - heightTwips(xCmdExcel) - 1000;
-        if (listHeight <= 0) return;  // a step that cannot be made is passed over
-        xGrdSMS2->resize(xGrdSMS2->width(), twipsToPx(listHeight));
-        const double excelTop = topTwips(xGrdSMS2) + heightTwips(xGrdSMS2) + 60;
-        moveTwips(xCmdExcel, leftTwips(xCmdExcel), excelTop);
-        moveTwips(Frame1, leftTwips(Frame1), excelTop - 60);
-    }
-}
+void xfrmCMSViri::Form_Resize() { cmsScreen::listFollowsWindow(*this, xGrdSMS2, xCmdExcel, Frame1); }
 
 void xfrmCMSViri::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-bool xfrmCMSViri::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == xTxtFind && event->type() == QEvent::KeyPress)
-        return grid->xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched, event);
 }

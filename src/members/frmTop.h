@@ -385,12 +385,11 @@ public:
     QMenu* mnuJipK = nullptr;     // "집계"
     QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
     QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
-    // The list export: the Excel button, the hidden button whose tag tells the
-    // column order window who opened it, and the print selection they build.
+    // The list export: the Excel button and the hidden button whose tag tells
+    // the column order window who opened it.
     QToolButton* xCmdExcel = nullptr;
     QPushButton* xCmdHangSet = nullptr;  // hidden; "Tag"
     void xCmdExcel_Click();
-    void BuildPrintSelection();
     void buildReportMenu();  // after the file menu's own items
     void xCmdKaeNae_Click();
     void xCmdAll_Click();

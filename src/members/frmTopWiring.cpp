@@ -18,6 +18,7 @@
 #include "transfer/reports/ZipCounts.h"
 #include "transfer/reports/xFrmHangSet.h"
 #include "members/DbOpen.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Twips.h"
 
 #include <QAction>
@@ -93,6 +94,7 @@ public:
         top_.xFrame->setVisible(shown);
     }
     QString fieldCaption(int n) const override { return top_.Label1[n]->text(); }
+    void setPrintTag(const QString& tag) override { top_.xCmdPrint->setProperty("Tag", tag); }
 
     // ListExportHost
     QStringList listColumnEntries() const override {
@@ -102,7 +104,7 @@ public:
     }
     int listColumnChoice(int column) const override { return top_.xCboItem[column]->currentIndex(); }
     QVector<dao::Bookmark> selectedRows() const override { return top_.DBGrid1->SelBookmarks; }
-    void buildPrintSelection() override { top_.BuildPrintSelection(); }
+    void buildPrintSelection() override { ::BuildPrintSelection(top_.printHost()); }
     void setHangSetTag(const QString& tag) override { top_.xCmdHangSet->setProperty("Tag", tag); }
     void copyMemberTemplate(const QString& path) override { DbOpen::copyTemplate(path); }
 
@@ -134,7 +136,6 @@ void frmTop::buildReportMenu() {
     xCmdExcel->setText(QStringLiteral("엑셀"));
     xCmdExcel->setToolTip(QStringLiteral("엑셀로 선택된 데이타를 보냅니다."));
     xCmdExcel->setAutoRaise(true);
-    setTwips(xCmdExcel, 8340, 7200, 480, 480);
     connect(xCmdExcel, &QToolButton::clicked, this, [this] { xCmdExcel_Click(); });
     xCmdHangSet = new QPushButton(xFrame);
     xCmdHangSet->setObjectName(QStringLiteral("xCmdHangSet"));

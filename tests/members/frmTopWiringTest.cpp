@@ -10,9 +10,12 @@
 #include "platform/ui/Ui.h"
 #include "platform/xl/SheetReader.h"
 #include "shared/Account.h"
+#include "shared/DbPath.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 #include "shared/AppTitle.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -245,6 +248,7 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
     EXPECT_EQ(counts.text(4, 1), QStringLiteral("총계 :"));
     EXPECT_EQ(counts.text(4, 2), QStringLiteral("4"));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(s.top->xCmdPrint->property("Tag").toString(), QStringLiteral("1")) << "the kept list position";
     EXPECT_FALSE(gBusy);
     EXPECT_FALSE(s.top->DBGrid1->isHidden());
     EXPECT_FALSE(s.top->xFrame->isHidden());
@@ -253,9 +257,9 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
 TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow) {
     WiredScreen s;
     gUserId = QStringLiteral("tester");
+    gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + QDir::separator();
     Gm::setWorkTableNames(gUserId);
     Gm::gsTableDefX_Select(s.top->Data1->Recordset);
-    // A member outside the list who shares a selected member's number.
     s.selectTwo();  // rows 3 and 1: 회원3, 회원1
     QStringList shown;
     QString tag;
@@ -275,7 +279,8 @@ TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow)
     EXPECT_EQ(tag, QStringLiteral("Excel"));
     EXPECT_TRUE(busy);
     EXPECT_FALSE(gBusy);
-    EXPECT_EQ(copied, (QList<qint64>{1003, 1001}));
+    std::sort(copied.begin(), copied.end());  // the work table keeps no selection order
+    EXPECT_EQ(copied, (QList<qint64>{1001, 1003}));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1) << "the last selected row, where the selection left the list";
     const QString idx = gWorkIdxTable.trimmed();
     EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(idx)).toInt(), 4);
@@ -293,5 +298,6 @@ TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow)
     gRsSelect.Close();
     gDbWork.Close();
     gUserId.clear();
+    gDbPath.clear();
     gRsWork = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "shell/frmWebRemote.h"
 
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "platform/sys/Sys.h"
 #include "platform/AppError.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,12 @@ TEST_F(frmWebRemoteTest, AFailedResizeIsPassedOverWithoutAWord) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.size(), f.minimumSize()) << "a fixed border";
+}
+
+TEST_F(frmWebRemoteTest, NothingIsClippedOrCovered) {
+    frmWebRemote f;
+    layout::show(f);
+    EXPECT_THAT(layout::problems(&f), ::testing::IsEmpty());
 }
 
 TEST_F(frmWebRemoteTest, ExitClosesAtOnce) {

@@ -7,6 +7,7 @@
 #include "shared/Account.h"
 #include "shared/DbPath.h"
 #include "shared/MemberState.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 #include "transfer/reports/ListExportHost.h"
 

@@ -11,6 +11,7 @@
 #include "shared/MemberState.h"
 #include "shared/PassOver.h"
 #include "shared/SafeName.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 
 #include <QApplication>

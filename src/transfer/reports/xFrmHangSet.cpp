@@ -9,6 +9,7 @@
 #include "shared/SettingsFile.h"
 #include "shared/Twips.h"
 #include "shared/WaitCursor.h"
+#include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 #include "transfer/reports/ListColumnOrder.h"
 #include "transfer/reports/ListExport.h"
