@@ -16,6 +16,7 @@ packages=(
   clang libclang-rt-14-dev
   qt6-translations-l10n openbox imagemagick
   unzip libreoffice-calc-nogui
+  libqt6sql6-odbc unixodbc tdsodbc libsqliteodbc
 )
 
 missing=()
