@@ -13,6 +13,7 @@
 #include "shared/PassOver.h"
 #include "shared/Twips.h"
 #include "sms/AccountStore.h"
+#include "sms/frmServer.h"
 #include "sms/frmSms.h"
 
 #include <QCheckBox>
@@ -255,8 +256,9 @@ bool frmMember::consoleEntryOpens() const {
 
 void frmMember::xTxtMember_DblClick(int index) {
     trap(kSource, "xTxtMember_DblClick", [&] {
-        // The operator's account console opens from here once it is built.
         if (index != 7 || !consoleEntryOpens()) return;
+        frmServer console(this);
+        ui::showModal(console);
     });
 }
 

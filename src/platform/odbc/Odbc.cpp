@@ -83,7 +83,14 @@ Connection::~Connection() {
 }
 
 QList<QVariantList> Connection::query(const QString& sql, const QVariantList& params) {
+    QStringList columns;
+    return query(sql, params, columns);
+}
+
+QList<QVariantList> Connection::query(const QString& sql, const QVariantList& params, QStringList& columns) {
     QSqlQuery q = impl_->run(sql, params);
+    columns.clear();
+    for (int c = 0; c < q.record().count(); ++c) columns << q.record().fieldName(c);
     QList<QVariantList> rows;
     while (q.next()) {
         QVariantList row;

@@ -46,6 +46,8 @@ public:
 
     // The rows of a statement that returns rows.
     QList<QVariantList> query(const QString& sql, const QVariantList& params = {});
+    // The same with the names of the columns in their order.
+    QList<QVariantList> query(const QString& sql, const QVariantList& params, QStringList& columns);
     // The first column of the first row, null when there is none.
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Rows changed.
