@@ -1,0 +1,11 @@
+#pragma once
+// Plugs the giro kind into the print-kind dialog: kind 15 opens frmViri for
+// the style chosen there.
+class ViriScreen;
+
+namespace GiroKindWindow {
+
+// The main screen lives as long as the program; it must outlive the entry.
+void install(const ViriScreen& screen);
+
+}  // namespace GiroKindWindow
