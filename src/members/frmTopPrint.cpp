@@ -7,15 +7,21 @@
 #include "members/MemberList.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintSelection.h"
+#include "print/giro/GiroKind.h"
+#include "print/giro/frmViri.h"
+
+#include <QDateEdit>
+#include <QLabel>
 
 #include <QAction>
 #include <QListWidget>
 #include <QStyle>
 #include <QToolButton>
 
-class PrintTools : public QObject, public PrintHost {
+class PrintTools : public QObject, public PrintHost, public ViriScreen {
 public:
-    explicit PrintTools(frmTop& top) : QObject(&top), top_(top) {}
+    explicit PrintTools(frmTop& top) : QObject(&top), top_(top) { GiroKindWindow::install(*this); }
+    ~PrintTools() override { GiroKindWindow::uninstall(*this); }
 
     long selectedCount() const override { return top_.DBGrid1->SelBookmarks.size(); }
     QVector<dao::Bookmark> selection() const override { return top_.DBGrid1->SelBookmarks; }
@@ -32,6 +38,13 @@ public:
     }
     void hideGroupList() override { top_.listGroup->hide(); }
     bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
+
+    QString fieldCaption(int n) const override {
+        return n >= 0 && n < int(top_.Label1.size()) && top_.Label1[n] ? top_.Label1[n]->text() : QString();
+    }
+    QString workYear() const override {
+        return top_.xDtJobYear ? top_.xDtJobYear->property("Tag").toString() : QString();
+    }
 
 private:
     frmTop& top_;

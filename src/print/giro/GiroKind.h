@@ -7,5 +7,7 @@ namespace GiroKindWindow {
 
 // The main screen lives as long as the program; it must outlive the entry.
 void install(const ViriScreen& screen);
+// Takes the entry away when it is still this screen's.
+void uninstall(const ViriScreen& screen);
 
 }  // namespace GiroKindWindow

@@ -13,6 +13,7 @@
 #include "shared/UserInfo.h"
 #include "shared/WaitCursor.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,10 +90,18 @@ void frmViri::buildControls() {
     label(frame, QStringLiteral("mm"), 4470, 1170, 330);
 
     // The boxes sit in the blanks of their labels, before the "%".
-    label(frame, QStringLiteral("납기후 금액        %"), 120, 1590, 2300);
-    xTxtOver = box(frame, "xTxtOver", 1260, 1560, 600);
-    label(frame, QStringLiteral("연체지로 연체료율        %"), 2520, 1590, 2700);
-    txtPersent = box(frame, "txtPersent", 4140, 1560, 600);
+    const auto inBlanks = [](QLabel* lb, QLineEdit* e, const QString& words) {
+        const QFontMetrics fm(lb->font());
+        const int x = lb->x() + fm.horizontalAdvance(words + u' ');
+        const int end = lb->x() + fm.horizontalAdvance(lb->text().chopped(1)) - 1;
+        e->setGeometry(x, lb->y() - 3, std::max(24, end - x), lb->height() + 6);
+    };
+    auto* overLabel = label(frame, QStringLiteral("납기후 금액        %"), 120, 1590, 2300);
+    xTxtOver = box(frame, "xTxtOver", 0, 0, 0);
+    inBlanks(overLabel, xTxtOver, QStringLiteral("납기후 금액"));
+    auto* rateLabel = label(frame, QStringLiteral("연체지로 연체료율        %"), 2520, 1590, 2700);
+    txtPersent = box(frame, "txtPersent", 0, 0, 0);
+    inBlanks(rateLabel, txtPersent, QStringLiteral("연체지로 연체료율"));
 
     auto* kind = new QGroupBox(QStringLiteral("지로종류"), frame);
     setTwips(kind, 120, 1980, 5070, 720);
@@ -102,6 +111,8 @@ void frmViri::buildControls() {
         setTwips(xOptOcr_[i], 120 + i * 900, 300, 840, 330);
         connect(xOptOcr_[i], &QRadioButton::clicked, this, [this, i] { xOptOcr_Click(i); });
     }
+    auto* kinds_ = new QButtonGroup(this);
+    for (auto* b : xOptOcr_) kinds_->addButton(b);
     xOptOcr_[0]->setChecked(true);
     lblOcrPos = label(kind, QStringLiteral("가로 세로"), 2880, 330, 900);
     txtLeftOcr = box(kind, "txtLeftOcr", 3780, 300, 600);
@@ -114,6 +125,8 @@ void frmViri::buildControls() {
         optPaper_[i] = new QRadioButton(QString::fromUtf8(papers[i]), frame);
         setTwips(optPaper_[i], 120 + (i % 3) * 1710, 2820 + (i / 3) * 420, 1680, 330);
     }
+    auto* papers_ = new QButtonGroup(this);
+    for (auto* b : optPaper_) papers_->addButton(b);
     optPaper_[0]->setChecked(true);
 
     SSTab1 = new QTabWidget(this);
@@ -350,6 +363,16 @@ GiroSettings frmViri::settings() const {
     return s;
 }
 
+GiroOcrLine::Context frmViri::ocrContext() const {
+    return {txtOcr[0]->text(), cboMonth->currentIndex(), screen_.workYear(), gUserInfo[0], gUserId};
+}
+
+QString pfOCR(const QString& code, const QString& amount) {
+    const auto* window = dynamic_cast<const frmViri*>(&loaded(gPrintWindows.frmViri, "frmViri"));
+    if (!window) throw AppError(364, QStringLiteral("frmViri is not loaded"));
+    return GiroOcrLine::pfOCR(code, amount, window->ocrContext());
+}
+
 bool frmViri::optPaper(int index) const { return index >= 0 && index < 8 && optPaper_[index]->isChecked(); }
 QString frmViri::txtHeight() const { return txtHeight_->text(); }
 bool frmViri::xChkOld() const { return xChkOld_->isChecked(); }
@@ -523,12 +546,24 @@ QString frmViri::rowContent() const {
     return GiroCatalogue::content(catalogue, cboItem->currentIndex(), txtInput->isVisible(), txtInput->text());
 }
 
-void frmViri::writeRow() {
-    data1_->setValue(0, txtTop->text());
-    data1_->setValue(1, txtLeft->text());
-    data1_->setValue(2, rowContent());
-    data1_->setValue(3, cboFont->currentText());
-    data1_->Update();
+void frmViri::writeRow(bool add) {
+    dao::Recordset& rs = *data1_;
+    updating_ = true;
+    try {
+        if (add) rs.AddNew();
+        else rs.Edit();
+        rs.setValue(0, txtTop->text());
+        rs.setValue(1, txtLeft->text());
+        rs.setValue(2, rowContent());
+        rs.setValue(3, cboFont->currentText());
+        rs.Update();
+    } catch (...) {
+        // A row the database refused is dropped, not left half-written.
+        passOver([&] { rs.CancelUpdate(); });
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
 }
 
 void frmViri::CmdButton_Click(int index) {
@@ -550,32 +585,14 @@ void frmViri::CmdButton_Click(int index) {
         if (!data1_) return;
         dao::Recordset& rs = *data1_;
         if (index == 0) {
-            updating_ = true;
-            try {
-                rs.AddNew();
-                writeRow();
-            } catch (...) {
-                passOver([&] { rs.CancelUpdate(); });
-                updating_ = false;
-                throw;
-            }
-            updating_ = false;
+            writeRow(true);
             model_->reload();
             rs.MoveLast();
             DBGrid1->setCurrentIndex(model_->index(rs.AbsolutePosition(), 0));
             Data1_Reposition();
         } else if (index == 1) {
             if (rs.AbsolutePosition() < 0) return;
-            updating_ = true;
-            try {
-                rs.Edit();
-                writeRow();
-            } catch (...) {
-                passOver([&] { rs.CancelUpdate(); });
-                updating_ = false;
-                throw;
-            }
-            updating_ = false;
+            writeRow(false);
             model_->reloadRow(rs.AbsolutePosition());
         } else if (index == 2) {
             const int at = rs.AbsolutePosition();

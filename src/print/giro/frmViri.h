@@ -3,6 +3,7 @@
 // stays loaded under the preview, which reads it through ViriWindow.
 #include "platform/dao/Dao.h"
 #include "print/engine/PrintWindows.h"
+#include "print/giro/GiroOcrLine.h"
 #include "print/giro/GiroSettings.h"
 
 #include <QDialog>
@@ -45,6 +46,9 @@ public:
     QString txtHeight() const override;
     bool xChkOld() const override;
     bool xOptOcr(int index) const override;
+
+    // What the OCR line reads of this window and the main screen.
+    GiroOcrLine::Context ocrContext() const;
 
     // The editor's rows; null before the layout database opened.
     dao::Recordset* Data1() { return data1_.get(); }
@@ -114,7 +118,8 @@ private:
     void LoadGiroOcrSettings();
     void apply(const GiroSettings& s);
     QString rowContent() const;
-    void writeRow();
+    // Adds a row or writes the current one from the boxes.
+    void writeRow(bool add);
     void showRow();
 
     const ViriScreen& screen_;
@@ -128,3 +133,7 @@ private:
     bool setUp_ = false;
     bool unloaded_ = false;
 };
+
+// The OCR line of a slip, from the loaded giro settings window; error 364
+// when it is not loaded.
+QString pfOCR(const QString& code, const QString& amount);

@@ -114,6 +114,15 @@ TEST_F(frmViriTest, SettingsGiveTypedValuesAndReopenShowsThem) {
     EXPECT_EQ(w->xDtTax->date(), QDate(2024, 3, 25));
 }
 
+TEST_F(frmViriTest, OcrLineReadsTheLoadedWindow) {
+    EXPECT_THROW(pfOCR(QStringLiteral("1005"), QStringLiteral("12000")), AppError);
+    auto w = open(0);
+    w->txtOcr[0]->setText(QStringLiteral("6029158"));
+    w->cboMonth->setCurrentIndex(2);
+    EXPECT_EQ(pfOCR(QStringLiteral("1005"), QStringLiteral("12000")),
+              QStringLiteral("<6029158+          +10052024030+     +120003< <11<"));
+}
+
 TEST_F(frmViriTest, InstalmentBoxShowsOnlyWhenOpenedWithCarryOver) {
     {
         auto w = open(0);
