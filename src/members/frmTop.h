@@ -455,6 +455,13 @@ public:
     class ChangeTools* changeTools = nullptr;
     friend class ChangeTools;
     void buildChangeTools();
+    // The clean-up jobs: "Null 데이타 제거" (파  일), "모든 필드의 좌우스페이스
+    // 지우기" (옵  션).
+    QAction* mnuNull = nullptr;
+    QAction* mnuSpace = nullptr;
+    void buildCleanupMenus();
+    void mnuNull_Click();
+    void mnuSpace_Click();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick

@@ -1,0 +1,120 @@
+#include "maintenance/CleanupJobs.h"
+
+#include "maintenance/AmountFields.h"
+#include "shared/ErrLog.h"
+#include "shared/Gm.h"
+#include "shared/WaitCursor.h"
+#include "shared/frmMsg.h"
+
+#include <QStringList>
+#include <optional>
+
+namespace Maintenance {
+
+namespace {
+
+// The list's rows as they stand, read before anything is written.
+QVector<QVariantList> rowsOf(dao::Recordset& list) {
+    QVector<QVariantList> rows;
+    for (list.MoveFirst(); !list.isEOF(); list.MoveNext()) rows << list.Values();
+    return rows;
+}
+
+// Writes the changed columns of one member under its own savepoint.
+void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const QVariantList& before,
+                 const QVariantList& after, const std::function<void()>& more) {
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i + 1 < fields.size(); ++i)
+        if (after[i] != before[i] || after[i].isNull() != before[i].isNull()) {
+            sets << dao::quoteName(fields[i].name) + QStringLiteral(" = ?");
+            values << after[i];
+        }
+    dao::Transaction one(db);
+    if (more) more();
+    if (!sets.isEmpty()) {
+        values << before.last();
+        db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u',')), values);
+    }
+    one.commit();
+}
+
+// The job's walk: the note, busy, one transaction, and the list re-read.
+int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, const char* procedure,
+         const std::function<void()>& reopen,
+         const std::function<void(const QVector<dao::FieldDef>&, const QVariantList&)>& member) {
+    if (list.RecordCount() == 0) return 0;
+    frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
+    busy = true;
+    int failed = 0;
+    try {
+        const QVector<dao::FieldDef> fields = list.FieldDefs();
+        const QVector<QVariantList> rows = rowsOf(list);
+        dao::Transaction all(db);
+        for (const QVariantList& row : rows) {
+            try {
+                member(fields, row);
+            } catch (const std::exception& e) {
+                ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), e);
+                ++failed;
+            }
+        }
+        all.commit();
+        if (reopen) reopen();
+    } catch (...) {
+        busy = false;
+        frmMsg::Unload();
+        throw;
+    }
+    busy = false;
+    frmMsg::Unload();
+    return failed;
+}
+
+QString plain(double n) { return QString::number(n, 'f', 0); }
+
+}  // namespace
+
+int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool customerTotals,
+               const std::function<void()>& reopen) {
+    WaitCursor wait;
+    return walk(db, list, busy, "Null 데이타 제거중...", "mnuNull_Click", reopen,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    const auto index = [&](const char* name) {
+                        for (int i = 0; i < fields.size(); ++i)
+                            if (fields[i].name == QString::fromUtf8(name)) return i;
+                        return -1;
+                    };
+                    for (int i = 0; i + 1 < fields.size(); ++i)
+                        if (after[i].isNull()) after[i] = fields[i].isText() ? QVariant(QString()) : QVariant(0);
+                    for (const char* postal : {"우편번호1", "우편번호2"}) {
+                        const int c = index(postal);
+                        if (c < 0) continue;
+                        const QString t = Gm::Trim(after[c].toString());
+                        if (t.size() == 4) after[c] = u'0' + t;
+                    }
+                    if (customerTotals) {
+                        const auto at = [&](const char* n) { return after[index(n)]; };
+                        after[index("전화1")] = plain(amountOf(at("전화5")) + amountOf(at("전화3")));
+                        after[index("전화2")] = plain(amountOf(at("홈페이지")) + amountOf(at("전화4")));
+                    }
+                    writeMember(db, fields, row, after, [&] {
+                        db.Execute(QStringLiteral("UPDATE 금액 SET 납입날짜 = '' WHERE 회원번호 = ? AND 납입여부 = 0 "
+                                                  "AND 납입날짜 IS NOT NULL AND 납입날짜 <> ''"),
+                                   {row.last()});
+                    });
+                });
+}
+
+int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen) {
+    return walk(db, list, busy, "전체 필드 스페이스 제거중...", "mnuSpace_Click", reopen,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    for (int i = 0; i < 20 && i + 1 < fields.size(); ++i)
+                        if (!after[i].isNull()) after[i] = Gm::Trim(after[i].toString());
+                    writeMember(db, fields, row, after, {});
+                });
+}
+
+}  // namespace Maintenance

@@ -1,0 +1,26 @@
+#pragma once
+// The clean-up jobs of the main screen's menus over the member list: empty
+// values (mnuNull_Click) and blanks (mnuSpace_Click). Like SumAmountFields
+// they take the database, the list, the busy flag and the list's refresh.
+//
+// Each job runs in one transaction, each member under its own savepoint: a
+// member that cannot be written is logged (Top, the procedure) and counted;
+// an error that ends the job rolls everything back and is passed on.
+#include "platform/dao/Dao.h"
+
+#include <functional>
+
+namespace Maintenance {
+
+// Nulls become "" (text, memo) or 0; unpaid dues rows lose their date; a
+// four-character postal code gets its leading 0; in the customer's data
+// files 전화1 = 전화5 + 전화3 and 전화2 = 홈페이지 + 전화4. Returns the members
+// that failed.
+int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool customerTotals,
+               const std::function<void()>& reopen);
+
+// Leading and trailing blanks off the columns 0..19. Returns the members
+// that failed.
+int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen);
+
+}  // namespace Maintenance

@@ -1,0 +1,131 @@
+#include "maintenance/CleanupJobs.h"
+
+#include "MemberFixture.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Members {
+    TempHome home;
+    QString path = home.file(QStringLiteral("m.mdb"));
+    dao::Database db;
+    dao::Recordset list;
+    bool busy = false;
+    int reopened = 0;
+    Members() {
+        {
+            dao::Database made = dao::Database::Create(path);
+            fixture::createMemberTables(made);
+        }
+        dao::OpenOptions o;
+        o.busyTimeoutMs = 100;
+        db = dao::Database::Open(path, o);
+    }
+    void open(const QString& where = {}) {
+        list = db.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 %1 ORDER BY codeman").arg(where));
+    }
+    std::function<void()> reopen() {
+        return [this] { ++reopened; };
+    }
+    QVariant at(qint64 codeman, const char* column) {
+        return db.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(dao::quoteName(QString::fromUtf8(column))),
+                         {codeman});
+    }
+};
+
+}  // namespace
+
+TEST(CleanupJobs, NullsPostalCodesAndUnpaidDates) {
+    Members m;
+    fixture::addMember(m.db, 1, {{"성명", QVariant()}, {"우편번호1", QStringLiteral("4567")}, {"우편번호2", QStringLiteral(" 4567 ")},
+                                 {"메모1", QVariant()}});
+    fixture::addMember(m.db, 2, {{"우편번호1", QStringLiteral("04567")}, {"우편번호2", QStringLiteral("123-456")}});
+    fixture::addDues(m.db, 1, 2024, 0, 10000, 0, QStringLiteral("2019.05.10"));
+    fixture::addDues(m.db, 1, 2024, 1, 10000, 1, QStringLiteral("2019.05.11"));
+    m.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (1, 2024, 2, 0, 0, NULL)"));
+    m.open();
+    EXPECT_EQ(Maintenance::ClearNulls(m.db, m.list, m.busy, false, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "성명"), QVariant(QString()));
+    EXPECT_FALSE(m.at(1, "메모1").isNull());
+    EXPECT_EQ(m.at(1, "우편번호1").toString(), QStringLiteral("04567"));
+    EXPECT_EQ(m.at(1, "우편번호2").toString(), QStringLiteral("04567"));
+    EXPECT_EQ(m.at(2, "우편번호1").toString(), QStringLiteral("04567"));
+    EXPECT_EQ(m.at(2, "우편번호2").toString(), QStringLiteral("123-456"));
+    const auto date = [&](int month) {
+        return m.db.Scalar(QStringLiteral("SELECT 납입날짜 FROM 금액 WHERE 회원번호 = 1 AND 월 = ?"), {month});
+    };
+    EXPECT_EQ(date(0).toString(), QString());
+    EXPECT_EQ(date(1).toString(), QStringLiteral("2019.05.11"));
+    EXPECT_TRUE(date(2).isNull());
+    EXPECT_EQ(m.reopened, 1);
+    EXPECT_FALSE(m.busy);
+    // A second run changes nothing more.
+    m.open();
+    Maintenance::ClearNulls(m.db, m.list, m.busy, false, m.reopen());
+    EXPECT_EQ(m.at(1, "우편번호1").toString(), QStringLiteral("04567"));
+}
+
+TEST(CleanupJobs, CustomerTotalsOnlyInTheCustomersFiles) {
+    struct Case {
+        const char* tel5;
+        const char* tel3;
+        const char* tel1;
+    };
+    const Case cases[] = {{"10000", "5000원", "15000"}, {"-300", "", "-300"}, {"", "", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tel1);
+        for (bool totals : {true, false}) {
+            Members m;
+            fixture::addMember(m.db, 1, {{"전화5", QString::fromUtf8(c.tel5)}, {"전화3", QString::fromUtf8(c.tel3)},
+                                         {"전화1", QStringLiteral("02")}, {"전화2", QStringLiteral("03")}});
+            m.open();
+            Maintenance::ClearNulls(m.db, m.list, m.busy, totals, m.reopen());
+            EXPECT_EQ(m.at(1, "전화1").toString(), totals ? QString::fromUtf8(c.tel1) : QStringLiteral("02"));
+            EXPECT_EQ(m.at(1, "전화2").toString(), totals ? QStringLiteral("0") : QStringLiteral("03"));
+        }
+    }
+}
+
+TEST(CleanupJobs, TrimmingTakesTheFirstTwentyColumnsOfTheListedMembers) {
+    Members m;
+    fixture::addMember(m.db, 1, {{"성명", QStringLiteral(" 홍 길동 ")}, {"그룹", QStringLiteral(" 가족")},
+                                 {"참고1", QStringLiteral(" 그대로 ")}, {"직책", QVariant()}});
+    fixture::addMember(m.db, 2, {{"성명", QStringLiteral(" 다른이 ")}});
+    m.open(QStringLiteral("WHERE codeman = 1"));
+    EXPECT_EQ(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "성명").toString(), QStringLiteral("홍 길동"));
+    EXPECT_EQ(m.at(1, "그룹").toString(), QStringLiteral("가족"));
+    EXPECT_EQ(m.at(1, "참고1").toString(), QStringLiteral(" 그대로 "));
+    EXPECT_TRUE(m.at(1, "직책").isNull());
+    EXPECT_EQ(m.at(2, "성명").toString(), QStringLiteral(" 다른이 "));
+    EXPECT_EQ(m.reopened, 1);
+}
+
+TEST(CleanupJobs, AnEmptyListDoesNothingAndAFailedMemberIsCounted) {
+    Members m;
+    m.open();
+    EXPECT_EQ(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), 0);
+    EXPECT_EQ(m.reopened, 0);
+    fixture::addMember(m.db, 1, {{"성명", QStringLiteral(" 가 ")}});
+    fixture::addMember(m.db, 2, {{"성명", QStringLiteral(" 불량 ")}});
+    m.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 회원명부 WHEN NEW.성명 = '불량' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    m.open();
+    EXPECT_EQ(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), 1);
+    EXPECT_EQ(m.at(1, "성명").toString(), QStringLiteral("가"));
+    EXPECT_EQ(m.at(2, "성명").toString(), QStringLiteral(" 불량 "));
+}
+
+TEST(CleanupJobs, ALockedFileChangesNothing) {
+    Members m;
+    fixture::addMember(m.db, 1, {{"성명", QStringLiteral(" 가 ")}});
+    m.open();
+    dao::Database other = dao::Database::Open(m.path);
+    other.BeginTrans();  // another computer writing
+    EXPECT_THROW(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), AppError);
+    other.Rollback();
+    EXPECT_EQ(m.at(1, "성명").toString(), QStringLiteral(" 가 "));
+    EXPECT_FALSE(m.busy);
+}
