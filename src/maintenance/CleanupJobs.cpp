@@ -39,10 +39,12 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
     one.commit();
 }
 
-// The job's walk: the note, busy, one transaction, and the list re-read.
+// The job's walk: the note (again at every member when noteEach), busy, one
+// transaction, and the list re-read.
 int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, const char* procedure,
          const std::function<void()>& reopen,
-         const std::function<void(const QVector<dao::FieldDef>&, const QVariantList&)>& member) {
+         const std::function<void(const QVector<dao::FieldDef>&, const QVariantList&)>& member,
+         bool noteEach = false) {
     if (list.RecordCount() == 0) return 0;
     frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
     busy = true;
@@ -52,6 +54,7 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
         const QVector<QVariantList> rows = rowsOf(list);
         dao::Transaction all(db);
         for (const QVariantList& row : rows) {
+            if (noteEach) frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
             try {
                 member(fields, row);
             } catch (const std::exception& e) {
@@ -105,6 +108,59 @@ int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool custome
                                    {row.last()});
                     });
                 });
+}
+
+QString provinceCode(const QString& address) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"경기", "031"}, {"강원", "033"}, {"충남", "041"}, {"충북", "043"},
+        {"경남", "055"}, {"경북", "054"}, {"전남", "061"}, {"전북", "063"},
+    };
+    const QString head = address.left(2);
+    for (const auto& [province, code] : table)
+        if (address.size() >= 2 && head == QString::fromUtf8(province)) return QString::fromUtf8(code);
+    return {};
+}
+
+QString upgradedNumber(const QString& number, const QString& code) {
+    if (number.isEmpty() || (number[0] != u'0' && number[0] != u'(')) return number;
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i < number.size(); ++i)
+        if (number[i] == u'-' || number[i] == u')') {
+            cut = i;
+            break;
+        }
+    // No prefix to take away: the number stays as it is.
+    if (cut < 0) return number;
+    const QString prefix = number.left(cut);
+    if (prefix.size() < 4) return number;
+    // A personal 050x number carries no area code.
+    if (prefix.startsWith(QLatin1String("050")) || prefix.startsWith(QLatin1String("(050"))) return number;
+    return code + u'-' + number.mid(cut + 1);
+}
+
+int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& refresh) {
+    return walk(db, list, busy, "DDD 번호 변환 중....", "mnuTelChange_Click", refresh,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    const auto index = [&](const char* name) {
+                        for (int i = 0; i < fields.size(); ++i)
+                            if (fields[i].name == QString::fromUtf8(name)) return i;
+                        return -1;
+                    };
+                    const auto upgrade = [&](const char* address, std::initializer_list<const char*> numbers) {
+                        const QVariant a = row.value(index(address));
+                        if (a.isNull() || a.toString().isEmpty()) return;
+                        const QString code = provinceCode(a.toString());
+                        if (code.isEmpty()) return;
+                        for (const char* n : numbers) {
+                            const int c = index(n);
+                            if (c >= 0 && !after[c].isNull()) after[c] = upgradedNumber(after[c].toString(), code);
+                        }
+                    };
+                    upgrade("주소11", {"전화1", "전화3"});
+                    upgrade("주소21", {"전화2"});
+                    writeMember(db, fields, row, after, {});
+                }, true);
 }
 
 int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen) {

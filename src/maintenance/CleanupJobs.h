@@ -23,4 +23,17 @@ int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool custome
 // that failed.
 int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen);
 
+// Numbers that still begin with an area code of four or more characters
+// get the three-digit code of the member's province: 전화1 and 전화3 by
+// 주소11, 전화2 by 주소21. refresh shows the saved numbers in the list
+// without rebuilding its query. Returns the members that failed.
+int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& refresh);
+
+// The province's area code by the address's first two characters, "" for none.
+QString provinceCode(const QString& address);
+// The number with the area code in place of its long prefix, or the number
+// as it stands when it carries a short code, no prefix, or a personal
+// 050 number.
+QString upgradedNumber(const QString& number, const QString& code);
+
 }  // namespace Maintenance

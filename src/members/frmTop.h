@@ -459,7 +459,9 @@ public:
     // 지우기" (옵  션).
     QAction* mnuNull = nullptr;
     QAction* mnuSpace = nullptr;
+    QAction* mnuTelChange = nullptr;  // "DDD업그레이드(세자리)" (찾  기)
     void buildCleanupMenus();
+    void mnuTelChange_Click();
     void mnuNull_Click();
     void mnuSpace_Click();
 

@@ -56,9 +56,22 @@ void frmTop::buildCleanupMenus() {
     mnuNull = mnuFile->addAction(QStringLiteral("Null 데이타 제거"));
     mnuNull->setObjectName(QStringLiteral("mnuNull"));
     connect(mnuNull, &QAction::triggered, this, [this] { mnuNull_Click(); });
+    mnuTelChange = mnuFind->addAction(QStringLiteral("DDD업그레이드(세자리)"));
+    mnuTelChange->setObjectName(QStringLiteral("mnuTelChange"));
+    connect(mnuTelChange, &QAction::triggered, this, [this] { mnuTelChange_Click(); });
     mnuSpace = mnuOption->addAction(QStringLiteral("모든 필드의 좌우스페이스 지우기"));
     mnuSpace->setObjectName(QStringLiteral("mnuSpace"));
     connect(mnuSpace, &QAction::triggered, this, [this] { mnuSpace_Click(); });
+}
+
+void frmTop::mnuTelChange_Click() {
+    trap("Top", "mnuTelChange_Click", [&] {
+        // The list shows the saved numbers; its query stays as it is.
+        reportFailed(Maintenance::UpgradeAreaCodes(gDbMember, Data1->Recordset, gBusy, [this] {
+            Data1->Recordset.Requery();
+            if (Data1->RecordCount() > 0) Data1->setAbsolutePosition(0);
+        }));
+    });
 }
 
 void frmTop::mnuNull_Click() {

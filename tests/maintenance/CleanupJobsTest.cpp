@@ -129,3 +129,46 @@ TEST(CleanupJobs, ALockedFileChangesNothing) {
     EXPECT_EQ(m.at(1, "성명").toString(), QStringLiteral(" 가 "));
     EXPECT_FALSE(m.busy);
 }
+
+TEST(CleanupJobs, AreaCodesFollowTheProvinceOfTheAddress) {
+    struct Case {
+        const char* address;
+        const char* number;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"경기 수원시", "0331-234-5678", "031-234-5678"}, {"경기 수원시", "(0331)234-5678", "031-234-5678"},
+        {"경기 수원시", "(031)234-5678", "031-234-5678"}, {"경기도 수원시", "0331-234-5678", "031-234-5678"},
+        {"경기 수원시", "02-123-4567", "02-123-4567"},    {"경기 수원시", "031-123-4567", "031-123-4567"},
+        {"경기 수원시", "011-123-4567", "011-123-4567"},  {"경기 수원시", "234-5678", "234-5678"},
+        {"경기 수원시", "0505-123-4567", "0505-123-4567"}, {"경기 수원시", "03312345678", "03312345678"},
+        {"충청남도 천안시", "0417-123-4567", "0417-123-4567"}, {" 경기", "0331-1", "0331-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString code = Maintenance::provinceCode(QString::fromUtf8(c.address));
+        const QString out = code.isEmpty() ? QString::fromUtf8(c.number) : Maintenance::upgradedNumber(QString::fromUtf8(c.number), code);
+        EXPECT_EQ(out, QString::fromUtf8(c.out));
+    }
+    Members m;
+    fixture::addMember(m.db, 1, {{"주소11", QStringLiteral("경기 수원시")}, {"전화1", QStringLiteral("0331-234-5678")},
+                                 {"전화3", QStringLiteral("(0331)222-3333")}, {"주소21", QStringLiteral("전북 전주시")},
+                                 {"전화2", QStringLiteral("0652-123-4567")}, {"전화4", QStringLiteral("0331-1-1")},
+                                 {"전화5", QStringLiteral("0331-1-2")}});
+    fixture::addMember(m.db, 2, {{"주소11", QString()}, {"전화1", QStringLiteral("0331-234-5678")},
+                                 {"주소21", QStringLiteral("강원 춘천시")}, {"전화2", QStringLiteral("0361-123-4567")}});
+    m.open();
+    EXPECT_EQ(Maintenance::UpgradeAreaCodes(m.db, m.list, m.busy, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "전화1").toString(), QStringLiteral("031-234-5678"));
+    EXPECT_EQ(m.at(1, "전화3").toString(), QStringLiteral("031-222-3333"));
+    EXPECT_EQ(m.at(1, "전화2").toString(), QStringLiteral("063-123-4567"));
+    EXPECT_EQ(m.at(1, "전화4").toString(), QStringLiteral("0331-1-1"));
+    EXPECT_EQ(m.at(1, "전화5").toString(), QStringLiteral("0331-1-2"));
+    EXPECT_EQ(m.at(2, "전화1").toString(), QStringLiteral("0331-234-5678"));
+    EXPECT_EQ(m.at(2, "전화2").toString(), QStringLiteral("033-123-4567"));
+    EXPECT_EQ(m.reopened, 1);
+    // A second run changes nothing more.
+    m.open();
+    Maintenance::UpgradeAreaCodes(m.db, m.list, m.busy, m.reopen());
+    EXPECT_EQ(m.at(1, "전화1").toString(), QStringLiteral("031-234-5678"));
+}
