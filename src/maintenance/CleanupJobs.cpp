@@ -6,7 +6,9 @@
 #include "shared/WaitCursor.h"
 #include "shared/frmMsg.h"
 
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace Maintenance {
@@ -44,7 +46,7 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
 int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, const char* procedure,
          const std::function<void()>& reopen,
          const std::function<void(const QVector<dao::FieldDef>&, const QVariantList&)>& member,
-         bool noteEach = false) {
+         bool noteEach = false, const std::function<void(const QVector<QVariantList>&)>& first = {}) {
     if (list.RecordCount() == 0) return 0;
     frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
     busy = true;
@@ -53,6 +55,7 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
         const QVector<dao::FieldDef> fields = list.FieldDefs();
         const QVector<QVariantList> rows = rowsOf(list);
         dao::Transaction all(db);
+        if (first) first(rows);
         for (const QVariantList& row : rows) {
             if (noteEach) frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
             try {
@@ -102,11 +105,17 @@ int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool custome
                         after[index("전화1")] = plain(amountOf(at("전화5")) + amountOf(at("전화3")));
                         after[index("전화2")] = plain(amountOf(at("홈페이지")) + amountOf(at("전화4")));
                     }
-                    writeMember(db, fields, row, after, [&] {
-                        db.Execute(QStringLiteral("UPDATE 금액 SET 납입날짜 = '' WHERE 회원번호 = ? AND 납입여부 = 0 "
-                                                  "AND 납입날짜 IS NOT NULL AND 납입날짜 <> ''"),
-                                   {row.last()});
-                    });
+                    writeMember(db, fields, row, after, {});
+                }, false, [&](const QVector<QVariantList>& rows) {
+                    // The unpaid dates of the listed members in one statement:
+                    // clearing a date cannot fail for one member alone.
+                    db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (codeman INTEGER PRIMARY KEY)"));
+                    db.Execute(QStringLiteral("DELETE FROM temp.listed"));
+                    for (const QVariantList& row : rows)
+                        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {row.last()});
+                    db.Execute(QStringLiteral("UPDATE 금액 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' "
+                                              "AND 회원번호 IN (SELECT codeman FROM temp.listed)"));
+                    db.Execute(QStringLiteral("DELETE FROM temp.listed"));
                 });
 }
 
@@ -161,6 +170,47 @@ int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const 
                     upgrade("주소21", {"전화2"});
                     writeMember(db, fields, row, after, {});
                 }, true);
+}
+
+QString postalKey(const QString& code) {
+    const auto digits = [](const QString& s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (code.size() == 6 && digits(code)) return code.left(3) + u'-' + code.right(3);
+    if (code.size() == 7 && code[3] == u'-' && digits(code.left(3)) && digits(code.right(3))) return code;
+    // Any other form (a five-digit code among them) would find another area's row.
+    return {};
+}
+
+int FillAddresses(dao::Database& db, dao::Recordset& list, bool& busy, const QString& registerPath,
+                  const std::function<void()>& reopen) {
+    WaitCursor wait;
+    if (list.RecordCount() == 0) return 0;
+    // The register by key, the first row of each key in index order.
+    QHash<QString, QString> addresses;
+    {
+        dao::Database zip = dao::Database::Open(registerPath);
+        dao::Recordset rs = zip.OpenRecordset(QStringLiteral("SELECT * FROM addr ORDER BY zipcode, rowid"),
+                                              dao::RecordsetType::Snapshot);
+        if (rs.FieldCount() < 4) dao::raise(dao::err::NoSuchItem, QStringLiteral("addr"));
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const QString key = rs.Value(0).toString();
+            if (addresses.contains(key)) continue;
+            addresses.insert(key, rs.Value(1).toString() + u' ' + rs.Value(2).toString() + u' ' + rs.Value(3).toString());
+        }
+    }
+    return walk(db, list, busy, "주소자동입력중 제거중...", "mnuNewJuso_Click", reopen,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    for (const auto& [line, code] : {std::pair{3, 5}, std::pair{6, 8}}) {
+                        if (line >= fields.size() || code >= fields.size()) continue;
+                        const QVariant l = row[line], c = row[code];
+                        if (l.isNull() || !l.toString().isEmpty() || c.isNull() || c.toString().isEmpty()) continue;
+                        const auto found = addresses.constFind(postalKey(c.toString()));
+                        if (found != addresses.constEnd()) after[line] = *found;
+                    }
+                    writeMember(db, fields, row, after, {});
+                });
 }
 
 int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen) {

@@ -29,6 +29,15 @@ int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::f
 // without rebuilding its query. Returns the members that failed.
 int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& refresh);
 
+// Address line 1 of a group whose line is "" and whose postal code is six
+// digits ("123456" or "123-456") becomes columns 2..4 of the register row of
+// that code (addr of the postal file at registerPath), joined by blanks.
+// Returns the members that failed.
+int FillAddresses(dao::Database& db, dao::Recordset& list, bool& busy, const QString& registerPath,
+                  const std::function<void()>& reopen);
+// The register key of a postal code, "" for one of another form.
+QString postalKey(const QString& code);
+
 // The province's area code by the address's first two characters, "" for none.
 QString provinceCode(const QString& address);
 // The number with the area code in place of its long prefix, or the number

@@ -460,7 +460,9 @@ public:
     QAction* mnuNull = nullptr;
     QAction* mnuSpace = nullptr;
     QAction* mnuTelChange = nullptr;  // "DDD업그레이드(세자리)" (찾  기)
+    QAction* mnuNewJuso = nullptr;    // "주소 자동입력(우편번호만 있을때)" (파  일)
     void buildCleanupMenus();
+    void mnuNewJuso_Click();
     void mnuTelChange_Click();
     void mnuNull_Click();
     void mnuSpace_Click();

@@ -6,6 +6,7 @@
 #include "maintenance/ChangeHost.h"
 #include "maintenance/CleanupJobs.h"
 #include "platform/ui/Ui.h"
+#include "postal/ZipDb.h"
 #include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
 #include "shared/DbPath.h"
@@ -59,6 +60,9 @@ void frmTop::buildCleanupMenus() {
     mnuTelChange = mnuFind->addAction(QStringLiteral("DDD업그레이드(세자리)"));
     mnuTelChange->setObjectName(QStringLiteral("mnuTelChange"));
     connect(mnuTelChange, &QAction::triggered, this, [this] { mnuTelChange_Click(); });
+    mnuNewJuso = mnuFile->addAction(QStringLiteral("주소 자동입력(우편번호만 있을때)"));
+    mnuNewJuso->setObjectName(QStringLiteral("mnuNewJuso"));
+    connect(mnuNewJuso, &QAction::triggered, this, [this] { mnuNewJuso_Click(); });
     mnuSpace = mnuOption->addAction(QStringLiteral("모든 필드의 좌우스페이스 지우기"));
     mnuSpace->setObjectName(QStringLiteral("mnuSpace"));
     connect(mnuSpace, &QAction::triggered, this, [this] { mnuSpace_Click(); });
@@ -71,6 +75,12 @@ void frmTop::mnuTelChange_Click() {
             Data1->Recordset.Requery();
             if (Data1->RecordCount() > 0) Data1->setAbsolutePosition(0);
         }));
+    });
+}
+
+void frmTop::mnuNewJuso_Click() {
+    trap("Top", "mnuNewJuso_Click", [&] {
+        reportFailed(Maintenance::FillAddresses(gDbMember, Data1->Recordset, gBusy, ZipDb::path(), [this] { RefreshJuso(); }));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -171,4 +172,36 @@ TEST(CleanupJobs, AreaCodesFollowTheProvinceOfTheAddress) {
     m.open();
     Maintenance::UpgradeAreaCodes(m.db, m.list, m.busy, m.reopen());
     EXPECT_EQ(m.at(1, "전화1").toString(), QStringLiteral("031-234-5678"));
+}
+
+TEST(CleanupJobs, AddressesFromTheRegisterForGroupsWithACodeOnly) {
+    Members m;
+    const QString zip = m.home.file(QStringLiteral("zipcode.mdb"));
+    {
+        dao::Database z = dao::Database::Create(zip);
+        z.Execute(QStringLiteral("CREATE TABLE addr (zipcode TEXT(7), Address TEXT(100), ddd TEXT(4), Addressorgorg TEXT(100))"));
+        z.Execute(QStringLiteral("CREATE INDEX zipcode ON addr (zipcode)"));
+        for (const auto& [code, a, b, c] : {std::tuple{"110-011", "서울", "종로구", "청운동"}, std::tuple{"110-011", "다른", "행", "뒤"},
+                                            std::tuple{"123-345", "틀린", "지역", "행"}, std::tuple{"123-456", "경기", "", "앞"}})
+            z.Execute(QStringLiteral("INSERT INTO addr VALUES (?, ?, ?, ?)"),
+                      {QString::fromUtf8(code), QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c)});
+    }
+    fixture::addMember(m.db, 1, {{"주소11", QString()}, {"우편번호1", QStringLiteral("110011")},
+                                 {"주소12", QStringLiteral("1번지")}, {"주소21", QString()}, {"우편번호2", QStringLiteral("123-456")}});
+    fixture::addMember(m.db, 2, {{"주소11", QStringLiteral(" ")}, {"우편번호1", QStringLiteral("110-011")},
+                                 {"주소21", QVariant()}, {"우편번호2", QStringLiteral("123-456")}});
+    fixture::addMember(m.db, 3, {{"주소11", QString()}, {"우편번호1", QStringLiteral("12345")},
+                                 {"주소21", QString()}, {"우편번호2", QStringLiteral("999-999")}});
+    m.open();
+    EXPECT_EQ(Maintenance::FillAddresses(m.db, m.list, m.busy, zip, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "주소11").toString(), QStringLiteral("서울 종로구 청운동"));  // the first row of the code
+    EXPECT_EQ(m.at(1, "주소12").toString(), QStringLiteral("1번지"));
+    EXPECT_EQ(m.at(1, "주소21").toString(), QStringLiteral("경기  앞"));           // untrimmed
+    EXPECT_EQ(m.at(2, "주소11").toString(), QStringLiteral(" "));
+    EXPECT_TRUE(m.at(2, "주소21").isNull());
+    EXPECT_EQ(m.at(3, "주소11").toString(), QString());  // a five-digit code finds no other area's row
+    EXPECT_EQ(m.at(3, "주소21").toString(), QString());
+    EXPECT_EQ(m.reopened, 1);
+    EXPECT_EQ(Maintenance::postalKey(QStringLiteral("12345")), QString());
+    EXPECT_EQ(Maintenance::postalKey(QStringLiteral("123456")), QStringLiteral("123-456"));
 }
