@@ -343,6 +343,7 @@ void frmTop::Form_Load() {
     step([&] { buildImportTools(); });
     step([&] { buildMemberFileMenus(); });
     step([&] { buildChangeTools(); });
+    step([&] { buildCleanupMenus(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

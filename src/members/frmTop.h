@@ -466,6 +466,17 @@ public:
     class ChangeTools* changeTools = nullptr;
     friend class ChangeTools;
     void buildChangeTools();
+    // The clean-up jobs: "Null 데이타 제거" (파  일), "모든 필드의 좌우스페이스
+    // 지우기" (옵  션).
+    QAction* mnuNull = nullptr;
+    QAction* mnuSpace = nullptr;
+    QAction* mnuTelChange = nullptr;  // "DDD업그레이드(세자리)" (찾  기)
+    QAction* mnuNewJuso = nullptr;    // "주소 자동입력(우편번호만 있을때)" (파  일)
+    void buildCleanupMenus();
+    void mnuNewJuso_Click();
+    void mnuTelChange_Click();
+    void mnuNull_Click();
+    void mnuSpace_Click();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
