@@ -1,5 +1,7 @@
 #include "members/frmFindRange.h"
 
+#include "members/FindDialogParts.h"
+
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -18,57 +20,14 @@
 #include <QRadioButton>
 #include <QStyle>
 
-namespace {
-
-void makeDialog(QDialog& d, const QString& title, double width, double height) {
-    d.setWindowTitle(title);
-    d.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    d.setFixedSize(twipsSize(width, height));
-}
-
-// The scope pair; "현재 검색된 자료" only while the list is narrowed.
-std::array<QRadioButton*, 2> scopeOptions(QDialog& d) {
-    std::array<QRadioButton*, 2> scope{new QRadioButton(QStringLiteral("전체 자료"), &d),
-                                       new QRadioButton(QStringLiteral("현재 검색된 자료"), &d)};
-    auto* group = new QButtonGroup(&d);
-    for (QRadioButton* o : scope) group->addButton(o);
-    setTwips(scope[0], 120, 120, 1500, 300);
-    setTwips(scope[1], 1680, 120, 2200, 300);
-    return scope;
-}
-
-void applyScope(const std::array<QRadioButton*, 2>& scope) {
-    scope[1]->setEnabled(!gFindCond[0].text.isEmpty());
-    scope[0]->setChecked(true);
-}
-
-void saveAndClearIfAll(const std::array<QRadioButton*, 2>& scope) {
-    if (!scope[0]->isChecked()) return;
-    gFindCondOld = gFindCond;
-    gFindCond.fill({});
-}
-
-std::array<QPushButton*, 2> okCancel(QDialog& d, double left) {
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton};
-    std::array<QPushButton*, 2> b{};
-    for (int i = 0; i < 2; ++i) {
-        b[i] = new QPushButton(d.style()->standardIcon(pictures[i]), QString(), &d);
-        b[i]->setToolTip(i == 0 ? QStringLiteral("확인") : QStringLiteral("취소"));
-        setTwips(b[i], left, 120 + i * 480, 1305, 405);
-    }
-    b[0]->setDefault(true);
-    return b;
-}
-
-}  // namespace
 
 // --- 번호별 검색 ----------------------------------------------------------------
 
 QString frmFindNo8::settingsPath() { return optionFile(QStringLiteral("no8.opt")); }
 
 frmFindNo8::frmFindNo8(QWidget* parent) : QDialog(parent) {
-    makeDialog(*this, QStringLiteral("번호별 검색"), 5700, 1560);
-    optScope = scopeOptions(*this);
+    FindDialogParts::fixedDialog(*this, QStringLiteral("번호별 검색"), 5700, 1560);
+    optScope = FindDialogParts::scopeOptions(*this, 120);
     Label1[0] = new QLabel(QStringLiteral("처음번호"), this);
     Label1[1] = new QLabel(QStringLiteral(" 끝번호"), this);
     txtFirstNal[0] = new QLineEdit(this);
@@ -82,14 +41,14 @@ frmFindNo8::frmFindNo8(QWidget* parent) : QDialog(parent) {
         setTwips(Label1[i], 120 + i * 2040, 600, 900, 255);
         setTwips(box, 1020 + i * 2040, 570, 1000, 315);
     }
-    Command1 = okCancel(*this, 4260);
+    Command1 = FindDialogParts::okCancel(*this, 4260);
     for (int i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     trap("FindNo8", "Form_Load", [&] { Form_Load(); });
     Gm::CenterForm(*this);
 }
 
 void frmFindNo8::Form_Load() {
-    applyScope(optScope);
+    FindDialogParts::applyScope(optScope);
     gFindFrom.clear();
     gFindTo.clear();
     txtFirstNal[0]->setText(QStringLiteral("0"));
@@ -116,7 +75,7 @@ void frmFindNo8::Command1_Click(int index) {
                 return;
             }
             answered_ = true;
-            saveAndClearIfAll(optScope);
+            FindDialogParts::saveAndClearIfAll(optScope);
             SettingsFile::writeLines(settingsPath(), {first, last});
             gFindFrom = first;
             gFindTo = last;
@@ -138,8 +97,8 @@ void frmFindNo8::reject() {
 // --- 인쇄위치 찾기 ---------------------------------------------------------------
 
 frmFindPos::frmFindPos(QWidget* parent) : QDialog(parent) {
-    makeDialog(*this, QStringLiteral("인쇄위치 찾기"), 5700, 1800);
-    optScope = scopeOptions(*this);
+    FindDialogParts::fixedDialog(*this, QStringLiteral("인쇄위치 찾기"), 5700, 1800);
+    optScope = FindDialogParts::scopeOptions(*this, 120);
     Label1[0] = new QLabel(QStringLiteral("인 쇄 위 치"), this);
     setTwips(Label1[0], 120, 540, 1200, 255);
     auto* place = new QButtonGroup(this);
@@ -151,19 +110,19 @@ frmFindPos::frmFindPos(QWidget* parent) : QDialog(parent) {
     OptNap[0]->setChecked(true);
     Label1[1] = new QLabel(QStringLiteral("조회하시는 조건을 선택해 주세요"), this);
     setTwips(Label1[1], 120, 960, 3900, 255);
-    Command1 = okCancel(*this, 4260);
+    Command1 = FindDialogParts::okCancel(*this, 4260);
     for (int i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     trap("FindPos", "Form_Load", [&] { Form_Load(); });
     Gm::CenterForm(*this);
 }
 
-void frmFindPos::Form_Load() { applyScope(optScope); }
+void frmFindPos::Form_Load() { FindDialogParts::applyScope(optScope); }
 
 void frmFindPos::Command1_Click(int index) {
     trap("FindPos", "Command1_Click", [&] {
         answered_ = true;
         if (index == 0) {
-            saveAndClearIfAll(optScope);
+            FindDialogParts::saveAndClearIfAll(optScope);
             gFindText.clear();
             gFindFrom = OptNap[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
             accept();

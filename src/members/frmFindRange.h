@@ -24,7 +24,7 @@ public:
     void Command1_Click(int index);
     static QString settingsPath();  // 옵션/no8.opt
 
-protected:
+    // Esc and the close box cancel.
     void reject() override;
 
 private:
@@ -43,7 +43,7 @@ public:
     void Form_Load();
     void Command1_Click(int index);
 
-protected:
+    // Esc and the close box cancel.
     void reject() override;
 
 private:

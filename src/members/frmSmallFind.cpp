@@ -1,5 +1,7 @@
 #include "members/frmSmallFind.h"
 
+#include "members/FindDialogParts.h"
+
 #include "members/frmTop.h"
 #include "shared/ErrLog.h"
 #include "shared/FindState.h"
@@ -34,9 +36,7 @@ bool sameByDefault(int item) { return gUserId == QLatin1String("daram514") && (i
 void setZipEditFields(ZipEditFields fields) { zipEditFields() = std::move(fields); }
 
 frmSmallFind::frmSmallFind(const frmTop* top, QWidget* parent) : QDialog(parent), top_(top) {
-    setWindowTitle(QStringLiteral("찾기"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twipsSize(6600, 2460));
+    FindDialogParts::fixedDialog(*this, QStringLiteral("찾기"), 6600, 2460);
 
     Label2[0] = new QLabel(QStringLiteral("찾으시고자 하는 단어를 입력하세요."), this);
     Label2[1] = new QLabel(QStringLiteral("비슷/아님/같음의 조건검색 가능."), this);
@@ -57,17 +57,10 @@ frmSmallFind::frmSmallFind(const frmTop* top, QWidget* parent) : QDialog(parent)
     listGroup = new QListWidget(this);
     setTwips(listGroup, 2340, 90, 2280, 870);
     listGroup->hide();
-    optScope[0] = new QRadioButton(QStringLiteral("전체 자료"), this);
-    optScope[1] = new QRadioButton(QStringLiteral("현재 검색된 자료"), this);
-    setTwips(optScope[0], 120, 1560, 1500, 300);
-    setTwips(optScope[1], 1680, 1560, 2200, 300);
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton};
-    for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(style()->standardIcon(pictures[i]), QString(), this);
-        Command1[i]->setToolTip(i == 0 ? QStringLiteral("확인") : QStringLiteral("취소"));
-        setTwips(Command1[i], 5160, 120 + i * 480, 1305, 405);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
+    optScope = FindDialogParts::scopeOptions(*this, 1560);
+    Command1 = FindDialogParts::okCancel(*this, 5160);
+    Command1[0]->setDefault(false);  // Enter in the word box confirms through its own handler
+    for (int i = 0; i < 2; ++i) connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(xCmdGroup, &QPushButton::clicked, this, [this] { xCmdGroup_Click(); });
     connect(listGroup, &QListWidget::itemClicked, this, [this] { listGroup_Click(); });
     connect(txtFind, &QLineEdit::returnPressed, this, [this] { Command1_Click(0); });
@@ -88,8 +81,7 @@ void frmSmallFind::Form_Load() {
         lblFind->setText(Gm::xTrim(top_->Label1[item]->text()));
         txtFind->setInputMethodHints(top_->txtData[item]->inputMethodHints());
     }
-    optScope[1]->setEnabled(!gFindCond[0].text.isEmpty());
-    optScope[0]->setChecked(true);
+    FindDialogParts::applyScope(optScope);
     cboFind->setCurrentIndex(sameByDefault(item) ? 2 : 0);
     txtFind->clear();
     listGroup->hide();
@@ -112,10 +104,7 @@ void frmSmallFind::Command1_Click(int index) {
         answered_ = true;
         if (index == 0) {
             gFindText = txtFind->text();
-            if (optScope[0]->isChecked()) {
-                gFindCondOld = gFindCond;
-                gFindCond.fill({});
-            }
+            FindDialogParts::saveAndClearIfAll(optScope);
             const int at = cboFind->currentIndex();
             gFindMode = QString::fromUtf8(at >= 0 && at <= 3 ? kModes[at] : kModes[4]);
             accept();

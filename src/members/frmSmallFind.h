@@ -43,8 +43,10 @@ public:
     void xCmdGroup_Click();
     void listGroup_Click();
 
-protected:
+    // Esc and the close box cancel.
     void reject() override;
+
+protected:
     void showEvent(QShowEvent* e) override;
 
 private:

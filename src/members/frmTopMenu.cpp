@@ -4,6 +4,8 @@
 
 #include "planner/frmDialler.h"
 #include "postal/frmZipEdit.h"
+#include "members/frmFindDate.h"
+#include "members/frmSmallFind.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -129,6 +131,15 @@ bool frmTop::eventFilter(QObject* watched, QEvent* e) {
 
 void frmTop::mnuZip_Click() {
     trap("Top", "mnuZip_Click", [] {
+        // The editor's caption searches ask through the main screen's dialogs.
+        frmZipEdit::setFindDialogs({[] {
+                                        frmSmallFind dialog(nullptr, QApplication::activeWindow());
+                                        ui::showModal(dialog);
+                                    },
+                                    [] {
+                                        frmFindDate dialog(QApplication::activeWindow());
+                                        ui::showModal(dialog);
+                                    }});
         frmZipEdit& editor = frmZipEdit::instance();
         editor.show();
         editor.raise();

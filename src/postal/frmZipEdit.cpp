@@ -20,3 +20,13 @@ frmZipEdit& frmZipEdit::instance() {
 }
 
 bool frmZipEdit::isLoaded() { return !loaded().isNull(); }
+
+namespace {
+frmZipEdit::FindDialogs& dialogs() {
+    static frmZipEdit::FindDialogs d;
+    return d;
+}
+}  // namespace
+
+void frmZipEdit::setFindDialogs(FindDialogs d) { dialogs() = std::move(d); }
+const frmZipEdit::FindDialogs& frmZipEdit::findDialogs() { return dialogs(); }
