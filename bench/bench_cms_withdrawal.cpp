@@ -36,16 +36,11 @@ QString memberFile(int members) {
     });
 }
 
-struct Host : CmsHost {
-    dao::Database db;
-    dao::Database& memberDb() override { return db; }
-    QString workYear() const override { return QStringLiteral("2024"); }
-};
 
 struct Setup {
     TempHome home;
     ScriptedUi ui;
-    Host host;
+    BenchCmsHost host;
     xfrmCMS* w = nullptr;
     explicit Setup(int members) {
         gAppPath = sys::programFolder();

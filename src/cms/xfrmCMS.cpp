@@ -1,8 +1,14 @@
 #include "cms/xfrmCMS.h"
 
 #include "cms/CmsHost.h"
+#include "cms/CmsScreen.h"
 #include "cms/CmsInstitution.h"
+#include "cms/UnpaidMarking.h"
 #include "cms/WithdrawalList.h"
+#include "cms/CmsMonth.h"
+#include "shared/BulkResult.h"
+#include "shared/BusyNote.h"
+#include "shared/PayerMatch.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -20,6 +26,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,6 +39,9 @@
 #include <QTableWidget>
 
 namespace {
+
+using cmsScreen::place;
+using cmsScreen::say;
 
 QPointer<xfrmCMS> gLoaded;
 
@@ -64,8 +74,6 @@ QStringList listCaptions() {
     return captions;
 }
 
-void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
-
 const QString kGiroMissing = QStringLiteral("지로번호를 정확히 입력해주세요-지로출력 셋팅 화면");
 const QString kCheckDate = QStringLiteral("납부희망월일을 확인 바랍니다.");
 
@@ -79,14 +87,6 @@ QString thousands(qint64 n) {
 
 bool isDate(const QString& yyyyMMdd) {
     return yyyyMMdd.size() == 8 && QDate::fromString(yyyyMMdd, QStringLiteral("yyyyMMdd")).isValid();
-}
-
-template <class W>
-W* place(W* w, const char* name, double left, double top, double width, double height, bool shown = true) {
-    w->setObjectName(QString::fromLatin1(name));
-    setTwips(w, left, top, width, height);
-    if (!shown) w->hide();
-    return w;
 }
 
 }  // namespace
@@ -158,7 +158,6 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 2310, 8670, 2085, 375);
     xTxtFind->setFont(namedFont("굴림체", 11.25));
-    xTxtFind->installEventFilter(this);
     for (QPushButton* b : {xCmdExcel, xCmdFind}) b->setFont(namedFont("굴림체", 9.75));
 
     xCmdIPCheck = place(new QPushButton(QStringLiteral("미입금처리"), Frame1), "xCmdIPCheck", 2580, 510, 1695, 345, false);
@@ -184,6 +183,9 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     connect(xCmdAll, &QPushButton::clicked, this, [this] { xCmdAll_Click(); });
     connect(xCmdEDI, &QPushButton::clicked, this, [this] { xCmdEDI_Click(); });
     connect(xCmdInst, &QPushButton::clicked, this, [this] { xCmdInst_Click(); });
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(xCmdIPCheck, &QPushButton::clicked, this, [this] { xCmdIPCheck_Click(); });
+    connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
 }
 
 void xfrmCMS::Form_Load(CmsHost& host) {
@@ -239,31 +241,15 @@ void xfrmCMS::xCboKun_Click() {
 
 void xfrmCMS::Form_Resize() {
     if (isMinimized()) return;
-    const double w = pxToTwips(width()), h = pxToTwips(height());
-    if (w - 100 > 50) {
-        xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
-        xGrdSMS2->resize(twipsToPx(w - 300), xGrdSMS2->height());
-    }
-    if (h - 1000 > 100) {
-        const double listHeight = h - topTwips(xGrdSMS2) - heightTwips(xCmdExcel) - 1000;
-        if (listHeight <= 0) return;  // a step that cannot be made is passed over
-        xGrdSMS2->resize(xGrdSMS2->width(), twipsToPx(listHeight));
-        const double excelTop = topTwips(xGrdSMS2) + heightTwips(xGrdSMS2) + 60;
-        moveTwips(xCmdExcel, leftTwips(xCmdExcel), excelTop);
-        moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
-        moveTwips(Frame1, leftTwips(Frame1), excelTop - 60);
-    }
+    const double w = pxToTwips(width());
+    if (w - 100 > 50) xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
+    const double excelTop = cmsScreen::listFollowsWindow(*this, xGrdSMS2, xCmdExcel, Frame1);
+    if (excelTop >= 0) moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
 }
 
 void xfrmCMS::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-bool xfrmCMS::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == xTxtFind && event->type() == QEvent::KeyPress)
-        return grid->xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched, event);
 }
 
 void xfrmCMS::xCmdFind_Click() { grid->xCmdFind_Click(); }
@@ -404,5 +390,199 @@ void xfrmCMS::xCmdInst_Click() {
     trap("xfrmCMS", "xCmdInst_Click", [&] {
         frmCmsInstitution dialog(this);
         ui::showModal(dialog);
+    });
+}
+
+// --- application files --------------------------------------------------------
+
+namespace {
+const QString kLoadFirst = QStringLiteral("신규신청Load를 먼저 눌러주세요");
+const QString kBadFile =
+    QStringLiteral("형식이 올바르지 않은 레코드가 있는 파일이 목록에 있어 저장하지 않습니다.");
+}  // namespace
+
+bool xfrmCMS::isMonthDay(const QString& napH) const {
+    if (napH.size() != 4 || !std::all_of(napH.begin(), napH.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    return QDate(host_->workYear().toInt(), napH.left(2).toInt(), napH.right(2).toInt()).isValid();
+}
+
+void xfrmCMS::cmdFirst_Click() {
+    trap("xfrmCMS", "cmdFirst_Click", [&] {
+        if (xCboFile->currentIndex() < 0 || xCboGW->currentIndex() != 0) return;
+        if (xChkLoad->isChecked()) {
+            if (grid->filledBy() != ListKind::Applications) {
+                say(kLoadFirst);
+                return;
+            }
+            if (!isMonthDay(xtxtNapH->text())) {
+                say(kCheckDate);
+                return;
+            }
+            psSaveYesterday();
+            sCount82();
+        } else {
+            sCount81();
+            xCboFile->setProperty("Tag", xCboFile->currentText());
+            xChkLoad->setChecked(false);
+            xChkLoad->show();
+            mStartRow = 1;
+            mAnswerText.clear();
+            mUnmatched = 0;
+        }
+    });
+}
+
+void xfrmCMS::sCount81() { loadApplications(false); }
+void xfrmCMS::sCount82() { loadApplications(true); }
+
+void xfrmCMS::loadApplications(bool append) {
+    if (xCboFile->currentIndex() < 0) {
+        say(QStringLiteral("파일을 선택해 주세요"));
+        return;
+    }
+    xGrdSMS2->hide();
+    if (!append) {
+        WaitCursor wait;
+        grid->setFilledBy(ListKind::None, {});
+        grid->reset(2, listCaptions());
+        resetList();
+        mBadFile = false;
+    }
+    if (cms::giroNumber(host_->memberDb()).isEmpty()) {
+        say(kGiroMissing);
+        return;
+    }
+    const QDir folder(QDir(gAppPath).filePath(kFolder));
+    folder.mkpath(QStringLiteral("."));
+    const QString path = folder.filePath(xCboFile->currentText());
+    if (!QFileInfo::exists(path)) {
+        say(QStringLiteral("파일이 없습니다."));
+        return;
+    }
+    const cms::Gw81File file = cms::readGw81(cms::readFile(path));
+    int row = append ? grid->rows() : 1;
+    if (!append) {
+        resetHeaderGrid({file.code, file.giro, file.institution, file.date, QString()});
+        grid->reset(int(file.rows.size()) + 1, listCaptions());
+        resetList();
+    } else {
+        grid->addRows(int(file.rows.size()));
+    }
+    for (const cms::Gw81Row& r : file.rows) {
+        grid->setUnchecked(row);
+        for (int c = 0; c < cms::kGw81Cols; ++c) grid->setText(row, c + 1, r.cols[c]);
+        grid->setText(row, 17, QString());
+        grid->setRowData(row, r.raw);  // the record answers for its own row, wherever a sort puts it
+        ++row;
+    }
+    grid->setUnchecked(0);
+    mLastHeader = file.header;
+    mLastTrailer = file.trailer;
+    mBadFile = mBadFile || !file.errors.isEmpty();
+    grid->setFilledBy(ListKind::Applications, {});
+    grid->finishFill();
+    if (!file.errors.isEmpty()) say(cms::errorSummary(file.errors));
+}
+
+QList<QByteArray> xfrmCMS::storeRows(int from, int& unmatched,
+                                     const std::function<void(const QList<QByteArray>&)>& beforeCommit) {
+    if (mBadFile) throw AppError(5, kBadFile);
+    const QString napH = xtxtNapH->text(), year = host_->workYear();
+    // Every payer number is looked at before any member changes.
+    for (int r = from; r < grid->rows(); ++r) {
+        const QString payer = grid->text(r, 6);
+        if (payer.isEmpty() || !std::all_of(payer.begin(), payer.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            throw AppError(5, QStringLiteral("%1번째 줄의 납부자번호(변경후)가 비어 있거나 숫자가 아닙니다: \"%2\"")
+                                  .arg(r).arg(payer));
+    }
+    dao::Database& db = host_->memberDb();
+    const PayerMatch members = PayerMatch::load(db);
+    QList<QByteArray> answers;
+    dao::Transaction t(db);
+    for (int r = from; r < grid->rows(); ++r) {
+        grid->setUnchecked(r);
+        const std::optional<qint64> codeman = members.find(grid->text(r, 6));
+        if (!codeman) {
+            ++unmatched;
+            continue;
+        }
+        const QVariantList bank = {grid->text(r, 9), grid->text(r, 10), grid->text(r, 11),
+                                   grid->text(r, 16), grid->text(r, 12), grid->text(r, 13)};
+        if (grid->text(r, 4) == u"03") {
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, 참고4 = ?, "
+                                      "참고8 = ?, 참고11 = ? WHERE codeman = ?"),
+                       QVariantList{QStringLiteral("지로")} + bank + QVariantList{*codeman});
+        } else {
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고9 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, "
+                                      "참고4 = ?, 참고8 = ?, 참고11 = ? WHERE codeman = ?"),
+                       QVariantList{QStringLiteral("자동이체"), grid->text(r, 3)} + bank + QVariantList{*codeman});
+        }
+        answers << cms::answerRecord(grid->rowData(r).toByteArray(), napH, year);
+    }
+    if (beforeCommit) beforeCommit(answers);
+    t.commit();
+    return answers;
+}
+
+void xfrmCMS::psSaveYesterday() {
+    logAndRethrow("xfrmCMS", "psSaveYesterday", [&] {
+        int unmatched = mUnmatched;
+        const QList<QByteArray> answers = storeRows(mStartRow, unmatched);
+        mAnswerText += answers;
+        mUnmatched = unmatched;
+        xCboFile->setProperty("Tag", xCboFile->currentText());
+        mStartRow = grid->rows();
+    });
+}
+
+void xfrmCMS::xCmdSave_Click() {
+    trap("xfrmCMS", "xCmdSave_Click", [&] {
+        if (grid->filledBy() != ListKind::Applications || (grid->rows() == 2 && grid->text(1, 6).isEmpty())) {
+            say(kLoadFirst);
+            return;
+        }
+        if (mBadFile) {
+            say(kBadFile);
+            return;
+        }
+        if (!isMonthDay(xtxtNapH->text())) {
+            say(kCheckDate);
+            return;
+        }
+        const QDate today = sys::now().date();
+        const QDir folder(QDir(gAppPath).filePath(kFolder));
+        const QString path = folder.filePath(cms::answerFileName(xCboFile->property("Tag").toString(), today));
+        int unmatched = mUnmatched;
+        storeRows(mStartRow, unmatched, [&](const QList<QByteArray>& answers) {
+            const QList<QByteArray> all = mAnswerText + answers;
+            const int count = int(all.size());
+            cms::writeWhole(path, cms::answerFile(cms::answerHeader(mLastHeader, count, today), all,
+                                                  cms::answerTrailer(mLastTrailer, count)));
+        });
+        xChkLoad->setChecked(false);
+        xChkLoad->hide();
+        QString text = QDir::toNativeSeparators(path) + QStringLiteral(" 파일이 생성되었습니다");
+        if (unmatched > 0) text += QStringLiteral("\r\n회원을 찾지 못한 신청 %1건").arg(unmatched);
+        say(text);
+    });
+}
+
+// The twin of the result screen's marking, behind a button nothing shows:
+// the month of gCmsMonth as another screen last set it, paid on the 25th.
+void xfrmCMS::xCmdIPCheck_Click() {
+    trap("xfrmCMS", "xCmdIPCheck_Click", [&] {
+        QList<cms::MarkRow> rows;
+        for (int r = 1; r < grid->rows(); ++r) rows << cms::MarkRow{grid->text(r, 5), grid->text(r, 2), grid->text(r, 4)};
+        BusyNote note;
+        xGrdSMS2->hide();
+        const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+        const cms::MarkOutcome out =
+            cms::markUnpaid(host_->memberDb(), gCmsMonth,
+                            gCmsMonth.left(4) + u'.' + gCmsMonth.right(2) + QStringLiteral(".25"), rows,
+                            cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+        xGrdSMS2->show();
+        note.arrow();
+        say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
     });
 }

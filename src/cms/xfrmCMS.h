@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class CmsHost;
 class QCheckBox;
@@ -75,10 +76,20 @@ public:
     void xCmdAll_Click();
     void xCmdEDI_Click();
     void xCmdInst_Click();
+    void cmdFirst_Click();
+    void xCmdIPCheck_Click();
+    void xCmdSave_Click();
+    // The loaders of application files: a fresh list, and one more file below it.
+    void sCount81();
+    void sCount82();
+
+    // The first list row of the file loaded last, and the answer records made
+    // for the files loaded before it in continue mode.
+    int mStartRow = 1;
+    QList<QByteArray> mAnswerText;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load(CmsHost& host);
@@ -86,6 +97,17 @@ private:
     // The request file from the list's rows in their shown order; sets gLblHap.
     cms::Gw83Built psaddtext(const QString& giro, const cms::Gw83Institution& inst, const QDate& processing);
     void resetHeaderGrid(const QStringList& row);
+    void psSaveYesterday();
+    void loadApplications(bool append);
+    // Stores list rows from..last in the member file in one transaction;
+    // beforeCommit sees their answer records and may still refuse them all.
+    QList<QByteArray> storeRows(int from, int& unmatched,
+                                const std::function<void(const QList<QByteArray>&)>& beforeCommit = {});
+    bool isMonthDay(const QString& napH) const;
+    // What the application list keeps of the file loaded last.
+    QByteArray mLastHeader, mLastTrailer;
+    bool mBadFile = false;
+    int mUnmatched = 0;
     void resetList();
     CmsHost* host_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "members/FindDialogParts.h"
 
 #include "members/frmTop.h"
+#include "postal/frmZipEdit.h"
 #include "shared/ErrLog.h"
 #include "shared/FindState.h"
 #include "shared/Gm.h"
@@ -21,11 +22,6 @@
 
 namespace {
 
-ZipEditFields& zipEditFields() {
-    static ZipEditFields fields;
-    return fields;
-}
-
 const char* const kModes[5] = {"", " not ", "Same", "  ", "Position"};
 
 // Fields whose default comparison is 같음 for the one account that asked for it.
@@ -33,9 +29,7 @@ bool sameByDefault(int item) { return gUserId == QLatin1String("daram514") && (i
 
 }  // namespace
 
-void setZipEditFields(ZipEditFields fields) { zipEditFields() = std::move(fields); }
-
-frmSmallFind::frmSmallFind(const frmTop* top, QWidget* parent) : QDialog(parent), top_(top) {
+frmSmallFind::frmSmallFind(QWidget* parent, const frmTop* top) : QDialog(parent), top_(top) {
     FindDialogParts::fixedDialog(*this, QStringLiteral("찾기"), 6600, 2460);
 
     Label2[0] = new QLabel(QStringLiteral("찾으시고자 하는 단어를 입력하세요."), this);
@@ -72,9 +66,12 @@ frmSmallFind::frmSmallFind(const frmTop* top, QWidget* parent) : QDialog(parent)
 void frmSmallFind::Form_Load() {
     const int item = gFindItem;
     if (item >= 1000) {
-        const ZipEditFields& zip = zipEditFields();
-        if (zip.caption) lblFind->setText(zip.caption(item - 1000));
-        if (zip.addressBox && zip.addressBox()) txtFind->setInputMethodHints(zip.addressBox()->inputMethodHints());
+        if (frmZipEdit::isLoaded()) {
+            const frmZipEdit& editor = frmZipEdit::instance();
+            const int field = item - 1000;
+            if (field < int(editor.Label1.size())) lblFind->setText(editor.Label1[field]->text());
+            txtFind->setInputMethodHints(editor.txtData[1]->inputMethodHints());
+        }
     } else if (item == 37 || item == 38) {
         lblFind->setText(item == 37 ? QStringLiteral("메모1") : QStringLiteral("메모2"));
     } else if (top_ && item >= 0 && item < 35) {

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -15,18 +14,11 @@ class QPushButton;
 class QRadioButton;
 class frmTop;
 
-// What the postal register's editor tells the dialog of its column n (items
-// 1000 + n): the caption, and the box whose input mode the word takes.
-struct ZipEditFields {
-    std::function<QString(int n)> caption;
-    std::function<const QLineEdit*()> addressBox;
-};
-void setZipEditFields(ZipEditFields fields);
-
 class frmSmallFind : public QDialog {
 public:
-    // top: the main screen whose captions, boxes and group list the fields 0..34 take.
-    explicit frmSmallFind(const frmTop* top, QWidget* parent = nullptr);
+    // top: the main screen whose captions, boxes and group list the fields
+    // 0..34 take; items 1000 + n take the postal register editor's.
+    explicit frmSmallFind(QWidget* parent = nullptr, const frmTop* top = nullptr);
 
     QLabel* lblFind = nullptr;
     QComboBox* cboFind = nullptr;  // 비슷, 아님, 같음, 시작, 위치

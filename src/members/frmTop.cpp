@@ -341,6 +341,8 @@ void frmTop::Form_Load() {
                                                      std::span<QLineEdit* const>(txtData.data(), 34), this);
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
     });
+    step([&] { buildImportTools(); });
+    step([&] { buildMemberFileMenus(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

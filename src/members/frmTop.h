@@ -194,6 +194,7 @@ public:
     void xCmdMail_Click();
     void xCmdInternet_Click();
     void PicDialler_Click();
+    void showDialler();
     void lblDial_Click(int index);
 
     void RefreshJuso();
@@ -396,6 +397,11 @@ public:
     QMenu* mnuJipK = nullptr;     // "집계"
     QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
     QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
+    // The list export: the Excel button and the hidden button whose tag tells
+    // the column order window who opened it.
+    QToolButton* xCmdExcel = nullptr;
+    QPushButton* xCmdHangSet = nullptr;  // hidden; "Tag"
+    void xCmdExcel_Click();
     void buildReportMenu();  // after the file menu's own items
     void xCmdKaeNae_Click();
     void xCmdAll_Click();
@@ -407,6 +413,8 @@ public:
     friend class PrintTools;
     void buildPrintTools();
     class PrintHost& printHost();
+    QToolButton* xCmdPrint = nullptr;
+    void xCmdPrint_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
@@ -444,6 +452,19 @@ public:
     void xCmdEditZip_Click();
     // Makes the chosen rows (0-based, last included) the print selection.
     void selectForPrinting(int first, int last);
+
+    // --- Import of outside tables (frmTopImport.cpp); importTools is what
+    // the import sees of the screen (ImportHost).
+    class ImportTools* importTools = nullptr;
+    friend class ImportTools;
+    void buildImportTools();
+    void mnuDbType_Click(int index);
+    // The merge of other member files: "데이타 가져오기" > "같은버젼" and the
+    // older versions under "데이타 가져오기(회원관리)".
+    QMenu* mnuGet = nullptr;
+    QMenu* GetDb = nullptr;
+    QAction* mnuGetSep1 = nullptr;
+    void buildMemberFileMenus();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick

@@ -2,10 +2,10 @@
 // editor, the dialler, mail and home page.
 #include "members/frmTop.h"
 
+#include "members/EntryRules.h"
 #include "planner/frmDialler.h"
-#include "postal/frmZipEdit.h"
-#include "members/frmFindDate.h"
 #include "members/frmSmallFind.h"
+#include "postal/frmZipEdit.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -131,15 +131,11 @@ bool frmTop::eventFilter(QObject* watched, QEvent* e) {
 
 void frmTop::mnuZip_Click() {
     trap("Top", "mnuZip_Click", [] {
-        // The editor's caption searches ask through the main screen's dialogs.
-        frmZipEdit::setFindDialogs({[] {
-                                        frmSmallFind dialog(nullptr, QApplication::activeWindow());
-                                        ui::showModal(dialog);
-                                    },
-                                    [] {
-                                        frmFindDate dialog(QApplication::activeWindow());
-                                        ui::showModal(dialog);
-                                    }});
+        // The editor's column searches ask in the main list's search dialog.
+        frmZipEdit::setSearchDialog([] {
+            frmSmallFind dialog(QApplication::activeWindow());
+            ui::showModal(dialog);
+        });
         frmZipEdit& editor = frmZipEdit::instance();
         editor.show();
         editor.raise();
@@ -209,10 +205,17 @@ void frmTop::mnuHelp4_Click() {
     trap("Top", "mnuHelp4_Click", [&] { showModalWindow<frmAboutHw>(this); });
 }
 
+// The dialler dials the box that last had the focus; box 0 until one has.
+void frmTop::showDialler() {
+    frmDialler w(txtData[gFocusBox] ? txtData[gFocusBox]->text() : QString(), txtData[1] ? txtData[1]->text() : QString(),
+                 this);
+    ui::showModal(w);
+}
+
 void frmTop::PicDialler_Click() {
-    trap("Top", "picdialler_Click", [&] { showModalWindow<frmDialler>(this); });
+    trap("Top", "picdialler_Click", [&] { showDialler(); });
 }
 
 void frmTop::lblDial_Click(int) {
-    trap("Top", "lblDial_Click", [&] { showModalWindow<frmDialler>(this); });
+    trap("Top", "lblDial_Click", [&] { showDialler(); });
 }

@@ -1,5 +1,6 @@
 #include "cms/xfrmCMS.h"
 
+#include "CmsFileMaker.h"
 #include "CmsTestHost.h"
 #include "MemberFixture.h"
 #include "cms/CmsInstitution.h"
@@ -262,6 +263,204 @@ TEST(xfrmCMS, InstitutionWindowKeepsFourValuesAndRefusesAWideOne) {
     EXPECT_EQ(saved.holder, QStringLiteral("김영희"));
     EXPECT_EQ(saved.account, QStringLiteral("999"));
     EXPECT_EQ(saved.bankBranch, QStringLiteral("0881234"));
+}
+
+// Application files in the CMS folder and members to match them.
+struct Applications : Screen {
+    ScriptedUi ui;
+    FixedClock clock{QDateTime(QDate(2024, 12, 20), QTime(10, 0))};
+    Applications() {
+        fixture::openMemberFolder(sys::programFolder());
+        host.db = &gDbMember;
+        host.year = QStringLiteral("2026");
+        gDbMember.Execute(QStringLiteral("INSERT INTO viriAdd (ViriNo) VALUES ('1234567')"));
+        member(1, "0001001");
+        member(2, "1002");
+        member(3, "1002");  // the same number, stored later
+        member(4, "가1003");
+    }
+    ~Applications() { gDbMember.Close(); }
+    void member(qint64 codeman, const char* code) {
+        fixture::addMember(gDbMember, codeman, {{QStringLiteral("참고14"), QString::fromUtf8(code)},
+                                               {QStringLiteral("그룹"), QStringLiteral("일반")},
+                                               {QStringLiteral("참고9"), QStringLiteral("old")}});
+    }
+    QString column(qint64 codeman, const char* name) {
+        return gDbMember.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(QString::fromUtf8(name)),
+                                {codeman}).toString();
+    }
+    void file(const QString& name, const QList<QByteArray>& data) {
+        home.write(QStringLiteral("금융결제원자동이체/") + name,
+                   cmsfile::gw81Header() + data.join() + cmsfile::gw81Trailer(int(data.size())));
+    }
+    void load(const QString& name, bool continueMode = false) {
+        if (!w) show();
+        w->xCboGW_Click();
+        w->xCboFile->setCurrentIndex(w->xCboFile->findText(name));
+        w->xChkLoad->setChecked(continueMode);
+        w->cmdFirst_Click();
+    }
+    QString answerPath() const { return home.file(QStringLiteral("금융결제원자동이체/GW821220")); }
+};
+
+TEST(xfrmCMS, ApplicationFileLoadsIntoTheHeaderAndTheList) {
+    Applications s;
+    s.file(QStringLiteral("GW810925"), {cmsfile::gw81Data(1, QStringLiteral("1001"), cmsfile::u8("홍길동")),
+                                        cmsfile::gw81Data(2, QStringLiteral("1002"), cmsfile::u8("김영희"), "03")});
+    s.load(QStringLiteral("GW810925"));
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.w->windowTitle(), QStringLiteral("검색결과 : 2"));
+    EXPECT_EQ(s.w->headerCell(0), QStringLiteral("11"));
+    EXPECT_EQ(s.w->headerCell(1), QStringLiteral("1234567"));
+    EXPECT_EQ(s.w->headerCell(2), QStringLiteral("회원관리협회"));
+    EXPECT_EQ(s.w->headerCell(3), QStringLiteral("20240920"));
+    EXPECT_EQ(s.w->grid->text(1, 6), QStringLiteral("1001"));
+    EXPECT_EQ(s.w->grid->text(2, 4), QStringLiteral("03"));
+    EXPECT_EQ(s.w->grid->text(2, 16), QStringLiteral("김영희"));
+    EXPECT_EQ(s.w->grid->text(1, 17), QString());
+    EXPECT_FALSE(s.w->xChkLoad->isHidden());
+
+    s.file(QStringLiteral("GW81empty"), {});
+    s.load(QStringLiteral("GW81empty"));
+    EXPECT_EQ(s.w->windowTitle(), QStringLiteral("검색결과 : 0"));
+}
+
+TEST(xfrmCMS, ApplicationMessagesComeInTheirOrder) {
+    Applications s;
+    s.show();
+    s.w->cmdFirst_Click();  // no file chosen: nothing
+    EXPECT_TRUE(s.ui.shown.empty());
+    s.w->sCount81();
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("파일을 선택해 주세요"));
+    s.file(QStringLiteral("GW810925"), {cmsfile::gw81Data(1, QString(), cmsfile::u8("홍길동"))});
+    s.load(QStringLiteral("GW810925"));
+    s.w->xCmdSave_Click();  // one row without a payer number
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("신규신청Load를 먼저 눌러주세요"));
+    QFile::remove(s.home.file(QStringLiteral("금융결제원자동이체/GW810925")));
+    s.w->cmdFirst_Click();
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("파일이 없습니다."));
+    gDbMember.Execute(QStringLiteral("UPDATE viriAdd SET ViriNo = ''"));
+    s.w->cmdFirst_Click();
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("지로번호를 정확히 입력해주세요-지로출력 셋팅 화면"));
+    EXPECT_FALSE(s.w->xGrdSMS2->isVisible());
+}
+
+TEST(xfrmCMS, RegisteringCopiesTheBankDataAndAnswersTheMatchedApplications) {
+    Applications s;
+    s.file(QStringLiteral("GW810925"), {cmsfile::gw81Data(1, QStringLiteral("1001"), cmsfile::u8("홍길동")),
+                                        cmsfile::gw81Data(2, QStringLiteral("1002"), cmsfile::u8("김영희"), "03"),
+                                        cmsfile::gw81Data(3, QStringLiteral("1003"), cmsfile::u8("없는이"))});
+    s.load(QStringLiteral("GW810925"));
+    s.w->xtxtNapH->setText(QStringLiteral("1225"));
+    s.w->xCmdSave_Click();
+    ASSERT_FALSE(s.ui.texts().isEmpty());
+    EXPECT_EQ(s.ui.texts().back(), QDir::toNativeSeparators(s.answerPath()) +
+                                       QStringLiteral(" 파일이 생성되었습니다\r\n회원을 찾지 못한 신청 1건"));
+    EXPECT_EQ(s.column(1, "그룹"), QStringLiteral("자동이체"));  // "0001001" matches 1001
+    EXPECT_EQ(s.column(1, "참고9"), QStringLiteral("20240915"));
+    EXPECT_EQ(s.column(1, "참고2"), QStringLiteral("110222333444"));
+    EXPECT_EQ(s.column(1, "참고4"), QStringLiteral("홍길동"));
+    EXPECT_EQ(s.column(2, "그룹"), QStringLiteral("지로"));  // kind 03
+    EXPECT_EQ(s.column(2, "참고9"), QStringLiteral("old"));
+    EXPECT_EQ(s.column(2, "참고1"), QStringLiteral("0880012"));
+    EXPECT_EQ(s.column(3, "그룹"), QStringLiteral("일반"));  // only the first of equal numbers
+    EXPECT_EQ(s.column(4, "그룹"), QStringLiteral("일반"));
+    EXPECT_EQ(s.column(1, "참고14"), QStringLiteral("0001001"));
+
+    const QByteArray answer = cms::readFile(s.answerPath());
+    ASSERT_EQ(answer.size(), 4 * 160);
+    EXPECT_EQ(answer.mid(23, 8), QByteArray("00000002"));  // the records written
+    EXPECT_EQ(answer.mid(65, 8), QByteArray("20241220"));
+    EXPECT_EQ(answer.mid(160 + 64, 2), QByteArray("25"));
+    EXPECT_EQ(answer.mid(160 + 123, 8), QByteArray("20261225"));
+    EXPECT_EQ(answer.mid(480 + 23, 8), QByteArray("00000002"));
+    const cms::Gw81File back = cms::readGw81(answer, "82");
+    EXPECT_TRUE(back.errors.isEmpty());
+    ASSERT_EQ(back.rows.size(), 2);
+    EXPECT_EQ(back.rows[1].cols[cms::kHolder], QStringLiteral("김영희"));
+
+    // Twice on one day: the same file, whole.
+    s.w->xCmdSave_Click();
+    EXPECT_EQ(cms::readFile(s.answerPath()), answer);
+    EXPECT_EQ(QDir(s.home.file(QStringLiteral("금융결제원자동이체"))).entryList(QDir::Files).size(), 2);
+}
+
+TEST(xfrmCMS, ASortBeforeSavingKeepsEachRowWithItsOwnRecord) {
+    Applications s;
+    s.file(QStringLiteral("GW810925"), {cmsfile::gw81Data(1, QStringLiteral("1002"), cmsfile::u8("둘째")),
+                                        cmsfile::gw81Data(2, QStringLiteral("1001"), cmsfile::u8("첫째"))});
+    s.load(QStringLiteral("GW810925"));
+    s.w->xGrdSMS2->horizontalHeader()->sectionClicked(6);  // payer numbers ascending
+    ASSERT_EQ(s.w->grid->text(1, 6), QStringLiteral("1001"));
+    s.w->xtxtNapH->setText(QStringLiteral("1225"));
+    s.w->xCmdSave_Click();
+    const cms::Gw81File back = cms::readGw81(cms::readFile(s.answerPath()), "82");
+    ASSERT_EQ(back.rows.size(), 2);
+    EXPECT_EQ(back.rows[0].cols[cms::kPayerAfter], QStringLiteral("1001"));
+    EXPECT_EQ(back.rows[0].cols[cms::kHolder], QStringLiteral("첫째"));
+}
+
+TEST(xfrmCMS, ContinueModeAnswersThreeFilesInListOrder) {
+    Applications s;
+    s.file(QStringLiteral("GW81a0925"), {cmsfile::gw81Data(1, QStringLiteral("1001"), cmsfile::u8("가"))});
+    s.file(QStringLiteral("GW81b0925"), {cmsfile::gw81Data(1, QStringLiteral("1002"), cmsfile::u8("나"))});
+    QByteArray third = cmsfile::gw81Header();
+    third.replace(6, 10, "THIRDFILE!");
+    s.home.write(QStringLiteral("금융결제원자동이체/GW81c0925"),
+                 third + cmsfile::gw81Data(1, QStringLiteral("9999"), cmsfile::u8("다")) + cmsfile::gw81Trailer(1));
+    s.load(QStringLiteral("GW81a0925"));
+    s.w->xtxtNapH->setText(QStringLiteral("1225"));
+    s.w->grid->xGrdSMS2_Click();
+    s.load(QStringLiteral("GW81b0925"), true);
+    EXPECT_EQ(s.w->mStartRow, 2);
+    s.load(QStringLiteral("GW81c0925"), true);
+    EXPECT_EQ(s.w->mStartRow, 3);
+    EXPECT_EQ(s.w->windowTitle(), QStringLiteral("검색결과 : 3"));
+    EXPECT_EQ(s.w->mAnswerText.size(), 2);
+    s.w->xCmdSave_Click();
+    const QString path = s.home.file(QStringLiteral("금융결제원자동이체/GW82c1220"));
+    const cms::Gw81File back = cms::readGw81(cms::readFile(path), "82");
+    ASSERT_EQ(back.rows.size(), 2);
+    EXPECT_EQ(back.rows[0].cols[cms::kPayerAfter], QStringLiteral("1001"));
+    EXPECT_EQ(back.rows[1].cols[cms::kPayerAfter], QStringLiteral("1002"));
+    EXPECT_EQ(back.header.mid(6, 10), QByteArray("THIRDFILE!"));
+    EXPECT_TRUE(s.w->xChkLoad->isHidden());
+    EXPECT_EQ(s.w->mStartRow, 3);  // kept after the save
+}
+
+TEST(xfrmCMS, AFailedStoreChangesNoMemberAndAppendsNothing) {
+    Applications s;
+    s.file(QStringLiteral("GW81a"), {cmsfile::gw81Data(1, QStringLiteral("1001"), cmsfile::u8("가")),
+                                     cmsfile::gw81Data(2, QStringLiteral("10x2"), cmsfile::u8("나"))});
+    s.file(QStringLiteral("GW81b"), {cmsfile::gw81Data(1, QStringLiteral("1002"), cmsfile::u8("다"))});
+    s.load(QStringLiteral("GW81a"));
+    s.w->xtxtNapH->setText(QStringLiteral("1225"));
+    s.load(QStringLiteral("GW81b"), true);
+    EXPECT_TRUE(s.ui.texts().back().contains(QStringLiteral("2번째 줄"))) << s.ui.texts().back().toStdString();
+    EXPECT_EQ(s.w->grid->rows(), 3);  // not appended
+    EXPECT_EQ(s.w->mStartRow, 1);
+    EXPECT_EQ(s.w->xCboFile->property("Tag").toString(), QStringLiteral("GW81a"));
+    EXPECT_EQ(s.column(1, "그룹"), QStringLiteral("일반"));
+
+    s.w->xtxtNapH->setText(QStringLiteral("1232"));
+    s.w->xCmdSave_Click();
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("납부희망월일을 확인 바랍니다."));
+}
+
+TEST(xfrmCMS, AFileWithBadRecordsIsListedWithItsErrorsAndNotStored) {
+    Applications s;
+    const QByteArray good = cmsfile::gw81Data(1, QStringLiteral("1001"), cmsfile::u8("가"));
+    s.home.write(QStringLiteral("금융결제원자동이체/GW81bad"),
+                 cmsfile::gw81Header() + good + good.left(100) + good + cmsfile::gw81Trailer(3));
+    s.load(QStringLiteral("GW81bad"));
+    ASSERT_EQ(s.ui.texts().size(), 1);
+    EXPECT_TRUE(s.ui.texts()[0].contains(QStringLiteral("3번째 레코드"))) << s.ui.texts()[0].toStdString();
+    EXPECT_EQ(s.w->grid->rows(), 3);
+    s.w->xtxtNapH->setText(QStringLiteral("1225"));
+    s.w->xCmdSave_Click();
+    EXPECT_TRUE(s.ui.texts().back().contains(QStringLiteral("저장하지 않습니다")));
+    EXPECT_EQ(s.column(1, "그룹"), QStringLiteral("일반"));
+    EXPECT_FALSE(QFile::exists(s.answerPath()));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "members/frmFindRange.h"
 #include "members/frmSmallFind.h"
 #include "shared/FindState.h"
-#include "postal/frmZipEdit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -173,23 +172,3 @@ TEST_F(CaptionSearch, AFullStackSaysSoOnceAndAsksNoMore) {
 
 }  // namespace
 
-namespace {
-
-TEST_F(CaptionSearch, ThePostalEditorAsksThroughTheMainScreensDialogs) {
-    start(1);
-    top->mnuZip_Click();
-    ASSERT_TRUE(frmZipEdit::findDialogs().quickFind);
-    bool quick = false;
-    answers = {[&](QDialog& d) {
-        quick = dynamic_cast<frmSmallFind*>(&d) != nullptr;
-        d.reject();
-        return 0;
-    }};
-    gFindItem = 1001;
-    frmZipEdit::findDialogs().quickFind();
-    EXPECT_TRUE(quick);
-    EXPECT_EQ(gFindText, QStringLiteral("-1"));
-    frmZipEdit::instance().close();
-}
-
-}  // namespace

@@ -194,8 +194,8 @@ void registerJetFunctions(sqlite3* db) {
     static const Fn fns[] = {
         {"val", 1, jetVal},        {"jet_left", 2, jetLeft},  {"jet_right", 2, jetRight},
         {"mid", 2, jetMid},        {"mid", 3, jetMid},        {"instr", 2, jetInstr},
-        {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstr}, 
-        {"instrb", 3, jetInstr},   {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
+        {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstr},
+        {"instrb", 3, jetInstr},  {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
         {"jet_like", 2, jetLike},  {"like", 2, sqlLike},
     };
     for (const Fn& f : fns)

@@ -25,6 +25,11 @@ struct RecordsetData {
     QVector<qint64> keys;
     bool keysValid = true;
     QString keysSql;
+    // Positions of the keys by key, made once a few look-ups have followed a
+    // change of the keys: a grid selection maps thousands of bookmarks.
+    QHash<qint64, int> keyPos;
+    bool keyPosValid = false;
+    int keyScans = 0;
     OwnedStmt rowStmt;
     OwnedStmt blockStmt;
     // Rows of positions blockStart.. read together; a missing one was deleted.
@@ -92,6 +97,7 @@ struct RecordsetData {
         OwnedStmt s(cn.prepare(keysSql));
         detail::bindAll(cn, s.s, params);
         keys.clear();
+        keysChanged();
         int rc;
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s.s, 0));
         if (rc != SQLITE_DONE) cn.fail(rc, keysSql);
@@ -103,11 +109,26 @@ struct RecordsetData {
         if (keyed && !keysValid) loadKeys();
     }
 
+    void keysChanged() {
+        keyPosValid = false;
+        keyScans = 0;
+        keyPos.clear();
+    }
+
+    int indexOfKey(qint64 key) {
+        if (keyPosValid) return keyPos.value(key, -1);
+        if (++keyScans <= 8) return int(keys.indexOf(key));
+        keyPos.reserve(keys.size());
+        for (int i = int(keys.size()) - 1; i >= 0; --i) keyPos.insert(keys[i], i);  // the first one wins
+        keyPosValid = true;
+        return keyPos.value(key, -1);
+    }
+
     // Makes pos valid for the current row.
     void ensurePos() {
         if (!hasCur || pos >= 0) return;
         ensureKeys();
-        pos = int(keys.indexOf(curKey));
+        pos = indexOfKey(curKey);
         if (pos < 0) {  // the row has gone from the table meanwhile
             hasCur = false;
             bof = false;
@@ -595,7 +616,7 @@ void Recordset::setBookmark(Bookmark b) {
     int i;
     if (d.keyed) {
         d.ensureKeys();
-        i = int(d.keys.indexOf(b));
+        i = d.indexOfKey(b);
     } else {
         i = b >= 0 && b < d.rows.size() ? int(b) : -1;
     }
@@ -613,7 +634,7 @@ Bookmark Recordset::BookmarkAt(int position) const {
 int Recordset::PositionOf(Bookmark b) const {
     RecordsetData& d = data(d_);
     d.ensureKeys();
-    if (d.keyed) return int(d.keys.indexOf(b));
+    if (d.keyed) return d.indexOfKey(b);
     return b >= 0 && b < d.rows.size() ? int(b) : -1;
 }
 
@@ -676,9 +697,11 @@ void Recordset::Update() {
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;  // the new row takes its place in index order
             d.keys.clear();
+            d.keysChanged();
             if (d.hasCur) d.pos = -1;
         } else {
             d.keys.push_back(key);  // stays at the end until Requery
+            d.keysChanged();
         }
     } else if (!cols.isEmpty()) {
         QStringList sets;
@@ -717,7 +740,10 @@ void Recordset::Delete() {
     detail::stepToEnd(cn, s);
     if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
     d.dropEdit();
-    if (d.pos >= 0 && d.pos < d.keys.size()) d.keys.remove(d.pos);
+    if (d.pos >= 0 && d.pos < d.keys.size()) {
+        d.keys.remove(d.pos);
+        d.keysChanged();
+    }
     d.curDeleted = true;
     d.cacheValid = false;
     d.dropBlock();
@@ -740,6 +766,7 @@ void Recordset::setIndex(const QString& name) {
         d.keysSql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoteName(d.table), d.orderBy());
         d.keysValid = false;
         d.keys.clear();
+        d.keysChanged();
         d.toFirst();
         return;
     }
@@ -845,6 +872,7 @@ void Recordset::Requery() {
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;
             d.keys.clear();
+            d.keysChanged();
         } else {
             d.loadKeys();
         }
