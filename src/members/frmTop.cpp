@@ -144,6 +144,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installZipPick();
     installPrintMarks();
     buildSearchControls();
+    buildCaptionSearch();
     layOutScreen();
 }
 
@@ -289,6 +290,7 @@ void frmTop::Form_Load() {
         for (int i = 0; i < 20; ++i) {
             QAction* item = mnuFind->addAction(Gm::xTrim(Label1[i]->text()));
             if (i == 4 || i == 7) item->setVisible(false);
+            connect(item, &QAction::triggered, this, [this, i] { mnuFindList_Click(i); });
             mnuFindList.push_back(item);
         }
     });

@@ -149,6 +149,18 @@ public:
                                  const QString& procedure);
     void buildSearchControls();
 
+    // --- Searching from the captions (frmTopFind.cpp).
+    QLabel* gLblPos = nullptr;  // "인쇄위치"
+    QString xCmdFindTag;        // the word of the last position move (the tag of xCmdFind)
+    void Label1_MouseDown(int index);
+    void Label1_MouseMove(int index);
+    void mnuFindList_Click(int index);
+    void lblMemo_MouseDown(int index);
+    void gLblPos_MouseDown();
+    // Moves the list to the next member whose column holds the word.
+    void positionMove(const QString& column, const QString& word);
+    void buildCaptionSearch();
+
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"

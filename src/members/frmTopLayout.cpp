@@ -84,8 +84,9 @@ void frmTop::layOutScreen() {
     setTwips(Label1[38], kLabelB, row(2) + 30, 1000, 255);
     setTwips(xChkPrint, kBoxB, row(2), 1000, 285);
     setTwips(ChkAdd, kLabelB, row(3), 1500, 285);
-    setTwips(OptWhere[0], kLabelB, row(4), 780, 285);
-    setTwips(OptWhere[1], kLabelB + 800, row(4), 780, 285);
+    setTwips(gLblPos, kLabelB, row(4) + 30, 1000, 255);
+    setTwips(OptWhere[0], kBoxB, row(4), 780, 285);
+    setTwips(OptWhere[1], kBoxB + 800, row(4), 780, 285);
     setTwips(gLblNo, kLabelB, row(5) + 30, 2800, 255);
 
     // One photo slot shows at a time; its options sit under it.
