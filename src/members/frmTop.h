@@ -168,6 +168,8 @@ public:
     void xCmdFind_Click();
     void placeFindFrame(bool wide);  // wide shows "기억"
     void buildFindFrame();
+    QAction* mnuFindAll = nullptr;  // "복합 검색"
+    void mnuFindAll_Click();
 
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"

@@ -4,6 +4,7 @@
 
 #include "members/EventHook.h"
 #include "members/FieldRoles.h"
+#include "members/frmFindComplex.h"
 #include "members/MemberDb.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
@@ -11,7 +12,9 @@
 #include "shared/FindState.h"
 #include "shared/Twips.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -42,6 +45,8 @@ void frmTop::buildFindFrame() {
     if (cboFind->count() == 0)
         for (const char* c : kComparisons) cboFind->addItem(QString::fromUtf8(c));
     connect(xCmdFind, &QPushButton::clicked, this, [this] { xCmdFind_Click(); });
+    mnuFindAll = mnuFind->addAction(QStringLiteral("복합 검색"));
+    connect(mnuFindAll, &QAction::triggered, this, [this] { mnuFindAll_Click(); });
     new EventHook(txtFind, [this](QEvent* e) {
         if (e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
                                               static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
@@ -107,5 +112,17 @@ void frmTop::xCmdFind_Click() {
                              gfByteSearch(), QStringLiteral("xCmdFind_Click")) == FindStack::Outcome::Shown;
         }();
         if (shown) placeFindFrame(true);
+    });
+}
+
+void frmTop::mnuFindAll_Click() {
+    trap("Top", "mnuFindAll_Click", [&] {
+        frmFindComplex dialog(*this, this);
+        ui::showModal(dialog);
+        if (gFindText == QLatin1String("-1")) return;
+        // The complex condition alone; the saved set stays.
+        gFindCond = {};
+        gFindCond[0] = dialog.found;
+        RefreshJuso();
     });
 }

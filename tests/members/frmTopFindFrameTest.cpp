@@ -46,11 +46,7 @@ TEST_F(FindFrame, OneFieldNarrowsAndWidensTheFrameRememberStacksASecond) {
     find(2, QStringLiteral("시작"), QStringLiteral("회원10"));
     EXPECT_EQ(top->Data1->RecordCount(), 1);
     EXPECT_EQ(gFindCond[1].text, QStringLiteral(" and   (instr(성명, ?)=1) "));
-    std::vector<layout::Overlap> deliberate;
-    for (const auto& [upper, lower] : top->overlapsByDesign()) deliberate.push_back({upper, lower});
-    std::vector<const QWidget*> cut;
-    for (QWidget* w : top->cutByDesign()) cut.push_back(w);
-    EXPECT_THAT(layout::problems(frame.get(), deliberate, cut), ::testing::IsEmpty());
+    EXPECT_THAT(layoutProblems(), ::testing::IsEmpty());
     top->cmdFirst_Click();
     EXPECT_FALSE(top->xChkRem->isVisible());
 }
