@@ -173,7 +173,11 @@ Outcome pushAndShow(Host& host, const std::function<SqlCond(int slot)>& build, b
         return Outcome::Full;
     }
     gFindCond[slot] = build(slot);
-    const SqlCond conditions = stacked();
+    return countAndShow(host, stacked(), byteSwitch, procedure, reportListFailure);
+}
+
+Outcome countAndShow(Host& host, const SqlCond& conditions, bool byteSwitch, const QString& procedure,
+                     bool reportListFailure) {
     QString count = QStringLiteral("Select count(*) as su from 회원명부 ") + conditions.text;
     if (byteSwitch) count = FindConditions::byteSwitched(count);
     try {

@@ -90,6 +90,11 @@ enum class Outcome { Shown, NoMatch, Full, Failed };
 // member, or a count that cannot be run: "일치되는 데이타가 없습니다." and the
 // restore. A list that cannot be opened: the restore, the list stays. A
 // failing query is logged under "Top" and the procedure.
+// The count check and the shown list for the conditions given (the stack
+// joined, or a condition kept off the stack); the same messages and restore.
+Outcome countAndShow(Host& host, const SqlCond& conditions, bool byteSwitch, const QString& procedure,
+                     bool reportListFailure = false);
+
 // reportListFailure also shows the failing list's error.
 Outcome pushAndShow(Host& host, const std::function<SqlCond(int slot)>& build, bool byteSwitch,
                     const QString& procedure, bool reportListFailure = false);

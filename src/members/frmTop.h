@@ -160,6 +160,16 @@ public:
     // Moves the list to the next member whose column holds the word.
     void positionMove(const QString& column, const QString& word);
     void buildCaptionSearch();
+    // Moves the list to the next member for which the criterion holds.
+    void positionMoveBy(const QString& criterion, const QVariantList& values, const QString& word);
+
+    // --- The search frame above the list (frmTopFindFrame.cpp).
+    QPushButton* xCmdFind = nullptr;
+    void xCmdFind_Click();
+    void placeFindFrame(bool wide);  // wide shows "기억"
+    void buildFindFrame();
+    QAction* mnuFindAll = nullptr;  // "복합 검색"
+    void mnuFindAll_Click();
 
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"

@@ -65,17 +65,20 @@ void frmTop::Label1_MouseMove(int index) {
 }
 
 void frmTop::positionMove(const QString& column, const QString& word) {
+    positionMoveBy(QStringLiteral("instr(") + column + QStringLiteral(", ?) <> 0"), {word}, word);
+}
+
+void frmTop::positionMoveBy(const QString& criterion, const QVariantList& values, const QString& word) {
     dao::Recordset& rs = Data1->Recordset;
-    const QString criterion = QStringLiteral("instr(") + column + QStringLiteral(", ?) <> 0");
     const auto none = [] {
         ui::message(QStringLiteral("일치되는 자료가 없습니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
     };
     if (!rs.isOpen() || rs.RecordCount() == 0) return none();
     if (xCmdFindTag == word && rs.AbsolutePosition() >= 0) {
-        rs.FindNext(criterion, {word});
+        rs.FindNext(criterion, values);
         if (rs.NoMatch()) return none();
     } else {
-        rs.FindFirst(criterion, {word});
+        rs.FindFirst(criterion, values);
         if (rs.NoMatch()) none();
         xCmdFindTag = word;
         if (rs.NoMatch()) return;

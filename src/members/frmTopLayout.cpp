@@ -212,6 +212,7 @@ void frmTop::layOutScreen() {
     QWidget* list = DBGrid1->parentWidget();
     setTwips(list, kListLeft, kListTop, 4575, 8160);
     setTwips(DBGrid1, 0, 660, 4575, 5400);
+    placeFindFrame(false);
     setTwips(cmdAllSelect, 0, 6120, 1200, 360);
     setTwips(cmdFirst, 1260, 6120, 900, 360);
     setTwips(CmdTerm, 0, 6510, 1200, 360);
