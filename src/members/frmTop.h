@@ -374,6 +374,8 @@ public:
     class DuesTools* duesTools = nullptr;
     friend class DuesTools;
     void buildDuesTools();
+    // codeman of every member selected in the list grid, in selection order.
+    QVector<qint64> selectedMembers() const;
     // What the automatic-transfer windows see of the screen.
     class CmsHost& cmsHost();
     void mnuDonChange_Click();
@@ -403,6 +405,12 @@ public:
     class PrintHost& printHost();
     QToolButton* xCmdPrint = nullptr;
     void xCmdPrint_Click();
+    QToolButton* xCmdSms = nullptr;
+    void xCmdSms_Click();
+    QAction* mnuEnv = nullptr;    // "존칭/인쇄크기/인쇄여부 변경", captioned by the field captions
+    QAction* mnuJulSu = nullptr;  // "인쇄되는 줄수 변경"
+    void mnuEnv_Click();
+    void mnuJulSu_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
@@ -453,6 +461,11 @@ public:
     QMenu* GetDb = nullptr;
     QAction* mnuGetSep1 = nullptr;
     void buildMemberFileMenus();
+    // Find and replace, "전체 내용 바꾸기" under "찾  기" (frmTopChange.cpp).
+    QAction* mnuAllChange = nullptr;
+    class ChangeTools* changeTools = nullptr;
+    friend class ChangeTools;
+    void buildChangeTools();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick

@@ -44,6 +44,7 @@ const std::vector<Rule>& rules() {
          {"chief8080", "hobi", "miryu47", "wtd5150", "zetka", QStringLiteral("다래울")}, false, {}, {},
          {"quoz", "vekt"}},
         {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
+        {Switch::ZipCountOnly, {"hoewon2"}, false, {}, {}},
     };
     return all;
 }

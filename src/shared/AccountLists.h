@@ -25,6 +25,7 @@ enum class Switch {
     TitleOnHomeAddress,    // the recipient's title is printed for home addresses too
     CompanyMemberSuffix,   // the recipient's company line ends in " 회원"
     RegularDeliveryCode,   // the delivery code prints in regular weight, not bold
+    ZipCountOnly,          // the postal-code batch fill offers its count-only mode
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)
