@@ -10,13 +10,14 @@
 #include "print/engine/PrintSelection.h"
 #include "print/engine/SmsHandOver.h"
 #include "print/engine/frmEnv.h"
-#include "platform/ui/Ui.h"
-#include "sms/SmsHost.h"
 #include "print/giro/GiroKind.h"
 #include "print/giro/frmViri.h"
+#include "platform/ui/Ui.h"
+#include "sms/SmsHost.h"
+
+#include <QDateEdit>
 
 #include <QAction>
-#include <QDateEdit>
 #include <QMenu>
 #include <QLabel>
 #include <QListWidget>
