@@ -36,11 +36,6 @@ QByteArray applicationFile(int applications) {
     return f + record("GW8133", {{24, QByteArray::number(applications).rightJustified(8, '0')}});
 }
 
-struct Host : CmsHost {
-    dao::Database db;
-    dao::Database& memberDb() override { return db; }
-    QString workYear() const override { return QStringLiteral("2024"); }
-};
 
 }  // namespace
 
@@ -49,7 +44,7 @@ static void BM_LoadAndRegister(benchmark::State& state) {
     ScriptedUi ui;
     gAppPath = sys::programFolder();
     const int members = int(state.range(0)), applications = int(state.range(1));
-    Host host;
+    BenchCmsHost host;
     host.db = dao::Database::Open(makeMemberFile(QStringLiteral("Apps%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 그룹, 참고14, codeman) "

@@ -1,9 +1,16 @@
 // The postal register editor over a generated 50,000-row register: opening
-// it until its list shows every line, and the area-code run ("ddd변경").
+// it until its list shows every line, the area-code run ("ddd변경"), a
+// search by the address column and the whole-register change of ddd.
 #include "TestSupport.h"
 #include "postal/ZipDb.h"
 #include "postal/ZipRules.h"
+#include "postal/frmChangeDDD.h"
 #include "postal/frmZipEdit.h"
+#include "shared/FindState.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include "shared/GmSys.h"
 
 #include <QCoreApplication>
@@ -63,5 +70,37 @@ void BM_AreaCodeRun(benchmark::State& state) {
     closeEditor();
 }
 BENCHMARK(BM_AreaCodeRun)->Unit(benchmark::kMillisecond);
+
+void BM_ColumnSearch(benchmark::State& state) {
+    world();
+    frmZipEdit& w = frmZipEdit::instance();
+    frmZipEdit::setSearchDialog([] {
+        gFindText = QStringLiteral("덕은동");
+        gFindMode.clear();
+    });
+    for (auto _ : state) {
+        w.Label1_Click(1);
+        if (w.List1Lines->rowCount() != kRows / 6 + (kRows % 6 > 1 ? 1 : 0)) state.SkipWithError("wrong hit count");
+    }
+    frmZipEdit::setSearchDialog({});
+    closeEditor();
+}
+BENCHMARK(BM_ColumnSearch)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRegisterChange(benchmark::State& state) {
+    world();
+    frmZipEdit& w = frmZipEdit::instance();
+    w.cmdChange_Click();
+    frmChangeDDD& c = *w.changeWindow();
+    c.Option1[0]->setChecked(true);
+    c.Option2[2]->setChecked(true);
+    int round = 0;
+    for (auto _ : state) {
+        c.txtFind[1]->setText(QStringLiteral("0%1").arg(50 + round++ % 9));
+        c.Command1_Click(1);
+    }
+    closeEditor();
+}
+BENCHMARK(BM_WholeRegisterChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

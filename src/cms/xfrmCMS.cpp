@@ -1,9 +1,17 @@
 #include "cms/xfrmCMS.h"
 
+#include "cms/Bankno.h"
 #include "cms/CmsHost.h"
+#include "cms/CmsScreen.h"
 #include "cms/CmsInstitution.h"
+#include "cms/UnpaidMarking.h"
 #include "cms/WithdrawalList.h"
+#include "cms/CmsMonth.h"
+#include "shared/BulkResult.h"
+#include "shared/BusyNote.h"
 #include "shared/PayerMatch.h"
+#include "shared/InstallSettings.h"
+#include "platform/xl/SheetReader.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -14,6 +22,7 @@
 #include "cms/TransferGrid.h"
 #include "platform/sys/Sys.h"
 #include "shared/ErrLog.h"
+#include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/Twips.h"
 
@@ -34,6 +43,9 @@
 #include <QTableWidget>
 
 namespace {
+
+using cmsScreen::place;
+using cmsScreen::say;
 
 QPointer<xfrmCMS> gLoaded;
 
@@ -66,8 +78,6 @@ QStringList listCaptions() {
     return captions;
 }
 
-void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
-
 const QString kGiroMissing = QStringLiteral("지로번호를 정확히 입력해주세요-지로출력 셋팅 화면");
 const QString kCheckDate = QStringLiteral("납부희망월일을 확인 바랍니다.");
 
@@ -81,14 +91,6 @@ QString thousands(qint64 n) {
 
 bool isDate(const QString& yyyyMMdd) {
     return yyyyMMdd.size() == 8 && QDate::fromString(yyyyMMdd, QStringLiteral("yyyyMMdd")).isValid();
-}
-
-template <class W>
-W* place(W* w, const char* name, double left, double top, double width, double height, bool shown = true) {
-    w->setObjectName(QString::fromLatin1(name));
-    setTwips(w, left, top, width, height);
-    if (!shown) w->hide();
-    return w;
 }
 
 }  // namespace
@@ -160,7 +162,6 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 2310, 8670, 2085, 375);
     xTxtFind->setFont(namedFont("굴림체", 11.25));
-    xTxtFind->installEventFilter(this);
     for (QPushButton* b : {xCmdExcel, xCmdFind}) b->setFont(namedFont("굴림체", 9.75));
 
     xCmdIPCheck = place(new QPushButton(QStringLiteral("미입금처리"), Frame1), "xCmdIPCheck", 2580, 510, 1695, 345, false);
@@ -187,6 +188,8 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     connect(xCmdEDI, &QPushButton::clicked, this, [this] { xCmdEDI_Click(); });
     connect(xCmdInst, &QPushButton::clicked, this, [this] { xCmdInst_Click(); });
     connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(xCmdIPCheck, &QPushButton::clicked, this, [this] { xCmdIPCheck_Click(); });
+    connect(xCmd83Get, &QPushButton::clicked, this, [this] { xCmd83Get_Click(); });
     connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
 }
 
@@ -210,6 +213,12 @@ void xfrmCMS::Form_Load(CmsHost& host) {
     step([&] {
         grid->reset(2, listCaptions());
         resetList();
+    });
+    step([&] {
+        // The read-back and its neighbour show only where the installation asks for them.
+        const bool readBack = installSetting(QStringLiteral("cms/readBack"), QStringLiteral("0")) == u"1";
+        xCmd83Get->setVisible(readBack);
+        xCmd83Save->setVisible(readBack);
     });
     step([&] { xCboKun->setProperty("Tag", QStringLiteral("Started")); });
 }
@@ -243,31 +252,15 @@ void xfrmCMS::xCboKun_Click() {
 
 void xfrmCMS::Form_Resize() {
     if (isMinimized()) return;
-    const double w = pxToTwips(width()), h = pxToTwips(height());
-    if (w - 100 > 50) {
-        xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
-        xGrdSMS2->resize(twipsToPx(w - 300), xGrdSMS2->height());
-    }
-    if (h - 1000 > 100) {
-        const double listHeight = h - topTwips(xGrdSMS2) - heightTwips(xCmdExcel) - 1000;
-        if (listHeight <= 0) return;  // a step that cannot be made is passed over
-        xGrdSMS2->resize(xGrdSMS2->width(), twipsToPx(listHeight));
-        const double excelTop = topTwips(xGrdSMS2) + heightTwips(xGrdSMS2) + 60;
-        moveTwips(xCmdExcel, leftTwips(xCmdExcel), excelTop);
-        moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
-        moveTwips(Frame1, leftTwips(Frame1), excelTop - 60);
-    }
+    const double w = pxToTwips(width());
+    if (w - 100 > 50) xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
+    const double excelTop = cmsScreen::listFollowsWindow(*this, xGrdSMS2, xCmdExcel, Frame1);
+    if (excelTop >= 0) moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
 }
 
 void xfrmCMS::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
-}
-
-bool xfrmCMS::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == xTxtFind && event->type() == QEvent::KeyPress)
-        return grid->xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched, event);
 }
 
 void xfrmCMS::xCmdFind_Click() { grid->xCmdFind_Click(); }
@@ -311,32 +304,38 @@ void xfrmCMS::xCmdAll_Click() {
     });
 }
 
-void xfrmCMS::sCount83() {
+std::optional<xfrmCMS::Listing> xfrmCMS::startListing() {
     auto wait = std::make_unique<WaitCursor>();
-    xGrdSMS2->hide();
-    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
     const QString napH = xtxtNapH->text();
     if (napH.size() != 4) {
         wait.reset();
         say(kCheckDate);
-        return;
+        return std::nullopt;
     }
-    const QString year = host_->workYear();
-    const int month = napH.left(2).toInt() - 1;
-    const double rate = cms::lateFeeRate(gAppPath);
+    Listing l{host_->workYear(), napH, napH.left(2).toInt() - 1, cms::lateFeeRate(gAppPath), {}};
     // Nothing of an earlier list or a loaded file stays, whatever follows.
     grid->setFilledBy(ListKind::None, {});
     grid->reset(1, listCaptions());
     resetList();
     wait.reset();
-
-    dao::Database& db = host_->memberDb();
-    const QString giro = cms::giroNumber(db);
-    if (giro.isEmpty()) {
+    l.giro = cms::giroNumber(host_->memberDb());
+    if (l.giro.isEmpty()) {
         say(kGiroMissing);
-        return;
+        return std::nullopt;
     }
     QDir(gAppPath).mkpath(kFolder);
+    return l;
+}
+
+void xfrmCMS::sCount83() {
+    xGrdSMS2->hide();
+    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+    const std::optional<Listing> l = startListing();
+    if (!l) return;
+    dao::Database& db = host_->memberDb();
+    const QString &year = l->year, &napH = l->napH, &giro = l->giro;
+    const int month = l->month;
+    const double rate = l->rate;
     resetHeaderGrid({QStringLiteral("92"), giro, gCompany, year + napH});
 
     const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
@@ -583,5 +582,162 @@ void xfrmCMS::xCmdSave_Click() {
         QString text = QDir::toNativeSeparators(path) + QStringLiteral(" 파일이 생성되었습니다");
         if (unmatched > 0) text += QStringLiteral("\r\n회원을 찾지 못한 신청 %1건").arg(unmatched);
         say(text);
+    });
+}
+
+// The twin of the result screen's marking, behind a button nothing shows:
+// the month of gCmsMonth as another screen last set it, paid on the 25th.
+void xfrmCMS::xCmdIPCheck_Click() {
+    trap("xfrmCMS", "xCmdIPCheck_Click", [&] {
+        QList<cms::MarkRow> rows;
+        for (int r = 1; r < grid->rows(); ++r) rows << cms::MarkRow{grid->text(r, 5), grid->text(r, 2), grid->text(r, 4)};
+        BusyNote note;
+        xGrdSMS2->hide();
+        const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+        const cms::MarkOutcome out =
+            cms::markUnpaid(host_->memberDb(), gCmsMonth,
+                            gCmsMonth.left(4) + u'.' + gCmsMonth.right(2) + QStringLiteral(".25"), rows,
+                            cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+        xGrdSMS2->show();
+        note.arrow();
+        say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
+    });
+}
+
+// --- reading a request file back ---------------------------------------------
+
+void xfrmCMS::xCmd83Get_Click() {
+    trap("xfrmCMS", "xCmd83Get_Click", [&] {
+        if (!isDate(host_->workYear() + xtxtNapH->text())) return;
+        sCount83Get();
+    });
+}
+
+void xfrmCMS::sCount83Get() {
+    xGrdSMS2->hide();
+    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+    const std::optional<Listing> l = startListing();
+    if (!l) return;
+    dao::Database& db = host_->memberDb();
+    const QString &year = l->year, &napH = l->napH, &giro = l->giro;
+    const int month = l->month;
+    const double rate = l->rate;
+    const QDir folder(QDir(gAppPath).filePath(kFolder));
+    folder.mkpath(QStringLiteral("."));
+    const QString path = folder.filePath(cms::requestFileName(giro, cms::processingDate(year, napH)));
+    if (!QFileInfo::exists(path)) {
+        say(QStringLiteral("파일이 없습니다."));
+        return;
+    }
+    const cms::Gw83File file = cms::readGw83(cms::readFile(path));
+    // Only a file of whole records restores account data.
+    const bool write = file.errors.isEmpty();
+    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const PayerMatch members = PayerMatch::load(db);
+    grid->reset(int(file.rows.size()) + 1, listCaptions());
+    resetList();
+    dao::Transaction t(db);
+    int k = 0;
+    for (const cms::Gw83Record& rec : file.rows) {
+        ++k;
+        grid->setUnchecked(k);
+        grid->setText(k, 1, QStringLiteral("62"));
+        grid->setText(k, 2, QString::number(k));
+        grid->setText(k, 6, rec.payer);
+        grid->setText(k, 8, QString::number(rec.amountValue));
+        grid->setText(k, 9, rec.bank);
+        grid->setText(k, 10, rec.account);
+        grid->setText(k, 11, rec.regNo);
+        const std::optional<qint64> c = members.find(rec.payer);
+        if (!c) continue;
+        try {
+            grid->setText(k, 7, QString::number(cms::pfMisu(db, *c, year.toInt(), month, rate, flat)));
+        } catch (const std::exception& e) {
+            ErrLog(QStringLiteral("xfrmCMS"), QStringLiteral("pfMisu"), e);
+        }
+        if (!write) continue;
+        try {
+            dao::Transaction one(db);
+            // A seven-character bank and branch code is kept; a Null stays Null.
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고1 = CASE WHEN 참고1 IS NULL OR length(trim(참고1)) = 7 "
+                                      "THEN 참고1 ELSE ? END, 참고2 = ?, 참고3 = ? WHERE codeman = ?"),
+                       {rec.bank, rec.account, Gm::Trim(rec.regNo), *c});
+            one.commit();
+        } catch (const std::exception&) {
+            // This member keeps what it held; the others go on.
+        }
+    }
+    t.commit();
+    grid->setFilledBy(ListKind::ReadBack, year + napH);
+    grid->finishFill();
+    if (!write) say(cms::errorSummary(file.errors));
+}
+
+// --- the virtual-account register ---------------------------------------------
+
+void xfrmCMS::setBanknoRegister(std::unique_ptr<BanknoRegister> r) { bankno_ = std::move(r); }
+
+void xfrmCMS::psGetBankNo(const QString& path) {
+    trap("xfrmCMS", "psGetBankNo", [&] {
+        QDir(gAppPath).mkpath(QStringLiteral("Excel"));
+        if (path.isEmpty()) {
+            say(QStringLiteral("파일을 선택후 작업해 주세요"));
+            return;
+        }
+        if (!QFileInfo::exists(path)) {
+            say(QStringLiteral("파일이 존재하지 않습니다."));
+            return;
+        }
+        auto wait = std::make_unique<WaitCursor>();
+        const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(path);
+        if (!bankno_) bankno_ = openBankno();
+        bool cancelled = false;
+        int empty = 0;
+        for (int row = 2; row <= 50000; ++row) {
+            const QString a = Gm::Trim(sheet.text(row, 1));
+            if (a.isEmpty() && ++empty > 10) break;
+            const QString bank = sheet.text(row, 3), account = sheet.text(row, 5);
+            int found = 0;
+            try {
+                found = bankno_->count(bank, account);
+            } catch (const std::exception&) {
+                continue;  // not known: not inserted
+            }
+            if (found == 0) {
+                if (!a.isEmpty() && a != gServiceId) {
+                    wait.reset();
+                    say(QStringLiteral("가맹점코드가 일치하지 않습니다"));
+                    cancelled = true;
+                    break;
+                }
+                if (!a.isEmpty()) bankno_->insert(gServiceId, bank, account);
+            } else {
+                wait.reset();
+                const bool goOn = ui::message(QString::number(row) + QStringLiteral("번라인") + account +
+                                                  QStringLiteral("가상계좌가 이미 있습니다.가져오기를 계속할까요?"),
+                                              ui::Buttons::YesNo, ui::Icon::Question,
+                                              QStringLiteral("가상계좌존재")) == ui::Answer::Yes;
+                if (!goOn) {
+                    cancelled = true;
+                    break;
+                }
+                wait = std::make_unique<WaitCursor>();
+            }
+        }
+        wait.reset();
+        if (!cancelled) {
+            QStringList columns;
+            const QList<QVariantList> rows = bankno_->list(gServiceId, &columns);
+            grid->setFilledBy(ListKind::None, {});
+            grid->reset(int(rows.size()) + 1, QStringList{QString()} + columns);
+            int r = 0;
+            for (const QVariantList& values : rows) {
+                ++r;
+                grid->setUnchecked(r);
+                for (int c = 0; c < values.size(); ++c) grid->setText(r, c + 1, values[c].toString());
+            }
+            grid->finishFill();
+        }
+        setWindowTitle(QStringLiteral("완료"));
     });
 }

@@ -234,6 +234,7 @@ FieldCaptions::CaptionScreen frmTop::captionScreen() const {
     for (int i = 0; i < FieldCaptions::kCount; ++i) s.Label1[i] = Label1[i];
     s.xCboItem = xCboItem;
     s.xCboFindItem = xCboFindItem;
+    s.mnuEnv = mnuEnv;
     return s;
 }
 

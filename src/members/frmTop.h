@@ -387,6 +387,11 @@ public:
     QMenu* mnuJipK = nullptr;     // "집계"
     QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
     QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
+    // The list export: the Excel button and the hidden button whose tag tells
+    // the column order window who opened it.
+    QToolButton* xCmdExcel = nullptr;
+    QPushButton* xCmdHangSet = nullptr;  // hidden; "Tag"
+    void xCmdExcel_Click();
     void buildReportMenu();  // after the file menu's own items
     void xCmdKaeNae_Click();
     void xCmdAll_Click();
@@ -400,6 +405,12 @@ public:
     class PrintHost& printHost();
     QToolButton* xCmdPrint = nullptr;
     void xCmdPrint_Click();
+    QToolButton* xCmdSms = nullptr;
+    void xCmdSms_Click();
+    QAction* mnuEnv = nullptr;    // "존칭/인쇄크기/인쇄여부 변경", captioned by the field captions
+    QAction* mnuJulSu = nullptr;  // "인쇄되는 줄수 변경"
+    void mnuEnv_Click();
+    void mnuJulSu_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)

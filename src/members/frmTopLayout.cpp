@@ -227,6 +227,8 @@ void frmTop::layOutScreen() {
     underList(xCmdExit, 1740, 6930, 480, 480);
     setTwips(xCmdSheet, 2340, 6990, 1100, 360);
     underList(xCmdPrint, 3500, 6930, 480, 480);
+    underList(xCmdExcel, 4040, 6930, 480, 480);
+    underList(xCmdSms, 4095, 6510, 480, 360);
     underList(lblHelp, 0, 7470, 4575, 600);
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);

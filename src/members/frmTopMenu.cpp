@@ -4,6 +4,7 @@
 
 #include "members/EntryRules.h"
 #include "planner/frmDialler.h"
+#include "members/frmSmallFind.h"
 #include "postal/frmZipEdit.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
@@ -130,6 +131,11 @@ bool frmTop::eventFilter(QObject* watched, QEvent* e) {
 
 void frmTop::mnuZip_Click() {
     trap("Top", "mnuZip_Click", [] {
+        // The editor's column searches ask in the main list's search dialog.
+        frmZipEdit::setSearchDialog([] {
+            frmSmallFind dialog(QApplication::activeWindow());
+            ui::showModal(dialog);
+        });
         frmZipEdit& editor = frmZipEdit::instance();
         editor.show();
         editor.raise();

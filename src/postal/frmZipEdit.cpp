@@ -4,6 +4,8 @@
 #include "postal/ZipDb.h"
 #include "postal/ZipEditText.h"
 #include "postal/ZipRules.h"
+#include "postal/frmChangeDDD.h"
+#include "shared/FindState.h"
 #include "shared/Answer.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -37,6 +39,17 @@ QPointer<frmZipEdit>& loaded() {
 }
 
 constexpr int kClientWidth = 11160, kClientHeight = 7305;
+
+std::function<void()>& searchDialog() {
+    static std::function<void()> show;
+    return show;
+}
+
+const QString kPickHeading = QStringLiteral("우편번호      주    소       -선택하세요-");
+
+// The columns of addr by position, the only names a search puts into SQL.
+const QString kColumns[] = {QStringLiteral("zipcode"), QStringLiteral("Address"), QStringLiteral("ddd"),
+                            QStringLiteral("Addressorgorg")};
 
 const QString kTooLongToSave = QStringLiteral("데이타 길이를 초과하여 입력한 것이 \r\n있어서 저장이 안됩니다");
 
@@ -74,7 +87,10 @@ void frmZipEdit::buildControls() {
     menuBar = new QMenuBar(this);
     mnuFind = menuBar->addMenu(QStringLiteral("찾  기"));
     const char* findItems[] = {"우편번호", "주    소", "DDD번호"};
-    for (int i = 0; i < 3; ++i) mnuFindList[i] = mnuFind->addAction(QString::fromUtf8(findItems[i]));
+    for (int i = 0; i < 3; ++i) {
+        mnuFindList[i] = mnuFind->addAction(QString::fromUtf8(findItems[i]));
+        connect(mnuFindList[i], &QAction::triggered, this, [this, i] { mnuFindList_Click(i); });
+    }
     mnuFind->addSeparator();
     mnuFirst = mnuFind->addAction(QStringLiteral("리스트 처음상태로"));
     connect(mnuFirst, &QAction::triggered, this, [this] { mnuFirst_Click(); });
@@ -99,6 +115,7 @@ void frmZipEdit::buildControls() {
     for (int i = 0; i < 4; ++i) {
         Label1[i] = new QLabel(QString::fromUtf8(captions[i]), client);
         setTwips(Label1[i], 240, tops[i], 1515, 345);
+        Label1[i]->installEventFilter(this);
         txtData[i] = new QLineEdit(client);
         txtData[i]->setFont(boxFont);
         txtData[i]->setMaxLength(ZipEditText::kTypingLimit[size_t(i)]);
@@ -113,6 +130,7 @@ void frmZipEdit::buildControls() {
     Command1 = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), client);
     Command1->setToolTip(QStringLiteral("주소 찾기"));
     setTwips(Command1, 6000, 240, 915, 405);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     cmdChange = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("일괄 변경"), client);
     setTwips(cmdChange, 7020, 240, 1845, 405);
     connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
@@ -160,7 +178,12 @@ void frmZipEdit::buildControls() {
 
     ListZipCode = new QListWidget(client);
     ListZipCode->setStyleSheet(QStringLiteral("QListWidget { background: #FFFF00; }"));
+    ListZipCode->resize(twipsSize(7335, 2985));
     ListZipCode->hide();
+    ListZipCode->installEventFilter(this);
+    ListZipCode->viewport()->installEventFilter(this);
+    connect(ListZipCode, &QListWidget::currentRowChanged, this, [this] { ListZipCode_Click(); });
+    connect(ListZipCode, &QListWidget::itemClicked, this, [this] { ListZipCode_Click(); });
 }
 
 // --- opening and closing ---------------------------------------------------------
@@ -188,6 +211,8 @@ void frmZipEdit::Form_Load() {
 
 void frmZipEdit::Form_Unload() {
     trap("ZipEdit", "Form_Unload", [&] {
+        // The change works on this list and its selection: it goes with them.
+        if (change_) change_->close();
         RsRules.Close();
         gRsZipList.Close();
     });
@@ -220,23 +245,30 @@ void frmZipEdit::Form_Activate() {
 
 void frmZipEdit::RefreshJuso() {
     logAndRethrow("ZipEdit", "RefreshJuso", [&] {
-        Sql = QStringLiteral("Select * from addr") + ListOrder;
-        gRsZipList = DbList().OpenRecordset(Sql, dao::RecordsetType::Dynaset);
-        List1Lines->setStringList({});
-        WaitCursor wait;
-        frmMsg::DisplayWithDoEvents(QStringLiteral("우편번호 파일 Loding...."));
-        struct Close {
-            ~Close() { frmMsg::Unload(); }
-        } closeNote;
-        const int n = gRsZipList.RecordCount();
-        if (n == 0) return;
-        // Every row gets its line: the old list's cap left rows that could not be reached.
-        QStringList lines;
-        lines.reserve(n);
-        for (int i = 0; i < n; ++i) lines << ZipEditText::listLine(gRsZipList.ValuesAt(i));
-        List1Lines->setStringList(lines);
-        selectLine(0);
+        fillList({QStringLiteral("Select * from addr") + ListOrder, {}}, true);
     });
+}
+
+// The list from a query: one line per row, every row (no cap), line 0 shown.
+void frmZipEdit::fillList(const SqlCond& query, bool showNote) {
+    Sql = query.text;
+    gRsZipList = DbList().OpenRecordset(query.text, dao::RecordsetType::Dynaset, query.values);
+    List1Lines->setStringList({});
+    WaitCursor wait;
+    if (showNote) frmMsg::DisplayWithDoEvents(QStringLiteral("우편번호 파일 Loding...."));
+    struct Close {
+        bool note;
+        ~Close() {
+            if (note) frmMsg::Unload();
+        }
+    } closeNote{showNote};
+    const int n = gRsZipList.RecordCount();
+    if (n == 0) return;
+    QStringList lines;
+    lines.reserve(n);
+    for (int i = 0; i < n; ++i) lines << ZipEditText::listLine(gRsZipList.ValuesAt(i));
+    List1Lines->setStringList(lines);
+    selectLine(0);
 }
 
 int frmZipEdit::currentLine() const { return List1->currentIndex().isValid() ? List1->currentIndex().row() : -1; }
@@ -300,7 +332,12 @@ void frmZipEdit::mnuFirst_Click() {
 }
 
 void frmZipEdit::cmdChange_Click() {
-    // The bulk change window comes with the register searches.
+    trap("ZipEdit", "cmdChange_Click", [&] {
+        if (!change_) change_ = new frmChangeDDD(this);
+        change_->show();
+        change_->raise();
+        change_->activateWindow();
+    });
 }
 
 void frmZipEdit::CmdZipChange_Click() {
@@ -469,6 +506,7 @@ void frmZipEdit::txtData_LostFocus(int index) {
             ui::info(QStringLiteral("길이의 범위가 넘었습니다"), gAppTitle);
             QTimer::singleShot(0, box, [box] { box->setFocus(); });
         }
+        if (index == 1 && browseState() && !addressSearch()) return;
         box->setCursorPosition(0);
     });
 }
@@ -478,6 +516,18 @@ bool frmZipEdit::eventFilter(QObject* watched, QEvent* e) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         List1_KeyDown(key);
         if (key == Qt::Key_Delete) return true;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (watched == Label1[i] && e->type() == QEvent::MouseButtonRelease) Label1_Click(i);
+    if (!ListZipCode) return QWidget::eventFilter(watched, e);  // still being built
+    if (watched == ListZipCode->viewport() && e->type() == QEvent::MouseButtonPress) listZipCode_MouseDown();
+    if (watched == ListZipCode && e->type() == QEvent::FocusOut) ListZipCode_LostFocus();
+    if (watched == ListZipCode && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            ListZipCode_KeyPress(key == Qt::Key_Escape ? 27 : 13);
+            return true;
+        }
     }
     for (int i = 0; i < 5; ++i)
         if (watched == cmdButton[i] && e->type() == QEvent::KeyPress)
@@ -501,3 +551,116 @@ bool frmZipEdit::eventFilter(QObject* watched, QEvent* e) {
     }
     return QWidget::eventFilter(watched, e);
 }
+
+// --- the searches ------------------------------------------------------------------
+
+void frmZipEdit::setSearchDialog(std::function<void()> show) { searchDialog() = std::move(show); }
+
+void frmZipEdit::Label1_Click(int index) {
+    trap("ZipEdit", "Label1_Click", [&] {
+        if (!browseState()) return;
+        const QString& column = kColumns[index];
+        gFindItem = 1000 + index;
+        if (searchDialog()) searchDialog()();
+        else gFindText = QStringLiteral("-1");
+        if (gFindText == QStringLiteral("-1")) return;
+        // The contains test of the member searches, the text bound; "Position" takes it plain.
+        const QString test = QStringLiteral("jet_like(%1, ?)").arg(dao::quoteName(column));
+        const SqlCond cond{gFindMode == QStringLiteral(" not ") ? QStringLiteral("not ") + test : test,
+                           {QStringLiteral("*") + gFindText + QStringLiteral("*")}};
+        const int found =
+            DbList().Scalar(QStringLiteral("SELECT count(*) FROM addr WHERE ") + cond.text, cond.values).toInt();
+        if (found == 0) {
+            ui::info(QStringLiteral("일치되는 데이타가 없습니다."), gAppTitle);
+            return;
+        }
+        fillList({QStringLiteral("Select * from addr where ") + cond.text + ListOrder, cond.values}, false);
+    });
+}
+
+void frmZipEdit::Command1_Click() { Label1_Click(1); }
+
+void frmZipEdit::mnuFindList_Click(int index) { Label1_Click(index); }
+
+bool frmZipEdit::addressSearch() {
+    const QString text = txtData[1]->text();
+    const QString trimmed = Gm::Trim(text);
+    if (trimmed.size() <= 1 || trimmed.count(u' ') >= 2) return false;
+    {
+        WaitCursor wait;
+        frmMsg::DisplayWithDoEvents(QStringLiteral("우편번호 검색중...."));
+        struct Close {
+            ~Close() { frmMsg::Unload(); }
+        } closeNote;
+        gRsZipFind = gDbZip.OpenRecordset(QStringLiteral("Select * from addr where jet_like(Address, ?)") + ListOrder,
+                                          dao::RecordsetType::Dynaset, {QStringLiteral("*") + text + QStringLiteral("*")});
+        const int n = gRsZipFind.RecordCount();
+        if (n == 0) {
+            ui::info(QStringLiteral("우편번호 명부에 없는 주소입니다."), gAppTitle);
+        } else if (n == 1) {
+            gRsZipFind.MoveFirst();
+            fillFromFound();
+        } else {
+            ListZipCode->move(Label1[1]->x(), Label1[1]->y() + Label1[1]->height());
+            ListZipCode->show();
+            ListZipCode->raise();
+            ListZipCode->blockSignals(true);
+            ListZipCode->clear();
+            ListZipCode->addItem(kPickHeading);
+            for (int i = 0; i < n; ++i) {
+                const QVariantList row = gRsZipFind.ValuesAt(i);
+                ListZipCode->addItem(u' ' + row.value(0).toString() + u' ' + row.value(3).toString());
+            }
+            PickArmed = false;
+            ListZipCode->setCurrentRow(1);
+            ListZipCode->blockSignals(false);
+            ListZipCode->setFocus();
+        }
+    }
+    return true;
+}
+
+// Boxes 0 to 3 from the row found: its code, the short address twice, its area code.
+void frmZipEdit::fillFromFound() {
+    txtData[0]->setText(gRsZipFind.Value(0).toString());
+    txtData[1]->setText(gRsZipFind.Value(3).toString());
+    txtData[2]->setText(gRsZipFind.Value(2).toString());
+    txtData[3]->setText(gRsZipFind.Value(3).toString());
+    txtData[2]->setFocus();
+}
+
+void frmZipEdit::ListZipCode_Click() {
+    trap("ZipEdit", "ListZipCode_Click", [&] {
+        if (!PickArmed) return;
+        PickArmed = false;
+        const int line = ListZipCode->currentRow();
+        if (line >= 1) {
+            gRsZipFind.setAbsolutePosition(line - 1);
+            fillFromFound();
+        } else {
+            txtData[2]->setFocus();
+        }
+        ListZipCode->hide();
+    });
+}
+
+void frmZipEdit::ListZipCode_KeyPress(int KeyAscii) {
+    trap("ZipEdit", "ListZipCode_KeyPress", [&] {
+        if (KeyAscii == 13) {
+            PickArmed = true;
+            ListZipCode_Click();
+        } else if (KeyAscii == 27) {
+            ListZipCode->hide();
+            txtData[1]->clear();
+            txtData[1]->setFocus();
+        }
+    });
+}
+
+void frmZipEdit::listZipCode_MouseDown() { PickArmed = true; }
+
+void frmZipEdit::ListZipCode_LostFocus() {
+    trap("ZipEdit", "ListZipCode_LostFocus", [&] { ListZipCode->hide(); });
+}
+
+frmChangeDDD* frmZipEdit::changeWindow() const { return change_.data(); }

@@ -4,8 +4,12 @@
 // to save, add, delete, recompute the area codes and select every line.
 #include "platform/dao/Dao.h"
 
+#include "shared/SqlCond.h"
+
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -17,9 +21,12 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QStringListModel;
+class frmChangeDDD;
 
 // The rows behind the editor's list, line i = position i.
 inline dao::Recordset gRsZipList;
+// The rows of the last address search; pick-list line i + 1 = position i.
+inline dao::Recordset gRsZipFind;
 
 class frmZipEdit : public QWidget {
     Q_OBJECT
@@ -72,6 +79,19 @@ public:
     void txtData_LostFocus(int index);
     void Form_Unload();
 
+    // The searches.
+    void Label1_Click(int index);
+    void Command1_Click();
+    void mnuFindList_Click(int index);
+    void ListZipCode_Click();
+    void ListZipCode_KeyPress(int KeyAscii);
+    void listZipCode_MouseDown();
+    void ListZipCode_LostFocus();
+    bool PickArmed = false;
+    // How the editor shows the search dialog; the main screen sets it.
+    static void setSearchDialog(std::function<void()> show);
+    frmChangeDDD* changeWindow() const;
+
     // The browse state shows the new button; the new-row state hides it.
     bool browseState() const;
     int currentLine() const;
@@ -85,8 +105,13 @@ protected:
 private:
     frmZipEdit();
     void buildControls();
+    void fillList(const SqlCond& query, bool showNote);
+    // False when the search stopped before looking (too short, two blanks).
+    bool addressSearch();
+    void fillFromFound();
     dao::Database& DbList() { return gDbZipRef(); }
     static dao::Database& gDbZipRef();
 
     bool noteWasActive_ = false;
+    QPointer<frmChangeDDD> change_;
 };

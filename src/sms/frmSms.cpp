@@ -173,7 +173,7 @@ void frmSms::buildControls() {
         gLblOAuth[i] = label(QString::fromUtf8(names[i]), xPicLogin);
         gLblOAuth[i]->setAttribute(Qt::WA_TranslucentBackground);
         gLblOAuth[i]->setCursor(Qt::PointingHandCursor);
-        setTwips(gLblOAuth[i], 90 + i * 1270, 1560, 1270, 450);
+        setTwips(gLblOAuth[i], 90 + i * 1270, 1560, 1260, 450);
         gLblOAuth[i]->installEventFilter(this);
     }
 
@@ -364,6 +364,8 @@ void frmSms::buildControls() {
     connect(xCmdPic, &QPushButton::clicked, this, [this] { xCmdPic_Click(); });
     connect(cmdPDel, &QPushButton::clicked, this, [this] { cmdPDel_Click(); });
     connect(XBtSend, &QPushButton::clicked, this, [this] { XBtSend_Click(); });
+    connect(xCmdMoney, &QPushButton::clicked, this, [this] { xCmdMoney_Click(); });
+    connect(xCmdReg_phone, &QPushButton::clicked, this, [this] { xCmdReg_phone_Click(); });
     connect(XbtLogin, &QPushButton::clicked, this, [this] { XbtLogin_Click(); });
     connect(XBtLogOut, &QPushButton::clicked, this, [this] { XBtLogOut_Click(); });
     connect(XBtEdit, &QPushButton::clicked, this, [this] { XBtEdit_Click(); });
@@ -371,6 +373,37 @@ void frmSms::buildControls() {
         w->installEventFilter(this);
     xPicLogout->raise();
     pictureLayout(false);
+    nameControls();
+}
+
+QList<QPair<QWidget*, QWidget*>> frmSms::overlapsByDesign() const {
+    QList<QPair<QWidget*, QWidget*>> out{{xPicLogout, xPicLogin},
+                                         {xPicScroll, xTxtMessage},
+                                         {gLblOut[2], gLblOut[3]},
+                                         {cmdPDel, xImgPic},
+                                         {xListSaveNae, nullptr}};
+    for (QLabel* area : gLblOAuth) out.push_back({area, Image1});
+    return out;
+}
+
+// Names for every control, so that what a test or the log reports can be found.
+void frmSms::nameControls() {
+    const std::pair<QWidget*, const char*> named[] = {
+        {List1, "List1"}, {xListSungM, "xListSungM"}, {xListA, "xListA"}, {xListB, "xListB"}, {xChkAll, "xChkAll"},
+        {xChkMess, "xChkMess"}, {xTxtSendNo, "xTxtSendNo"}, {xCmdSendEnd, "xCmdSendEnd"}, {DTPicker1, "DTPicker1"},
+        {gLblDash, "gLblDash"}, {DTPicker2, "DTPicker2"}, {xCmdAdd, "xCmdAdd"}, {xCboName, "xCboName"},
+        {xTxtMessage, "xTxtMessage"}, {gLblCount, "gLblCount"}, {xPicScroll, "xPicScroll"}, {xCmdSung, "xCmdSung"},
+        {xCmdClear, "xCmdClear"}, {xCmdMsg, "xCmdMsg"}, {xListSaveNae, "xListSaveNae"}, {xChkYaeY, "xChkYaeY"},
+        {lblYaeY, "lblYaeY"}, {DTPicker3, "DTPicker3"}, {DTPicker4, "DTPicker4"}, {xTxtRecevNo, "xTxtRecevNo"},
+        {xCmdListAdd, "xCmdListAdd"}, {xPicAdd, "xPicAdd"}, {Picture1, "Picture1"}, {cmdPDel, "cmdPDel"},
+        {xImgPic, "xImgPic"}, {xCmdPic, "xCmdPic"}, {xPicLogin, "xPicLogin"}, {xTxtId, "xTxtId"}, {xTxtPass, "xTxtPass"},
+        {xChkRem, "xChkRem"}, {XbtLogin, "XbtLogin"}, {Image1, "Image1"}, {xPicLogout, "xPicLogout"},
+        {XBtEdit, "XBtEdit"}, {XBtLogOut, "XBtLogOut"}, {XBtSend, "XBtSend"}, {xCmdMoney, "xCmdMoney"},
+        {xCmdReg_phone, "xCmdReg_phone"}};
+    for (const auto& [w, name] : named) w->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i < 3; ++i) gLblHang[i]->setObjectName(QStringLiteral("gLblHang(%1)").arg(i));
+    for (int i = 0; i < 3; ++i) gLblOAuth[i]->setObjectName(QStringLiteral("gLblOAuth(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) gLblOut[i]->setObjectName(QStringLiteral("gLblOut(%1)").arg(i));
 }
 
 // --- text of the message box ---------------------------------------------------
@@ -557,7 +590,7 @@ void frmSms::xCmdSendEnd_Click() {
         xCmdSendEnd->setToolTip(kSendEndFirst);
         for (QWidget* w : {static_cast<QWidget*>(DTPicker1), static_cast<QWidget*>(gLblDash), static_cast<QWidget*>(DTPicker2)})
             w->hide();
-        frmSMSEnd results(this);
+        frmSMSEnd results(*this, host_, this);
         ui::showModal(results);
     });
 }

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
+#include <QPair>
 #include <QImage>
 #include <array>
 #include <vector>
@@ -107,6 +109,9 @@ public:
     bool mProvSetting = false;
     int mBalance = 0;  // the own sending's credit in won
 
+    // The controls the window lays over others on purpose (upper, lower).
+    QList<QPair<QWidget*, QWidget*>> overlapsByDesign() const;
+
     // The message box's text with CR LF line breaks, as the files and the
     // byte counts take it.
     QString messageText() const;
@@ -163,6 +168,10 @@ public:
     void psLMS();
     bool bTelnoOk(const QString& number);
 
+    // Credit payment and sender registration (frmSmsPages.cpp)
+    void xCmdMoney_Click();
+    void xCmdReg_phone_Click();
+
     // Provider choice (frmSmsProvider.cpp)
     void psProvControls();
     QString pfSmsProvider() const;   // "aligo" or ""
@@ -182,6 +191,7 @@ protected:
 
 private:
     void buildControls();
+    void nameControls();
     void loadStep(const std::function<void()>& step);
     void untickRepeatedNumbers();
     void setLongFlag(bool on);

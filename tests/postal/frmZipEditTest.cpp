@@ -2,6 +2,9 @@
 
 #include "LayoutCheck.h"
 #include "ZipEditFixture.h"
+#include "shared/FindState.h"
+
+#include <QListWidget>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +66,7 @@ TEST(frmZipEdit, TheCodeBoxPutsItsHyphenInAndBoxesCheckTheirWidthOnLeaving) {
         {1, QString(100, u'a'), false},          {1, QString(100, u'가').left(50), false},
         {2, QStringLiteral("0312"), false},
     };
+    w.CmdButton_Click(1);  // the width check holds in every state; the address search only browsing
     for (const Case& c : cases) {
         h.ui.shown.clear();
         w.txtData[c.box]->setText(c.text);
@@ -177,6 +181,142 @@ TEST(frmZipEdit, NothingIsClippedHiddenOrOverlapping) {
     frmZipEdit& w = frmZipEdit::instance();
     layout::show(w);
     EXPECT_THAT(layout::problems(&w, {{w.cmdButton[1], w.cmdButton[3]}}), ::testing::IsEmpty());
+}
+
+}  // namespace
+
+// --- the searches ------------------------------------------------------------------
+
+namespace {
+
+// Answers the search dialog with a word and a comparison, or cancels.
+struct SearchAnswer {
+    SearchAnswer(QString word, QString mode = {}) {
+        frmZipEdit::setSearchDialog([this, word, mode] {
+            ++asked;
+            gFindText = word;
+            gFindMode = mode;
+        });
+    }
+    ~SearchAnswer() { frmZipEdit::setSearchDialog({}); }
+    int asked = 0;
+};
+
+const QList<QStringList> kSearchRows = {{"412-100", "경기 고양시 덕양구 덕은동", "031", "고양 덕은"},
+                                        {"100-011", "서울 중구 충무로1가", "02", "중구 충무로"},
+                                        {"100-012", "서울 중구 충무로2가", "02", "중구 충무로2"},
+                                        {"690-010", "제주 제주시 50%할인로", "064", "제주시"}};
+
+TEST(frmZipEditSearch, ACaptionNarrowsTheListByItsColumn) {
+    struct Case {
+        int column;
+        const char* word;
+        const char* mode;
+        QStringList codes;
+    } cases[] = {
+        {1, "충무로", "", {"100-011", "100-012"}},
+        {1, "충무로", " not ", {"412-100", "690-010"}},
+        {1, "충무로", "Same", {"100-011", "100-012"}},
+        {1, "충무로", "  ", {"100-011", "100-012"}},
+        {2, "0", "Position", {"100-011", "100-012", "412-100", "690-010"}},
+        {1, "50%", "", {"690-010"}},
+        {3, "충무로?", "", {"100-012"}},
+        {0, "100", "", {"100-011", "100-012", "412-100"}},
+    };
+    for (const Case& c : cases) {
+        ZipEditHome h(kSearchRows);
+        SearchAnswer answer(QString::fromUtf8(c.word), QString::fromUtf8(c.mode));
+        frmZipEdit& w = frmZipEdit::instance();
+        w.Label1_Click(c.column);
+        EXPECT_EQ(gFindItem, 1000 + c.column);
+        QStringList codes;
+        for (const QString& line : lines(w)) codes << line.section(u' ', 0, 0);
+        EXPECT_EQ(codes, c.codes) << c.word << c.mode;
+        EXPECT_EQ(w.txtData[0]->text(), c.codes[0]) << "row 0 is shown";
+        EXPECT_TRUE(h.ui.shown.empty());
+    }
+}
+
+TEST(frmZipEditSearch, NoHitACancelAndTheNewRowStateLeaveTheList) {
+    ZipEditHome h(kSearchRows);
+    frmZipEdit& w = frmZipEdit::instance();
+    {
+        SearchAnswer answer(QStringLiteral("없는주소"));
+        w.selectLine(2);
+        w.Command1_Click();
+        EXPECT_EQ(h.ui.texts(), QStringList{QStringLiteral("일치되는 데이타가 없습니다.")});
+        EXPECT_EQ(lines(w).size(), 4);
+        EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("412-100"));
+    }
+    {
+        SearchAnswer cancel(QStringLiteral("-1"));
+        w.mnuFindList_Click(1);
+        EXPECT_EQ(lines(w).size(), 4);
+        w.CmdButton_Click(1);
+        w.Label1_Click(1);
+        EXPECT_EQ(cancel.asked, 1) << "no search in the new-row state";
+    }
+}
+
+TEST(frmZipEditSearch, LeavingTheAddressBoxFillsFromOneRowOrOffersAPickList) {
+    ZipEditHome h(kSearchRows);
+    frmZipEdit& w = frmZipEdit::instance();
+    const QStringList before = h.stored();
+    for (const char* quiet : {"가", " 서 ", "경기 고양시 덕양구"}) {
+        w.txtData[1]->setText(QString::fromUtf8(quiet));
+        w.txtData_LostFocus(1);
+    }
+    EXPECT_TRUE(h.ui.shown.empty());
+    EXPECT_TRUE(w.ListZipCode->isHidden());
+
+    w.txtData[1]->setText(QStringLiteral("없는 동네"));
+    w.txtData_LostFocus(1);
+    EXPECT_EQ(h.ui.texts(), QStringList{QStringLiteral("우편번호 명부에 없는 주소입니다.")});
+
+    w.txtData[1]->setText(QStringLiteral("제주시"));
+    w.txtData_LostFocus(1);
+    EXPECT_EQ(box(w), QStringLiteral("690-010|제주시|064|제주시"));
+
+    w.txtData[1]->setText(QStringLiteral("중구 충무로"));
+    w.txtData_LostFocus(1);
+    ASSERT_FALSE(w.ListZipCode->isHidden());
+    QStringList pick;
+    for (int i = 0; i < w.ListZipCode->count(); ++i) pick << w.ListZipCode->item(i)->text();
+    EXPECT_EQ(pick, (QStringList{"우편번호      주    소       -선택하세요-", " 100-011 중구 충무로", " 100-012 중구 충무로2"}));
+    EXPECT_EQ(w.ListZipCode->currentRow(), 1);
+    EXPECT_EQ(w.ListZipCode->x(), w.Label1[1]->x());
+    EXPECT_EQ(w.ListZipCode->y(), w.Label1[1]->y() + w.Label1[1]->height());
+    EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("690-010")) << "nothing filled yet";
+    QTest::keyClick(w.ListZipCode, Qt::Key_Down);
+    EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("690-010")) << "arrows never fill";
+    QTest::keyClick(w.ListZipCode, Qt::Key_Return);
+    EXPECT_EQ(box(w), QStringLiteral("100-012|중구 충무로2|02|중구 충무로2"));
+    EXPECT_TRUE(w.ListZipCode->isHidden());
+    EXPECT_EQ(h.stored(), before) << "the search only fills the boxes";
+
+    w.txtData[1]->setText(QStringLiteral("중구 충무로"));
+    w.txtData_LostFocus(1);
+    QTest::keyClick(w.ListZipCode, Qt::Key_Escape);
+    EXPECT_TRUE(w.ListZipCode->isHidden());
+    EXPECT_EQ(w.txtData[1]->text(), QString());
+
+    w.CmdButton_Click(1);
+    h.ui.shown.clear();
+    w.txtData[1]->setText(QStringLiteral("없는 동네"));
+    w.txtData_LostFocus(1);
+    EXPECT_TRUE(h.ui.shown.empty()) << "no address search in the new-row state";
+}
+
+TEST(frmZipEditSearch, PickingTheHeadingOnlyMovesOn) {
+    ZipEditHome h(kSearchRows);
+    frmZipEdit& w = frmZipEdit::instance();
+    w.txtData[1]->setText(QStringLiteral("중구 충무로"));
+    w.txtData_LostFocus(1);
+    w.ListZipCode->setCurrentRow(0);
+    w.listZipCode_MouseDown();
+    w.ListZipCode_Click();
+    EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("100-011")) << "the boxes keep the list's row";
+    EXPECT_TRUE(w.ListZipCode->isHidden());
 }
 
 }  // namespace

@@ -88,4 +88,6 @@ struct CountHost : PrintHost {
     void setPrintTag(const QString& t) override { tag = t; }
     void showListViews(bool) override {}
     void hideGroupList() override {}
+    QList<int> telFields;
+    bool isTelField(int box) const override { return telFields.contains(box); }
 };

@@ -28,4 +28,6 @@ public:
     // Hides or shows the grid and the content frame; hides the group list.
     virtual void showListViews(bool shown) = 0;
     virtual void hideGroupList() = 0;
+    // Entry box i (0..19) is marked a telephone field (mnuTelField).
+    virtual bool isTelField(int box) const = 0;
 };

@@ -2,6 +2,7 @@
 // The print button's hand-over: the members selected in the grid are copied
 // into the per-user print work table, and the print-kind dialog opens on them.
 #include "platform/dao/Dao.h"
+#include "shared/Workspace.h"  // gRsSelect
 
 #include <QString>
 #include <functional>
@@ -10,7 +11,6 @@ class PrintHost;
 class QWidget;
 
 inline QString gWorkColumnsA;          // "a." before every member column
-inline dao::Recordset gRsSelect;       // a dynaset over the print work table
 
 // Fills the selection index table and the print work table from the grid's
 // selection; the list ends on the last selected member.
