@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace odbc { class Connection; }
+namespace odbc { struct ConnectionSpec; }
 
 class BanknoRegister {
 public:
