@@ -10,6 +10,7 @@
 #include "platform/sys/Sys.h"
 #include "shared/GmSys.h"
 
+#include <QDir>
 #include <QHash>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
@@ -69,3 +70,19 @@ static void BM_RequestFile(benchmark::State& state) {
     state.counters["rows"] = s.w->grid->rows() - 1;
 }
 BENCHMARK(BM_RequestFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A request file of 20,000 records read back beside each member's unpaid amount.
+static void BM_ReadBack(benchmark::State& state) {
+    Setup s(int(state.range(0)));
+    QList<cms::Gw83Item> items;
+    for (int i = 0; i < 20000; ++i)
+        items << cms::Gw83Item{QString::number(100000 + i * 5), QStringLiteral("088"), QStringLiteral("110") + QString::number(i),
+                               QStringLiteral("8001011234567"), QStringLiteral("30000"), QStringLiteral("010-1234-5678")};
+    QDir(gAppPath).mkpath(QStringLiteral("금융결제원자동이체"));
+    cms::writeWhole(QDir(gAppPath).filePath(QStringLiteral("금융결제원자동이체/GW839012345670923")),
+                    cms::buildGw83(QStringLiteral("1234567"), CmsInstitution::read(), QDate(2024, 9, 23),
+                                   QStringLiteral("통신료"), items).bytes);
+    for (auto _ : state) s.w->sCount83Get();
+    state.counters["rows"] = s.w->grid->rows() - 1;
+}
+BENCHMARK(BM_ReadBack)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

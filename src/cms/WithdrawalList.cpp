@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,6 +70,21 @@ QString giroNumber(dao::Database& db) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+qint32 pfMisu(dao::Database& db, qint64 codeman, int workYear, int month, double rate, bool flat) {
+    dao::Recordset own = db.OpenRecordset(
+        QStringLiteral("SELECT 금액, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
+        dao::RecordsetType::Snapshot, {codeman, workYear, month});
+    if (own.isEOF() || own.Value(0).isNull() || own.Value(0).toDouble() <= 0 || own.Value(1).toInt() == 1) return 0;
+    const QVariant monthAmount = own.Value(1).toInt() == 0 ? own.Value(0) : QVariant();
+    QList<QVariant> earlier;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = ? AND 년도 * 100 + 월 < ? AND 납입여부 = 0 AND 월 < 12 "
+                       "ORDER BY 년도, 월"),
+        dao::RecordsetType::Snapshot, {codeman, qint64(workYear) * 100 + month});
+    for (; !rs.isEOF(); rs.MoveNext()) earlier << rs.Value(0);
+    return std::max<qint32>(0, withdrawalAmount(earlier, monthAmount, rate, flat));
 }
 
 QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, double rate, bool flat) {

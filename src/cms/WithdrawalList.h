@@ -25,6 +25,12 @@ double lateFeeRate(const QString& programFolder);
 // The organisation's giro number (viriAdd.ViriNo), "" when it is not set.
 QString giroNumber(dao::Database& db);
 
+// The member's unpaid amount up to the withdrawal month as the request file's
+// read-back shows it: 0 unless the month's own row exists, holds an amount
+// above 0 and is unpaid; then the amount rule over the earlier months and the
+// month.
+qint32 pfMisu(dao::Database& db, qint64 codeman, int workYear, int month, double rate, bool flat);
+
 struct WithdrawalRow {
     qint64 codeman = 0;
     // 참고9, 참고14, 참고1, 참고2, 참고3, 참고8, 참고11, 참고4 as stored (Null as "").

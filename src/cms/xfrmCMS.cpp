@@ -1,5 +1,6 @@
 #include "cms/xfrmCMS.h"
 
+#include "cms/Bankno.h"
 #include "cms/CmsHost.h"
 #include "cms/CmsScreen.h"
 #include "cms/CmsInstitution.h"
@@ -9,6 +10,8 @@
 #include "shared/BulkResult.h"
 #include "shared/BusyNote.h"
 #include "shared/PayerMatch.h"
+#include "shared/InstallSettings.h"
+#include "platform/xl/SheetReader.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -19,6 +22,7 @@
 #include "cms/TransferGrid.h"
 #include "platform/sys/Sys.h"
 #include "shared/ErrLog.h"
+#include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/Twips.h"
 
@@ -185,6 +189,7 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     connect(xCmdInst, &QPushButton::clicked, this, [this] { xCmdInst_Click(); });
     connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
     connect(xCmdIPCheck, &QPushButton::clicked, this, [this] { xCmdIPCheck_Click(); });
+    connect(xCmd83Get, &QPushButton::clicked, this, [this] { xCmd83Get_Click(); });
     connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
 }
 
@@ -208,6 +213,12 @@ void xfrmCMS::Form_Load(CmsHost& host) {
     step([&] {
         grid->reset(2, listCaptions());
         resetList();
+    });
+    step([&] {
+        // The read-back and its neighbour show only where the installation asks for them.
+        const bool readBack = installSetting(QStringLiteral("cms/readBack"), QStringLiteral("0")) == u"1";
+        xCmd83Get->setVisible(readBack);
+        xCmd83Save->setVisible(readBack);
     });
     step([&] { xCboKun->setProperty("Tag", QStringLiteral("Started")); });
 }
@@ -293,32 +304,38 @@ void xfrmCMS::xCmdAll_Click() {
     });
 }
 
-void xfrmCMS::sCount83() {
+std::optional<xfrmCMS::Listing> xfrmCMS::startListing() {
     auto wait = std::make_unique<WaitCursor>();
-    xGrdSMS2->hide();
-    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
     const QString napH = xtxtNapH->text();
     if (napH.size() != 4) {
         wait.reset();
         say(kCheckDate);
-        return;
+        return std::nullopt;
     }
-    const QString year = host_->workYear();
-    const int month = napH.left(2).toInt() - 1;
-    const double rate = cms::lateFeeRate(gAppPath);
+    Listing l{host_->workYear(), napH, napH.left(2).toInt() - 1, cms::lateFeeRate(gAppPath), {}};
     // Nothing of an earlier list or a loaded file stays, whatever follows.
     grid->setFilledBy(ListKind::None, {});
     grid->reset(1, listCaptions());
     resetList();
     wait.reset();
-
-    dao::Database& db = host_->memberDb();
-    const QString giro = cms::giroNumber(db);
-    if (giro.isEmpty()) {
+    l.giro = cms::giroNumber(host_->memberDb());
+    if (l.giro.isEmpty()) {
         say(kGiroMissing);
-        return;
+        return std::nullopt;
     }
     QDir(gAppPath).mkpath(kFolder);
+    return l;
+}
+
+void xfrmCMS::sCount83() {
+    xGrdSMS2->hide();
+    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+    const std::optional<Listing> l = startListing();
+    if (!l) return;
+    dao::Database& db = host_->memberDb();
+    const QString &year = l->year, &napH = l->napH, &giro = l->giro;
+    const int month = l->month;
+    const double rate = l->rate;
     resetHeaderGrid({QStringLiteral("92"), giro, gCompany, year + napH});
 
     const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
@@ -584,5 +601,143 @@ void xfrmCMS::xCmdIPCheck_Click() {
         xGrdSMS2->show();
         note.arrow();
         say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
+    });
+}
+
+// --- reading a request file back ---------------------------------------------
+
+void xfrmCMS::xCmd83Get_Click() {
+    trap("xfrmCMS", "xCmd83Get_Click", [&] {
+        if (!isDate(host_->workYear() + xtxtNapH->text())) return;
+        sCount83Get();
+    });
+}
+
+void xfrmCMS::sCount83Get() {
+    xGrdSMS2->hide();
+    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+    const std::optional<Listing> l = startListing();
+    if (!l) return;
+    dao::Database& db = host_->memberDb();
+    const QString &year = l->year, &napH = l->napH, &giro = l->giro;
+    const int month = l->month;
+    const double rate = l->rate;
+    const QDir folder(QDir(gAppPath).filePath(kFolder));
+    folder.mkpath(QStringLiteral("."));
+    const QString path = folder.filePath(cms::requestFileName(giro, cms::processingDate(year, napH)));
+    if (!QFileInfo::exists(path)) {
+        say(QStringLiteral("파일이 없습니다."));
+        return;
+    }
+    const cms::Gw83File file = cms::readGw83(cms::readFile(path));
+    // Only a file of whole records restores account data.
+    const bool write = file.errors.isEmpty();
+    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const PayerMatch members = PayerMatch::load(db);
+    grid->reset(int(file.rows.size()) + 1, listCaptions());
+    resetList();
+    dao::Transaction t(db);
+    int k = 0;
+    for (const cms::Gw83Record& rec : file.rows) {
+        ++k;
+        grid->setUnchecked(k);
+        grid->setText(k, 1, QStringLiteral("62"));
+        grid->setText(k, 2, QString::number(k));
+        grid->setText(k, 6, rec.payer);
+        grid->setText(k, 8, QString::number(rec.amountValue));
+        grid->setText(k, 9, rec.bank);
+        grid->setText(k, 10, rec.account);
+        grid->setText(k, 11, rec.regNo);
+        const std::optional<qint64> c = members.find(rec.payer);
+        if (!c) continue;
+        try {
+            grid->setText(k, 7, QString::number(cms::pfMisu(db, *c, year.toInt(), month, rate, flat)));
+        } catch (const std::exception& e) {
+            ErrLog(QStringLiteral("xfrmCMS"), QStringLiteral("pfMisu"), e);
+        }
+        if (!write) continue;
+        try {
+            dao::Transaction one(db);
+            // A seven-character bank and branch code is kept; a Null stays Null.
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고1 = CASE WHEN 참고1 IS NULL OR length(trim(참고1)) = 7 "
+                                      "THEN 참고1 ELSE ? END, 참고2 = ?, 참고3 = ? WHERE codeman = ?"),
+                       {rec.bank, rec.account, Gm::Trim(rec.regNo), *c});
+            one.commit();
+        } catch (const std::exception&) {
+            // This member keeps what it held; the others go on.
+        }
+    }
+    t.commit();
+    grid->setFilledBy(ListKind::ReadBack, year + napH);
+    grid->finishFill();
+    if (!write) say(cms::errorSummary(file.errors));
+}
+
+// --- the virtual-account register ---------------------------------------------
+
+void xfrmCMS::setBanknoRegister(std::unique_ptr<BanknoRegister> r) { bankno_ = std::move(r); }
+
+void xfrmCMS::psGetBankNo(const QString& path) {
+    trap("xfrmCMS", "psGetBankNo", [&] {
+        QDir(gAppPath).mkpath(QStringLiteral("Excel"));
+        if (path.isEmpty()) {
+            say(QStringLiteral("파일을 선택후 작업해 주세요"));
+            return;
+        }
+        if (!QFileInfo::exists(path)) {
+            say(QStringLiteral("파일이 존재하지 않습니다."));
+            return;
+        }
+        auto wait = std::make_unique<WaitCursor>();
+        const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(path);
+        if (!bankno_) bankno_ = openBankno();
+        bool cancelled = false;
+        int empty = 0;
+        for (int row = 2; row <= 50000; ++row) {
+            const QString a = Gm::Trim(sheet.text(row, 1));
+            if (a.isEmpty() && ++empty > 10) break;
+            const QString bank = sheet.text(row, 3), account = sheet.text(row, 5);
+            int found = 0;
+            try {
+                found = bankno_->count(bank, account);
+            } catch (const std::exception&) {
+                continue;  // not known: not inserted
+            }
+            if (found == 0) {
+                if (!a.isEmpty() && a != gServiceId) {
+                    wait.reset();
+                    say(QStringLiteral("가맹점코드가 일치하지 않습니다"));
+                    cancelled = true;
+                    break;
+                }
+                if (!a.isEmpty()) bankno_->insert(gServiceId, bank, account);
+            } else {
+                wait.reset();
+                const bool goOn = ui::message(QString::number(row) + QStringLiteral("번라인") + account +
+                                                  QStringLiteral("가상계좌가 이미 있습니다.가져오기를 계속할까요?"),
+                                              ui::Buttons::YesNo, ui::Icon::Question,
+                                              QStringLiteral("가상계좌존재")) == ui::Answer::Yes;
+                if (!goOn) {
+                    cancelled = true;
+                    break;
+                }
+                wait = std::make_unique<WaitCursor>();
+            }
+        }
+        wait.reset();
+        if (!cancelled) {
+            QStringList columns;
+            const QList<QVariantList> rows = bankno_->list(gServiceId, &columns);
+            grid->setFilledBy(ListKind::None, {});
+            grid->reset(int(rows.size()) + 1, QStringList{QString()} + columns);
+            int r = 0;
+            for (const QVariantList& values : rows) {
+                ++r;
+                grid->setUnchecked(r);
+                for (int c = 0; c < values.size(); ++c) grid->setText(r, c + 1, values[c].toString());
+            }
+            grid->finishFill();
+        }
+        setWindowTitle(QStringLiteral("완료"));
     });
 }

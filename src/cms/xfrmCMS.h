@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class CmsHost;
 class QCheckBox;
@@ -78,6 +80,15 @@ public:
     void xCmdInst_Click();
     void cmdFirst_Click();
     void xCmdIPCheck_Click();
+    void xCmd83Get_Click();
+    // Reads the month's request file back into the list beside each member's
+    // unpaid amount and restores the members' account data from it.
+    void sCount83Get();
+    // Imports the virtual accounts of a workbook into the register bankno and
+    // lists the account's register. Nothing on the screen starts it.
+    void psGetBankNo(const QString& path);
+    // The register psGetBankNo writes; the installation's when none is set.
+    void setBanknoRegister(std::unique_ptr<class BanknoRegister> r);
     void xCmdSave_Click();
     // The loaders of application files: a fresh list, and one more file below it.
     void sCount81();
@@ -94,6 +105,16 @@ protected:
 private:
     void Form_Load(CmsHost& host);
     void sCount83();
+    // The first steps of the withdrawal list and the read-back: the month-day,
+    // the late-fee rate, the list emptied, the giro number and the folder;
+    // nothing when a message stopped them.
+    struct Listing {
+        QString year, napH;
+        int month;
+        double rate;
+        QString giro;
+    };
+    std::optional<Listing> startListing();
     // The request file from the list's rows in their shown order; sets gLblHap.
     cms::Gw83Built psaddtext(const QString& giro, const cms::Gw83Institution& inst, const QDate& processing);
     void resetHeaderGrid(const QStringList& row);
@@ -108,6 +129,7 @@ private:
     QByteArray mLastHeader, mLastTrailer;
     bool mBadFile = false;
     int mUnmatched = 0;
+    std::shared_ptr<class BanknoRegister> bankno_;
     void resetList();
     CmsHost* host_ = nullptr;
 };

@@ -236,6 +236,7 @@ FieldCaptions::CaptionScreen frmTop::captionScreen() const {
     for (int i = 0; i < FieldCaptions::kCount; ++i) s.Label1[i] = Label1[i];
     s.xCboItem = xCboItem;
     s.xCboFindItem = xCboFindItem;
+    s.mnuEnv = mnuEnv;
     return s;
 }
 
@@ -344,6 +345,8 @@ void frmTop::Form_Load() {
     });
     step([&] { buildImportTools(); });
     step([&] { buildMemberFileMenus(); });
+    step([&] { buildChangeTools(); });
+    step([&] { buildCleanupMenus(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

@@ -396,6 +396,8 @@ public:
     class DuesTools* duesTools = nullptr;
     friend class DuesTools;
     void buildDuesTools();
+    // codeman of every member selected in the list grid, in selection order.
+    QVector<qint64> selectedMembers() const;
     // What the automatic-transfer windows see of the screen.
     class CmsHost& cmsHost();
     void mnuDonChange_Click();
@@ -425,6 +427,12 @@ public:
     class PrintHost& printHost();
     QToolButton* xCmdPrint = nullptr;
     void xCmdPrint_Click();
+    QToolButton* xCmdSms = nullptr;
+    void xCmdSms_Click();
+    QAction* mnuEnv = nullptr;    // "존칭/인쇄크기/인쇄여부 변경", captioned by the field captions
+    QAction* mnuJulSu = nullptr;  // "인쇄되는 줄수 변경"
+    void mnuEnv_Click();
+    void mnuJulSu_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
@@ -475,6 +483,22 @@ public:
     QMenu* GetDb = nullptr;
     QAction* mnuGetSep1 = nullptr;
     void buildMemberFileMenus();
+    // Find and replace, "전체 내용 바꾸기" under "찾  기" (frmTopChange.cpp).
+    QAction* mnuAllChange = nullptr;
+    class ChangeTools* changeTools = nullptr;
+    friend class ChangeTools;
+    void buildChangeTools();
+    // The clean-up jobs: "Null 데이타 제거" (파  일), "모든 필드의 좌우스페이스
+    // 지우기" (옵  션).
+    QAction* mnuNull = nullptr;
+    QAction* mnuSpace = nullptr;
+    QAction* mnuTelChange = nullptr;  // "DDD업그레이드(세자리)" (찾  기)
+    QAction* mnuNewJuso = nullptr;    // "주소 자동입력(우편번호만 있을때)" (파  일)
+    void buildCleanupMenus();
+    void mnuNewJuso_Click();
+    void mnuTelChange_Click();
+    void mnuNull_Click();
+    void mnuSpace_Click();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick

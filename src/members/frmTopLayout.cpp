@@ -230,6 +230,7 @@ void frmTop::layOutScreen() {
     setTwips(xCmdSheet, 2340, 6990, 1100, 360);
     underList(xCmdPrint, 3500, 6930, 480, 480);
     underList(xCmdExcel, 4040, 6930, 480, 480);
+    underList(xCmdSms, 4095, 6510, 480, 360);
     underList(lblHelp, 0, 7470, 4575, 600);
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);

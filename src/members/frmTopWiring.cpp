@@ -47,19 +47,7 @@ public:
     void setBusy(bool busy) override { gBusy = busy; }
 
     // BulkListHost
-    QVector<qint64> selectedMembers() override {
-        const dao::Recordset& rs = top_.Data1->Recordset;
-        QVector<qint64> members;
-        if (!rs.isOpen()) return members;
-        const int column = rs.FieldIndex(kCodeman);
-        for (dao::Bookmark b : top_.DBGrid1->SelBookmarks) {
-            const int pos = rs.PositionOf(b);
-            if (pos < 0) continue;  // the row has left the list
-            const QVariantList row = rs.ValuesAt(pos);
-            if (column < row.size()) members.push_back(row[column].toLongLong());
-        }
-        return members;
-    }
+    QVector<qint64> selectedMembers() override { return top_.selectedMembers(); }
     QString workYear() override { return yearTag(); }
     QString feeText() override { return top_.txtData[17]->text(); }
     std::function<void()> keepPosition() override {
@@ -113,6 +101,20 @@ private:
 
     frmTop& top_;
 };
+
+QVector<qint64> frmTop::selectedMembers() const {
+    const dao::Recordset& rs = Data1->Recordset;
+    QVector<qint64> members;
+    if (!rs.isOpen()) return members;
+    const int column = rs.FieldIndex(kCodeman);
+    for (dao::Bookmark b : DBGrid1->SelBookmarks) {
+        const int pos = rs.PositionOf(b);
+        if (pos < 0) continue;  // the row has left the list
+        const QVariantList row = rs.ValuesAt(pos);
+        if (column < row.size()) members.push_back(row[column].toLongLong());
+    }
+    return members;
+}
 
 void frmTop::buildDuesTools() {
     duesTools = new DuesTools(*this);

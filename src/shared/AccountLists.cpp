@@ -44,6 +44,7 @@ const std::vector<Rule>& rules() {
          {"chief8080", "hobi", "miryu47", "wtd5150", "zetka", QStringLiteral("다래울")}, false, {}, {},
          {"quoz", "vekt"}},
         {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
+        {Switch::ZipCountOnly, {"hoewon2"}, false, {}, {}},
     };
     return all;
 }
@@ -71,5 +72,7 @@ bool on(Switch s, const QString& userId, const QString& organisation) {
     }
     return false;
 }
+
+bool customerDataFile(const QString& dbName) { return dbName.contains(QStringLiteral("푸른들")); }
 
 }  // namespace AccountLists

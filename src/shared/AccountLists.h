@@ -25,12 +25,17 @@ enum class Switch {
     TitleOnHomeAddress,    // the recipient's title is printed for home addresses too
     CompanyMemberSuffix,   // the recipient's company line ends in " 회원"
     RegularDeliveryCode,   // the delivery code prints in regular weight, not bold
+    ZipCountOnly,          // the postal-code batch fill offers its count-only mode
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)
 // and the organisation name (searched for keywords, or where a rule says so,
 // matched at its start).
 bool on(Switch s, const QString& userId, const QString& organisation);
+
+// Whether the open member file is one of the customer's whose name carries
+// the data-file keyword "푸른들" (an exact, case-sensitive substring).
+bool customerDataFile(const QString& dbName);
 
 // The one further fixed account id of the renumbering button (and of the giro
 // print's target filter): hoewon.ini "accounts/renumbering"; "" for none.

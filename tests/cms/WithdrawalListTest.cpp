@@ -122,4 +122,24 @@ TEST_F(WithdrawalRowsTest, GiroNumberIsEmptyWhenNotSet) {
     EXPECT_EQ(cms::giroNumber(db), QStringLiteral("1234567"));
 }
 
+TEST_F(WithdrawalRowsTest, PfMisuGivesNothingUnlessTheMonthItselfIsOwed) {
+    member(1, "1");
+    fixture::addDues(db, 1, 2024, 7, 10030, 0);
+    fixture::addDues(db, 1, 2023, 12, 9999, 0);  // a 13th month never counts
+    fixture::addDues(db, 1, 2024, 8, 10000, 0);
+    EXPECT_EQ(cms::pfMisu(db, 1, 2024, 8, 5, false), 20532);
+    EXPECT_EQ(cms::pfMisu(db, 1, 2024, 9, 5, false), 0);  // no row for the month
+    db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1 WHERE 월 = 8"));
+    EXPECT_EQ(cms::pfMisu(db, 1, 2024, 8, 5, false), 0);
+    db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0, 금액 = 0 WHERE 월 = 8"));
+    EXPECT_EQ(cms::pfMisu(db, 1, 2024, 8, 5, false), 0);
+    db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = NULL WHERE 월 = 8"));
+    EXPECT_EQ(cms::pfMisu(db, 1, 2024, 8, 5, false), 0);
+    member(2, "2");
+    fixture::addDues(db, 2, 2024, 6, 13100, 0);
+    fixture::addDues(db, 2, 2024, 7, 19800, 0);
+    fixture::addDues(db, 2, 2024, 8, 100, 0);
+    EXPECT_EQ(cms::pfMisu(db, 2, 2024, 8, 5, true), 13760 + 20200 + 100);
+}
+
 }  // namespace

@@ -3,7 +3,10 @@
 #include "CmsFileMaker.h"
 #include "CmsTestHost.h"
 #include "MemberFixture.h"
+#include "cms/Bankno.h"
 #include "cms/CmsInstitution.h"
+#include "platform/odbc/Odbc.h"
+#include "platform/xl/XlWriter.h"
 #include "cms/CmsRecords.h"
 #include "shared/Account.h"
 #include "LayoutCheck.h"
@@ -461,6 +464,150 @@ TEST(xfrmCMS, AFileWithBadRecordsIsListedWithItsErrorsAndNotStored) {
     EXPECT_TRUE(s.ui.texts().back().contains(QStringLiteral("저장하지 않습니다")));
     EXPECT_EQ(s.column(1, "그룹"), QStringLiteral("일반"));
     EXPECT_FALSE(QFile::exists(s.answerPath()));
+}
+
+TEST(xfrmCMS, ReadBackListsTheRequestBesideTheUnpaidAmountAndRestoresTheAccounts) {
+    Withdrawals s;
+    s.home.write(QStringLiteral("hoewon.ini"), "[cms]\nreadBack=1\n");
+    delete s.w;
+    s.show();
+    s.w->xtxtNapH->setText(QStringLiteral("0925"));
+    EXPECT_FALSE(s.w->xCmd83Get->isHidden());
+    EXPECT_FALSE(s.w->xCmd83Save->isHidden());
+    s.member(2, "0123", 5000);
+    s.w->xCmdAll_Click();
+    s.w->xCmdEDI_Click();
+    s.ui.shown.clear();
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고1 = '0881234', 참고2 = 'changed', 참고3 = 'x' WHERE codeman = 1"));
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고1 = NULL, 참고2 = 'changed' WHERE codeman = 2"));
+    fixture::addMember(gDbMember, 3, {{QStringLiteral("참고14"), QStringLiteral("123")}});  // same number, later
+
+    s.w->xCmd83Get_Click();
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.w->windowTitle(), QStringLiteral("검색결과 : 2"));
+    EXPECT_EQ(s.cell(2, 1), QStringLiteral("62"));
+    EXPECT_EQ(s.cell(2, 2), QStringLiteral("2"));
+    EXPECT_EQ(s.cell(2, 6), QStringLiteral("1001"));
+    EXPECT_EQ(s.cell(2, 7), QStringLiteral("30000"));
+    EXPECT_EQ(s.cell(2, 8), QStringLiteral("30000"));
+    EXPECT_EQ(s.cell(2, 11), QStringLiteral("8001011234567"));
+    EXPECT_EQ(s.cell(2, 17), QString());
+    auto column = [](qint64 c, const char* name) {
+        return gDbMember.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(QString::fromUtf8(name)), {c});
+    };
+    EXPECT_EQ(column(1, "참고1").toString(), QStringLiteral("0881234"));  // seven characters: kept
+    EXPECT_EQ(column(1, "참고2").toString(), QStringLiteral("110123456789"));
+    EXPECT_EQ(column(1, "참고3").toString(), QStringLiteral("8001011234567"));
+    EXPECT_TRUE(column(2, "참고1").isNull());  // Null stays Null
+    EXPECT_EQ(column(2, "참고2").toString(), QStringLiteral("110123456789"));
+    EXPECT_EQ(column(3, "참고2").toString(), QString());  // only the first of equal numbers
+
+    s.w->xCmdEDI_Click();  // a read-back list is no request
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("금액이 없는 자료입니다."));
+    s.w->xtxtNapH->setText(QStringLiteral("1025"));
+    s.w->xCmd83Get_Click();
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("파일이 없습니다."));
+    EXPECT_EQ(s.w->grid->rows(), 1);
+    s.w->xtxtNapH->setText(QStringLiteral("925"));
+    s.w->sCount83Get();
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("납부희망월일을 확인 바랍니다."));
+}
+
+TEST(xfrmCMS, ARequestFileWithABrokenRecordChangesNoMember) {
+    Withdrawals s;
+    s.w->xCmdAll_Click();
+    s.w->xCmdEDI_Click();
+    QByteArray file = cms::readFile(s.request());
+    file.insert(160 + 40, "GW");  // a piece that is not a whole record
+    cms::writeWhole(s.request(), file);
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고2 = 'changed' WHERE codeman = 1"));
+    s.ui.shown.clear();
+    s.w->sCount83Get();
+    ASSERT_EQ(s.ui.texts().size(), 1);
+    EXPECT_TRUE(s.ui.texts()[0].contains(QStringLiteral("레코드"))) << s.ui.texts()[0].toStdString();
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 참고2 FROM 회원명부 WHERE codeman = 1")).toString(),
+              QStringLiteral("changed"));
+}
+
+TEST(xfrmCMS, TheReadBackButtonsStayHiddenByDefault) {
+    Withdrawals s;
+    EXPECT_TRUE(s.w->xCmd83Get->isHidden());
+    EXPECT_TRUE(s.w->xCmd83Save->isHidden());
+}
+
+// A register file reached through the SQLite ODBC driver, and a workbook.
+struct Register : Screen {
+    ScriptedUi ui;
+    QString db;
+    Register() {
+        gServiceId = QStringLiteral("CMS00001");
+        db = home.file(QStringLiteral("bankno.db"));
+        dao::Database::Create(db).Execute(QStringLiteral(
+            "CREATE TABLE bankno (SERVICEID TEXT, bankcode TEXT, banknum TEXT, used TEXT, useID TEXT, set_date TEXT)"));
+        show();
+        odbc::ConnectionSpec spec;
+        spec.driver = QStringLiteral("SQLite3");
+        spec.database = QDir::toNativeSeparators(db);
+        w->setBanknoRegister(banknoOver(spec));
+    }
+    QString workbook(const std::vector<std::array<const char*, 3>>& rows) {
+        const QString path = home.file(QStringLiteral("가상계좌.xlsx"));
+        xl::XlWriter book(path);
+        book.text(1, 1, QStringLiteral("기관코드"));
+        int r = 1;
+        for (const auto& row : rows) {
+            ++r;
+            if (*row[0]) book.text(r, 1, QString::fromUtf8(row[0]));
+            book.text(r, 3, QString::fromUtf8(row[1]));
+            book.text(r, 5, QString::fromUtf8(row[2]));
+        }
+        book.close();
+        return path;
+    }
+    int count() {
+        return dao::Database::Open(db).Scalar(QStringLiteral("SELECT COUNT(*) FROM bankno")).toInt();
+    }
+};
+
+TEST(xfrmCMS, VirtualAccountsAreImportedAndTheRegisterListed) {
+    if (!QFile::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"))) GTEST_SKIP();
+    Register s;
+    std::vector<std::array<const char*, 3>> rows = {{"CMS00001", "088", "5620001"}, {"", "088", "5620002"},
+                                                    {"CMS00001", "004", "5620003"}};
+    for (int i = 0; i < 10; ++i) rows.push_back({"", "", ""});  // the eleventh empty row ends it
+    rows.push_back({"CMS00001", "088", "5620099"});
+    s.w->psGetBankNo(s.workbook(rows));
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.count(), 2);
+    EXPECT_EQ(s.w->windowTitle(), QStringLiteral("완료"));
+    ASSERT_EQ(s.w->grid->rows(), 3);
+    EXPECT_EQ(s.w->grid->text(1, 3), QStringLiteral("5620001"));
+    EXPECT_EQ(s.w->grid->text(1, 4), QStringLiteral("0"));
+    EXPECT_EQ(s.w->grid->text(1, 5), QString());
+    EXPECT_FALSE(s.w->grid->text(1, 6).isEmpty());  // the server's clock
+
+    // Already there: No stops, Yes skips.
+    s.ui.then(ui::Answer::No);
+    s.w->psGetBankNo(s.workbook({{"CMS00001", "088", "5620001"}, {"CMS00001", "088", "5620010"}}));
+    ASSERT_EQ(s.ui.shown.size(), 1u);
+    EXPECT_EQ(s.ui.shown[0].title, QStringLiteral("가상계좌존재"));
+    EXPECT_EQ(s.ui.shown[0].text, QStringLiteral("2번라인5620001가상계좌가 이미 있습니다.가져오기를 계속할까요?"));
+    EXPECT_EQ(s.count(), 2);
+    s.ui.then(ui::Answer::Yes);
+    s.w->psGetBankNo(s.workbook({{"CMS00001", "088", "5620001"}, {"CMS00001", "088", "5620010"}}));
+    EXPECT_EQ(s.count(), 3);
+
+    // Another institution's row: the rows above stay, the list is not refreshed.
+    const int listed = s.w->grid->rows();
+    s.w->psGetBankNo(s.workbook({{"CMS00001", "088", "5620020"}, {"CMS00002", "088", "5620021"}}));
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("가맹점코드가 일치하지 않습니다"));
+    EXPECT_EQ(s.count(), 4);
+    EXPECT_EQ(s.w->grid->rows(), listed);
+
+    s.w->psGetBankNo(QString());
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("파일을 선택후 작업해 주세요"));
+    s.w->psGetBankNo(s.home.file(QStringLiteral("없음.xlsx")));
+    EXPECT_EQ(s.ui.texts().back(), QStringLiteral("파일이 존재하지 않습니다."));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "RecordScreen.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintSelection.h"
+#include "print/engine/SmsHandOver.h"
+#include "sms/CheckList.h"
+#include "sms/frmSms.h"
 #include "print/engine/frmPrint.h"
 #include "shared/Account.h"
 #include "shared/DbPath.h"
@@ -12,6 +15,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QListWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -152,4 +156,103 @@ TEST(frmTopPrint, TheWalkYieldsEveryHundredRowsAndTheSenderStoreIsCopied) {
     s.home.write(QStringLiteral("Send60.mdb"), "another");
     s.top->xCmdPrint->click();
     EXPECT_EQ(s.home.read(QStringLiteral("보내는사람/Send.mdb")), QByteArray("sender store"));
+}
+
+namespace {
+
+struct SmsScreen : PrintScreen {
+    std::vector<QStringList> lists;  // List1, xListSungM, xListA, xListB as the window opened
+    QList<QVariant> list1Data, sungData;
+    QStringList tags;
+    SmsScreen() {
+        ui::setModalHook([this](QDialog& d) {
+            dialogs << d.windowTitle();
+            if (auto* sms = dynamic_cast<frmSms*>(&d)) {
+                lists.clear();
+                for (QListWidget* l : {static_cast<QListWidget*>(sms->List1), sms->xListSungM, sms->xListA, sms->xListB}) {
+                    QStringList texts;
+                    for (int i = 0; i < l->count(); ++i) texts << l->item(i)->text();
+                    lists.push_back(texts);
+                }
+                for (int i = 0; i < sms->List1->count(); ++i) {
+                    list1Data << sms->List1->item(i)->data(Qt::UserRole);
+                    sungData << sms->xListSungM->item(i)->data(Qt::UserRole);
+                    EXPECT_EQ(sms->List1->item(i)->checkState(), Qt::Checked);
+                }
+                tags << sms->xPicLogout->property("Tag").toString() << sms->xPicLogin->property("Tag").toString();
+                EXPECT_TRUE(gBusy);
+            }
+            return 0;
+        });
+    }
+};
+
+}  // namespace
+
+TEST(frmTopSms, OnlyMobileStyleNumbersBecomeRecipientsInAllFourLists) {
+    SmsScreen s;
+    s.add(1000000, {{"성명", "가나다"}, {"전화5", "010-1234-5678"}, {"참고13", "별명"}, {"직책", "회장"}});
+    s.add(1000001, {{"성명", "서울"}, {"전화5", "02-123-4567"}});
+    s.add(1000002, {{"성명", QVariant()}, {"전화5", "0111234567"}, {"참고13", QVariant()}, {"직책", QVariant()}});
+    s.add(1000003, {{"성명", "빈번호"}, {"전화5", ""}});
+    s.add(1000004, {{"성명", "인터넷"}, {"전화5", "070-1234-5678"}});
+    s.list();
+    s.top->Data1->setAbsolutePosition(3);
+    s.select({4, 0, 1, 2, 3});
+    s.top->xCmdSms->click();
+    ASSERT_EQ(s.lists.size(), 4u);
+    EXPECT_EQ(s.lists[0], (QStringList{"인터넷     07012345678", "가나다     01012345678", "           0111234567"}));
+    EXPECT_EQ(s.lists[1], (QStringList{"인터넷", "가나다", ""}));
+    EXPECT_EQ(s.lists[2], (QStringList{"", "별명", ""}));
+    EXPECT_EQ(s.lists[3], (QStringList{"", "회장", ""}));
+    EXPECT_EQ(s.list1Data, (QList<QVariant>{4, 0, 2}));
+    EXPECT_EQ(s.sungData, (QList<QVariant>{1000004LL, 1000000LL, 1000002LL}));
+    EXPECT_EQ(s.tags, (QStringList{"19", "49"}));
+    EXPECT_FALSE(gBusy);
+    EXPECT_EQ(s.top->Data1->AbsolutePosition(), 3);  // back on the member current before
+    EXPECT_TRUE(s.ui.shown.empty());
+}
+
+TEST(frmTopSms, AtMostFiveThousandRecipients) {
+    for (int members : {6000, 5000}) {
+        SmsScreen s;
+        {
+            dao::Transaction t(gDbMember);
+            for (int i = 0; i < members; ++i)
+                s.add(1000000 + i, {{"성명", QStringLiteral("회원%1").arg(i)}, {"전화5", QStringLiteral("010%1").arg(10000000 + i)}});
+            t.commit();
+        }
+        s.list();
+        QVector<dao::Bookmark> marks;
+        for (int i = 0; i < members; ++i) marks << s.top->Data1->Recordset.BookmarkAt(i);
+        s.top->DBGrid1->SelBookmarks = marks;
+        QList<int> yields;
+        smsYieldHook = [&](int i) { yields << i; };
+        s.top->xCmdSms->click();
+        smsYieldHook = {};
+        ASSERT_EQ(s.lists.size(), 4u) << members;
+        EXPECT_EQ(s.lists[0].size(), 5000) << members;
+        EXPECT_EQ(s.lists[3].size(), 5000) << members;
+        EXPECT_EQ(s.ui.texts(), QStringList{"최대 5000건까지 보낼 수 있습니다"}) << members;
+        EXPECT_EQ(yields.size(), 50) << members;
+    }
+}
+
+TEST(frmTopSms, TheNumberRule) {
+    struct Case {
+        const char* digits;
+        bool ok;
+    };
+    for (const Case& c : {Case{"01012345678", true}, Case{"0111234567", true}, Case{"07012345678", true},
+                          Case{"05051234567", true}, Case{"0311234567", false}, Case{"021234567", false},
+                          Case{"821012345678", false}, Case{"1012345678", false}})
+        EXPECT_EQ(isMobileStyle(QString::fromUtf8(c.digits)), c.ok) << c.digits;
+}
+
+TEST(frmTopEnv, TheOptionMenuOpensBothSettingsWindows) {
+    PrintScreen s;
+    EXPECT_EQ(s.top->mnuJulSu->text(), QStringLiteral("인쇄되는 줄수 변경"));
+    s.top->mnuEnv->trigger();
+    s.top->mnuJulSu->trigger();
+    EXPECT_EQ(s.dialogs, (QStringList{"환경설정", "환경설정(주소인쇄)"}));
 }

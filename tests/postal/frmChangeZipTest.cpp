@@ -1,12 +1,26 @@
 #include "postal/frmChangeZip.h"
 
 #include "AddressFixture.h"
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "postal/ZipPickList.h"
+#include "platform/sys/Sys.h"
+#include "shared/Account.h"
+#include "shared/MemberState.h"
+#include "shared/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <QFile>
+#include <QProgressBar>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <QLineEdit>
 #include <QTest>
 #include <array>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -131,6 +145,173 @@ TEST(frmChangeZip, AMouseClickOnAHitPicksIt) {
     QTest::mouseClick(w.listZipCode->viewport(), Qt::LeftButton, {}, line1.center());
     EXPECT_EQ(b.txtData[5]->text(), QStringLiteral("06236")) << "the line already selected, clicked";
     EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+
+// --- the window, the breakdown and the province shortening ------------------------
+
+TEST(frmChangeZip, TheWindowOpensShortWithTheCountOnlyBoxForOneAccount) {
+    TempHome home;
+    Boxes b;
+    for (const char* id : {"hoewon2", "Hoewon2", "demo"}) {
+        gUserId = QString::fromUtf8(id);
+        frmChangeZip w(QStringLiteral("0"), b.span());
+        EXPECT_EQ(w.height(), twipsToPx(5355));
+        EXPECT_EQ(w.width(), twipsToPx(9225));
+        EXPECT_EQ(!w.xChkSuMan->isHidden(), std::string(id) == "hoewon2") << id;
+    }
+    gUserId.clear();
+}
+
+TEST(frmChangeZip, TheAddressOnViewBecomesTheSearchTextSelected) {
+    TempHome home;
+    Boxes b;
+    b.txtData[6]->setText(QStringLiteral("가나도  다라시 마바구"));
+    b.txtData[7]->setText(QStringLiteral("사아로 10 3.5층"));
+    frmChangeZip w(QStringLiteral("1"), b.span());
+    w.xTxtBun[0]->setText(QStringLiteral("old"));
+    w.xTxtCount->setText(QStringLiteral("진행"));
+    w.Form_Resize();
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("가나도 다라시 마바구 사아로 10 3.5층"));
+    QStringList words;
+    for (QLineEdit* t : w.xTxtJuso) words << t->text();
+    EXPECT_EQ(words, (QStringList{"가나도", "다라시", "마바구", "사아로", "10", "3.5층"}));
+    EXPECT_EQ(w.xTxtDong->text(), QStringLiteral("사아로 10 35층"));
+    EXPECT_EQ(w.xTxtDong->selectedText(), w.xTxtDong->text());
+    EXPECT_EQ(w.xTxtBun[0]->text(), QString());
+    EXPECT_EQ(w.xTxtCount->text(), QStringLiteral("진행")) << "the progress text is not the breakdown's";
+
+    b.txtData[6]->setText(QStringLiteral("가나시 다라구 사아동 12-3"));
+    b.txtData[7]->clear();
+    w.xTxtDong->setText(QStringLiteral("typed"));
+    w.Form_Resize();
+    EXPECT_EQ(w.xTxtDong->text(), QStringLiteral("typed")) << "no rule leaves the box";
+}
+
+TEST(frmChangeZip, APastedProvinceIsShortenedButTypingIsNot) {
+    TempHome home;
+    Boxes b;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    w.Form_Resize();
+    w.xTxtJuso_LostFocus(0);
+    w.xTxtJuso[0]->setText(QStringLiteral("서울특별시 중구"));
+    EXPECT_EQ(w.xTxtJuso[0]->text(), QStringLiteral("서울 중구"));
+    w.xTxtJuso_LostFocus(3);
+    w.xTxtJuso[0]->clear();  // the first change after the tag emptied: "" stays ""
+    for (const QChar c : QStringLiteral("서울특별시 중구")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w.xTxtJuso[0], &key);
+    }
+    EXPECT_EQ(w.xTxtJuso[0]->text(), QStringLiteral("서울특별시 중구"));
+    EXPECT_EQ(w.xTxtJusoTag, QStringLiteral("Changed"));
+    w.xTxtJuso_LostFocus(0);
+    EXPECT_EQ(w.xTxtJusoTag, QString());
+}
+
+TEST(frmChangeZip, AnAnswerWithTooFewFieldsStopsTheSearchWithAnError) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines({"04524\t서울 중구\t세종대로", "04525\t서울 중구"}));
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    w.xTxtDong->setText(QStringLiteral("중구"));
+    w.xCmdFind_Click();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Subscript out of range")});
+    EXPECT_TRUE(w.Picture1->isHidden());
+    EXPECT_EQ(b.txtData[5]->text(), QString());
+    const QByteArray log = home.read(QStringLiteral("Log/") + sys::today().toString(QStringLiteral("yyyyMMdd")) + ".log");
+    EXPECT_TRUE(log.contains("frmChangeZip\txCmdFind_Click\t9"));
+}
+
+TEST(frmChangeZip, NothingIsClippedHiddenOrOverlapping) {
+    TempHome home;
+    Boxes b;
+    gUserId = QStringLiteral("hoewon2");
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    layout::show(w, twipsSize(9225, 9180));
+    EXPECT_THAT(layout::problems(&w), ::testing::IsEmpty());
+    gUserId.clear();
+}
+
+// --- the batch fill ------------------------------------------------------------------
+
+namespace {
+
+void makeMemberFile(const TempHome& home, std::initializer_list<std::pair<const char*, const char*>> addresses) {
+    QFile::remove(home.file(QStringLiteral("Member.mdb")));
+    gDbMember = dao::Database::Create(home.file(QStringLiteral("Member.mdb")));
+    gDbMember.Execute(QStringLiteral("CREATE TABLE 회원명부 (일자 TEXT, 성명 TEXT, 직책 TEXT, 주소11 TEXT, 주소12 TEXT, "
+                                     "우편번호1 TEXT, 주소21 TEXT, 주소22 TEXT, 우편번호2 TEXT, codeman INTEGER)"));
+    int codeman = 1;
+    for (const auto& [company, home2] : addresses)
+        gDbMember.Execute(QStringLiteral("INSERT INTO 회원명부 VALUES ('', '', '', ?, '', '', ?, '', '', ?)"),
+                          {QString::fromUtf8(company), QString::fromUtf8(home2), codeman++});
+}
+
+TEST(frmChangeZipBatch, TheButtonExpandsAndRunsOrCollapsesAndTheSearchStillServesItsGroup) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines({"04524\t서울 가나구 다라로 12\t", "06236\t서울 가나구 마바로 7\t"}));
+    makeMemberFile(home, {{"서울 가나구 다라로 12", "서울 가나구 마바로 7"}, {"", "서울 가나구 사아동 1-2"}});
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("1"), b.span());
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(w.height(), twipsToPx(9705));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("전체 자료 2건중 우편번호가 없는 2건을 변환 하였습니다.")});
+    EXPECT_EQ(w.xTxtCount->text(), QStringLiteral("성공2  2/2"));
+    EXPECT_TRUE(w.ProgressBar1->isHidden());
+    EXPECT_FALSE(gBusy);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 우편번호1 || '/' || 우편번호2 FROM 회원명부 WHERE codeman = 1")).toString(),
+              QStringLiteral("04524/06236"));
+
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(w.height(), twipsToPx(5355));
+    EXPECT_EQ(ui.shown.size(), 1u) << "collapsing runs nothing";
+
+    w.xTxtDong->setText(QStringLiteral("다라로 12"));
+    w.xCmdFind_Click();
+    EXPECT_EQ(b.txtData[8]->text(), QStringLiteral("04524")) << "the home group the window was opened for";
+    gDbMember.Close();
+}
+
+TEST(frmChangeZipBatch, ClosingDuringTheWalkStopsItAndThenCloses) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines({"04524\t서울 가나구 다라로 12\t"}));
+    makeMemberFile(home, {{"서울 가나구 다라로 12", ""}, {"서울 가나구 다라로 12", ""}});
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    QTimer::singleShot(0, &w, [&] {
+        w.reject();
+        EXPECT_TRUE(w.batchRunning()) << "the window waits for the walk";
+    });
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 우편번호1 = ''")).toInt(), 2)
+        << "stopped before the first group";
+    gDbMember.Close();
+}
+
+TEST(frmChangeZipBatch, TheClosingMessageCountsWithSeparatorsAndTellsAStoppedService) {
+    TempHome home;
+    home.write(QStringLiteral("hoewon.ini"), "[service]\nbaseUrl=http://127.0.0.1:9\n");
+    makeMemberFile(home, {{"서울 가나구 다라로 12", ""}});
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("전체 자료 1건중 우편번호가 없는 0건을 변환 하였습니다.\r\n"
+                                                     "주소검색 서비스에 연결하지 못해 작업을 멈췄습니다.")});
+    gDbMember.Close();
+
+    makeMemberFile(home, {});
+    frmChangeZip again(QStringLiteral("0"), b.span());
+    ui.shown.clear();
+    again.xCmdJunC2_Click();
+    EXPECT_TRUE(ui.shown.empty()) << "no member with an address: no message";
+    gDbMember.Close();
 }
 
 }  // namespace
