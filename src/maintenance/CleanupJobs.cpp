@@ -32,6 +32,8 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
             sets << dao::quoteName(fields[i].name) + QStringLiteral(" = ?");
             values << after[i];
         }
+    // A member with nothing to change costs no statement.
+    if (sets.isEmpty() && !more) return;
     dao::Transaction one(db);
     if (more) more();
     if (!sets.isEmpty()) {
