@@ -48,9 +48,6 @@ public:
     }
     void hideGroupList() override { top_.listGroup->hide(); }
     bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
-    QString fieldCaption(int k) const override {
-        return k >= 0 && k < int(top_.Label1.size()) && top_.Label1[k] ? top_.Label1[k]->text() : QString();
-    }
     bool companyGroupShown() const override { return top_.txtData[3] && top_.txtData[3]->isVisibleTo(&top_); }
 
     QString fieldCaption(int n) const override {
