@@ -264,7 +264,7 @@ void frmPrint::Command1_Click(int index) {
     passOver([&] {
         if (xChkJBCode->isHidden() || !xChkJBCode->isChecked()) return;
         options.xChkJBCodeTag = QStringLiteral("OK");
-        passOver([&] { TableDefJBCode(); });
+        TableDefJBCodeForPrint();
         passOver([&] {
             gRsJbCode = gDbZip.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
             gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
