@@ -67,6 +67,17 @@ Counts psJBCodeFill(Cache& JBApi) {
         if (c.n == 0) return c;
         frmMsg::DisplayWithDoEvents(QStringLiteral("집배코드 찾는중... (%1건)").arg(c.n));
         noteShown = true;
+        // The work table is this user's own file: its rows go in one transaction,
+        // kept also when the walk stops. The member table is shared and written row by row.
+        gDbWork.BeginTrans();
+        struct Commit {
+            ~Commit() {
+                try {
+                    if (gDbWork.inTransaction()) gDbWork.CommitTrans();
+                } catch (...) {
+                }
+            }
+        } commit;
         for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
             if ((c.m + c.k) % 20 == 0) QCoreApplication::processEvents();
             const bool home = textOf(rs, "배달장소") == u"1";

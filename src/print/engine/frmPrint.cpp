@@ -270,7 +270,10 @@ void frmPrint::Command1_Click(int index) {
             gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
         });
         options.JBApi.clear();
-        if (psJBCodeFill) psJBCodeFill(options);
+        // The fill lets the message loop run: a second OK must not start a second fill.
+        setEnabled(false);
+        if (psJBCodeFill) passOver([&] { psJBCodeFill(options); });
+        setEnabled(true);
     });
     long rows = -1;
     passOver([&] { rows = gDbWork.Scalar(QStringLiteral("Select count(*) as su from") + gWorkTable).toLongLong(); });
