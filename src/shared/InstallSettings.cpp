@@ -1,11 +1,13 @@
 #include "shared/InstallSettings.h"
 
+#include "platform/AppError.h"
 #include "platform/secure/Secure.h"
-
 #include "platform/sys/Sys.h"
 #include "shared/SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 QString installSettingsPath() {
@@ -24,12 +26,23 @@ void setInstallSetting(const QString& key, const QString& value) {
     ini.sync();
 }
 
-QString protectedInstallSetting(const QString& key) {
-    const QString text = installSetting(key);
-    if (text.isEmpty()) return {};
-    try {
-        return QString::fromUtf8(secure::Unprotect(text));
-    } catch (const std::exception&) {
-        return {};  // written for another user or computer
-    }
+namespace {
+
+QString secretPath(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!plain.match(name).hasMatch()) throw AppError(5, QStringLiteral("Invalid procedure call or argument"));
+    return QDir(sys::programFolder()).filePath(name + QStringLiteral(".sec"));
+}
+
+}  // namespace
+
+QString protectedSetting(const QString& name) {
+    const QString path = SettingsFile::resolve(secretPath(name));
+    if (!QFile::exists(path)) return {};
+    const QStringList lines = SettingsFile::readLines(path);
+    return lines.isEmpty() ? QString() : QString::fromUtf8(secure::Unprotect(lines.first()));
+}
+
+void setProtectedSetting(const QString& name, const QString& value) {
+    SettingsFile::writeLines(secretPath(name), {secure::Protect(value.toUtf8())});
 }
