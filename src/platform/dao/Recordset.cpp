@@ -1,6 +1,58 @@
 #include "platform/dao/DaoInternal.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace dao {
+
+namespace {
+
+// Where each key of a keyed set stands, so that a bookmark is found without a
+// walk through every row. Rows deleted through the set are kept as gaps (a
+// sorted list) rather than renumbering everything after them; a long list of
+// gaps makes the map again on the next look-up.
+class KeyIndex {
+public:
+    void reset() {
+        at_.clear();
+        gaps_.clear();
+        valid_ = false;
+    }
+    int find(const QVector<qint64>& keys, qint64 key) {
+        if (!valid_) build(keys);
+        const auto it = at_.constFind(key);
+        if (it == at_.constEnd()) return -1;
+        return *it - int(std::lower_bound(gaps_.begin(), gaps_.end(), *it) - gaps_.begin());
+    }
+    void appended(qint64 key) {
+        if (valid_) at_.insert(key, next_++);
+    }
+    void removed(qint64 key) {
+        if (!valid_) return;
+        const auto it = at_.find(key);
+        if (it == at_.end()) return;
+        const int slot = *it;
+        at_.erase(it);
+        gaps_.insert(std::upper_bound(gaps_.begin(), gaps_.end(), slot), slot);
+        if (gaps_.size() > 4096) reset();
+    }
+
+private:
+    void build(const QVector<qint64>& keys) {
+        at_.clear();
+        gaps_.clear();
+        at_.reserve(keys.size());
+        for (int i = 0; i < keys.size(); ++i) at_.insert(keys[i], i);
+        next_ = int(keys.size());
+        valid_ = true;
+    }
+    QHash<qint64, int> at_;
+    std::vector<int> gaps_;
+    int next_ = 0;
+    bool valid_ = false;
+};
+
+}  // namespace
 
 using detail::CachedStmt;
 using detail::Connection;
@@ -21,6 +73,7 @@ struct RecordsetData {
 
     // Keyed rows; a table loads them only when it has to walk them.
     QVector<qint64> keys;
+    KeyIndex keyIndex;  // follows keys: reset whenever keys are made anew
     bool keysValid = true;
     QString keysSql;
     OwnedStmt rowStmt;
@@ -90,6 +143,7 @@ struct RecordsetData {
         OwnedStmt s(cn.prepare(keysSql));
         detail::bindAll(cn, s.s, params);
         keys.clear();
+        keyIndex.reset();
         int rc;
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s.s, 0));
         if (rc != SQLITE_DONE) cn.fail(rc, keysSql);
@@ -105,7 +159,7 @@ struct RecordsetData {
     void ensurePos() {
         if (!hasCur || pos >= 0) return;
         ensureKeys();
-        pos = int(keys.indexOf(curKey));
+        pos = keyIndex.find(keys, curKey);
         if (pos < 0) {  // the row has gone from the table meanwhile
             hasCur = false;
             bof = false;
@@ -593,7 +647,7 @@ void Recordset::setBookmark(Bookmark b) {
     int i;
     if (d.keyed) {
         d.ensureKeys();
-        i = int(d.keys.indexOf(b));
+        i = d.keyIndex.find(d.keys, b);
     } else {
         i = b >= 0 && b < d.rows.size() ? int(b) : -1;
     }
@@ -611,7 +665,7 @@ Bookmark Recordset::BookmarkAt(int position) const {
 int Recordset::PositionOf(Bookmark b) const {
     RecordsetData& d = data(d_);
     d.ensureKeys();
-    if (d.keyed) return int(d.keys.indexOf(b));
+    if (d.keyed) return d.keyIndex.find(d.keys, b);
     return b >= 0 && b < d.rows.size() ? int(b) : -1;
 }
 
@@ -674,9 +728,11 @@ void Recordset::Update() {
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;  // the new row takes its place in index order
             d.keys.clear();
+            d.keyIndex.reset();
             if (d.hasCur) d.pos = -1;
         } else {
             d.keys.push_back(key);  // stays at the end until Requery
+            d.keyIndex.appended(key);
         }
     } else if (!cols.isEmpty()) {
         QStringList sets;
@@ -715,7 +771,10 @@ void Recordset::Delete() {
     detail::stepToEnd(cn, s);
     if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
     d.dropEdit();
-    if (d.pos >= 0 && d.pos < d.keys.size()) d.keys.remove(d.pos);
+    if (d.pos >= 0 && d.pos < d.keys.size()) {
+        d.keyIndex.removed(d.keys[d.pos]);
+        d.keys.remove(d.pos);
+    }
     d.curDeleted = true;
     d.cacheValid = false;
     d.dropBlock();
@@ -738,6 +797,7 @@ void Recordset::setIndex(const QString& name) {
         d.keysSql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoteName(d.table), d.orderBy());
         d.keysValid = false;
         d.keys.clear();
+        d.keyIndex.reset();
         d.toFirst();
         return;
     }
@@ -809,6 +869,7 @@ void Recordset::Requery() {
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;
             d.keys.clear();
+            d.keyIndex.reset();
         } else {
             d.loadKeys();
         }
