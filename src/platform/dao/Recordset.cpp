@@ -563,6 +563,35 @@ void Recordset::setValue(const QString& name, const QVariant& v) {
     setValue(i, v);
 }
 
+QVariantList Recordset::ColumnValues(int index) const {
+    RecordsetData& d = data(d_);
+    d.ensureKeys();
+    if (index < 0 || index >= d.fields.size()) raise(err::NoSuchItem, QString::number(index));
+    const int n = d.count();
+    QVariantList out;
+    if (!d.keyed || d.origin[index].isEmpty()) {
+        out.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const QVariantList row = ValuesAt(i);
+            out << (index < row.size() ? row[index] : QVariant());
+        }
+        return out;
+    }
+    // One pass over the table in its own order, each value put at its row's place.
+    QVector<QVariant> at(n);
+    Connection& cn = d.conn();
+    OwnedStmt s(cn.prepare(QStringLiteral("SELECT rowid, %1 FROM %2").arg(quoteName(d.origin[index]), quoteName(d.table))));
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        const int pos = d.keyIndex.find(d.keys, sqlite3_column_int64(s.s, 0));
+        if (pos >= 0) at[pos] = detail::readColumn(cn, s.s, 1, d.fields[index], d.declared[index]);
+    }
+    if (rc != SQLITE_DONE) cn.fail(rc);
+    out.reserve(n);
+    for (QVariant& v : at) out << std::move(v);
+    return out;
+}
+
 QVariantList Recordset::ValuesAt(int position) const {
     RecordsetData& d = data(d_);
     d.ensureKeys();
