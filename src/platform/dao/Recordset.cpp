@@ -88,6 +88,7 @@ struct RecordsetData {
     };
     int blockStart = -1;
     int blockRows = 0;
+    int lastRead = -1;  // position of the current row read last
     QVector<Cell> blockCells;  // blockRows x fields
     QByteArray blockText;
     QVector<QVariant> blockOther;
@@ -245,6 +246,11 @@ struct RecordsetData {
     int currentBlockRow() {
         const qint64 key = currentKey();
         if (!keyed || !blockStmt.s || !keysValid || pos < 0 || pos >= keys.size() || keys[pos] != key) return -1;
+        // A jump (a bookmark, a position far off) reads its one row; a walk
+        // from the row before or after reads the block ahead.
+        const bool walking = lastRead >= 0 && (pos == lastRead + 1 || pos == lastRead - 1);
+        lastRead = pos;
+        if (!inBlock(pos) && !walking) return -1;
         const int r = blockRow(pos);
         if (!blockHas[r]) raise(err::RecordDeleted);  // deleted by another user
         return r;
