@@ -1,4 +1,5 @@
 #include "dues/DuesSearch.h"
+#include "dues/DuesRows.h"
 
 #include "DuesFixture.h"
 #include "TestSupport.h"
@@ -124,6 +125,11 @@ TEST(DuesSearch, AnIndexServesTheDuesRowsOfEverySearch) {
             EXPECT_TRUE(all.contains(u("금액.납입검색"))) << all.toStdString();
         }
     }
+    // A member's balance, read at every record move, goes straight to the member's rows.
+    dao::Recordset plan = db.OpenRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + DuesRows::unpaidSql(),
+                                           dao::RecordsetType::Snapshot, {1000000});
+    EXPECT_TRUE(plan.Value(QStringLiteral("detail")).toString().contains(u("회원번호=?")))
+        << plan.Value(QStringLiteral("detail")).toString().toStdString();
 }
 
 TEST(DuesSearch, StoredConditionsNarrowUpToTheFirstEmptySlot) {
