@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmark programs share: one scratch folder for the run and the
 // making of a generated member file.
+#include "cms/CmsHost.h"
 #include "platform/dao/Dao.h"
 
 #include <QString>
@@ -17,3 +18,12 @@ QString makeMemberFile(const QString& name, const std::function<void(dao::Databa
 // benchmark resets it before its timed loop and reports it after.
 void resetPeakMemory();
 double peakMemoryMB();
+
+// The main screen as the automatic-transfer windows see it: a member file
+// and the work year.
+struct BenchCmsHost : CmsHost {
+    dao::Database db;
+    QString year = QStringLiteral("2024");
+    dao::Database& memberDb() override { return db; }
+    QString workYear() const override { return year; }
+};

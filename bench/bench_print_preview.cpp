@@ -2,6 +2,7 @@
 // page changes in a row by "다음(&N)", each from the click to the redrawn page
 // picture, and the print of all pages into a PDF through "PDF 저장".
 #include "BenchSupport.h"
+#include "PlainPrintWindows.h"
 #include "TestSupport.h"
 #include "platform/ui/FileDialog.h"
 #include "print/engine/DocKinds.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr long kPages = 477;
 
-struct Selection : PrintHost {
-    long selectedCount() const override { return kPages * 21; }
-};
 
 struct Sheet : LabelA4Window {
     int xCboKindLabel() const override { return 7; }  // 7줄 3칸
@@ -53,10 +51,11 @@ void labels(RenderContext& c) {
 
 struct World {
     TempHome home;
-    Selection host;
+    CountHost host;
     Sheet sheet;
     PrintKindOptions options;
     World() {
+        host.count = kPages * 21;
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
         QDir(gAppPath).mkpath(QStringLiteral("사진"));

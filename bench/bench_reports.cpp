@@ -43,6 +43,7 @@ public:
     void showListViews(bool) override {}
     QString workYear() const override { return QStringLiteral("2024"); }
     QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
+    void setPrintTag(const QString&) override {}
 };
 
 template <class Report>

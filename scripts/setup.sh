@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache
   qt6-base-dev qt6-qpa-plugins qt6-serialport-dev
-  libsqlite3-dev mdbtools-dev libshp-dev
+  libsqlite3-dev mdbtools-dev libshp-dev mdbtools
   libxlsxwriter-dev libminizip-dev libpugixml-dev libfreexl-dev
   libcurl4-openssl-dev libsodium-dev
   fonts-nanum fonts-ocr-b
@@ -14,8 +14,10 @@ packages=(
   libcpp-httplib-dev nlohmann-json3-dev qtkeychain-qt6-dev
   python3-pyftpdlib sqlite3 poppler-utils xvfb xauth
   clang libclang-rt-14-dev
+  unixodbc odbcinst libqt6sql6-odbc tdsodbc libsqliteodbc
   qt6-translations-l10n openbox imagemagick
   unzip libreoffice-calc-nogui
+  libqt6sql6-odbc unixodbc tdsodbc libsqliteodbc
 )
 
 missing=()

@@ -18,8 +18,7 @@ if command -v clang++ >/dev/null 2>&1; then
       -DHOEWON_FUZZ=ON -DHOEWON_TESTS=OFF -DHOEWON_BENCH=OFF
   fi
   if grep -q HOEWON_FUZZ:BOOL=ON "$fuzz/CMakeCache.txt"; then
-    cmake --build "$fuzz" --parallel "$(nproc)" --target hoewon-xlsread \
-      fuzz_json_value fuzz_xlsx fuzz_xls fuzz_settings_file fuzz_sign_in_request
+    cmake --build "$fuzz" --parallel "$(nproc)" --target hoewon-xlsread fuzz_all
     ctest --test-dir "$fuzz" --output-on-failure -j "$(nproc)"
   fi
 fi

@@ -7,10 +7,12 @@
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
+#include "shared/GridRows.h"
 #include "shared/Twips.h"
 #include "shared/WaitCursor.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,32 +28,6 @@
 namespace {
 
 constexpr int kRowDataRole = Qt::UserRole + 1;
-
-// The two check-box pictures, 225 twips square.
-QIcon checkPicture(bool ticked) {
-    const int side = twipsToPx(225);
-    QPixmap p(side, side);
-    p.fill(Qt::white);
-    QPainter g(&p);
-    g.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-    g.drawRect(0, 0, side - 1, side - 1);
-    if (ticked) {
-        g.setPen(QPen(Qt::black, 2));
-        g.drawLine(QPointF(side * 0.2, side * 0.5), QPointF(side * 0.42, side * 0.75));
-        g.drawLine(QPointF(side * 0.42, side * 0.75), QPointF(side * 0.8, side * 0.25));
-    }
-    return QIcon(p);
-}
-
-// A cell reads as a number when its text, thousands separators aside, is one.
-std::optional<double> numberOf(const QString& text) {
-    QString t = text.trimmed();
-    t.remove(u',');
-    if (t.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
 
 }  // namespace
 
@@ -69,6 +45,7 @@ TransferGrid::TransferGrid(QWidget& screen, QTableWidget& grid, QLineEdit& findB
     grid_.horizontalHeader()->setMinimumSectionSize(1);
     grid_.verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid_.viewport()->installEventFilter(this);
+    find_.installEventFilter(this);
 
     connect(&grid_, &QTableWidget::cellClicked, this, [this](int, int) {
         if (pressHandled_) {
@@ -91,6 +68,8 @@ TransferGrid::TransferGrid(QWidget& screen, QTableWidget& grid, QLineEdit& findB
 }
 
 bool TransferGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &find_ && event->type() == QEvent::KeyPress)
+        return xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
     if (watched == grid_.viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             pressing_ = true;
@@ -148,6 +127,8 @@ bool TransferGrid::isChecked(int row) const {
 }
 
 int TransferGrid::rows() const { return grid_.rowCount(); }
+
+void TransferGrid::addRows(int n) { grid_.setRowCount(grid_.rowCount() + n); }
 
 void TransferGrid::setRowData(int row, const QVariant& data) {
     if (!grid_.item(row, 0)) setText(row, 0, QString());
@@ -208,41 +189,7 @@ void TransferGrid::xGrdSMS2_Click() {
     }
 }
 
-void TransferGrid::sortBy(int column, bool descending) {
-    const int n = rows(), cols = grid_.columnCount();
-    if (n < 3) return;
-    struct Row {
-        std::optional<double> number;
-        QString text;
-        std::vector<QTableWidgetItem*> items;
-        int height;
-    };
-    std::vector<Row> list;
-    list.reserve(n - 1);
-    grid_.setUpdatesEnabled(false);
-    for (int r = 1; r < n; ++r) {
-        Row row{numberOf(text(r, column)), text(r, column), {}, grid_.rowHeight(r)};
-        row.items.reserve(cols);
-        for (int c = 0; c < cols; ++c) row.items.push_back(grid_.takeItem(r, c));
-        list.push_back(std::move(row));
-    }
-    // Numbers before texts; numbers by value, texts by character; equal keys keep their order.
-    auto less = [](const Row& a, const Row& b) {
-        if (a.number && b.number) return *a.number < *b.number;
-        if (a.number != b.number) return a.number.has_value();
-        return QString::compare(a.text, b.text) < 0;
-    };
-    if (descending)
-        std::stable_sort(list.begin(), list.end(), [&](const Row& a, const Row& b) { return less(b, a); });
-    else
-        std::stable_sort(list.begin(), list.end(), less);
-    for (int r = 1; r < n; ++r) {
-        Row& row = list[r - 1];
-        for (int c = 0; c < cols; ++c) grid_.setItem(r, c, row.items[c]);
-        grid_.setRowHeight(r, row.height);
-    }
-    grid_.setUpdatesEnabled(true);
-}
+void TransferGrid::sortBy(int column, bool descending) { sortGridRows(grid_, column, descending); }
 
 void TransferGrid::run(const char* procedure, const std::function<void()>& body) {
     trap(params_.source, procedure, body);

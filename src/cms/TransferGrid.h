@@ -44,6 +44,8 @@ public:
     void setUnchecked(int row);
     bool isChecked(int row) const;
     int rows() const;
+    // n more rows below the last; the rows there keep what they hold.
+    void addRows(int n);
     // Data of a row's own that moves with it when the list is sorted.
     void setRowData(int row, const QVariant& data);
     QVariant rowData(int row) const;

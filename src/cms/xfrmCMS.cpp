@@ -1,10 +1,28 @@
 #include "cms/xfrmCMS.h"
 
+#include "cms/Bankno.h"
 #include "cms/CmsHost.h"
+#include "cms/CmsScreen.h"
+#include "cms/CmsInstitution.h"
+#include "cms/UnpaidMarking.h"
+#include "cms/WithdrawalList.h"
+#include "cms/CmsMonth.h"
+#include "shared/BulkResult.h"
+#include "shared/BusyNote.h"
+#include "shared/PayerMatch.h"
+#include "shared/InstallSettings.h"
+#include "platform/xl/SheetReader.h"
+#include "platform/text/Val.h"
+#include "platform/ui/Ui.h"
+#include "shared/Account.h"
+#include "shared/AccountLists.h"
+#include "shared/AppTitle.h"
+#include "shared/WaitCursor.h"
 #include "cms/ShowOnce.h"
 #include "cms/TransferGrid.h"
 #include "platform/sys/Sys.h"
 #include "shared/ErrLog.h"
+#include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/Twips.h"
 
@@ -12,6 +30,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,10 +38,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableWidget>
 
 namespace {
+
+using cmsScreen::place;
+using cmsScreen::say;
 
 QPointer<xfrmCMS> gLoaded;
 
@@ -55,12 +78,19 @@ QStringList listCaptions() {
     return captions;
 }
 
-template <class W>
-W* place(W* w, const char* name, double left, double top, double width, double height, bool shown = true) {
-    w->setObjectName(QString::fromLatin1(name));
-    setTwips(w, left, top, width, height);
-    if (!shown) w->hide();
-    return w;
+const QString kGiroMissing = QStringLiteral("지로번호를 정확히 입력해주세요-지로출력 셋팅 화면");
+const QString kCheckDate = QStringLiteral("납부희망월일을 확인 바랍니다.");
+
+// "##,###,###,###": thousands separated, nothing for 0.
+QString thousands(qint64 n) {
+    if (n == 0) return {};
+    QString digits = QString::number(n < 0 ? -n : n);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
+    return (n < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
+bool isDate(const QString& yyyyMMdd) {
+    return yyyyMMdd.size() == 8 && QDate::fromString(yyyyMMdd, QStringLiteral("yyyyMMdd")).isValid();
 }
 
 }  // namespace
@@ -106,6 +136,7 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xCmd83Get = place(new QPushButton(QStringLiteral("GW83파일가져오기"), this), "xCmd83Get", 6540, 480, 1875, 315, false);
     xCmd83Save = place(new QPushButton(QStringLiteral("GW83저장"), this), "xCmd83Save", 8460, 480, 1875, 315, false);
     xCboFail = place(new QComboBox(this), "xCboFail", 11190, 120, 1095, 300, false);
+    xCmdInst = place(new QPushButton(QStringLiteral("기관정보"), this), "xCmdInst", 10440, 480, 1200, 315);
     xCboFail->addItem(QStringLiteral("Combo1"));
     const char* jong[] = {"발행내역", "입금내역"};
     for (int i = 0; i < 2; ++i) {
@@ -131,7 +162,6 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 2310, 8670, 2085, 375);
     xTxtFind->setFont(namedFont("굴림체", 11.25));
-    xTxtFind->installEventFilter(this);
     for (QPushButton* b : {xCmdExcel, xCmdFind}) b->setFont(namedFont("굴림체", 9.75));
 
     xCmdIPCheck = place(new QPushButton(QStringLiteral("미입금처리"), Frame1), "xCmdIPCheck", 2580, 510, 1695, 345, false);
@@ -154,6 +184,13 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     connect(xCmdFind, &QPushButton::clicked, this, [this] { xCmdFind_Click(); });
     connect(xCmdExcel, &QPushButton::clicked, this, [this] { xCmdExcel_Click(); });
     connect(xCmdExit, &QPushButton::clicked, this, [this] { xCmdExit_Click(); });
+    connect(xCmdAll, &QPushButton::clicked, this, [this] { xCmdAll_Click(); });
+    connect(xCmdEDI, &QPushButton::clicked, this, [this] { xCmdEDI_Click(); });
+    connect(xCmdInst, &QPushButton::clicked, this, [this] { xCmdInst_Click(); });
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(xCmdIPCheck, &QPushButton::clicked, this, [this] { xCmdIPCheck_Click(); });
+    connect(xCmd83Get, &QPushButton::clicked, this, [this] { xCmd83Get_Click(); });
+    connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
 }
 
 void xfrmCMS::Form_Load(CmsHost& host) {
@@ -175,10 +212,13 @@ void xfrmCMS::Form_Load(CmsHost& host) {
     step([&] { xtxtNapH->setText(sys::now().toString(QStringLiteral("MM")) + QStringLiteral("25")); });
     step([&] {
         grid->reset(2, listCaptions());
-        xGrdSMS2->setColumnWidth(0, twipsToPx(300));
-        xGrdSMS2->setColumnWidth(1, twipsToPx(800));
-        xGrdSMS2->setColumnWidth(10, twipsToPx(2000));
-        xGrdSMS2->setColumnWidth(11, twipsToPx(2000));
+        resetList();
+    });
+    step([&] {
+        // The read-back and its neighbour show only where the installation asks for them.
+        const bool readBack = installSetting(QStringLiteral("cms/readBack"), QStringLiteral("0")) == u"1";
+        xCmd83Get->setVisible(readBack);
+        xCmd83Save->setVisible(readBack);
     });
     step([&] { xCboKun->setProperty("Tag", QStringLiteral("Started")); });
 }
@@ -212,20 +252,10 @@ void xfrmCMS::xCboKun_Click() {
 
 void xfrmCMS::Form_Resize() {
     if (isMinimized()) return;
-    const double w = pxToTwips(width()), h = pxToTwips(height());
-    if (w - 100 > 50) {
-        xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
-        xGrdSMS2->resize(twipsToPx(w - 300), xGrdSMS2->height());
-    }
-    if (h - 1000 > 100) {
-        const double listHeight = h - topTwips(xGrdSMS2) - heightTwips(xCmdExcel) - 1000;
-        if (listHeight <= 0) return;  // a step that cannot be made is passed over
-        xGrdSMS2->resize(xGrdSMS2->width(), twipsToPx(listHeight));
-        const double excelTop = topTwips(xGrdSMS2) + heightTwips(xGrdSMS2) + 60;
-        moveTwips(xCmdExcel, leftTwips(xCmdExcel), excelTop);
-        moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
-        moveTwips(Frame1, leftTwips(Frame1), excelTop - 60);
-    }
+    const double w = pxToTwips(width());
+    if (w - 100 > 50) xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
+    const double excelTop = cmsScreen::listFollowsWindow(*this, xGrdSMS2, xCmdExcel, Frame1);
+    if (excelTop >= 0) moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
 }
 
 void xfrmCMS::resizeEvent(QResizeEvent* event) {
@@ -233,13 +263,481 @@ void xfrmCMS::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-bool xfrmCMS::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == xTxtFind && event->type() == QEvent::KeyPress)
-        return grid->xTxtFind_KeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched, event);
-}
-
 void xfrmCMS::xCmdFind_Click() { grid->xCmdFind_Click(); }
 void xfrmCMS::xCmdExcel_Click() { grid->xCmdExcel_Click(); }
 void xfrmCMS::xCmdExit_Click() { grid->xCmdExit_Click(); }
 void xfrmCMS::xOptJong_Click(int) { grid->xOptJong_Click(); }
+
+// The list's column widths after a reset.
+void xfrmCMS::resetList() {
+    xGrdSMS2->setColumnWidth(0, twipsToPx(300));
+    xGrdSMS2->setColumnWidth(1, twipsToPx(800));
+    xGrdSMS2->setColumnWidth(10, twipsToPx(2000));
+    xGrdSMS2->setColumnWidth(11, twipsToPx(2000));
+}
+
+void xfrmCMS::resetHeaderGrid(const QStringList& row) {
+    xGrdHeader->clear();
+    xGrdHeader->setColumnCount(6);
+    xGrdHeader->setRowCount(1);
+    xGrdHeader->setHorizontalHeaderLabels(
+        {QStringLiteral("코드"), QStringLiteral("지로번호"), QStringLiteral("이용기관명"), QStringLiteral("처리일자"),
+         QString(), QString()});
+    const int widths[] = {500, 1500, 3000, 1500, 9000};
+    for (int c = 0; c < 5; ++c) xGrdHeader->setColumnWidth(c, twipsToPx(widths[c]));
+    for (int c = 0; c < 6; ++c) {
+        auto* item = new QTableWidgetItem(row.value(c));
+        item->setTextAlignment(Qt::AlignCenter);
+        xGrdHeader->setItem(0, c, item);
+    }
+}
+
+QString xfrmCMS::headerCell(int col) const {
+    const QTableWidgetItem* item = xGrdHeader->rowCount() > 0 ? xGrdHeader->item(0, col) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void xfrmCMS::xCmdAll_Click() {
+    trap("xfrmCMS", "xCmdAll_Click", [&] {
+        if (!isDate(host_->workYear() + xtxtNapH->text())) return;
+        sCount83();
+    });
+}
+
+std::optional<xfrmCMS::Listing> xfrmCMS::startListing() {
+    auto wait = std::make_unique<WaitCursor>();
+    const QString napH = xtxtNapH->text();
+    if (napH.size() != 4) {
+        wait.reset();
+        say(kCheckDate);
+        return std::nullopt;
+    }
+    Listing l{host_->workYear(), napH, napH.left(2).toInt() - 1, cms::lateFeeRate(gAppPath), {}};
+    // Nothing of an earlier list or a loaded file stays, whatever follows.
+    grid->setFilledBy(ListKind::None, {});
+    grid->reset(1, listCaptions());
+    resetList();
+    wait.reset();
+    l.giro = cms::giroNumber(host_->memberDb());
+    if (l.giro.isEmpty()) {
+        say(kGiroMissing);
+        return std::nullopt;
+    }
+    QDir(gAppPath).mkpath(kFolder);
+    return l;
+}
+
+void xfrmCMS::sCount83() {
+    xGrdSMS2->hide();
+    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+    const std::optional<Listing> l = startListing();
+    if (!l) return;
+    dao::Database& db = host_->memberDb();
+    const QString &year = l->year, &napH = l->napH, &giro = l->giro;
+    const int month = l->month;
+    const double rate = l->rate;
+    resetHeaderGrid({QStringLiteral("92"), giro, gCompany, year + napH});
+
+    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const QList<cms::WithdrawalRow> rows = cms::withdrawalRows(db, year.toInt(), month, rate, flat);
+    grid->reset(int(rows.size()) + 1, listCaptions());
+    resetList();
+    int r = 0;
+    for (const cms::WithdrawalRow& w : rows) {
+        ++r;
+        const QString cells[18] = {QString(),    QStringLiteral("62"), QString::number(r), w.appDate,
+                                   QStringLiteral("01"), QString(), w.payer, QStringLiteral("0"),
+                                   QStringLiteral("0"), w.bank, w.account, w.regNo,
+                                   w.tel,        w.recvBranch, QStringLiteral("00"), QStringLiteral("0"),
+                                   w.holder,     QString::number(w.amount)};
+        for (int c = 1; c < 18; ++c) grid->setText(r, c, cells[c]);
+    }
+    grid->setFilledBy(ListKind::Withdrawals, year + napH);
+    grid->finishFill();
+}
+
+cms::Gw83Built xfrmCMS::psaddtext(const QString& giro, const cms::Gw83Institution& inst, const QDate& processing) {
+    return logAndRethrow("xfrmCMS", "psaddtext", [&] {
+        QList<cms::Gw83Item> items;
+        items.reserve(grid->rows() - 1);
+        for (int r = 1; r < grid->rows(); ++r)
+            items << cms::Gw83Item{grid->text(r, 6), grid->text(r, 9),  grid->text(r, 10),
+                                   grid->text(r, 11), grid->text(r, 17), grid->text(r, 12)};
+        cms::Gw83Built built = cms::buildGw83(giro, inst, processing, xTxtNae->text(), items);
+        gLblHap->setText(QStringLiteral("총합계 : ") + thousands(built.total));
+        gLblHap->adjustSize();
+        return built;
+    });
+}
+
+void xfrmCMS::xCmdEDI_Click() {
+    trap("xfrmCMS", "xCmdEDI_Click", [&] {
+        // Only a list that "전체조회" built becomes a request.
+        if (grid->filledBy() != ListKind::Withdrawals || grid->rows() < 2 || text::Val(grid->text(1, 17)) <= 0) {
+            say(QStringLiteral("금액이 없는 자료입니다."));
+            return;
+        }
+        const QString year = host_->workYear(), napH = xtxtNapH->text();
+        if (napH.size() != 4 || !isDate(year + napH) || year + napH != grid->period()) {
+            say(kCheckDate);
+            return;
+        }
+        const QString giro = headerCell(1);
+        if (giro.size() != 7 || !std::all_of(giro.begin(), giro.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            say(kGiroMissing);
+            return;
+        }
+        const cms::Gw83Institution inst = CmsInstitution::read();
+        if (const QString why = CmsInstitution::problem(inst, false); !why.isEmpty()) {
+            say(why);
+            return;
+        }
+        WaitCursor wait;
+        const QDate processing = cms::processingDate(year, napH);
+        const cms::Gw83Built built = psaddtext(giro, inst, processing);
+        QDir folder(QDir(gAppPath).filePath(kFolder));
+        folder.mkpath(QStringLiteral("."));
+        const QString path = folder.filePath(cms::requestFileName(giro, processing));
+        cms::writeWhole(path, built.bytes);
+        say(QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + QStringLiteral("파일이 생성되었습니다."));
+    });
+}
+
+void xfrmCMS::xCmdInst_Click() {
+    trap("xfrmCMS", "xCmdInst_Click", [&] {
+        frmCmsInstitution dialog(this);
+        ui::showModal(dialog);
+    });
+}
+
+// --- application files --------------------------------------------------------
+
+namespace {
+const QString kLoadFirst = QStringLiteral("신규신청Load를 먼저 눌러주세요");
+const QString kBadFile =
+    QStringLiteral("형식이 올바르지 않은 레코드가 있는 파일이 목록에 있어 저장하지 않습니다.");
+}  // namespace
+
+bool xfrmCMS::isMonthDay(const QString& napH) const {
+    if (napH.size() != 4 || !std::all_of(napH.begin(), napH.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    return QDate(host_->workYear().toInt(), napH.left(2).toInt(), napH.right(2).toInt()).isValid();
+}
+
+void xfrmCMS::cmdFirst_Click() {
+    trap("xfrmCMS", "cmdFirst_Click", [&] {
+        if (xCboFile->currentIndex() < 0 || xCboGW->currentIndex() != 0) return;
+        if (xChkLoad->isChecked()) {
+            if (grid->filledBy() != ListKind::Applications) {
+                say(kLoadFirst);
+                return;
+            }
+            if (!isMonthDay(xtxtNapH->text())) {
+                say(kCheckDate);
+                return;
+            }
+            psSaveYesterday();
+            sCount82();
+        } else {
+            sCount81();
+            xCboFile->setProperty("Tag", xCboFile->currentText());
+            xChkLoad->setChecked(false);
+            xChkLoad->show();
+            mStartRow = 1;
+            mAnswerText.clear();
+            mUnmatched = 0;
+        }
+    });
+}
+
+void xfrmCMS::sCount81() { loadApplications(false); }
+void xfrmCMS::sCount82() { loadApplications(true); }
+
+void xfrmCMS::loadApplications(bool append) {
+    if (xCboFile->currentIndex() < 0) {
+        say(QStringLiteral("파일을 선택해 주세요"));
+        return;
+    }
+    xGrdSMS2->hide();
+    if (!append) {
+        WaitCursor wait;
+        grid->setFilledBy(ListKind::None, {});
+        grid->reset(2, listCaptions());
+        resetList();
+        mBadFile = false;
+    }
+    if (cms::giroNumber(host_->memberDb()).isEmpty()) {
+        say(kGiroMissing);
+        return;
+    }
+    const QDir folder(QDir(gAppPath).filePath(kFolder));
+    folder.mkpath(QStringLiteral("."));
+    const QString path = folder.filePath(xCboFile->currentText());
+    if (!QFileInfo::exists(path)) {
+        say(QStringLiteral("파일이 없습니다."));
+        return;
+    }
+    const cms::Gw81File file = cms::readGw81(cms::readFile(path));
+    int row = append ? grid->rows() : 1;
+    if (!append) {
+        resetHeaderGrid({file.code, file.giro, file.institution, file.date, QString()});
+        grid->reset(int(file.rows.size()) + 1, listCaptions());
+        resetList();
+    } else {
+        grid->addRows(int(file.rows.size()));
+    }
+    for (const cms::Gw81Row& r : file.rows) {
+        grid->setUnchecked(row);
+        for (int c = 0; c < cms::kGw81Cols; ++c) grid->setText(row, c + 1, r.cols[c]);
+        grid->setText(row, 17, QString());
+        grid->setRowData(row, r.raw);  // the record answers for its own row, wherever a sort puts it
+        ++row;
+    }
+    grid->setUnchecked(0);
+    mLastHeader = file.header;
+    mLastTrailer = file.trailer;
+    mBadFile = mBadFile || !file.errors.isEmpty();
+    grid->setFilledBy(ListKind::Applications, {});
+    grid->finishFill();
+    if (!file.errors.isEmpty()) say(cms::errorSummary(file.errors));
+}
+
+QList<QByteArray> xfrmCMS::storeRows(int from, int& unmatched,
+                                     const std::function<void(const QList<QByteArray>&)>& beforeCommit) {
+    if (mBadFile) throw AppError(5, kBadFile);
+    const QString napH = xtxtNapH->text(), year = host_->workYear();
+    // Every payer number is looked at before any member changes.
+    for (int r = from; r < grid->rows(); ++r) {
+        const QString payer = grid->text(r, 6);
+        if (payer.isEmpty() || !std::all_of(payer.begin(), payer.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            throw AppError(5, QStringLiteral("%1번째 줄의 납부자번호(변경후)가 비어 있거나 숫자가 아닙니다: \"%2\"")
+                                  .arg(r).arg(payer));
+    }
+    dao::Database& db = host_->memberDb();
+    const PayerMatch members = PayerMatch::load(db);
+    QList<QByteArray> answers;
+    dao::Transaction t(db);
+    for (int r = from; r < grid->rows(); ++r) {
+        grid->setUnchecked(r);
+        const std::optional<qint64> codeman = members.find(grid->text(r, 6));
+        if (!codeman) {
+            ++unmatched;
+            continue;
+        }
+        const QVariantList bank = {grid->text(r, 9), grid->text(r, 10), grid->text(r, 11),
+                                   grid->text(r, 16), grid->text(r, 12), grid->text(r, 13)};
+        if (grid->text(r, 4) == u"03") {
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, 참고4 = ?, "
+                                      "참고8 = ?, 참고11 = ? WHERE codeman = ?"),
+                       QVariantList{QStringLiteral("지로")} + bank + QVariantList{*codeman});
+        } else {
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고9 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, "
+                                      "참고4 = ?, 참고8 = ?, 참고11 = ? WHERE codeman = ?"),
+                       QVariantList{QStringLiteral("자동이체"), grid->text(r, 3)} + bank + QVariantList{*codeman});
+        }
+        answers << cms::answerRecord(grid->rowData(r).toByteArray(), napH, year);
+    }
+    if (beforeCommit) beforeCommit(answers);
+    t.commit();
+    return answers;
+}
+
+void xfrmCMS::psSaveYesterday() {
+    logAndRethrow("xfrmCMS", "psSaveYesterday", [&] {
+        int unmatched = mUnmatched;
+        const QList<QByteArray> answers = storeRows(mStartRow, unmatched);
+        mAnswerText += answers;
+        mUnmatched = unmatched;
+        xCboFile->setProperty("Tag", xCboFile->currentText());
+        mStartRow = grid->rows();
+    });
+}
+
+void xfrmCMS::xCmdSave_Click() {
+    trap("xfrmCMS", "xCmdSave_Click", [&] {
+        if (grid->filledBy() != ListKind::Applications || (grid->rows() == 2 && grid->text(1, 6).isEmpty())) {
+            say(kLoadFirst);
+            return;
+        }
+        if (mBadFile) {
+            say(kBadFile);
+            return;
+        }
+        if (!isMonthDay(xtxtNapH->text())) {
+            say(kCheckDate);
+            return;
+        }
+        const QDate today = sys::now().date();
+        const QDir folder(QDir(gAppPath).filePath(kFolder));
+        const QString path = folder.filePath(cms::answerFileName(xCboFile->property("Tag").toString(), today));
+        int unmatched = mUnmatched;
+        storeRows(mStartRow, unmatched, [&](const QList<QByteArray>& answers) {
+            const QList<QByteArray> all = mAnswerText + answers;
+            const int count = int(all.size());
+            cms::writeWhole(path, cms::answerFile(cms::answerHeader(mLastHeader, count, today), all,
+                                                  cms::answerTrailer(mLastTrailer, count)));
+        });
+        xChkLoad->setChecked(false);
+        xChkLoad->hide();
+        QString text = QDir::toNativeSeparators(path) + QStringLiteral(" 파일이 생성되었습니다");
+        if (unmatched > 0) text += QStringLiteral("\r\n회원을 찾지 못한 신청 %1건").arg(unmatched);
+        say(text);
+    });
+}
+
+// The twin of the result screen's marking, behind a button nothing shows:
+// the month of gCmsMonth as another screen last set it, paid on the 25th.
+void xfrmCMS::xCmdIPCheck_Click() {
+    trap("xfrmCMS", "xCmdIPCheck_Click", [&] {
+        QList<cms::MarkRow> rows;
+        for (int r = 1; r < grid->rows(); ++r) rows << cms::MarkRow{grid->text(r, 5), grid->text(r, 2), grid->text(r, 4)};
+        BusyNote note;
+        xGrdSMS2->hide();
+        const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+        const cms::MarkOutcome out =
+            cms::markUnpaid(host_->memberDb(), gCmsMonth,
+                            gCmsMonth.left(4) + u'.' + gCmsMonth.right(2) + QStringLiteral(".25"), rows,
+                            cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+        xGrdSMS2->show();
+        note.arrow();
+        say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
+    });
+}
+
+// --- reading a request file back ---------------------------------------------
+
+void xfrmCMS::xCmd83Get_Click() {
+    trap("xfrmCMS", "xCmd83Get_Click", [&] {
+        if (!isDate(host_->workYear() + xtxtNapH->text())) return;
+        sCount83Get();
+    });
+}
+
+void xfrmCMS::sCount83Get() {
+    xGrdSMS2->hide();
+    const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
+    const std::optional<Listing> l = startListing();
+    if (!l) return;
+    dao::Database& db = host_->memberDb();
+    const QString &year = l->year, &napH = l->napH, &giro = l->giro;
+    const int month = l->month;
+    const double rate = l->rate;
+    const QDir folder(QDir(gAppPath).filePath(kFolder));
+    folder.mkpath(QStringLiteral("."));
+    const QString path = folder.filePath(cms::requestFileName(giro, cms::processingDate(year, napH)));
+    if (!QFileInfo::exists(path)) {
+        say(QStringLiteral("파일이 없습니다."));
+        return;
+    }
+    const cms::Gw83File file = cms::readGw83(cms::readFile(path));
+    // Only a file of whole records restores account data.
+    const bool write = file.errors.isEmpty();
+    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const PayerMatch members = PayerMatch::load(db);
+    grid->reset(int(file.rows.size()) + 1, listCaptions());
+    resetList();
+    dao::Transaction t(db);
+    int k = 0;
+    for (const cms::Gw83Record& rec : file.rows) {
+        ++k;
+        grid->setUnchecked(k);
+        grid->setText(k, 1, QStringLiteral("62"));
+        grid->setText(k, 2, QString::number(k));
+        grid->setText(k, 6, rec.payer);
+        grid->setText(k, 8, QString::number(rec.amountValue));
+        grid->setText(k, 9, rec.bank);
+        grid->setText(k, 10, rec.account);
+        grid->setText(k, 11, rec.regNo);
+        const std::optional<qint64> c = members.find(rec.payer);
+        if (!c) continue;
+        try {
+            grid->setText(k, 7, QString::number(cms::pfMisu(db, *c, year.toInt(), month, rate, flat)));
+        } catch (const std::exception& e) {
+            ErrLog(QStringLiteral("xfrmCMS"), QStringLiteral("pfMisu"), e);
+        }
+        if (!write) continue;
+        try {
+            dao::Transaction one(db);
+            // A seven-character bank and branch code is kept; a Null stays Null.
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고1 = CASE WHEN 참고1 IS NULL OR length(trim(참고1)) = 7 "
+                                      "THEN 참고1 ELSE ? END, 참고2 = ?, 참고3 = ? WHERE codeman = ?"),
+                       {rec.bank, rec.account, Gm::Trim(rec.regNo), *c});
+            one.commit();
+        } catch (const std::exception&) {
+            // This member keeps what it held; the others go on.
+        }
+    }
+    t.commit();
+    grid->setFilledBy(ListKind::ReadBack, year + napH);
+    grid->finishFill();
+    if (!write) say(cms::errorSummary(file.errors));
+}
+
+// --- the virtual-account register ---------------------------------------------
+
+void xfrmCMS::setBanknoRegister(std::unique_ptr<BanknoRegister> r) { bankno_ = std::move(r); }
+
+void xfrmCMS::psGetBankNo(const QString& path) {
+    trap("xfrmCMS", "psGetBankNo", [&] {
+        QDir(gAppPath).mkpath(QStringLiteral("Excel"));
+        if (path.isEmpty()) {
+            say(QStringLiteral("파일을 선택후 작업해 주세요"));
+            return;
+        }
+        if (!QFileInfo::exists(path)) {
+            say(QStringLiteral("파일이 존재하지 않습니다."));
+            return;
+        }
+        auto wait = std::make_unique<WaitCursor>();
+        const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(path);
+        if (!bankno_) bankno_ = openBankno();
+        bool cancelled = false;
+        int empty = 0;
+        for (int row = 2; row <= 50000; ++row) {
+            const QString a = Gm::Trim(sheet.text(row, 1));
+            if (a.isEmpty() && ++empty > 10) break;
+            const QString bank = sheet.text(row, 3), account = sheet.text(row, 5);
+            int found = 0;
+            try {
+                found = bankno_->count(bank, account);
+            } catch (const std::exception&) {
+                continue;  // not known: not inserted
+            }
+            if (found == 0) {
+                if (!a.isEmpty() && a != gServiceId) {
+                    wait.reset();
+                    say(QStringLiteral("가맹점코드가 일치하지 않습니다"));
+                    cancelled = true;
+                    break;
+                }
+                if (!a.isEmpty()) bankno_->insert(gServiceId, bank, account);
+            } else {
+                wait.reset();
+                const bool goOn = ui::message(QString::number(row) + QStringLiteral("번라인") + account +
+                                                  QStringLiteral("가상계좌가 이미 있습니다.가져오기를 계속할까요?"),
+                                              ui::Buttons::YesNo, ui::Icon::Question,
+                                              QStringLiteral("가상계좌존재")) == ui::Answer::Yes;
+                if (!goOn) {
+                    cancelled = true;
+                    break;
+                }
+                wait = std::make_unique<WaitCursor>();
+            }
+        }
+        wait.reset();
+        if (!cancelled) {
+            QStringList columns;
+            const QList<QVariantList> rows = bankno_->list(gServiceId, &columns);
+            grid->setFilledBy(ListKind::None, {});
+            grid->reset(int(rows.size()) + 1, QStringList{QString()} + columns);
+            int r = 0;
+            for (const QVariantList& values : rows) {
+                ++r;
+                grid->setUnchecked(r);
+                for (int c = 0; c < values.size(); ++c) grid->setText(r, c + 1, values[c].toString());
+            }
+            grid->finishFill();
+        }
+        setWindowTitle(QStringLiteral("완료"));
+    });
+}

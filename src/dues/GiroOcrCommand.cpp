@@ -1,7 +1,7 @@
 #include "dues/GiroOcrCommand.h"
 
 #include "dues/ArrearsItem.h"
-#include "dues/BusyNote.h"
+#include "shared/BusyNote.h"
 #include "dues/GiroOcr.h"
 #include "dues/LastFolder.h"
 #include "platform/sys/Sys.h"

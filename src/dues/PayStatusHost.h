@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVector>
 
-class PayStatusHost : public ReportHost {
+class PayStatusHost : public virtual ReportHost {
 public:
     virtual dao::Database& memberDb() = 0;                        // gDbMember
     virtual QVector<DuesSearch::Sql> listConditions() const = 0;  // gFindCond(0..9)

@@ -1,7 +1,7 @@
 #include "dues/ResultSheets.h"
 
 #include "shared/BulkResult.h"
-#include "dues/BusyNote.h"
+#include "shared/BusyNote.h"
 
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"

@@ -1,5 +1,7 @@
 #include "members/DbChoice.h"
 
+#include "shared/PrintEnvFile.h"
+
 #include "members/MemberDb.h"
 #include "shared/OptionFolder.h"
 #include "platform/AppError.h"
@@ -26,11 +28,6 @@ const QString kTrashName = QStringLiteral("휴지통.mdb");
 // Organisations whose last-database file lies in the program folder.
 const QStringList kProgramFolderOrgs = {QStringLiteral("청솔유통")};
 
-const SettingsLayout kMainSet = {
-    {"mode", "", ItemLine},       // "1": this computer uses the main computer's data
-    {"computer", "", ItemLine},   // the main computer's name
-    {"share", "데이타", ItemLine},  // its shared folder
-};
 const SettingsLayout kClientDb = {
     {"file", "Member.mdb", ItemLine},
 };
@@ -97,8 +94,8 @@ bool isNetworkPath(const QString& folder) {
 void DefDbName() {
     try {
         gBasePath = gAppPath;
-        SettingsValues mainSet(kMainSet);
-        SettingsFile::load(optionFile(QStringLiteral("MainSet.opt")), kMainSet, mainSet);
+        SettingsValues mainSet(mainSetLayout());
+        SettingsFile::load(optionFile(QStringLiteral("MainSet.opt")), mainSetLayout(), mainSet);
         SettingsValues clientDb(kClientDb);
         SettingsFile::load(optionFile(QStringLiteral("ClientDB.opt")), kClientDb, clientDb);
         gLastDbFile = lastDbFilePath();

@@ -34,9 +34,13 @@ SqlCond memberListQuery(const std::array<SqlCond, 10>& conditions, const QString
         q.values += c.values;
     }
     q.text = QStringLiteral("Select * from 회원명부 ") + joined + u' ' + sSort;
-    q.text.replace(QStringLiteral("회원명부.val(left(참고12"), QStringLiteral("val(left(회원명부.참고12"));
-    q.text.replace(QStringLiteral("회원명부.val(left(right(참고12"), QStringLiteral("val(left(right(회원명부.참고12"));
+    moveDeliveryCodeCalls(q.text);
     return q;
+}
+
+void moveDeliveryCodeCalls(QString& text) {
+    text.replace(QStringLiteral("회원명부.val(left(참고12"), QStringLiteral("val(left(회원명부.참고12"));
+    text.replace(QStringLiteral("회원명부.val(left(right(참고12"), QStringLiteral("val(left(right(회원명부.참고12"));
 }
 
 void refreshMemberList(MemberListHost& host) {

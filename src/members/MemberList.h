@@ -12,6 +12,8 @@
 // conditions' values in order, and the engine's delivery-code calls moved in
 // front of the table prefix.
 SqlCond memberListQuery(const std::array<SqlCond, 10>& conditions, const QString& sSort);
+// The engine's delivery-code calls moved in front of the table prefix.
+void moveDeliveryCodeCalls(QString& text);
 
 // What the refresh needs of the main screen.
 class MemberListHost {

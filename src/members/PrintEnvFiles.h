@@ -1,6 +1,8 @@
 #pragma once
-// The print environment record 옵션/Env70.opt and the three list option
-// files of the main screen (Main65.opt, 정순.opt, 자동증가2.opt).
+// The start-up default of the print environment (its file: shared/PrintEnvFile.h)
+// and the three list option files of the main screen (Main65.opt, 정순.opt,
+// 자동증가2.opt).
+#include "shared/PrintEnvFile.h"
 #include "shared/SettingsFile.h"
 
 #include <QString>
@@ -8,17 +10,9 @@
 class QCheckBox;
 class QLineEdit;
 
-// The 20 lines of Env70.opt, named after the variables of shared/PrintEnv.h.
-const SettingsLayout& env70Layout();
-
 // Puts the defaults into the print environment (gZipLookup keeps its value),
 // then creates a missing Env70.opt from them and reads it back. Never throws.
 void DefEnvironment();
-
-// For the print settings windows: create a missing Env70.opt from the
-// current values and read it back; rewrite all 20 lines from them.
-void readEnv70();
-void writeEnv70();
 
 // What LoadListOptions leaves on the main screen besides the controls it sets.
 struct ListOptions {

@@ -1,60 +1,187 @@
 #include "members/frmChangeLbl.h"
 
 #include "platform/dao/Dao.h"
+#include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
+#include "shared/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// Slots that are neither loaded nor written: their headings follow 3 and 6.
+bool derived(int i) { return i == 4 || i == 7; }
+
+// The main page: slot, box left, top and width; heading left.
+struct Place {
+    int slot, left, top, width, headingLeft;
+};
+const Place kMain[] = {
+    {0, 1485, 420, 1335, 330},   {33, 1500, 900, 2325, 330},  {1, 1485, 1260, 2355, 330},
+    {2, 5025, 1290, 2115, 3870}, {3, 1485, 1620, 5655, 330},  {5, 1485, 2340, 945, 330},
+    {9, 1485, 2700, 4545, 330},  {10, 1485, 3060, 2115, 330}, {11, 5025, 3060, 2115, 3795},
+    {12, 1485, 3420, 2115, 330}, {13, 5025, 3420, 2115, 3795}, {14, 1485, 3780, 2115, 330},
+    {15, 1485, 4140, 5655, 330}, {16, 1485, 4500, 5655, 330}, {17, 1485, 4860, 5655, 330},
+    {18, 1485, 5220, 5655, 330}, {19, 1485, 5580, 2535, 330},
+};
+constexpr int kBoxHeight = 330;  // the font needs the room; rows stand 360 apart
+
+QStringList withSecondLines(QStringList entries, const FieldCaptions::Captions& c, int offset) {
+    entries[4 + offset] = c[3] + QStringLiteral(" #2");
+    entries[7 + offset] = c[6] + QStringLiteral(" #2");
+    return entries;
+}
+
+}  // namespace
+
+QStringList frmChangeLbl::listChoices(const FieldCaptions::Captions& c) {
+    return withSecondLines(FieldCaptions::listChoices(c), c, 0);
+}
+QStringList frmChangeLbl::findChoices(const FieldCaptions::Captions& c) {
+    return withSecondLines(FieldCaptions::findChoices(c), c, 1);
+}
 
 frmChangeLbl::frmChangeLbl(FieldCaptions::CaptionScreen& screen, const QString& dbFile,
                            const QVector<QAction*>& mnuFindList, QWidget* parent)
     : QDialog(parent), screen_(screen), dbFile_(dbFile), mnuFindList_(mnuFindList) {
+    setObjectName(QStringLiteral("frmChangeLbl"));
     setWindowTitle(QStringLiteral("항목 이름 변경"));
-    auto* grid = new QGridLayout(this);
-    const FieldCaptions::Captions shown = FieldCaptions::shown(screen_);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsSize(9030, 6705));
+    setFont(QFont(QStringLiteral("굴림체"), 11));
+
     for (int i = 0; i < FieldCaptions::kCount; ++i) {
-        txtData[i] = new QLineEdit(shown[i], this);
-        txtData[i]->setMaxLength(20);  // the size of the caption columns
-        // The detail address lines take their captions from the main lines.
-        if (i == 4 || i == 7) {
-            txtData[i]->hide();
-            continue;
-        }
-        grid->addWidget(txtData[i], i % 17, i / 17);
+        Label1[i] = new QLabel(this);
+        txtData[i] = new QLineEdit(this);
+        txtData[i]->setObjectName(QStringLiteral("txtData%1").arg(i));
+        txtData[i]->setMaxLength(i == 33 ? 20 : 49);
+        // Slots 4, 6, 7, 8 and 32 have no box of their own.
+        Label1[i]->hide();
+        txtData[i]->hide();
     }
-    xCmdSave = new QPushButton(QStringLiteral("저장"), this);
-    xCmdClose = new QPushButton(QStringLiteral("닫기"), this);
-    grid->addWidget(xCmdSave, 17, 0);
-    grid->addWidget(xCmdClose, 17, 1);
-    connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
-    connect(xCmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    for (const Place& p : kMain) {
+        setTwips(txtData[p.slot], p.left, p.top, p.width, kBoxHeight);
+        setTwips(Label1[p.slot], p.headingLeft, p.top, p.left - p.headingLeft - 60, kBoxHeight);
+        Label1[p.slot]->show();
+        txtData[p.slot]->show();
+    }
+    FrameMain2 = new QFrame(this);
+    FrameMain2->setObjectName(QStringLiteral("FrameMain2"));
+    FrameMain2->setFrameShape(QFrame::StyledPanel);
+    FrameMain2->setAutoFillBackground(true);
+    setTwips(FrameMain2, 315, 1590, 6810, 4335);
+    for (int i = 20; i <= 31; ++i) {
+        const int top = (i - 20) * 360 + 30;
+        Label1[i]->setParent(FrameMain2);
+        txtData[i]->setParent(FrameMain2);
+        setTwips(Label1[i], 15, top, 1100, kBoxHeight);
+        setTwips(txtData[i], 1170, top, 5595, kBoxHeight);
+        txtData[i]->setMaxLength(45);
+        Label1[i]->show();
+        txtData[i]->show();
+    }
+    FrameMain2->hide();
+
+    const char* const captions[] = {"저장", "닫기", "적용"};
+    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogSaveButton, QStyle::SP_DialogCloseButton,
+                                               QStyle::SP_DialogApplyButton};
+    for (int i = 0; i < 3; ++i) {
+        Command1[i] = new QPushButton(style()->standardIcon(pictures[i]), QString::fromUtf8(captions[i]), this);
+        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        setTwips(Command1[i], 7680, 150 + i * 540, 1245, 435);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    xCmdEtc = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), QString(), this);
+    xCmdEtc->setObjectName(QStringLiteral("xCmdEtc"));
+    xCmdEtc->setFont(QFont(QStringLiteral("굴림체"), 9));
+    setTwips(xCmdEtc, 360, 30, 1935, 345);
+    connect(xCmdEtc, &QPushButton::clicked, this, [this] { xCmdEtc_Click(); });
+    Form_Load();
 }
 
-void frmChangeLbl::xCmdSave_Click() {
+void frmChangeLbl::Form_Load() {
+    trap("ChangLbl", "Form_Load", [&] {
+        for (int i = 0; i < FieldCaptions::kCount; ++i) {
+            if (derived(i)) continue;
+            const QString text = screen_.Label1[i] ? screen_.Label1[i]->text() : QString();
+            Label1[i]->setText(text);
+            txtData[i]->setText(text);
+        }
+    });
+}
+
+void frmChangeLbl::xCmdEtc_Click() {
+    trap("ChangLbl", "xCmdEtc_Click", [&] {
+        if (xCmdEtc->text() != u"메인항목바꾸기") {
+            xCmdEtc->setText(QStringLiteral("메인항목바꾸기"));
+            FrameMain2->raise();
+            FrameMain2->show();
+        } else {
+            xCmdEtc->setText(QStringLiteral("기타항목바꾸기"));
+            FrameMain2->hide();
+        }
+    });
+}
+
+bool frmChangeLbl::DefLabel() {
+    FieldCaptions::Captions c = FieldCaptions::shown(screen_);
     try {
         dao::Database db = dao::Database::Open(dbFile_);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 항목이름 ORDER BY 항목34"));
-        if (!rs.isEOF()) {
-            rs.MoveFirst();
-            rs.Edit();
-            for (int i = 0; i < FieldCaptions::kCount; ++i)
-                rs.setValue(QStringLiteral("항목%1").arg(i), txtData[i]->text());
-            rs.Update();
-        }
-        rs.Close();
-        db.Close();
-        FieldCaptions::Captions c;
-        for (int i = 0; i < FieldCaptions::kCount; ++i) c[i] = txtData[i]->text();
-        FieldCaptions::show(screen_, c);
-        FieldCaptions::fillChoices(screen_, screen_.xCboItem[0]->currentIndex(),
-                                   screen_.xCboItem[1]->currentIndex());
-        for (int i = 0; i < mnuFindList_.size(); ++i) mnuFindList_[i]->setText(Gm::xTrim(c[i]));
+        if (rs.isEOF()) return true;  // nothing to write, nothing changes
+        rs.MoveFirst();
+        rs.Edit();
+        for (int i = 0; i < FieldCaptions::kCount; ++i)
+            if (!derived(i)) rs.setValue(QStringLiteral("항목%1").arg(i), txtData[i]->text());
+        rs.Update();
     } catch (const std::exception& e) {
+        // The screen keeps the captions the file still holds.
+        ErrLog(QStringLiteral("ChangLbl"), QStringLiteral("DefLabel"), e);
         showError(errInfoOf(e));
+        return false;
     }
+    for (int i = 0; i < FieldCaptions::kCount; ++i) {
+        if (derived(i)) continue;
+        c[i] = txtData[i]->text();
+        if (screen_.Label1[i]) screen_.Label1[i]->setText(c[i]);
+        if (i <= 19 && i < mnuFindList_.size() && mnuFindList_[i]) mnuFindList_[i]->setText(Gm::xTrim(c[i]));
+    }
+    if (screen_.mnuEnv) screen_.mnuEnv->setText(FieldCaptions::envMenuCaption(c));
+    std::array<int, 2> chosen{};
+    for (int k = 0; k < 2; ++k) {
+        if (!screen_.xCboItem[k]) continue;
+        chosen[k] = screen_.xCboItem[k]->currentIndex();
+        screen_.xCboItem[k]->clear();
+        screen_.xCboItem[k]->addItems(listChoices(c));
+        screen_.xCboItem[k]->setCurrentIndex(chosen[k]);
+    }
+    if (screen_.xCboFindItem) {
+        screen_.xCboFindItem->clear();
+        screen_.xCboFindItem->addItems(findChoices(c));
+        screen_.xCboFindItem->setCurrentIndex(1);
+    }
+    return true;
+}
+
+void frmChangeLbl::Command1_Click(int index) {
+    trap("ChangLbl", "Command1_Click", [&] {
+        if (index == 1) {
+            reject();
+            return;
+        }
+        DefLabel();
+        if (index == 0) {
+            accept();
+            return;
+        }
+        for (int i = 0; i < FieldCaptions::kCount; ++i)
+            if (!derived(i)) Label1[i]->setText(txtData[i]->text());
+    });
 }

@@ -1,5 +1,6 @@
 #include "members/frmFindDate.h"
 
+#include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "platform/sys/Sys.h"
 #include "shared/DateSerial.h"
@@ -100,10 +101,7 @@ void frmFindDate::Command1_Click(int index) {
             SettingsFile::writeLines(settingsPath(), dateLines(DTPicker1->date(), DTPicker2->date()));
             gFindFrom = DTPicker1->date().toString(QStringLiteral("yyyy.MM.dd"));
             gFindTo = DTPicker2->date().toString(QStringLiteral("yyyy.MM.dd"));
-            if (optScope[0]->isChecked()) {
-                gFindCondOld = gFindCond;
-                gFindCond.fill({});
-            }
+            if (optScope[0]->isChecked()) FindStack::saveAndClear();
             accept();
         } else {
             gFindFrom = QStringLiteral("-1");

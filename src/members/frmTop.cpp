@@ -143,6 +143,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     buildReportMenu();
     installZipPick();
     installPrintMarks();
+    buildSearchControls();
     layOutScreen();
 }
 
@@ -233,6 +234,7 @@ FieldCaptions::CaptionScreen frmTop::captionScreen() const {
     for (int i = 0; i < FieldCaptions::kCount; ++i) s.Label1[i] = Label1[i];
     s.xCboItem = xCboItem;
     s.xCboFindItem = xCboFindItem;
+    s.mnuEnv = mnuEnv;
     return s;
 }
 
@@ -338,6 +340,9 @@ void frmTop::Form_Load() {
                                                      std::span<QLineEdit* const>(txtData.data(), 34), this);
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
     });
+    step([&] { buildImportTools(); });
+    step([&] { buildMemberFileMenus(); });
+    step([&] { buildChangeTools(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

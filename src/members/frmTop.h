@@ -6,6 +6,7 @@
 #include "shared/DataControl.h"
 #include "members/DbOpen.h"
 #include "members/FieldCaptions.h"
+#include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
 #include "postal/ZipPickList.h"
@@ -46,7 +47,8 @@ public:
     QVector<dao::Bookmark> SelBookmarks;
 };
 
-class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost {
+class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost,
+              private FindStack::Host {
     Q_OBJECT
 public:
     explicit frmTop(QWidget* parent = nullptr);
@@ -135,6 +137,18 @@ public:
     void mnuBlockSave_Click();
     void cmdFirst_Click();
 
+    // --- The list's width, selection and direction (frmTopSearch.cpp).
+    QPushButton* xCmdSheet = nullptr;     // widens the list over the record form; tag "접기" while wide
+    QPushButton* xCmdUnSelect = nullptr;  // clears the grid's selection
+    void psGridSize();
+    void xCmdSheet_Click();
+    void xCmdUnSelect_Click();
+    void OptSort_Click(int index);
+    // The stack's search for the condition `build` makes (FindStack::pushAndShow).
+    FindStack::Outcome runSearch(const std::function<SqlCond(int slot)>& build, bool byteSwitch,
+                                 const QString& procedure);
+    void buildSearchControls();
+
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"
@@ -168,6 +182,7 @@ public:
     void xCmdMail_Click();
     void xCmdInternet_Click();
     void PicDialler_Click();
+    void showDialler();
     void lblDial_Click(int index);
 
     void RefreshJuso();
@@ -359,6 +374,8 @@ public:
     class DuesTools* duesTools = nullptr;
     friend class DuesTools;
     void buildDuesTools();
+    // codeman of every member selected in the list grid, in selection order.
+    QVector<qint64> selectedMembers() const;
     // What the automatic-transfer windows see of the screen.
     class CmsHost& cmsHost();
     void mnuDonChange_Click();
@@ -370,6 +387,11 @@ public:
     QMenu* mnuJipK = nullptr;     // "집계"
     QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
     QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
+    // The list export: the Excel button and the hidden button whose tag tells
+    // the column order window who opened it.
+    QToolButton* xCmdExcel = nullptr;
+    QPushButton* xCmdHangSet = nullptr;  // hidden; "Tag"
+    void xCmdExcel_Click();
     void buildReportMenu();  // after the file menu's own items
     void xCmdKaeNae_Click();
     void xCmdAll_Click();
@@ -381,6 +403,14 @@ public:
     friend class PrintTools;
     void buildPrintTools();
     class PrintHost& printHost();
+    QToolButton* xCmdPrint = nullptr;
+    void xCmdPrint_Click();
+    QToolButton* xCmdSms = nullptr;
+    void xCmdSms_Click();
+    QAction* mnuEnv = nullptr;    // "존칭/인쇄크기/인쇄여부 변경", captioned by the field captions
+    QAction* mnuJulSu = nullptr;  // "인쇄되는 줄수 변경"
+    void mnuEnv_Click();
+    void mnuJulSu_Click();
 
     // --- Postal pick list while typing (frmTopZip.cpp); print flags, print
     // marks and the selection buttons (frmTopPrintMarks.cpp)
@@ -419,6 +449,24 @@ public:
     // Makes the chosen rows (0-based, last included) the print selection.
     void selectForPrinting(int first, int last);
 
+    // --- Import of outside tables (frmTopImport.cpp); importTools is what
+    // the import sees of the screen (ImportHost).
+    class ImportTools* importTools = nullptr;
+    friend class ImportTools;
+    void buildImportTools();
+    void mnuDbType_Click(int index);
+    // The merge of other member files: "데이타 가져오기" > "같은버젼" and the
+    // older versions under "데이타 가져오기(회원관리)".
+    QMenu* mnuGet = nullptr;
+    QMenu* GetDb = nullptr;
+    QAction* mnuGetSep1 = nullptr;
+    void buildMemberFileMenus();
+    // Find and replace, "전체 내용 바꾸기" under "찾  기" (frmTopChange.cpp).
+    QAction* mnuAllChange = nullptr;
+    class ChangeTools* changeTools = nullptr;
+    friend class ChangeTools;
+    void buildChangeTools();
+
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
 
@@ -433,8 +481,9 @@ private:
     void layOutScreen();
     QWidget* body_ = nullptr;  // the area below the menu bar that holds xFrame
 
-    // MemberListHost
+    // MemberListHost, FindStack::Host
     const QString& listOrder() const override { return sSort; }
+    void showSearchList(dao::Recordset rs) override;
     void clearQuickSearch() override;
     void setListRecordset(dao::Recordset rs) override;
     void listReopened() override;

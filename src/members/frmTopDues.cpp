@@ -297,7 +297,7 @@ void frmTop::xCmdCMSViri_Click() {
     trap("Top", "xCmdCMSViri_Click", [&] {
         gCmsMonth = DuesPanel::cmsMonth(workingDate(), xDtJobYear->property("Tag").toString());
         xCmdCMSViri->setProperty("Tag", QStringLiteral("1"));
-        xfrmCMSViri::Show(xCmdCMSViri);
+        xfrmCMSViri::Show(cmsHost(), xCmdCMSViri);
     });
 }
 

@@ -218,12 +218,17 @@ void frmTop::layOutScreen() {
         setTwips(w, kListLeft + l, kListTop + t, width, height);
     };
     underList(lblCount, 2220, 6170, 2355, 255);
-    underList(lblSelCount, 1260, 6560, 1500, 255);
+    setTwips(xCmdUnSelect, 1260, 6510, 900, 360);
+    underList(lblSelCount, 2220, 6560, 1500, 255);
     underList(PicDialler, 0, 6930, 600, 480);
     setTwips(lblDial[0], 0, 120, 600, 240);
     underList(xCmdMail, 660, 6930, 480, 480);
     underList(xCmdInternet, 1200, 6930, 480, 480);
     underList(xCmdExit, 1740, 6930, 480, 480);
+    setTwips(xCmdSheet, 2340, 6990, 1100, 360);
+    underList(xCmdPrint, 3500, 6930, 480, 480);
+    underList(xCmdExcel, 4040, 6930, 480, 480);
+    underList(xCmdSms, 4095, 6510, 480, 360);
     underList(lblHelp, 0, 7470, 4575, 600);
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -250,6 +255,8 @@ QList<QPair<QWidget*, QWidget*>> frmTop::overlapsByDesign() const {
     }
     out.push_back({xFrameList, nullptr});
     out.push_back({xFrameJK, DBGrid1});
+    // The wide list lies over the record form.
+    if (!xCmdSheet->property("Tag").toString().isEmpty()) out.push_back({DBGrid1->parentWidget(), nullptr});
     // The first address line widens over its hint while typed.
     out.push_back({txtData[3], glblJuso});
     out.push_back({txtData[6], glblJuso});

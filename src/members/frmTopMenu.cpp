@@ -2,7 +2,9 @@
 // editor, the dialler, mail and home page.
 #include "members/frmTop.h"
 
+#include "members/EntryRules.h"
 #include "planner/frmDialler.h"
+#include "members/frmSmallFind.h"
 #include "postal/frmZipEdit.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
@@ -129,6 +131,11 @@ bool frmTop::eventFilter(QObject* watched, QEvent* e) {
 
 void frmTop::mnuZip_Click() {
     trap("Top", "mnuZip_Click", [] {
+        // The editor's column searches ask in the main list's search dialog.
+        frmZipEdit::setSearchDialog([] {
+            frmSmallFind dialog(QApplication::activeWindow());
+            ui::showModal(dialog);
+        });
         frmZipEdit& editor = frmZipEdit::instance();
         editor.show();
         editor.raise();
@@ -198,10 +205,17 @@ void frmTop::mnuHelp4_Click() {
     trap("Top", "mnuHelp4_Click", [&] { showModalWindow<frmAboutHw>(this); });
 }
 
+// The dialler dials the box that last had the focus; box 0 until one has.
+void frmTop::showDialler() {
+    frmDialler w(txtData[gFocusBox] ? txtData[gFocusBox]->text() : QString(), txtData[1] ? txtData[1]->text() : QString(),
+                 this);
+    ui::showModal(w);
+}
+
 void frmTop::PicDialler_Click() {
-    trap("Top", "picdialler_Click", [&] { showModalWindow<frmDialler>(this); });
+    trap("Top", "picdialler_Click", [&] { showDialler(); });
 }
 
 void frmTop::lblDial_Click(int) {
-    trap("Top", "lblDial_Click", [&] { showModalWindow<frmDialler>(this); });
+    trap("Top", "lblDial_Click", [&] { showDialler(); });
 }

@@ -1,19 +1,94 @@
-// What the print engine and its renderers see of the main screen: the print
-// libraries sit below members, so they reach the grid through PrintTools.
+// The print and SMS buttons, the print environment menu items, and what the
+// print engine, its renderers and the SMS window see of the main screen: the
+// print libraries sit below members, so they reach the grid and the list
+// through PrintTools.
 #include "members/frmTop.h"
 
+#include "members/FieldRoles.h"
+#include "members/MemberList.h"
 #include "print/engine/PrintHost.h"
+#include "print/engine/PrintSelection.h"
+#include "print/engine/SmsHandOver.h"
+#include "print/engine/frmEnv.h"
+#include "platform/ui/Ui.h"
+#include "sms/SmsHost.h"
 
-class PrintTools : public QObject, public PrintHost {
+#include <QAction>
+#include <QMenu>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolButton>
+
+class PrintTools : public QObject, public PrintHost, public SmsHost {
 public:
     explicit PrintTools(frmTop& top) : QObject(&top), top_(top) {}
 
     long selectedCount() const override { return top_.DBGrid1->SelBookmarks.size(); }
+    QVector<dao::Bookmark> selection() const override { return top_.DBGrid1->SelBookmarks; }
+    dao::Recordset& listRecordset() override { return top_.Data1->Recordset; }
+    int listPosition() const override { return top_.Data1->AbsolutePosition(); }
+    void moveList(int position) override { top_.Data1->setAbsolutePosition(position); }
+    // SmsHost
+    dao::Database& memberDb() override { return gDbMember; }
+    void setBusy(bool busy) override { gBusy = busy; }
+    SqlCond listQuery() const override { return memberListQuery(gFindCond, top_.sSort); }
+    bool selectAllForPrint() const override { return top_.mnuSelectAllPrint && top_.mnuSelectAllPrint->isChecked(); }
+    QString printTag() const override { return top_.xCmdPrint->property("Tag").toString(); }
+    void setPrintTag(const QString& tag) override { top_.xCmdPrint->setProperty("Tag", tag); }
+    void showListViews(bool shown) override {
+        top_.DBGrid1->setVisible(shown);
+        top_.xFrame->setVisible(shown);
+    }
+    void hideGroupList() override { top_.listGroup->hide(); }
+    bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
 
 private:
     frmTop& top_;
 };
 
-void frmTop::buildPrintTools() { printTools = new PrintTools(*this); }
+void frmTop::buildPrintTools() {
+    printTools = new PrintTools(*this);
+    xCmdPrint = new QToolButton(xFrame);
+    xCmdPrint->setObjectName(QStringLiteral("xCmdPrint"));
+    xCmdPrint->setToolTip(QStringLiteral("인쇄"));
+    xCmdPrint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    xCmdPrint->setAutoRaise(true);  // placed with the buttons under the list (frmTopLayout.cpp)
+    connect(xCmdPrint, &QToolButton::clicked, this, [this] { xCmdPrint_Click(); });
+
+    xCmdSms = new QToolButton(xFrame);
+    xCmdSms->setObjectName(QStringLiteral("xCmdSms"));
+    xCmdSms->setToolTip(QStringLiteral("문자메시지 보내기"));
+    xCmdSms->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    xCmdSms->setAutoRaise(true);
+    connect(xCmdSms, &QToolButton::clicked, this, [this] { xCmdSms_Click(); });
+
+    mnuEnv = mnuOption->addAction(QStringLiteral("존칭/인쇄크기/인쇄여부 변경"));
+    mnuJulSu = mnuOption->addAction(QStringLiteral("인쇄되는 줄수 변경"));
+    connect(mnuEnv, &QAction::triggered, this, [this] { mnuEnv_Click(); });
+    connect(mnuJulSu, &QAction::triggered, this, [this] { mnuJulSu_Click(); });
+}
+
+namespace {
+QStringList fieldCaptions(const std::array<QLabel*, 39>& labels) {
+    QStringList out;
+    for (int i = 0; i < 34; ++i) out << (labels[i] ? labels[i]->text() : QString());
+    return out;
+}
+}  // namespace
+
+void frmTop::xCmdSms_Click() { ::xCmdSms_Click(*printTools, *printTools, this); }
+
+void frmTop::mnuEnv_Click() {
+    frmEnv20 window(fieldCaptions(Label1), this);
+    ui::showModal(window);
+}
+
+void frmTop::mnuJulSu_Click() {
+    frmEnv49 window(fieldCaptions(Label1), this);
+    ui::showModal(window);
+}
 
 PrintHost& frmTop::printHost() { return *printTools; }
+
+void frmTop::xCmdPrint_Click() { ::xCmdPrint_Click(*printTools, this); }

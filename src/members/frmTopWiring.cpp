@@ -16,6 +16,10 @@
 #include "members/MemberListModel.h"
 #include "transfer/reports/PaymentHistory.h"
 #include "transfer/reports/ZipCounts.h"
+#include "transfer/reports/xFrmHangSet.h"
+#include "members/DbOpen.h"
+#include "print/engine/PrintSelection.h"
+#include "shared/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -32,7 +37,8 @@ const QString kPrintExclusion = QStringLiteral("입력일시");
 
 }  // namespace
 
-class DuesTools : public QObject, public BulkListHost, public PayStatusHost, public CmsHost {
+class DuesTools : public QObject, public BulkListHost, public PayStatusHost, public CmsHost,
+                  public ListExportHost {
 public:
     explicit DuesTools(frmTop& top) : QObject(&top), top_(top) {}
 
@@ -41,19 +47,7 @@ public:
     void setBusy(bool busy) override { gBusy = busy; }
 
     // BulkListHost
-    QVector<qint64> selectedMembers() override {
-        const dao::Recordset& rs = top_.Data1->Recordset;
-        QVector<qint64> members;
-        if (!rs.isOpen()) return members;
-        const int column = rs.FieldIndex(kCodeman);
-        for (dao::Bookmark b : top_.DBGrid1->SelBookmarks) {
-            const int pos = rs.PositionOf(b);
-            if (pos < 0) continue;  // the row has left the list
-            const QVariantList row = rs.ValuesAt(pos);
-            if (column < row.size()) members.push_back(row[column].toLongLong());
-        }
-        return members;
-    }
+    QVector<qint64> selectedMembers() override { return top_.selectedMembers(); }
     QString workYear() override { return yearTag(); }
     QString feeText() override { return top_.txtData[17]->text(); }
     std::function<void()> keepPosition() override {
@@ -88,12 +82,39 @@ public:
         top_.xFrame->setVisible(shown);
     }
     QString fieldCaption(int n) const override { return top_.Label1[n]->text(); }
+    void setPrintTag(const QString& tag) override { top_.xCmdPrint->setProperty("Tag", tag); }
+
+    // ListExportHost
+    QStringList listColumnEntries() const override {
+        QStringList out;
+        for (int i = 0; i < top_.xCboItem[0]->count(); ++i) out << top_.xCboItem[0]->itemText(i);
+        return out;
+    }
+    int listColumnChoice(int column) const override { return top_.xCboItem[column]->currentIndex(); }
+    QVector<dao::Bookmark> selectedRows() const override { return top_.DBGrid1->SelBookmarks; }
+    void buildPrintSelection() override { ::BuildPrintSelection(top_.printHost()); }
+    void setHangSetTag(const QString& tag) override { top_.xCmdHangSet->setProperty("Tag", tag); }
+    void copyMemberTemplate(const QString& path) override { DbOpen::copyTemplate(path); }
 
 private:
     QString yearTag() const { return top_.xDtJobYear->property("Tag").toString(); }
 
     frmTop& top_;
 };
+
+QVector<qint64> frmTop::selectedMembers() const {
+    const dao::Recordset& rs = Data1->Recordset;
+    QVector<qint64> members;
+    if (!rs.isOpen()) return members;
+    const int column = rs.FieldIndex(kCodeman);
+    for (dao::Bookmark b : DBGrid1->SelBookmarks) {
+        const int pos = rs.PositionOf(b);
+        if (pos < 0) continue;  // the row has left the list
+        const QVariantList row = rs.ValuesAt(pos);
+        if (column < row.size()) members.push_back(row[column].toLongLong());
+    }
+    return members;
+}
 
 void frmTop::buildDuesTools() {
     duesTools = new DuesTools(*this);
@@ -112,6 +133,16 @@ void frmTop::buildDuesTools() {
 }
 
 void frmTop::buildReportMenu() {
+    xCmdExcel = new QToolButton(xFrame);
+    xCmdExcel->setObjectName(QStringLiteral("xCmdExcel"));
+    xCmdExcel->setText(QStringLiteral("엑셀"));
+    xCmdExcel->setToolTip(QStringLiteral("엑셀로 선택된 데이타를 보냅니다."));
+    xCmdExcel->setAutoRaise(true);
+    connect(xCmdExcel, &QToolButton::clicked, this, [this] { xCmdExcel_Click(); });
+    xCmdHangSet = new QPushButton(xFrame);
+    xCmdHangSet->setObjectName(QStringLiteral("xCmdHangSet"));
+    xCmdHangSet->hide();
+
     mnuJipK = new QMenu(QStringLiteral("집계"), this);
     mnuJipK->setObjectName(QStringLiteral("mnuJipK"));
     mnuFile->insertMenu(mnuEnd, mnuJipK);
@@ -138,5 +169,7 @@ void frmTop::xCmdKaeNae_Click() { ::xCmdKaeNae_Click(*duesTools); }
 void frmTop::xCmdAll_Click() { ::xCmdAll_Click(*duesTools); }
 
 void frmTop::mnuJipK1_Click() { ::mnuJipK1_Click(*duesTools); }
+
+void frmTop::xCmdExcel_Click() { ::xCmdExcel_Click(*duesTools); }
 
 void frmTop::mnuJipK2_Click() { ::mnuJipK2_Click(*duesTools); }

@@ -7,6 +7,9 @@
 DataBar::DataBar(QWidget* parent, int leftMargin) : QFrame(parent) {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
+    QFont small(QStringLiteral("굴림체"));
+    small.setPointSizeF(9);
+    setFont(small);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(leftMargin, 0, 0, 0);
     row->setSpacing(0);
@@ -25,8 +28,24 @@ DataBar::DataBar(QWidget* parent, int leftMargin) : QFrame(parent) {
     }
 }
 
-QString DataBar::Caption() const { return caption_->text(); }
-void DataBar::setCaption(const QString& text) { caption_->setText(text); }
+QString DataBar::Caption() const { return caption_text_; }
+
+void DataBar::setCaption(const QString& text) {
+    caption_text_ = text;
+    showCaption();
+}
+
+// A long path shows its two ends; the whole caption is its tip.
+void DataBar::showCaption() {
+    const int room = caption_->contentsRect().width();
+    caption_->setText(room > 0 ? caption_->fontMetrics().elidedText(caption_text_, Qt::ElideMiddle, room) : caption_text_);
+    caption_->setToolTip(caption_text_);
+}
+
+void DataBar::resizeEvent(QResizeEvent* e) {
+    QFrame::resizeEvent(e);
+    showCaption();
+}
 
 void DataBar::moveBy(int button) {
     if (data.RecordCount() == 0) return;

@@ -23,7 +23,12 @@ public:
     // |<, <, >, >|
     std::array<QToolButton*, 4> moveButtons{};
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void moveBy(int button);
+    void showCaption();
     QLabel* caption_ = nullptr;
+    QString caption_text_;
 };

@@ -147,7 +147,7 @@ void frmPlan::buildControls() {
     lblFirstDown = new QLabel(QStringLiteral("▼"), client);
     for (QLabel* l : {lblFirstUp, lblFirstDown}) {
         QFont stepFont(QStringLiteral("굴림체"));
-        stepFont.setPointSizeF(9);
+        stepFont.setPointSizeF(6.75);  // the marks must fit their 13-pixel labels
         l->setFont(stepFont);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);

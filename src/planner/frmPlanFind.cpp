@@ -43,7 +43,7 @@ frmPlanFind::frmPlanFind(const QString& caption, QWidget* parent) : QDialog(pare
 
     optScope[0] = new QRadioButton(QStringLiteral("전체 자료"), this);
     optScope[1] = new QRadioButton(QStringLiteral("현재 검색된 자료"), this);
-    setTwips(optScope[0], 120, 900, 1755, 375);
+    setTwips(optScope[0], 120, 900, 1755, 360);  // its last pixel would lie under the next one
     setTwips(optScope[1], 120, 1260, 2295, 375);
     optScope[0]->setChecked(true);
     optScope[1]->setEnabled(false);
@@ -58,9 +58,11 @@ frmPlanFind::frmPlanFind(const QString& caption, QWidget* parent) : QDialog(pare
 
     lblFind = new QLabel(QStringLiteral("입 력 일 자"), this);
     lblFind->setAlignment(Qt::AlignCenter);
+    lblFind->setFont(prompt);  // the window's 12 points do not fit the row's height
     setTwips(lblFind, 60, 2160, 1515, 255);
     cboFind = new QComboBox(this);
     cboFind->setEditable(true);
+    cboFind->setFont(prompt);
     cboFind->setInsertPolicy(QComboBox::NoInsert);
     cboFind->addItems({QStringLiteral("비슷"), QStringLiteral("아님"), QStringLiteral("같음")});
     cboFind->setStyleSheet(QStringLiteral("QComboBox { background: #FFFF00; }"));

@@ -1,7 +1,12 @@
 #include "postal/frmChangeZip.h"
 
 #include "platform/ui/Ui.h"
+#include "postal/AddressBreakdown.h"
 #include "postal/AddressSearch.h"
+#include "shared/Account.h"
+#include "shared/AccountLists.h"
+#include "shared/PassOver.h"
+#include "shared/UserInfo.h"
 #include "postal/ZipPickList.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -11,6 +16,9 @@
 #include "shared/Twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QProgressBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,10 +69,67 @@ frmChangeZip::frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* c
     setTwips(lblMessage, 150, 240, 4815, 435);
     Picture1->hide();
 
+    ProgressBar1 = new QProgressBar(this);
+    setTwips(ProgressBar1, 90, 3720, 9075, 255);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    xCmdJunC2 = new QPushButton(QStringLiteral("5자리 우편번호 자동 입력(도로명주소)"), this);
+    xCmdJunC2->setAutoDefault(false);
+    setTwips(xCmdJunC2, 90, 4050, 3435, 315);
+    Label3[0] = new QLabel(QStringLiteral("<<--우편번호가 없는 데이타에 우편번호를 넣어주는 기능 "), this);
+    Label3[0]->move(twipsToPx(3750), twipsToPx(4110));
+    Label3[0]->adjustSize();  // sized to its text
+    Label3[1] = new QLabel(QStringLiteral("소요시간 - 평균 도로명주소: 1,000명당 2분"), this);
+    // As wide as its text: the full 4875 twips would run under "갯수만".
+    setTwips(Label3[1], 4200, 4320, 3960, 285);
+    xChkSuMan = new QCheckBox(QStringLiteral("갯수만"), this);
+    setTwips(xChkSuMan, 8220, 4470, 945, 255);
+    buildBreakdownFrame();
+    Text2 = new QLineEdit(this);
+    setTwips(Text2, 90, 8670, 9015, 315);
+
     trap(kSource, "Form_Load", [&] { Form_Load(); });
 }
 
+// Nine rows of boxes under their captions; the batch fill writes them too.
+void frmChangeZip::buildBreakdownFrame() {
+    Frame2 = new QGroupBox(QStringLiteral("변환정보"), this);
+    setTwips(Frame2, 90, 4920, 9045, 3705);
+    QFont small(QStringLiteral("굴림"));
+    small.setPointSizeF(9);
+    Frame2->setFont(small);
+    struct Row {
+        const char* caption;
+        QLineEdit** boxes;
+        int count;
+    };
+    const Row rows[] = {{"우편번호", xTxtWoo.data(), 2},     {"주소시~리", xTxtJuso.data(), 6},
+                        {"번지", xTxtBun.data(), 2},         {"통반", xTxtTong.data(), 2},
+                        {"블럭/로트", xTxtBlock.data(), 2},  {"건물정보", xTxtKun.data(), 3},
+                        {"건물동호층", xTxtKunDong.data(), 3}, {"우체국/사서함", xTxtSa.data(), 2},
+                        {"기타", xTxtEtc.data(), 2}};
+    constexpr int kTop = 300, kStep = 345, kBoxLeft = 1500, kBoxesWidth = 7380;
+    for (int r = 0; r < 9; ++r) {
+        auto* caption = new QLabel(QString::fromUtf8(rows[r].caption), Frame2);
+        setTwips(caption, 90, kTop + r * kStep, 1380, 300);
+        const int width = kBoxesWidth / rows[r].count;
+        for (int i = 0; i < rows[r].count; ++i) {
+            auto* box = new QLineEdit(Frame2);
+            setTwips(box, kBoxLeft + i * width, kTop + r * kStep, width - 45, 300);
+            rows[r].boxes[i] = box;
+        }
+    }
+    // The progress text of the batch fill stands beside the post-office row's boxes.
+    xTxtCount = new QLineEdit(Frame2);
+    setTwips(xTxtCount, 90, kTop + 9 * kStep, 8790, 300);
+    for (int i = 0; i < 6; ++i) {
+        connect(xTxtJuso[i], &QLineEdit::textChanged, this, [this, i] { xTxtJuso_Change(i); });
+        xTxtJuso[i]->installEventFilter(this);
+    }
+}
+
 void frmChangeZip::Form_Load() {
+    xChkSuMan->setVisible(AccountLists::on(AccountLists::Switch::ZipCountOnly, gUserId, gUserInfo[0]));
     // A tag that does not begin with a number counts as 0.
     JusoIndex = Gm::Su(tag_).toLongLong() != 0 ? 6 : 3;
     resize(width(), twipsToPx(5355));
@@ -80,6 +145,7 @@ void frmChangeZip::xCmdFind_Click() {
         if (q.endsWith(u'길')) q = Gm::xTrim(q);
         Picture1->show();
         Picture1->raise();
+        Picture1->repaint();  // painted before the request blocks
         const QString reply = Gm::AddressSearch(q);
         const QStringList lines = AddressReply::lines(reply);
         if (lines.isEmpty()) {
@@ -93,7 +159,13 @@ void frmChangeZip::xCmdFind_Click() {
             return;
         }
         QVector<AddressReply::Hit> hits;
-        for (const QString& line : lines) hits << AddressReply::hitOf(line);
+        for (const QString& line : lines) {
+            if (line.count(u'\t') < 2) {
+                Picture1->hide();
+                throw AppError(9, QStringLiteral("Subscript out of range"));
+            }
+            hits << AddressReply::hitOf(line);
+        }
         listZipCode->hide();
         listZipCode->raise();
         ListPick = false;
@@ -141,6 +213,8 @@ void frmChangeZip::done(int result) {
 }
 
 bool frmChangeZip::eventFilter(QObject* watched, QEvent* e) {
+    for (int i = 0; i < 6; ++i)
+        if (watched == xTxtJuso[i] && e->type() == QEvent::FocusOut) xTxtJuso_LostFocus(i);
     if (watched == xTxtDong && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -153,4 +227,56 @@ bool frmChangeZip::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QDialog::eventFilter(watched, e);
+}
+
+void frmChangeZip::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Form_Resize();
+}
+
+void frmChangeZip::Form_Resize() {
+    trap(kSource, "Form_Resize", [&] {
+        if (!txtData_.empty() && xTxtJuso[0]) ParseCurrentAddress();
+        if (xTxtDong->isVisible()) xTxtDong->setFocus();
+    });
+}
+
+void frmChangeZip::clearBreakdown() {
+    for (auto* group : {xTxtWoo.data(), xTxtBun.data(), xTxtTong.data(), xTxtBlock.data(), xTxtSa.data(), xTxtEtc.data()})
+        for (int i = 0; i < 2; ++i) group[i]->clear();
+    for (QLineEdit* b : xTxtJuso) b->clear();
+    for (QLineEdit* b : xTxtKun) b->clear();
+    for (QLineEdit* b : xTxtKunDong) b->clear();
+    xTxtJusoTag.clear();
+}
+
+// The address on view in words, and its search text selected in the search box.
+void frmChangeZip::ParseCurrentAddress() {
+    passOver([&] { clearBreakdown(); });
+    passOver([&] {
+        Text2->setText(AddressBreakdown::joinLines(txtData_[JusoIndex]->text(), txtData_[JusoIndex + 1]->text()));
+    });
+    AddressBreakdown::Words words;
+    passOver([&] {
+        words = AddressBreakdown::splitWords(Text2->text());
+        for (int i = 0; i < 6; ++i) xTxtJuso[i]->setText(words[size_t(i)]);
+    });
+    passOver([&] {
+        const QString text = AddressBreakdown::searchText(words);
+        if (text.isEmpty()) return;
+        xTxtDong->setText(text);
+        xTxtDong->selectAll();
+    });
+}
+
+void frmChangeZip::xTxtJuso_Change(int index) {
+    trap(kSource, "xTxtJuso_Change", [&] {
+        if (index != 0 || !xTxtJusoTag.isEmpty()) return;
+        xTxtJusoTag = QStringLiteral("Changed");
+        xTxtJuso[0]->setText(Gm::gfJusoConv2(xTxtJuso[0]->text()));
+    });
+}
+
+void frmChangeZip::xTxtJuso_LostFocus(int) {
+    trap(kSource, "xTxtJuso_LostFocus", [&] { xTxtJusoTag.clear(); });
 }

@@ -6,10 +6,14 @@
 // anything else the home address (boxes 6, 7, 8).
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <span>
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QWidget;
 class ZipPickList;
@@ -24,6 +28,24 @@ public:
     ZipPickList* listZipCode = nullptr;
     QWidget* Picture1 = nullptr;
     QLabel* lblMessage = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* xCmdJunC2 = nullptr;
+    std::array<QLabel*, 2> Label3{};
+    QCheckBox* xChkSuMan = nullptr;
+    QLineEdit* Text2 = nullptr;
+    // The frame "변환정보": the breakdown of an address into its parts.
+    QGroupBox* Frame2 = nullptr;
+    std::array<QLineEdit*, 2> xTxtWoo{};
+    std::array<QLineEdit*, 6> xTxtJuso{};
+    std::array<QLineEdit*, 2> xTxtBun{};
+    std::array<QLineEdit*, 2> xTxtTong{};
+    std::array<QLineEdit*, 2> xTxtBlock{};
+    std::array<QLineEdit*, 3> xTxtKun{};
+    std::array<QLineEdit*, 3> xTxtKunDong{};
+    std::array<QLineEdit*, 2> xTxtSa{};
+    std::array<QLineEdit*, 2> xTxtEtc{};
+    QLineEdit* xTxtCount = nullptr;
+    QString xTxtJusoTag;  // the tag of xTxtJuso(0): "Changed" once its text was shortened
 
     int JusoIndex = 3;      // first address line of the group worked on
     bool ListPick = false;  // the next selection event is the user's pick
@@ -34,13 +56,21 @@ public:
     void listZipCode_MouseDown();
     void ListZipCode_Click();
     void ListZipCode_KeyPress(int keyAscii);
+    void Form_Resize();
+    void ParseCurrentAddress();
+    void xTxtJuso_Change(int index);
+    void xTxtJuso_LostFocus(int index);
+    // Every box of the frame but xTxtCount, and the tag of xTxtJuso(0).
+    void clearBreakdown();
 
     void done(int result) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void buildBreakdownFrame();
     QLineEdit* codeBox() const { return txtData_[JusoIndex + 2]; }
 
     QString tag_;

@@ -30,10 +30,21 @@ const std::vector<Rule>& rules() {
          {QStringLiteral("별무리"), QStringLiteral("소담영상")}, {}},
         {Switch::DuesUntickAsks, {}, false, {QStringLiteral("들녘일보")}, {}},
         {Switch::DuesAmountProduct, {"hoewon2", "dolmin"}, false, {}, {}},
+        {Switch::TitleOnHomeAddress, {"harbor5811"}, false, {}, {}},
+        {Switch::CompanyMemberSuffix, {}, false, {QStringLiteral("별무리")}, {}},
+        {Switch::RegularDeliveryCode, {"pinetv2284"}, false, {}, {}},
         {Switch::FindFollowsFocus, {}, false, {QStringLiteral("보미")}, {}},
+        {Switch::FlatLateFee, {"hoewon2"}, false, {}, {}, {"sarnel"}},
         {Switch::SmsGroupSender, {"sorack52", "ku486ku"}, false, {}, {}, {"xcpine"}},
+        {Switch::SmsFailedNumbers,
+         {"hwasan2731", "hwasan6042", "hwasan9158", "hwasan3367", "hwasan3366", "hwasan3365"}, false, {}, {}},
         {Switch::AllHistoryMulbit, {}, false, {QStringLiteral("물빛소식")}, {}, {}, true},
         {Switch::AllHistoryMoreColumns, {"kgh3920416", "hoewon"}, false, {}, {}},
+        {Switch::ByteSearch,
+         {"chief8080", "hobi", "miryu47", "wtd5150", "zetka", QStringLiteral("다래울")}, false, {}, {},
+         {"quoz", "vekt"}},
+        {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
+        {Switch::ZipCountOnly, {"hoewon2"}, false, {}, {}},
     };
     return all;
 }

@@ -15,9 +15,17 @@ enum class Switch {
     DuesUntickAsks,     // unticking a paid month asks before it is written
     DuesAmountProduct,  // double-clicking an amount box fills it from boxes 12 and 17
     FindFollowsFocus,  // the quick-search field follows the entry box in focus
+    FlatLateFee,       // the automatic-transfer late fee is a fixed sum, rounded to tens
     SmsGroupSender,    // the SMS window sends from the account group's fixed number
+    SmsFailedNumbers,  // the send results move failed mobile numbers to 전화4
     AllHistoryMulbit,      // "전체내역" in its other layout (the organisation name begins with the word)
     AllHistoryMoreColumns, // "전체내역" adds 일자, 이메일, 그룹 and 주소11
+    ByteSearch,        // text searches run through the byte-wise instrb
+    AddressOwnColumn,  // the address fields 3 and 6 are searched in their own column only
+    TitleOnHomeAddress,    // the recipient's title is printed for home addresses too
+    CompanyMemberSuffix,   // the recipient's company line ends in " 회원"
+    RegularDeliveryCode,   // the delivery code prints in regular weight, not bold
+    ZipCountOnly,          // the postal-code batch fill offers its count-only mode
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)

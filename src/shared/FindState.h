@@ -6,8 +6,9 @@
 // member's record number into gFindFrom, "" to go on with the entry.
 #include <QString>
 
-// The column a search dialog is asked about, set by its caller.
-inline int gFindItem = 0;
+// Set by the caller before it shows a search dialog: the field 0..34 of the
+// main screen's labels, 37/38 the memos, 1000 + n a field of the postal editor.
+inline qint16 gFindItem = 0;
 inline QString gFindText;
 inline QString gFindMode;
 inline QString gFindFrom;

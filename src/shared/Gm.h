@@ -67,4 +67,11 @@ QString gfJusoConv2(const QString& address);
 // however wide. line3 comes back "".
 void SplitAddressLines(QString& line1, QString& line2, QString& line3);
 
+// An address cut at blanks into parts of at most 40, 50 and 50 bytes, each
+// filled part ending in one blank; a text of at most 40 bytes stays whole
+// in p1. A double blank makes the rest one word that is never broken. What
+// fits no part (a word over 50 bytes, the words after part 3, the text after
+// the fifteenth blank) goes at the end of p3, so that no text is lost.
+void psJusoSplit(const QString& text, QString& p1, QString& p2, QString& p3);
+
 }  // namespace Gm

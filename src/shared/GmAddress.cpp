@@ -5,6 +5,7 @@
 #include "platform/text/Cp949.h"
 #include "shared/ErrLog.h"
 
+#include <QStringList>
 #include <QStringView>
 
 namespace Gm {
@@ -97,6 +98,50 @@ void SplitAddressLines(QString& line1, QString& line2, QString& line3) {
     line1 = trimBlanks(first.toString());
     line2 = trimBlanks(second.toString());
     line3 = QString();
+}
+
+void psJusoSplit(const QString& text, QString& p1, QString& p2, QString& p3) {
+    p1.clear();
+    p2.clear();
+    p3.clear();
+    const QString s = trimBlanks(text);
+    if (widthOf(s) <= 40) {
+        p1 = s;
+        return;
+    }
+    // At most fifteen words, each ended by a blank; the last may be the rest.
+    QStringList words;
+    QString tail;
+    qsizetype pos = 0;
+    while (pos < s.size()) {
+        const qsizetype blank = s.indexOf(u' ', pos);
+        const QString word = blank < 0 ? QString() : trimBlanks(s.mid(pos, blank - pos));
+        if (blank < 0 || word.isEmpty()) {
+            words << trimBlanks(s.mid(pos));
+            break;
+        }
+        words << word;
+        pos = blank + 1;
+        if (words.size() == 15) {
+            tail = trimBlanks(s.mid(pos));
+            break;
+        }
+    }
+    int w = 0;
+    const auto fill = [&](QString& part, int limit) {
+        int width = 0;
+        while (w < words.size() && width + widthOf(words[w]) <= limit) {
+            part += words[w] + u' ';
+            width += widthOf(words[w]) + 1;
+            ++w;
+        }
+    };
+    fill(p1, 40);
+    fill(p2, 50);
+    fill(p3, 50);
+    for (; w < words.size(); ++w)
+        if (!words[w].isEmpty()) p3 += words[w] + u' ';
+    if (!tail.isEmpty()) p3 += tail + u' ';
 }
 
 }  // namespace Gm

@@ -14,3 +14,10 @@ void setInstallSetting(const QString& key, const QString& value);
 
 // The path of hoewon.ini in the program folder.
 QString installSettingsPath();
+
+// A secret among the settings (a database login or password, a key): kept as
+// <name>.sec in the program folder in protected form, never in hoewon.ini.
+// A name is letters, digits, "_" and "-" only; anything else is refused
+// (AppError 5). A missing or unreadable file gives "".
+QString protectedSetting(const QString& name);
+void setProtectedSetting(const QString& name, const QString& value);

@@ -19,8 +19,8 @@ inline dao::Recordset gRsMemberTbl;   // table 회원명부, index codeman
 inline dao::Recordset gRsAmount;      // table 금액, index PrimaryKey
 inline dao::Recordset gRsAmount2;     // a second one
 inline dao::Recordset gRsTemp;        // a scratch record set
-inline std::array<SqlCond, 10> gFindCond;  // the stacked list conditions
-inline std::array<SqlCond, 10> gFindCondOld;  // the stack before the last whole-data search
+inline std::array<SqlCond, 10> gFindCond;     // the stacked list conditions
+inline std::array<SqlCond, 10> gFindCondOld;  // saved when a search starts from all records
 inline QString gSql;                  // the last list query
 inline QVariantList gSqlValues;       // and its values
 // Set while a job walks the list: moving it then does not refill the record screen.

@@ -43,6 +43,7 @@ QString runReport(ReportHost& host, const ReportOptions& o, const std::function<
     dao::Recordset& list = host.listRecordset();
     const int position = list.isOpen() ? list.AbsolutePosition() : -1;
     host.setBusy(true);
+    host.setPrintTag(QString::number(position));
     QString path;
     try {
         path = xl::newWorkbookPath();

@@ -18,6 +18,7 @@ public:
     virtual void showListViews(bool shown) = 0;   // DBGrid1 and xFrame
     virtual QString workYear() const = 0;         // tag of xDtJobYear
     virtual QString fieldCaption(int n) const = 0;  // Label1(n)
+    virtual void setPrintTag(const QString& tag) = 0;  // tag of xCmdPrint: the kept list position
 };
 
 struct ReportOptions {

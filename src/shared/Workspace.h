@@ -14,6 +14,7 @@ inline QString gWorkIdxTable;  // ' "tmp_idx_<token>" '
 inline dao::Database gDbWork;  // the open workspace file
 inline QString gWorkFields;    // the member columns' names joined with ","
 inline std::optional<dao::Recordset> gRsWorkIdx;  // table set on the index table, index idx
+inline dao::Recordset gRsSelect;  // the print selection: a dynaset over the print work table
 
 namespace Gm {
 

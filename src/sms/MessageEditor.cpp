@@ -8,8 +8,9 @@ QString counterText(const QString& current, bool longFlag) {
     return QString::number(Gm::LenH(current)) + (longFlag ? QStringLiteral("/2000") : QStringLiteral("/90"));
 }
 
-QString cutToLong(const QString& text) {
-    return Gm::LeftH(text, Gm::WhatByte(text, kLongBytes) == 1 ? kLongBytes - 1 : kLongBytes);
+QString cutTo(const QString& text, int limit) {
+    if (Gm::LenH(text) <= limit) return text;
+    return Gm::LeftH(text, Gm::WhatByte(text, limit) == 1 ? limit - 1 : limit);
 }
 
 QString dropStraddlingCharacter(const QString& text) {

@@ -16,8 +16,11 @@ inline const QString kLongFlag = QStringLiteral("91");
 // "<bytes>/90" or "<bytes>/2000".
 QString counterText(const QString& current, bool longFlag);
 
+// At most limit bytes, one fewer where a double-byte character would
+// straddle the limit; no blank added.
+QString cutTo(const QString& text, int limit);
 // The first 2000 bytes, 1999 when byte 2000 leads a double-byte character.
-QString cutToLong(const QString& text);
+inline QString cutToLong(const QString& text) { return cutTo(text, kLongBytes); }
 
 // A 91-byte text whose last character fills bytes 90 and 91 loses it; any
 // other text comes back as it is.

@@ -173,7 +173,7 @@ void frmSms::buildControls() {
         gLblOAuth[i] = label(QString::fromUtf8(names[i]), xPicLogin);
         gLblOAuth[i]->setAttribute(Qt::WA_TranslucentBackground);
         gLblOAuth[i]->setCursor(Qt::PointingHandCursor);
-        setTwips(gLblOAuth[i], 90 + i * 1270, 1560, 1270, 450);
+        setTwips(gLblOAuth[i], 90 + i * 1270, 1560, 1260, 450);
         gLblOAuth[i]->installEventFilter(this);
     }
 
@@ -226,7 +226,7 @@ void frmSms::buildControls() {
     gLblCount = label(QStringLiteral("0/90"), this);
     gLblCount->setAlignment(Qt::AlignCenter);
     gLblCount->setFont(namedFont("굴림", 11.25));
-    setTwips(gLblCount, 120, 2700, 4020, 300);
+    setTwips(gLblCount, 120, 2640, 4020, 270);
     gLblCount->setProperty(kTag, QString());
     const QColor inactiveBorder = palette().color(QPalette::Inactive, QPalette::Window).darker(104);
     xTxtMessage = new QPlainTextEdit(this);
@@ -234,60 +234,67 @@ void frmSms::buildControls() {
     xTxtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     xTxtMessage->setFont(fixedPitchFont(15.75));
     fill(xTxtMessage, inactiveBorder);
-    setTwips(xTxtMessage, 120, 3030, 4020, 3810);
+    setTwips(xTxtMessage, 120, 2910, 4020, 4900);
     xTxtMessage->setProperty(kTag, QString());
     xTxtMessage->installEventFilter(this);
     xPicScroll = new QFrame(this);
     fill(xPicScroll, inactiveBorder);
-    setTwips(xPicScroll, 3840, 3030, 300, 3810);
+    setTwips(xPicScroll, 3840, 2910, 300, 4900);
 
+    // The picture panel at the top of the message area; the box starts there
+    // at twice the panel's height (the plain layout).
     xPicAdd = new QFrame(this);
-    setTwips(xPicAdd, 120, 3030, 4020, 1905);
+    fill(xPicAdd, palette().color(QPalette::Window));
+    setTwips(xPicAdd, 487, 2910, 3285, 2450);
+    xPicAdd->setProperty(kTag, QString());
     xPicAdd->hide();
-    Picture1 = new QFrame(xPicAdd);
-    setTwips(Picture1, 0, 0, 4020, 1905);
-    xImgPic = label(QString(), Picture1);
-    xImgPic->setAlignment(Qt::AlignCenter);
-    setTwips(xImgPic, 0, 0, 4020, 1905);
-    cmdPDel = pictureButton(QStringLiteral("X"), Picture1);
-    setTwips(cmdPDel, 3720, 0, 300, 300);
+    Picture1 = new QLabel(xPicAdd);
+    Picture1->hide();
+    xImgPic = new QLabel(xPicAdd);
+    xImgPic->setScaledContents(true);
+    setTwips(xImgPic, 0, 0, 3285, 2450);
+    xImgPic->installEventFilter(this);
+    cmdPDel = pictureButton(QStringLiteral("-"), xPicAdd);
+    cmdPDel->setToolTip(QStringLiteral("사진을 바꾸거나 지우실때 누르세요"));
+    cmdPDel->setStyleSheet(QStringLiteral("QPushButton { background: white; }"));
+    setTwips(cmdPDel, 3285 - 330, 2450 - 330, 300, 300);
 
     xCmdSung = pictureButton(QStringLiteral("이름넣기"), this);
     xCmdSung->setToolTip(QStringLiteral("{성명란}님 감사합니다 → 홍길동님 감사합니다"));
-    setTwips(xCmdSung, 120, 6960, 960, 390);
+    setTwips(xCmdSung, 120, 7890, 960, 360);
     xCmdClear = pictureButton(QStringLiteral("지우기"), this);
     xCmdClear->setProperty(kTag, QStringLiteral("내용 Clear"));
-    setTwips(xCmdClear, 1140, 6960, 960, 390);
+    setTwips(xCmdClear, 1140, 7890, 960, 360);
     xCmdMsg = pictureButton(QStringLiteral("저장문자"), this);
-    setTwips(xCmdMsg, 2160, 6960, 960, 390);
+    setTwips(xCmdMsg, 2160, 7890, 960, 360);
     xCmdPic = pictureButton(QStringLiteral("사진"), this);
-    setTwips(xCmdPic, 3180, 6960, 960, 390);
+    setTwips(xCmdPic, 3180, 7890, 960, 360);
 
     xChkYaeY = new QCheckBox(this);
-    setTwips(xChkYaeY, 120, 7500, 270, 300);
+    setTwips(xChkYaeY, 120, 8370, 270, 300);
     lblYaeY = label(QStringLiteral("예약"), this);
-    setTwips(lblYaeY, 420, 7500, 540, 300);
+    setTwips(lblYaeY, 420, 8370, 540, 300);
     lblYaeY->installEventFilter(this);
     DTPicker3 = new QDateEdit(this);
     DTPicker3->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     DTPicker3->setCalendarPopup(true);
-    setTwips(DTPicker3, 960, 7470, 1620, 360);
+    setTwips(DTPicker3, 960, 8340, 1620, 360);
     DTPicker3->hide();
     DTPicker4 = new QTimeEdit(this);
     // 24 hours: "hh:mm" without a morning/afternoon mark could not reach the other half of the day.
     DTPicker4->setDisplayFormat(QStringLiteral("HH:mm"));
-    setTwips(DTPicker4, 2640, 7470, 1020, 360);
+    setTwips(DTPicker4, 2640, 8340, 1020, 360);
     DTPicker4->hide();
 
     xChkMess = new QCheckBox(QStringLiteral("내용저장"), this);
     xChkMess->setChecked(true);
-    setTwips(xChkMess, 120, 8040, 1380, 300);
+    setTwips(xChkMess, 120, 8760, 1380, 300);
     XBtSend = pictureButton(QStringLiteral("보내기"), this);
     QFont bold = XBtSend->font();
     bold.setBold(true);
     bold.setPointSizeF(12);
     XBtSend->setFont(bold);
-    setTwips(XBtSend, 2160, 7920, 1980, 600);
+    setTwips(XBtSend, 4380, 8010, 3600, 660);
 
     // Recipients.
     xChkAll = new QCheckBox(QStringLiteral("선택해제"), this);
@@ -331,7 +338,7 @@ void frmSms::buildControls() {
     setTwips(xCmdAdd, 4380, 7500, 3600, 390);
     xCmdAdd->hide();
     xCboName = new QComboBox(this);
-    setTwips(xCboName, 4380, 8040, 3600, 330);
+    setTwips(xCboName, 4380, 8730, 3600, 330);
     xCboName->hide();
 
     xListSaveNae = new QListWidget(this);
@@ -354,12 +361,49 @@ void frmSms::buildControls() {
     connect(xListSaveNae, &QListWidget::itemDoubleClicked, this, [this] { xListSaveNae_DblClick(); });
     connect(xChkYaeY, &QCheckBox::toggled, this, [this] { xChkYaeY_Click(); });
     connect(xCmdListAdd, &QPushButton::clicked, this, [this] { xCmdListAdd_Click(); });
+    connect(xCmdPic, &QPushButton::clicked, this, [this] { xCmdPic_Click(); });
+    connect(cmdPDel, &QPushButton::clicked, this, [this] { cmdPDel_Click(); });
+    connect(XBtSend, &QPushButton::clicked, this, [this] { XBtSend_Click(); });
+    connect(xCmdMoney, &QPushButton::clicked, this, [this] { xCmdMoney_Click(); });
+    connect(xCmdReg_phone, &QPushButton::clicked, this, [this] { xCmdReg_phone_Click(); });
     connect(XbtLogin, &QPushButton::clicked, this, [this] { XbtLogin_Click(); });
     connect(XBtLogOut, &QPushButton::clicked, this, [this] { XBtLogOut_Click(); });
     connect(XBtEdit, &QPushButton::clicked, this, [this] { XBtEdit_Click(); });
     for (QWidget* w : {static_cast<QWidget*>(xTxtId), static_cast<QWidget*>(xTxtPass), static_cast<QWidget*>(xChkRem)})
         w->installEventFilter(this);
     xPicLogout->raise();
+    pictureLayout(false);
+    nameControls();
+}
+
+QList<QPair<QWidget*, QWidget*>> frmSms::overlapsByDesign() const {
+    QList<QPair<QWidget*, QWidget*>> out{{xPicLogout, xPicLogin},
+                                         {xPicScroll, xTxtMessage},
+                                         {gLblOut[2], gLblOut[3]},
+                                         {cmdPDel, xImgPic},
+                                         {xListSaveNae, nullptr}};
+    for (QLabel* area : gLblOAuth) out.push_back({area, Image1});
+    return out;
+}
+
+// Names for every control, so that what a test or the log reports can be found.
+void frmSms::nameControls() {
+    const std::pair<QWidget*, const char*> named[] = {
+        {List1, "List1"}, {xListSungM, "xListSungM"}, {xListA, "xListA"}, {xListB, "xListB"}, {xChkAll, "xChkAll"},
+        {xChkMess, "xChkMess"}, {xTxtSendNo, "xTxtSendNo"}, {xCmdSendEnd, "xCmdSendEnd"}, {DTPicker1, "DTPicker1"},
+        {gLblDash, "gLblDash"}, {DTPicker2, "DTPicker2"}, {xCmdAdd, "xCmdAdd"}, {xCboName, "xCboName"},
+        {xTxtMessage, "xTxtMessage"}, {gLblCount, "gLblCount"}, {xPicScroll, "xPicScroll"}, {xCmdSung, "xCmdSung"},
+        {xCmdClear, "xCmdClear"}, {xCmdMsg, "xCmdMsg"}, {xListSaveNae, "xListSaveNae"}, {xChkYaeY, "xChkYaeY"},
+        {lblYaeY, "lblYaeY"}, {DTPicker3, "DTPicker3"}, {DTPicker4, "DTPicker4"}, {xTxtRecevNo, "xTxtRecevNo"},
+        {xCmdListAdd, "xCmdListAdd"}, {xPicAdd, "xPicAdd"}, {Picture1, "Picture1"}, {cmdPDel, "cmdPDel"},
+        {xImgPic, "xImgPic"}, {xCmdPic, "xCmdPic"}, {xPicLogin, "xPicLogin"}, {xTxtId, "xTxtId"}, {xTxtPass, "xTxtPass"},
+        {xChkRem, "xChkRem"}, {XbtLogin, "XbtLogin"}, {Image1, "Image1"}, {xPicLogout, "xPicLogout"},
+        {XBtEdit, "XBtEdit"}, {XBtLogOut, "XBtLogOut"}, {XBtSend, "XBtSend"}, {xCmdMoney, "xCmdMoney"},
+        {xCmdReg_phone, "xCmdReg_phone"}};
+    for (const auto& [w, name] : named) w->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i < 3; ++i) gLblHang[i]->setObjectName(QStringLiteral("gLblHang(%1)").arg(i));
+    for (int i = 0; i < 3; ++i) gLblOAuth[i]->setObjectName(QStringLiteral("gLblOAuth(%1)").arg(i));
+    for (int i = 0; i < 4; ++i) gLblOut[i]->setObjectName(QStringLiteral("gLblOut(%1)").arg(i));
 }
 
 // --- text of the message box ---------------------------------------------------
@@ -514,6 +558,7 @@ void frmSms::Form_Activate() {
 // --- recipients ----------------------------------------------------------------------
 
 void frmSms::List1_Click() {
+    if (quietTicks_) return;
     trap("frmSmsAPI", "List1_Click", [&] { Api::gsSmsListClick(*List1, *this, host_); });
 }
 
@@ -545,7 +590,7 @@ void frmSms::xCmdSendEnd_Click() {
         xCmdSendEnd->setToolTip(kSendEndFirst);
         for (QWidget* w : {static_cast<QWidget*>(DTPicker1), static_cast<QWidget*>(gLblDash), static_cast<QWidget*>(DTPicker2)})
             w->hide();
-        frmSMSEnd results(this);
+        frmSMSEnd results(*this, host_, this);
         ui::showModal(results);
     });
 }
@@ -781,6 +826,8 @@ bool frmSms::eventFilter(QObject* watched, QEvent* event) {
         lblYaeY_Click();
     } else if (watched == xTxtSendNo && event->type() == QEvent::MouseButtonDblClick) {
         xTxtSendNo_DblClick();
+    } else if (watched == xImgPic && event->type() == QEvent::MouseButtonRelease) {
+        xImgPic_Click();
     } else if (watched == cmdAligo && event->type() == QEvent::MouseButtonRelease) {
         cmdAligo_Click();
     } else if (event->type() == QEvent::MouseButtonRelease) {

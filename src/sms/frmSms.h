@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QImage>
 #include <array>
 #include <vector>
 
@@ -75,7 +78,7 @@ public:
 
     // Picture panel
     QFrame* xPicAdd = nullptr;
-    QFrame* Picture1 = nullptr;
+    QLabel* Picture1 = nullptr;  // the hidden canvas the picture is drawn on
     QPushButton* cmdPDel = nullptr;
     QLabel* xImgPic = nullptr;
     QPushButton* xCmdPic = nullptr;
@@ -105,6 +108,9 @@ public:
     bool mQuietLogin = false;
     bool mProvSetting = false;
     int mBalance = 0;  // the own sending's credit in won
+
+    // The controls the window lays over others on purpose (upper, lower).
+    QList<QPair<QWidget*, QWidget*>> overlapsByDesign() const;
 
     // The message box's text with CR LF line breaks, as the files and the
     // byte counts take it.
@@ -149,6 +155,23 @@ public:
     bool signedIn() const;           // the tag of xTxtId reads "Login"
     bool socialSignInWaiting() const { return socialWaiting_; }
 
+    // Picture messages (frmSmsPicture.cpp)
+    void xCmdPic_Click();
+    void cmdPDel_Click();
+    void xImgPic_Click();
+    void SetPictureWithScale(const QString& path);
+    bool pictureAttached() const;  // xPicAdd shown with a picture name
+
+    // Building and sending (frmSmsSend.cpp)
+    void XBtSend_Click();
+    void psSMS();
+    void psLMS();
+    bool bTelnoOk(const QString& number);
+
+    // Credit payment and sender registration (frmSmsPages.cpp)
+    void xCmdMoney_Click();
+    void xCmdReg_phone_Click();
+
     // Provider choice (frmSmsProvider.cpp)
     void psProvControls();
     QString pfSmsProvider() const;   // "aligo" or ""
@@ -168,12 +191,16 @@ protected:
 
 private:
     void buildControls();
+    void nameControls();
     void loadStep(const std::function<void()>& step);
     void untickRepeatedNumbers();
     void setLongFlag(bool on);
     void afterSignIn(int balance, const QString& mphone, const QString& email);
     void selectProvider(QRadioButton* option);
     void placeBalance();
+    void pictureLayout(bool withPicture);
+    void sendBatch(bool longKind);
+    void tickQuietly(int row, bool ticked);
 
     SmsHost& host_;
     QString mCurrent;
@@ -182,6 +209,9 @@ private:
     bool repeatsChecked_ = false;
     bool socialWaiting_ = false;
     bool closing_ = false;
+    bool sending_ = false;
+    bool quietTicks_ = false;  // the window's own ticks during a send move nothing
+    QImage canvas_;
 };
 
 // The recipient-list click: the caption with the ticked count, and the

@@ -39,13 +39,16 @@ void frmSms::psProvControls() {
     });
     passOver([&] {
         optProvTS = new QRadioButton(QStringLiteral("운영사"), xPicLogout);
+        optProvTS->setObjectName(QStringLiteral("optProvTS"));
         optProvTS->setFont(gulim9());
         setTwips(optProvTS, 150, 60, 1250, 285);
         optProvAL = new QRadioButton(QStringLiteral("알리고"), xPicLogout);
+        optProvAL->setObjectName(QStringLiteral("optProvAL"));
         optProvAL->setFont(gulim9());
         setTwips(optProvAL, 1420, 60, 950, 285);
 
         cmdAligo = new QLabel(QStringLiteral("알리고 연동"), xPicLogout);
+        cmdAligo->setObjectName(QStringLiteral("cmdAligo"));
         QFont link = gulim9();
         link.setUnderline(true);
         cmdAligo->setFont(link);
@@ -60,6 +63,7 @@ void frmSms::psProvControls() {
         cmdAligo->installEventFilter(this);
 
         lblAligoCnt = new QLabel(xPicLogout);
+        lblAligoCnt->setObjectName(QStringLiteral("lblAligoCnt"));
         lblAligoCnt->setFont(gulim9());
         lblAligoCnt->setAlignment(Qt::AlignCenter);
         lblAligoCnt->setAttribute(Qt::WA_TranslucentBackground);

@@ -16,6 +16,7 @@
 #include "shell/RememberedSignIn.h"
 #include "shell/SocialSignIn.h"
 #include "sms/ApiSms.h"
+#include "sms/FlagWhile.h"
 #include "sms/Money.h"
 #include "sms/SmsSettings.h"
 #include "sms/SmsSites.h"
@@ -32,16 +33,6 @@ const char* const kTag = "Tag";
 constexpr int kVbEnter = 13;
 constexpr int kVbUp = 38;
 constexpr int kVbDown = 40;
-
-// Clears a flag however the scope ends.
-class FlagWhile {
-public:
-    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagWhile() { flag_ = false; }
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 

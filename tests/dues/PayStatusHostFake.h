@@ -24,6 +24,7 @@ public:
     QStringList calls;
     bool busy = false;
     QVector<bool> busyWhileHidden;
+    QString printTag;
 
     dao::Database& memberDb() override { return db; }
     QVector<DuesSearch::Sql> listConditions() const override { return conditions; }
@@ -42,6 +43,7 @@ public:
     void refreshGrid() override { calls << u("refresh"); }
     void setBusy(bool on) override { busy = on; }
     QString fieldCaption(int n) const override { return u("항목%1").arg(n); }
+    void setPrintTag(const QString& t) override { printTag = t; }
     void showListViews(bool shown) override {
         busyWhileHidden << busy;
         calls << (shown ? u("shown") : u("hidden"));

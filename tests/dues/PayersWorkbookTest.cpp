@@ -86,6 +86,7 @@ TEST(PayersWorkbook, WorkbookIsWrittenOpenedAndTheListPutBack) {
     sys::setUrlOpener({});
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(host.list.AbsolutePosition(), 2);
+    EXPECT_EQ(host.printTag, u("2"));
     EXPECT_FALSE(host.busy);
     EXPECT_EQ(host.calls, (QStringList{u("hidden"), u("shown")}));
     EXPECT_EQ(host.busyWhileHidden, (QVector<bool>{true, true}));

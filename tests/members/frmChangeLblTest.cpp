@@ -2,8 +2,13 @@
 
 #include "CaptionFixture.h"
 
+#include "LayoutCheck.h"
+
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <gmock/gmock.h>
 
 using namespace captionfixture;
 
@@ -26,7 +31,7 @@ TEST(frmChangeLbl, SaveStoresTheCaptionsAndPutsThemOnTheMainScreen) {
     EXPECT_TRUE(dlg.txtData[4]->isHidden());
     dlg.txtData[1]->setText(u("회 원 명"));
     dlg.txtData[2]->setText(u("직위"));
-    dlg.xCmdSave->click();
+    dlg.Command1[2]->click();
 
     const QStringList stored = storedRow(path);
     EXPECT_EQ(stored[1], u("회 원 명"));
@@ -40,7 +45,7 @@ TEST(frmChangeLbl, SaveStoresTheCaptionsAndPutsThemOnTheMainScreen) {
 
     // Closing changes nothing.
     dlg.txtData[1]->setText(u("버림"));
-    dlg.xCmdClose->click();
+    dlg.Command1[1]->click();
     EXPECT_EQ(sc.s.Label1[1]->text(), u("회 원 명"));
     EXPECT_EQ(storedRow(path)[1], u("회 원 명"));
 }
@@ -50,9 +55,81 @@ TEST(frmChangeLbl, FailedSaveIsShown) {
     ScriptedUi boxes;
     Screen sc;
     frmChangeLbl dlg(sc.s, home.file("missing.mdb"), {});
-    dlg.xCmdSave->click();
+    dlg.Command1[2]->click();
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(sc.s.Label1[1]->text(), u("성명"));
+}
+
+struct Rename {
+    TempHome home;
+    QString path;
+    Screen sc;
+    std::unique_ptr<frmChangeLbl> dlg;
+    explicit Rename(bool withRow = true) {
+        QStringList row;
+        for (int i = 0; i < 34; ++i) row << QStringLiteral("c%1").arg(i);
+        row << u("가");
+        path = captionFile(home, withRow ? std::vector<QStringList>{row} : std::vector<QStringList>{});
+        if (withRow) FieldCaptions::DefLabel(sc.s, path, 3, 35, {});
+        dlg = std::make_unique<frmChangeLbl>(sc.s, path, QVector<QAction*>{});
+    }
+};
+
+TEST(frmChangeLbl, TwoPagesOfBoxesInTheRecordFormsArrangement) {
+    Rename r;
+    layout::show(*r.dlg);
+    EXPECT_THAT(layout::problems(r.dlg.get(), {layout::Overlap{r.dlg->FrameMain2}}), ::testing::IsEmpty());
+    EXPECT_EQ(r.dlg->txtData[1]->maxLength(), 49);
+    EXPECT_EQ(r.dlg->txtData[33]->maxLength(), 20);
+    EXPECT_EQ(r.dlg->txtData[25]->maxLength(), 45);
+    for (int slot : {4, 6, 7, 8, 32}) EXPECT_TRUE(r.dlg->txtData[slot]->isHidden()) << slot;
+    EXPECT_FALSE(r.dlg->FrameMain2->isVisible());
+    r.dlg->xCmdEtc->click();
+    EXPECT_EQ(r.dlg->xCmdEtc->text(), u("메인항목바꾸기"));
+    EXPECT_TRUE(r.dlg->FrameMain2->isVisible());
+    EXPECT_THAT(layout::problems(r.dlg.get(), {layout::Overlap{r.dlg->FrameMain2}}), ::testing::IsEmpty());
+    r.dlg->xCmdEtc->click();
+    EXPECT_EQ(r.dlg->xCmdEtc->text(), u("기타항목바꾸기"));
+    EXPECT_FALSE(r.dlg->FrameMain2->isVisible());
+}
+
+TEST(frmChangeLbl, SlotsFourAndSevenAreNeverWrittenAndTheListsCarryTheirOwnEntries) {
+    Rename r;
+    r.dlg->txtData[3]->setText(u("직장 주소"));
+    r.dlg->txtData[4]->setText(u("버림"));
+    r.dlg->Command1[2]->click();
+    const QStringList stored = storedRow(r.path);
+    EXPECT_EQ(stored[3], u("직장 주소"));
+    EXPECT_EQ(stored[4], u("c4"));
+    for (int slot : {6, 8, 32}) EXPECT_EQ(stored[slot], QStringLiteral("c%1").arg(slot)) << slot;
+    ASSERT_EQ(r.sc.s.xCboItem[0]->count(), 36);
+    EXPECT_EQ(r.sc.s.xCboItem[0]->itemText(4), u("직장 주소 #2"));
+    EXPECT_EQ(r.sc.s.xCboItem[0]->itemText(35), u("고유번호순"));
+    EXPECT_EQ(r.sc.s.xCboItem[0]->currentIndex(), 3);
+    EXPECT_EQ(r.sc.s.xCboItem[1]->currentIndex(), 35);
+    ASSERT_EQ(r.sc.s.xCboFindItem->count(), 35);
+    EXPECT_EQ(r.sc.s.xCboFindItem->itemText(0), u("전체"));
+    EXPECT_EQ(r.sc.s.xCboFindItem->itemText(5), u("직장 주소 #2"));
+    EXPECT_EQ(r.sc.s.xCboFindItem->currentIndex(), 1);
+    EXPECT_EQ(r.dlg->Label1[3]->text(), u("직장 주소"));  // the window's own heading too
+}
+
+TEST(frmChangeLbl, ACaptionTooLongForItsColumnChangesNothing) {
+    Rename r;
+    ScriptedUi ui;
+    r.dlg->txtData[1]->setText(QString(21, u'가'));
+    EXPECT_FALSE(r.dlg->DefLabel());
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(storedRow(r.path)[1], u("c1"));
+    EXPECT_EQ(r.sc.s.Label1[1]->text(), u("c1"));
+}
+
+TEST(frmChangeLbl, AnEmptyCaptionTableWritesNothing) {
+    Rename r(false);
+    const QString before = r.sc.s.Label1[1]->text();
+    r.dlg->txtData[1]->setText(u("새이름"));
+    EXPECT_TRUE(r.dlg->DefLabel());
+    EXPECT_EQ(r.sc.s.Label1[1]->text(), before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "members/frmFindDate.h"
 
 #include "TestSupport.h"
+#include "LayoutCheck.h"
 #include "members/MemberList.h"
 #include "platform/text/Cp949.h"
 #include "shared/FindState.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +111,19 @@ TEST(frmFindDate, AShortFileIsReportedAndTheDialogStillOpens) {
     frmFindDate d;
     EXPECT_EQ(clean.ui.texts(), QStringList{QStringLiteral("Input past end of file")});
     EXPECT_EQ(d.DTPicker1->date(), QDate(2024, 3, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(frmFindDate, NothingIsClippedHiddenOrOverlapping) {
+    TempHome home;
+    CleanStack clean;
+    QDir().mkpath(home.file(QStringLiteral("옵션")));
+    frmFindDate d;
+    layout::show(d);
+    EXPECT_THAT(layout::problems(&d), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -296,7 +296,8 @@ TEST(frmTopDues, TransferButtonsOpenTheirWindowsOnTheMonthBefore) {
     s.top->xCmdCMS->click();
     ASSERT_NE(xfrmCMS::loaded(), nullptr);
     delete xfrmCMS::loaded();
-    EXPECT_TRUE(s.boxes.shown.empty());
+    // The result window's loading asks for the giro number, which this file lacks.
+    EXPECT_EQ(s.boxes.texts(), QStringList{QStringLiteral("지로번호를 정확히 입력해주세요-지로출력 셋팅 화면")});
 }
 
 TEST(frmTopDues, YearArrowsStepTheWorkYearAndShowItsDues) {

@@ -8,8 +8,11 @@
 #include "postal/frmZipEdit.h"
 #include "shell/EndProgram.h"
 #include "shell/frmUser.h"
+#include "members/EntryRules.h"
+#include "planner/frmDialler.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -232,3 +235,24 @@ TEST_F(frmTopMenuTest, AMoveOverTheEmptyAreaEndsTheHoverEffects) {
     EXPECT_EQ(top.glblPhoto[0]->palette().color(QPalette::WindowText),
               QApplication::palette().color(QPalette::ButtonText));
 }
+
+namespace {
+
+TEST_F(frmTopMenuTest, TheDiallerGetsTheBoxThatLastHadTheFocus) {
+    QStringList numbers;
+    ui::setModalHook([&](QDialog& d) {
+        if (auto* dialler = dynamic_cast<frmDialler*>(&d)) numbers << dialler->number();
+        return 0;
+    });
+    frmTop top;
+    top.txtData[0]->setText(QStringLiteral("2024.03.05"));
+    top.txtData[11]->setText(QStringLiteral("02-123-4567"));
+    gFocusBox = 0;
+    top.PicDialler_Click();
+    gFocusBox = 11;
+    top.lblDial_Click(0);
+    gFocusBox = 0;
+    EXPECT_EQ(numbers, (QStringList{"2024.03.05", "02-123-4567"}));
+}
+
+}  // namespace

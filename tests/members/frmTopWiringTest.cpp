@@ -9,11 +9,17 @@
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "platform/xl/SheetReader.h"
+#include "shared/Account.h"
+#include "shared/DbPath.h"
+#include "print/engine/PrintSelection.h"
+#include "shared/Workspace.h"
 #include "shared/AppTitle.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -242,7 +248,56 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
     EXPECT_EQ(counts.text(4, 1), QStringLiteral("총계 :"));
     EXPECT_EQ(counts.text(4, 2), QStringLiteral("4"));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(s.top->xCmdPrint->property("Tag").toString(), QStringLiteral("1")) << "the kept list position";
     EXPECT_FALSE(gBusy);
     EXPECT_FALSE(s.top->DBGrid1->isHidden());
     EXPECT_FALSE(s.top->xFrame->isHidden());
+}
+
+TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow) {
+    WiredScreen s;
+    gUserId = QStringLiteral("tester");
+    gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + QDir::separator();
+    Gm::setWorkTableNames(gUserId);
+    Gm::gsTableDefX_Select(s.top->Data1->Recordset);
+    s.selectTwo();  // rows 3 and 1: 회원3, 회원1
+    QStringList shown;
+    QString tag;
+    bool busy = false;
+    QList<qint64> copied;
+    ui::setModalHook([&](QDialog& d) {
+        shown << d.windowTitle();
+        tag = s.top->xCmdHangSet->property("Tag").toString();
+        busy = gBusy;
+        for (gRsSelect.MoveFirst(); !gRsSelect.isEOF(); gRsSelect.MoveNext())
+            copied << gRsSelect.Value(QStringLiteral("codeman")).toLongLong();
+        return 0;
+    });
+    s.top->xCmdExcel->click();
+    ui::setModalHook({});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("목록순서")});
+    EXPECT_EQ(tag, QStringLiteral("Excel"));
+    EXPECT_TRUE(busy);
+    EXPECT_FALSE(gBusy);
+    std::sort(copied.begin(), copied.end());  // the work table keeps no selection order
+    EXPECT_EQ(copied, (QList<qint64>{1001, 1003}));
+    EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1) << "the last selected row, where the selection left the list";
+    const QString idx = gWorkIdxTable.trimmed();
+    EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM %1").arg(idx)).toInt(), 4);
+    EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE sid = 'tester'").arg(idx)).toInt(), 2);
+
+    // The member excluded from printing stays out unless every one is to be taken.
+    s.clickRow(2, Qt::NoModifier);
+    ui::setModalHook([](QDialog&) { return 0; });
+    s.top->xCmdExcel->click();
+    EXPECT_EQ(s.ui.texts().last(), QStringLiteral("자료가 없습니다"));
+    s.top->mnuSelectAllPrint->setChecked(true);
+    s.top->xCmdExcel->click();
+    ui::setModalHook({});
+    EXPECT_EQ(gRsSelect.RecordCount(), 1);
+    gRsSelect.Close();
+    gDbWork.Close();
+    gUserId.clear();
+    gDbPath.clear();
+    gRsWork = nullptr;
 }

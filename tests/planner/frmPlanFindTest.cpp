@@ -1,6 +1,7 @@
 #include "planner/frmPlanFind.h"
 
 #include "TestSupport.h"
+#include "LayoutCheck.h"
 #include "planner/PlanSearch.h"
 #include "shared/FindState.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +105,21 @@ TEST(frmPlanFind, CancelEscAndTheCloseBoxChangeNothing) {
         EXPECT_EQ(gFindText, QStringLiteral("-1")) << way;
         EXPECT_EQ(gFindMode, QString()) << way;
         EXPECT_EQ(gPlanCond[0].text, earlier.text) << way;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(frmPlanFindLayout, NothingIsClippedHiddenOrOverlapping) {
+    CleanStacks clean;
+    for (int item : {1, 4}) {
+        gFindItem = item;
+        frmPlanFind d(QStringLiteral("내용"));
+        layout::show(d);
+        // The state choice of the done column covers the word box.
+        EXPECT_THAT(layout::problems(&d, {{d.Frame1, d.txtFind}}), ::testing::IsEmpty()) << item;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "planner/frmPlan.h"
 
 #include "PlanFixture.h"
+#include "LayoutCheck.h"
 #include "planner/DataBar.h"
 #include "planner/PlanGridModel.h"
 #include "planner/PlanSearch.h"
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <deque>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -551,6 +553,24 @@ TEST(frmPlanSearch, AnEleventhConditionAddsNothing) {
     for (const SqlCond& c : gPlanCond) EXPECT_FALSE(c.text.isEmpty());
     EXPECT_EQ(contents(p), (QStringList{"주간 회의", "회의록 정리"}));
     EXPECT_TRUE(p.ui.shown.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(frmPlanLayout, NothingIsClippedHiddenOrOverlapping) {
+    TempHome home;
+    FixedClock clock(kToday);
+    seedTwoMonths(home);
+    Planner p;
+    layout::show(p.w);
+    // The refresh button lies over the free left end of the navigator bar.
+    // "취소" lies beneath "입력" until a new entry hides it.
+    EXPECT_THAT(layout::problems(&p.w, {{p.w.cmdFirst, p.w.Data1}, {p.w.cmdButton[1], p.w.cmdButton[3]}}),
+                ::testing::IsEmpty());
+    p.w.CmdButton_Click(1);
+    EXPECT_THAT(layout::problems(&p.w, {{p.w.cmdFirst, p.w.Data1}}), ::testing::IsEmpty());
 }
 
 }  // namespace

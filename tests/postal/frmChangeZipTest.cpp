@@ -1,12 +1,22 @@
 #include "postal/frmChangeZip.h"
 
 #include "AddressFixture.h"
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "postal/ZipPickList.h"
+#include "platform/sys/Sys.h"
+#include "shared/Account.h"
+#include "shared/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <QLineEdit>
 #include <QTest>
 #include <array>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -134,3 +144,88 @@ TEST(frmChangeZip, AMouseClickOnAHitPicksIt) {
 }
 
 }  // namespace
+
+// --- the window, the breakdown and the province shortening ------------------------
+
+TEST(frmChangeZip, TheWindowOpensShortWithTheCountOnlyBoxForOneAccount) {
+    TempHome home;
+    Boxes b;
+    for (const char* id : {"hoewon2", "Hoewon2", "demo"}) {
+        gUserId = QString::fromUtf8(id);
+        frmChangeZip w(QStringLiteral("0"), b.span());
+        EXPECT_EQ(w.height(), twipsToPx(5355));
+        EXPECT_EQ(w.width(), twipsToPx(9225));
+        EXPECT_EQ(!w.xChkSuMan->isHidden(), std::string(id) == "hoewon2") << id;
+    }
+    gUserId.clear();
+}
+
+TEST(frmChangeZip, TheAddressOnViewBecomesTheSearchTextSelected) {
+    TempHome home;
+    Boxes b;
+    b.txtData[6]->setText(QStringLiteral("가나도  다라시 마바구"));
+    b.txtData[7]->setText(QStringLiteral("사아로 10 3.5층"));
+    frmChangeZip w(QStringLiteral("1"), b.span());
+    w.xTxtBun[0]->setText(QStringLiteral("old"));
+    w.xTxtCount->setText(QStringLiteral("진행"));
+    w.Form_Resize();
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("가나도 다라시 마바구 사아로 10 3.5층"));
+    QStringList words;
+    for (QLineEdit* t : w.xTxtJuso) words << t->text();
+    EXPECT_EQ(words, (QStringList{"가나도", "다라시", "마바구", "사아로", "10", "3.5층"}));
+    EXPECT_EQ(w.xTxtDong->text(), QStringLiteral("사아로 10 35층"));
+    EXPECT_EQ(w.xTxtDong->selectedText(), w.xTxtDong->text());
+    EXPECT_EQ(w.xTxtBun[0]->text(), QString());
+    EXPECT_EQ(w.xTxtCount->text(), QStringLiteral("진행")) << "the progress text is not the breakdown's";
+
+    b.txtData[6]->setText(QStringLiteral("가나시 다라구 사아동 12-3"));
+    b.txtData[7]->clear();
+    w.xTxtDong->setText(QStringLiteral("typed"));
+    w.Form_Resize();
+    EXPECT_EQ(w.xTxtDong->text(), QStringLiteral("typed")) << "no rule leaves the box";
+}
+
+TEST(frmChangeZip, APastedProvinceIsShortenedButTypingIsNot) {
+    TempHome home;
+    Boxes b;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    w.Form_Resize();
+    w.xTxtJuso_LostFocus(0);
+    w.xTxtJuso[0]->setText(QStringLiteral("서울특별시 중구"));
+    EXPECT_EQ(w.xTxtJuso[0]->text(), QStringLiteral("서울 중구"));
+    w.xTxtJuso_LostFocus(3);
+    w.xTxtJuso[0]->clear();  // the first change after the tag emptied: "" stays ""
+    for (const QChar c : QStringLiteral("서울특별시 중구")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w.xTxtJuso[0], &key);
+    }
+    EXPECT_EQ(w.xTxtJuso[0]->text(), QStringLiteral("서울특별시 중구"));
+    EXPECT_EQ(w.xTxtJusoTag, QStringLiteral("Changed"));
+    w.xTxtJuso_LostFocus(0);
+    EXPECT_EQ(w.xTxtJusoTag, QString());
+}
+
+TEST(frmChangeZip, AnAnswerWithTooFewFieldsStopsTheSearchWithAnError) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines({"04524\t서울 중구\t세종대로", "04525\t서울 중구"}));
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    w.xTxtDong->setText(QStringLiteral("중구"));
+    w.xCmdFind_Click();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Subscript out of range")});
+    EXPECT_TRUE(w.Picture1->isHidden());
+    EXPECT_EQ(b.txtData[5]->text(), QString());
+    const QByteArray log = home.read(QStringLiteral("Log/") + sys::today().toString(QStringLiteral("yyyyMMdd")) + ".log");
+    EXPECT_TRUE(log.contains("frmChangeZip\txCmdFind_Click\t9"));
+}
+
+TEST(frmChangeZip, NothingIsClippedHiddenOrOverlapping) {
+    TempHome home;
+    Boxes b;
+    gUserId = QStringLiteral("hoewon2");
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    layout::show(w, twipsSize(9225, 9180));
+    EXPECT_THAT(layout::problems(&w), ::testing::IsEmpty());
+    gUserId.clear();
+}

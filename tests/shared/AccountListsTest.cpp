@@ -50,6 +50,14 @@ TEST(AccountLists, CustomerCodeSortsAsTextForItsAccountAndOrganisations) {
     EXPECT_FALSE(AccountLists::on(Switch::TextOrderedCustomerCode, QStringLiteral("demo"), QStringLiteral("시험단체")));
 }
 
+TEST(AccountLists, FlatLateFeeAccountsBeginWithSarnelOrAreHoewon2) {
+    struct Case { const char* id; bool on; };
+    const Case cases[] = {{"sarnel", true}, {"sarnel77", true}, {"hoewon2", true}, {"Sarnel1", false},
+                          {"sarne", false}, {"hoewon", false}, {"hoewon22", false}, {"xsarnel", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AccountLists::on(Switch::FlatLateFee, QString::fromUtf8(c.id), QString()), c.on) << c.id;
+}
+
 TEST(AccountLists, TheSmsGroupSenderGoesToItsTwoAccountsAndTheXcpineIds) {
     struct Case { const char* id; bool on; };
     for (const Case& c : {Case{"sorack52", true}, Case{"ku486ku", true}, Case{"xcpine", true}, Case{"xcpine07", true},

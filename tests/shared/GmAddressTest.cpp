@@ -99,3 +99,57 @@ TEST(GmAddress, SplitLeavesTheBusyPointerAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Parts {
+    QString p1, p2, p3;
+    bool operator==(const Parts&) const = default;
+};
+Parts split(const QString& text) {
+    Parts p;
+    Gm::psJusoSplit(text, p.p1, p.p2, p.p3);
+    return p;
+}
+void PrintTo(const Parts& p, std::ostream* os) {
+    *os << '[' << p.p1.toStdString() << "|" << p.p2.toStdString() << "|" << p.p3.toStdString() << ']';
+}
+
+}  // namespace
+
+TEST(psJusoSplit, PartsOf40_50_50BytesEachEndingInABlank) {
+    // 가 is 2 bytes: twenty of them are 40 bytes.
+    const QString w10 = QString(5, u'가');  // 10 bytes
+    struct Case {
+        const char* what;
+        QString in;
+        Parts out;
+    };
+    const Case cases[] = {
+        {"40 bytes stay whole", QString(20, u'가'), {QString(20, u'가'), {}, {}}},
+        {"outer blanks go", QStringLiteral("  서울 종로  "), {QStringLiteral("서울 종로"), {}, {}}},
+        {"41 to 50 without a blank go to part 2", QString(21, u'가'), {{}, QString(21, u'가') + u' ', {}}},
+        {"words fill 40, then 50",
+         QStringList(5, w10).join(u' '),
+         {QStringList(3, w10).join(u' ') + u' ', QStringList(2, w10).join(u' ') + u' ', {}}},
+        {"a double blank makes the rest one word",
+         QStringLiteral("서울시 종로구  세종대로 1 정부청사 별관 사무동 3층 민원실 앞"),
+         {QStringLiteral("서울시 종로구 "), QStringLiteral("세종대로 1 정부청사 별관 사무동 3층 민원실 앞 "), {}}},
+        {"a word over 50 bytes is kept at the end of part 3", QString(30, u'가'), {{}, {}, QString(30, u'가') + u' '}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(split(c.in), c.out);
+    }
+}
+
+TEST(psJusoSplit, NoWordIsLost) {
+    // Sixteen words of ten bytes: three parts take 3 + 4 + 4, the rest and the
+    // text after the fifteenth blank follow in part 3.
+    QStringList words;
+    for (int i = 0; i < 16; ++i) words << QStringLiteral("%1가나다라").arg(i, 2, 10, QLatin1Char('0'));
+    const Parts p = split(words.join(u' '));
+    EXPECT_EQ(p.p1, words.mid(0, 3).join(u' ') + u' ');
+    EXPECT_EQ(p.p2, words.mid(3, 4).join(u' ') + u' ');
+    EXPECT_EQ(p.p3, words.mid(7).join(u' ') + u' ');
+}

@@ -33,6 +33,7 @@ public:
     void showListViews(bool shown) override { calls << (shown ? QStringLiteral("shown") : QStringLiteral("hidden")); }
     QString workYear() const override { return QStringLiteral("2024"); }
     QString fieldCaption(int) const override { return {}; }
+    void setPrintTag(const QString& tag) override { printTag = tag; }
     QString log() const { return Cp949::decode(home.read(QStringLiteral("Log/20261220.log"))); }
 
     TempHome home;
@@ -42,6 +43,7 @@ public:
     dao::Recordset list;
     QStringList calls;
     QStringList opened;
+    QString printTag;
     bool handlerPresent = true;
 };
 
@@ -63,6 +65,7 @@ TEST(ReportWorkbook, WritesTheWorkbookPutsTheListBackAndOpensIt) {
     EXPECT_EQ(frmMsg::loaded(), nullptr);
     EXPECT_EQ(host.calls, (QStringList{"busy", "hidden", "shown", "idle"}));
     EXPECT_EQ(host.list.AbsolutePosition(), 3);
+    EXPECT_EQ(host.printTag, QStringLiteral("3"));
     EXPECT_EQ(host.opened, QStringList{path});
     EXPECT_EQ(xl::SheetReader::openFirstSheet(path).text(5, 1), QStringLiteral("4"));
     EXPECT_TRUE(host.boxes.shown.empty());

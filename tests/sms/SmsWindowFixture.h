@@ -3,6 +3,7 @@
 // moves it was asked for, and the busy flag; a program folder of its own.
 #include "DevService.h"
 #include "TestSupport.h"
+#include "platform/sys/Sys.h"
 #include "platform/text/Cp949.h"
 #include "shared/Account.h"
 #include "shared/GmSys.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class FakeSmsHost : public SmsHost {
 public:
@@ -88,4 +90,18 @@ protected:
         return service.smsState().value("counts").toObject().value(QLatin1String(endpoint)).toInt();
     }
     DevService service;
+};
+
+// Every address the program hands to the desktop's browser while it lives.
+struct OpenedUrls {
+    OpenedUrls() {
+        sys::setUrlOpener([this](const QUrl& u) {
+            urls.push_back(u);
+            return true;
+        });
+    }
+    ~OpenedUrls() { sys::setUrlOpener({}); }
+    size_t size() const { return urls.size(); }
+    const QUrl& operator[](size_t i) const { return urls[i]; }
+    std::vector<QUrl> urls;
 };

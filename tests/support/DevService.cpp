@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QUrl>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -64,6 +65,13 @@ QJsonObject DevService::smsState() const {
     const http::Reply r = http::send(http::Client::First, {QStringLiteral("GET"), url(QStringLiteral("/test/sms/state")), {}, {}, {}, 5000});
     if (!r.answered() || r.status != 200) throw std::runtime_error("devservice gave no state");
     return QJsonDocument::fromJson(r.body).object();
+}
+
+QByteArray DevService::smsUpload(const QString& name) const {
+    const http::Reply r = http::send(http::Client::First, {QStringLiteral("GET"),
+                                     url(QStringLiteral("/test/sms/upload?name=")) + QString::fromLatin1(QUrl::toPercentEncoding(name)),
+                                     {}, {}, {}, 5000});
+    return r.answered() && r.status == 200 ? r.body : QByteArray();
 }
 
 void ServedFiles::write(const QString& relative, const QByteArray& bytes) const {

@@ -35,6 +35,8 @@ public:
     // What the SMS side holds: "counts" per endpoint, the recorded
     // "messages", the "accounts" with their balances and provider keys.
     QJsonObject smsState() const;
+    // The bytes of an uploaded picture, empty when there is none of that name.
+    QByteArray smsUpload(const QString& name) const;
 
 private:
     QProcess process_;

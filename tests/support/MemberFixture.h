@@ -37,10 +37,11 @@ inline QString memberInsertSql() {
 }
 
 // The program folder as gAppPath and gBasePath, and gDbMember a new member
-// file 데이타/Member.mdb in it.
+// file 데이타/Member.mdb in it (gDbPath and gDbName).
 inline void openMemberFolder(const QString& programFolder) {
     gAppPath = programFolder;
     gBasePath = gAppPath;
+    gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + u'/';
     gDbName = QStringLiteral("Member.mdb");
     QDir(gAppPath).mkpath(QStringLiteral("데이타"));
     gDbMember = dao::Database::Create(QDir(gAppPath).filePath(QStringLiteral("데이타/Member.mdb")));

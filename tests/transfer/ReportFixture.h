@@ -17,7 +17,7 @@ namespace reportfx {
 
 inline QString u(const char* s) { return QString::fromUtf8(s); }
 
-class FakeHost : public ReportHost {
+class FakeHost : public virtual ReportHost {
 public:
     FakeHost() {
         fixture::openMemberFolder(home.file(QString()));
@@ -52,11 +52,13 @@ public:
     void showListViews(bool shown) override { calls << (shown ? u("shown") : u("hidden")); }
     QString workYear() const override { return year; }
     QString fieldCaption(int n) const override { return u("항목%1").arg(n); }
+    void setPrintTag(const QString& tag) override { printTag = tag; }
 
     TempHome home;
     ScriptedUi boxes;
     dao::Recordset list;
     QString year = u("2024");
+    QString printTag;
     bool busy = false;
     bool handlerPresent = true;
     QStringList calls;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -41,6 +42,40 @@ std::string str(const json& body, const char* key) {
 long long num(const json& body, const char* key) {
     const auto it = body.find(key);
     return it != body.end() && it->is_number() ? static_cast<long long>(it->get<double>()) : 0;
+}
+
+std::string nowText() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char buf[24];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+    return buf;
+}
+
+// Standard Base64 (RFC 4648); false for any other character or a bad length.
+bool fromBase64(const std::string& in, std::string& out) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    if (in.size() % 4 != 0) return false;
+    out.clear();
+    unsigned buffer = 0;
+    int bits = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        if (c == '=') {
+            if (i + 2 < in.size()) return false;
+            break;
+        }
+        const size_t v = alphabet.find(c);
+        if (v == std::string::npos) return false;
+        buffer = (buffer << 6) | static_cast<unsigned>(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return true;
 }
 
 // Shuts the socket of this request's peer, so that the client gets no reply
@@ -85,6 +120,9 @@ SmsService::SmsService(const json& fixture) {
             if (n.is_string()) senders_[id].push_back(digitsOf(n.get<std::string>()));
     for (const auto& n : fixture.value("refused", json::array()))
         if (n.is_string()) refused_.push_back(digitsOf(n.get<std::string>()));
+    const json codes = fixture.value("resultCodes", json::object());
+    for (const auto& [number, code] : codes.items())
+        if (code.is_string()) resultCodes_[digitsOf(number)] = code.get<std::string>();
 }
 
 bool SmsService::linkToken(const std::string& provider, std::string& token, std::string& name, std::string& email) {
@@ -186,6 +224,7 @@ void SmsService::send(const httplib::Request& req, httplib::Response& res) {
         kept["provider"] = provider;
         kept["price"] = price;
         kept["state"] = refused ? "refused" : "sent";
+        kept["received"] = nowText();
         messages_.push_back(kept);
         results.push_back(entry);
     }
@@ -220,6 +259,42 @@ void SmsService::cancel(const httplib::Request& req, httplib::Response& res) {
         }
     }
     reply(res, {{"ok", true}, {"sentCount", done}, {"remainingBalance", a->balance}});
+}
+
+// TAB lines of the account's recorded messages of one kind (0 SMS done,
+// 1 SMS waiting, 2 LMS done, 3 LMS waiting) requested within the dates:
+// key, send time, requested time, name, -, -, number, result code, text.
+void SmsService::results(const httplib::Request& req, httplib::Response& res) {
+    const std::string id = req.get_param_value("id");
+    const std::string from = req.get_param_value("startDate"), to = req.get_param_value("endDate");
+    const int kubun = std::atoi(req.get_param_value("kubun").c_str());
+    const int fail = std::atoi(req.get_param_value("fail").c_str());
+    const int top = std::atoi(req.get_param_value("top").c_str());
+    std::string body;
+    int n = 0;
+    for (const auto& m : messages_) {
+        if (m.value("accountId", "") != id || m.value("state", "") != "sent") continue;
+        const bool lms = m.value("msgType", 0) == 5;
+        const std::string sendTime = m.value("sendTime", "");
+        const bool waiting = !sendTime.empty();
+        const std::string dest = digitsOf(m.value("destPhone", ""));
+        std::string code;
+        if (!waiting) {
+            const auto it = resultCodes_.find(dest);
+            code = it != resultCodes_.end() ? it->second : (lms ? "6600" : "4100");
+        }
+        if ((lms ? 2 : 0) + (waiting ? 1 : 0) != kubun) continue;
+        const std::string requested = waiting ? sendTime : m.value("received", "");
+        const std::string day = requested.substr(0, 10);
+        if (day < from || day > to) continue;
+        const bool ok = code == "4100" || code == "6600";
+        if ((fail == 1 && !ok) || (fail == 2 && (ok || code.empty()))) continue;
+        if (top > 0 && n >= top) break;
+        body += m.value("cmid", "") + "\t" + (waiting ? std::string() : m.value("received", "")) + "\t" + requested +
+                "\t" + m.value("etc1", "") + "\t\t\t" + dest + "\t" + code + "\t" + m.value("msgBody", "") + "\r\n";
+        ++n;
+    }
+    res.set_content(body, "text/plain; charset=utf-8");
 }
 
 void SmsService::install(httplib::Server& srv) {
@@ -277,7 +352,39 @@ void SmsService::install(httplib::Server& srv) {
         reply(res, r);
     }));
 
+    srv.Get("/api/admin/sms/results", guarded("results", [this](const httplib::Request& req, httplib::Response& res) {
+        results(req, res);
+    }));
+
+    // The pages the program opens in the browser.
+    srv.Get("/hoewon/index.asp", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><body><h1>문자 충전</h1><p>충전 페이지입니다.</p></body></html>", "text/html; charset=utf-8");
+    });
+    srv.Get("/remote.htm", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><body><h1>원격지원요청</h1><p>원격지원 페이지입니다.</p></body></html>", "text/html; charset=utf-8");
+    });
+
+    // The picture of a picture message, kept decoded under its name.
+    srv.Post("/api/admin/sms/lms-upload", guarded("lms-upload", [this](const httplib::Request& req, httplib::Response& res) {
+        const json body = json::parse(req.body, nullptr, false);
+        const std::string name = body.is_object() ? str(body, "filename") : std::string();
+        std::string bytes;
+        if (name.empty() || !fromBase64(body.is_object() ? str(body, "data") : std::string(), bytes) || bytes.empty())
+            return reply(res, refusal("filename and data are required"));
+        uploads_[name] = bytes;
+        reply(res, {{"ok", true}});
+    }));
+
     // For the tests: an endpoint's switch, and what the service holds.
+    srv.Get("/test/sms/upload", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(m_);
+        const auto it = uploads_.find(req.get_param_value("name"));
+        if (it == uploads_.end()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(it->second, "image/jpeg");
+    });
     srv.Post("/test/sms/switch", [this](const httplib::Request& req, httplib::Response& res) {
         const json body = json::parse(req.body, nullptr, false);
         if (!body.is_object() || str(body, "endpoint").empty()) {
@@ -301,6 +408,8 @@ void SmsService::install(httplib::Server& srv) {
             for (const auto& [k, v] : a.block.items()) one[k] = v;
             accounts.push_back(one);
         }
-        reply(res, {{"counts", counts_}, {"messages", messages_}, {"accounts", accounts}});
+        json uploads = json::array();
+        for (const auto& [name, bytes] : uploads_) uploads.push_back({{"filename", name}, {"size", bytes.size()}});
+        reply(res, {{"counts", counts_}, {"messages", messages_}, {"accounts", accounts}, {"uploads", uploads}});
     });
 }

@@ -18,7 +18,9 @@ public:
     //   "accessTokens": [...], "oauth": [{"provider", "name", "email"}],
     //   and any of the provider keys}],
     //  "senders": {"<program account id>": ["<number>", ...]},
-    //  "refused": ["<number>", ...]}
+    //  "refused": ["<number>", ...],
+    //  "resultCodes": {"<number>": "<code>"}: delivered messages report 4100
+    //  (SMS) or 6600 (LMS) unless their number is listed here}
     explicit SmsService(const nlohmann::json& fixture);
 
     void install(httplib::Server& srv);
@@ -50,12 +52,15 @@ private:
 
     void send(const httplib::Request& req, httplib::Response& res);
     void cancel(const httplib::Request& req, httplib::Response& res);
+    void results(const httplib::Request& req, httplib::Response& res);
 
     std::mutex m_;
     std::vector<Account> accounts_;
     std::map<std::string, std::vector<std::string>> senders_;
     std::vector<std::string> refused_;
+    std::map<std::string, std::string> resultCodes_;  // number -> the result code of its messages
     std::vector<nlohmann::json> messages_;
+    std::map<std::string, std::string> uploads_;  // picture name -> the decoded bytes
     std::map<std::string, int> counts_;
     std::map<std::string, Switch> switches_;
     int nextCmid_ = 1;

@@ -64,7 +64,9 @@ void jetMid(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, s.mid(qsizetype(start - 1), qsizetype(len)));
 }
 
-// The arguments of instr and instrb: [start,] text, word [, compare].
+// The arguments of instr and instrb: [start,] text, word [, compare]. instrb
+// gives instr's answer: its bytes were those of the two-byte characters, and
+// a byte-wise match across two characters would change a search's result.
 struct InstrArgs {
     qint64 start = 1;
     int text = 0;  // index of the text argument
@@ -103,16 +105,6 @@ void jetInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     instrResult(ctx, text, word, a.start, [&](qsizetype from) {
         return text.indexOf(word, from, binary ? Qt::CaseSensitive : Qt::CaseInsensitive);
     });
-}
-
-// instrb: the same on the bytes of the text's two-byte characters.
-void jetInstrB(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    InstrArgs a;
-    if (!instrArgs(ctx, argc, argv, a)) return;
-    const QString t = textArg(argv[a.text]), w = textArg(argv[a.text + 1]);
-    const QByteArray text(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
-    const QByteArray word(reinterpret_cast<const char*>(w.utf16()), w.size() * 2);
-    instrResult(ctx, text, word, a.start, [&](qsizetype from) { return text.indexOf(word, from); });
 }
 
 QString cstrOf(sqlite3_value* v) {
@@ -202,8 +194,8 @@ void registerJetFunctions(sqlite3* db) {
     static const Fn fns[] = {
         {"val", 1, jetVal},        {"jet_left", 2, jetLeft},  {"jet_right", 2, jetRight},
         {"mid", 2, jetMid},        {"mid", 3, jetMid},        {"instr", 2, jetInstr},
-        {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstrB},
-        {"instrb", 3, jetInstrB},  {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
+        {"instr", 3, jetInstr},    {"instr", 4, jetInstr},    {"instrb", 2, jetInstr},
+        {"instrb", 3, jetInstr},  {"cstr", 1, jetCstr},      {"format", 2, jetFormat},
         {"jet_like", 2, jetLike},  {"like", 2, sqlLike},
     };
     for (const Fn& f : fns)

@@ -42,7 +42,8 @@ private:
         at_.clear();
         gaps_.clear();
         at_.reserve(keys.size());
-        for (int i = 0; i < keys.size(); ++i) at_.insert(keys[i], i);
+        for (int i = 0; i < keys.size(); ++i)
+            if (!at_.contains(keys[i])) at_.insert(keys[i], i);  // the first one wins
         next_ = int(keys.size());
         valid_ = true;
     }

@@ -76,6 +76,17 @@ SheetReader SheetReader::fromBytes(const QByteArray& bytes) {
     return sheet;
 }
 
+bool SheetReader::isError(int row, int column) const { return errors_.contains(key(row, column)); }
+
+void SheetReader::setError(int row, int column) {
+    if (row > kMaxRows || column > kMaxColumns)
+        throw AppError(kNotAWorkbook, QStringLiteral("cell outside the sheet"), QStringLiteral("xl"));
+    if (row < 1 || column < 1) return;
+    errors_.insert(key(row, column));
+    // The row holds a cell, though its text is empty.
+    lastRow_ = std::max(lastRow_, row);
+}
+
 QString numberText(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<qlonglong>(value));

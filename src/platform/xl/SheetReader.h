@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QSet>
 
 namespace xl {
 
@@ -33,9 +34,13 @@ public:
     // The last row that holds a cell, 0 for an empty sheet.
     int lastRow() const { return lastRow_; }
 
+    // A cell holding an error value (a failed formula): its text is "".
+    bool isError(int row, int column) const;
+
     // Used by the two file readers; a cell outside the sheet's limits raises
     // kNotAWorkbook.
     void set(int row, int column, QString value);
+    void setError(int row, int column);
 
     // The cells as bytes and back, for a sheet read in another process;
     // malformed bytes raise kNotAWorkbook.
@@ -46,6 +51,7 @@ private:
     // Only the cells that hold something: a sheet may name far-apart cells.
     QHash<qint64, QString> cells_;
     int lastRow_ = 0;
+    QSet<qint64> errors_;
 };
 
 // Cell texts of numbers, shared by both file kinds.

@@ -30,10 +30,16 @@ struct XlWriter::Book {
     RefusalHandler refused;
     bool constantMemory = false;
 
+    // Long lists write cell after cell in the same look: that one is kept at hand.
+    CellStyle lastStyle;
+    lxw_format* lastFormat = nullptr;
+
     lxw_format* format(const CellStyle& s) {
         if (s.isPlain()) return nullptr;
+        if (lastFormat && s == lastStyle) return lastFormat;
+        lastStyle = s;
         const QString key = styleKey(s);
-        if (lxw_format* f = formats.value(key)) return f;
+        if (lxw_format* f = formats.value(key)) return lastFormat = f;
         lxw_format* f = workbook_add_format(book);
         // "@" is Excel's own text format, which readers know by its number.
         if (s.numFormat == u"@") format_set_num_format_index(f, 49);
@@ -45,7 +51,7 @@ struct XlWriter::Book {
             format_set_bg_color(f, colour(s.fillColor));
         }
         formats.insert(key, f);
-        return f;
+        return lastFormat = f;
     }
 };
 

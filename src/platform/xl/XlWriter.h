@@ -20,6 +20,7 @@ struct CellStyle {
     int fontColor = -1;   // -1 = automatic
     int fillColor = -1;   // a solid fill; -1 = none
     bool isPlain() const { return numFormat.isEmpty() && fontSize == 0 && fontColor < 0 && fillColor < 0; }
+    bool operator==(const CellStyle&) const = default;
 };
 
 class XlWriter {

@@ -256,8 +256,10 @@ SheetReader readXlsx(const QString& path) {
                 if (*v && i >= 0 && i < strings.size()) text = strings[i];
             } else if (std::strcmp(t, "inlineStr") == 0) {
                 text = itemText(child(c, "is"));
-            } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "e") == 0 ||
-                       std::strcmp(t, "d") == 0) {
+            } else if (std::strcmp(t, "e") == 0) {
+                sheet.setError(rowNo, colNo);
+                continue;
+            } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "d") == 0) {
                 text = unescape(v);
             } else if (std::strcmp(t, "b") == 0) {
                 if (*v) text = std::strcmp(v, "0") == 0 ? QStringLiteral("False") : QStringLiteral("True");

@@ -1,23 +1,18 @@
 #include "print/engine/Renderers.h"
 
-#include <QHash>
+#include "print/engine/Registry.h"
 
 namespace Renderers {
 
 namespace {
-QHash<QString, Renderer>& table() {
-    static QHash<QString, Renderer> t;
+Registry<QString, Renderer>& table() {
+    static Registry<QString, Renderer> t;
     return t;
 }
 }  // namespace
 
-void add(const QString& name, Renderer renderer) { table().insert(name, std::move(renderer)); }
-
+void add(const QString& name, Renderer renderer) { table().add(name, std::move(renderer)); }
 void remove(const QString& name) { table().remove(name); }
-
-const Renderer* find(const QString& name) {
-    const auto it = table().constFind(name);
-    return it == table().constEnd() ? nullptr : &*it;
-}
+const Renderer* find(const QString& name) { return table().find(name); }
 
 }  // namespace Renderers

@@ -7,9 +7,14 @@
 #include "platform/sys/Sys.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
+#include "postal/DeliveryCode.h"
+#include "postal/ZipDb.h"
+#include "print/engine/AddressBlock.h"
 #include "print/engine/DocKinds.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
+#include "shared/Account.h"
+#include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/FileDialogs.h"
@@ -21,6 +26,7 @@
 #include "shared/PrintEnv.h"
 #include "shared/SettingsFile.h"
 #include "shared/Twips.h"
+#include "shared/UserInfo.h"
 #include "shared/WaitCursor.h"
 
 #include <QApplication>
@@ -28,6 +34,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +66,17 @@ int settingsKind(int kind) { return kind == dkWindowEnvelope ? dkEnvelopeTwoUp :
 QString photoFile(const QString& name) { return QDir(gAppPath).filePath(QStringLiteral("사진/") + name); }
 
 double pxPerMm() { return printing::kTwipsPerMm / kTwipsPerPixel; }
+
+// The logo box's picture until a logo file is loaded.
+QPixmap placeholderLogo() {
+    QPixmap pic(120, 48);
+    pic.fill(QColor(230, 230, 230));
+    QPainter p(&pic);
+    p.setPen(QColor(120, 120, 120));
+    p.drawRect(0, 0, 119, 47);
+    p.drawText(pic.rect(), Qt::AlignCenter, QStringLiteral("LOGO"));
+    return pic;
+}
 
 void fontMissing(const QString& name, const char* procedure) {
     ErrLog(QStringLiteral("Bomprn"), QString::fromUtf8(procedure), AppError(380, QStringLiteral("Invalid property value")));
@@ -163,7 +182,10 @@ void frmBomPrn::build() {
     xTxt2Dan->hide();
     txtHa = edit(370, 63, 330);
     txtHa->hide();
-    xCmdPicRemove = button(QStringLiteral("그림 제거"), 706, 62, 84);
+    xCmdPicFind = button(QStringLiteral("그림"), 706, 62, 50);
+    xCmdPicFind->setObjectName(QStringLiteral("xCmdPicFind"));
+    xCmdPicFind->setToolTip(QStringLiteral("클릭하면 그림을 선택할 수 있습니다"));
+    xCmdPicRemove = button(QStringLiteral("그림 제거"), 760, 62, 80);
     xCmdPicRemove->hide();
     Text1 = edit(796, 63, 40);
     Text1->hide();
@@ -174,7 +196,10 @@ void frmBomPrn::build() {
     PicWorker->setGeometry(PicFloorOrg->rect());
     xPicLogo = new QLabel(PicWorker);
     xPicLogo->setToolTip(QStringLiteral("마우스로 위치조정이 가능합니다."));
+    xPicLogo->setPixmap(placeholderLogo());
+    xPicLogo->resize(xPicLogo->pixmap().size());
     xPicLogo->hide();
+    xPicLogo->installEventFilter(this);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setGeometry(PicFloorOrg->geometry().right() + 2, 90, 16, PicFloorOrg->height());
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -198,6 +223,10 @@ void frmBomPrn::build() {
         connect(cboFontSize[i], &QComboBox::activated, this, [this, i] { cboFontSize_Click(i); });
     connect(txtTitle, &QLineEdit::returnPressed, this, [this] { drawPage(); });
     connect(txtPage, &QLineEdit::returnPressed, this, [this] { txtPage_Enter(); });
+    connect(xCmdPicFind, &QPushButton::clicked, this, [this] { xCmdPicFind_Click(); });
+    connect(xCmdPicRemove, &QPushButton::clicked, this, [this] { xCmdPicRemove_Click(); });
+    VScroll1->installEventFilter(this);
+    HScroll1->installEventFilter(this);
     txtHa->installEventFilter(this);
     txtPage->installEventFilter(this);
 }
@@ -550,6 +579,35 @@ bool frmBomPrn::eventFilter(QObject* watched, QEvent* e) {
     } else if (watched == txtPage && e->type() == QEvent::MouseButtonDblClick) {
         txtPage_DblClick();
         return true;
+    } else if (watched == VScroll1 && e->type() == QEvent::KeyPress) {
+        VScroll1_KeyDown(static_cast<QKeyEvent*>(e)->key());
+    } else if (watched == HScroll1 && e->type() == QEvent::KeyPress) {
+        HScroll1_KeyDown(static_cast<QKeyEvent*>(e)->key());
+    } else if (watched == xPicLogo) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        switch (e->type()) {
+        case QEvent::MouseButtonDblClick:
+            trap("Bomprn", "xPicLogo_DblClick", [&] { xPicLogo_DblClick(); });
+            return true;
+        case QEvent::MouseButtonPress:
+            dragging_ = m->buttons() == Qt::LeftButton;
+            dragFrom_ = m->position().toPoint();
+            return true;
+        case QEvent::MouseButtonRelease:
+            dragging_ = false;
+            return true;
+        case QEvent::MouseMove:
+            // The left button alone drags the logo over the page picture.
+            trap("Bomprn", "xPicLogo_MouseMove", [&] {
+                if (!dragging_ || m->buttons() != Qt::LeftButton) return;
+                const QPoint to = xPicLogo->pos() + m->position().toPoint() - dragFrom_;
+                const QPoint page(qRound(PicWorker->pageAt.x() * pxPerMm()), qRound(PicWorker->pageAt.y() * pxPerMm()));
+                logoAt = QPointF((to.x() - page.x()) * kTwipsPerPixel, (to.y() - page.y()) * kTwipsPerPixel);
+                placeLogo();
+            });
+            return true;
+        default: break;
+        }
     }
     return QDialog::eventFilter(watched, e);
 }
@@ -739,4 +797,102 @@ void frmBomPrn::done(int result) {
     // The close button, the close box and Esc all end here.
     if (!unloaded_) trap("Bomprn", "cmdexit_Click", [&] { Form_Unload(); });
     QDialog::done(result);
+}
+
+void frmBomPrn::psAddressBlock() {
+    if (!gRsWork) {
+        RecipientLines = {};
+        return;
+    }
+    RecipientLines = composeAddressBlock(*gRsWork, [this](int box) { return page.host && page.host->isTelField(box); });
+}
+
+QString frmBomPrn::pfJBCode(const QString& zip) const {
+    const PrintKindOptions* options = gPrintWindows.frmPrint;
+    if (!options) return {};
+    const auto it = options->JBApi.constFind(QStringLiteral("Z") + QString(zip).remove(u'-'));
+    if (it == options->JBApi.constEnd()) return {};
+    QString text = *it;
+    const qsizetype bar = text.indexOf(u'|');
+    if (bar >= 0) text = text.mid(bar + 1);
+    return text.trimmed();
+}
+
+void frmBomPrn::psJBCodePrint(float x, float y, short dy, const QString& zip) {
+    const PrintKindOptions* options = gPrintWindows.frmPrint;
+    if (!options || options->xChkJBCodeTag != QStringLiteral("OK")) return;
+    try {
+        const QString key = zip.trimmed().remove(u'-');
+        gRsJbCode.Seek(QStringLiteral("="), {key});
+        // The display text is what the record keeps in 참고12 after the office and "|".
+        QString text = gRsJbCode.NoMatch() ? pfJBCode(zip.trimmed()) : DeliveryCode::text(gRsJbCode).section(u'|', 1);
+        if (text.isEmpty()) return;
+        draw.psFontBold(!AccountLists::on(AccountLists::Switch::RegularDeliveryCode, gUserId, gUserInfo[0]));
+        if (gDocKind != dkGiro) {
+            short size = static_cast<short>(Val(cboFontSize[4]->currentText()));
+            draw.psFontSize(size);
+        }
+        draw.psPrintAt(y + dy, x, text);
+        draw.psFontBold(false);
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Bomprn"), QStringLiteral("psJBCodePrint"), e);
+    }
+}
+
+void frmBomPrn::xCmdPicFind_Click() {
+    if (xPicLogo->isHidden()) {
+        xPicLogo->show();
+        xCmdPicRemove->show();
+        CmdPrint->setFocus();
+        return;
+    }
+    passOver([&] { QDir(gAppPath).mkpath(QStringLiteral("사진")); });
+    QString start = QDir::homePath();
+    passOver([&] {
+        const QString last = photoFile(QStringLiteral("Logo.opt"));
+        if (SettingsFile::exists(last)) start = SettingsFile::readLines(last).value(0);
+    });
+    QString chosen;
+    passOver([&] {
+        chosen = publicClass().FileOpenDlgRet(QStringLiteral("파일 열기"), 0, 1,
+                                              QStringLiteral("(*.jpg)|*.jpg|(*.gif)|*.gif|(*.bmp)|*.bmp"), start);
+    });
+    if (chosen.isEmpty()) return;
+    if (!QFile::exists(chosen)) {
+        CmdPrint->setFocus();
+        return;
+    }
+    const QString logo = photoFile(QStringLiteral("Logo%1").arg(settingsKind(gDocKind)));
+    passOver([&] {
+        // Choosing the kind's own copy leaves it as it is.
+        if (QFileInfo(chosen).canonicalFilePath() == QFileInfo(logo).canonicalFilePath()) return;
+        QFile::remove(logo);
+        QFile::copy(chosen, logo);
+    });
+    passOver([&] {
+        const QPixmap pic(logo);
+        if (pic.isNull()) return;
+        xPicLogo->setPixmap(pic);
+        xPicLogo->resize(pic.size());
+    });
+    passOver([&] { SettingsFile::writeLines(photoFile(QStringLiteral("Logo.opt")), {chosen}); });
+    CmdPrint->setFocus();
+}
+
+void frmBomPrn::xPicLogo_DblClick() { xCmdPicFind_Click(); }
+
+void frmBomPrn::xCmdPicRemove_Click() {
+    trap("Bomprn", "xCmdPicRemove_Click", [&] {
+        xPicLogo->hide();
+        xCmdPicRemove->hide();
+        CmdPrint->setFocus();
+    });
+}
+
+void frmBomPrn::VScroll1_KeyDown(int key) {
+    if (key == Qt::Key_Left || key == Qt::Key_Right) HScroll1->setFocus();
+}
+
+void frmBomPrn::HScroll1_KeyDown(int key) {
+    if (key == Qt::Key_Up || key == Qt::Key_Down) VScroll1->setFocus();
 }

@@ -78,6 +78,7 @@ public:
     QLineEdit* Text1 = nullptr;     // the giro vertical offset, hidden
     QLabel* xPicLogo = nullptr;     // the envelope kinds' logo, on the page picture
     QPushButton* xCmdPicRemove = nullptr;
+    QPushButton* xCmdPicFind = nullptr;
 
     // --- what the renderers and the page model work with
     printing::PreviewSurface picture;
@@ -89,6 +90,8 @@ public:
     QString GiroTopMargin = QStringLiteral("0");
     // The logo's place on the page picture, in twips.
     QPointF logoAt;
+    // The recipient block of the member composed last (psAddressBlock).
+    std::array<QString, 6> RecipientLines;
 
     // --- handlers
     void Form_Load();
@@ -109,6 +112,16 @@ public:
     void cboFontSize_Click(int index);
     void txtPage_Enter();
     void txtPage_DblClick();
+    // The recipient block of gRsWork's current member into RecipientLines.
+    void psAddressBlock();
+    // The delivery code of zip at (x, y + dy) when delivery codes were asked for.
+    void psJBCodePrint(float x, float y, short dy, const QString& zip);
+    QString pfJBCode(const QString& zip) const;
+    void xCmdPicFind_Click();
+    void xPicLogo_DblClick();
+    void xCmdPicRemove_Click();
+    void VScroll1_KeyDown(int key);
+    void HScroll1_KeyDown(int key);
     // DrawScreen on the current surface, the controls copied in first.
     void drawPage();
 
@@ -139,6 +152,8 @@ private:
     bool laidOut_ = false;
     bool firstActivation_ = false;
     bool unloaded_ = false;
+    QPoint dragFrom_;  // where the left button took the logo
+    bool dragging_ = false;
     std::unique_ptr<dao::Database> carryDb_;
     std::unique_ptr<dao::Recordset> carryRs_;
 };

@@ -77,23 +77,29 @@ struct MemberYear {
 };
 
 // One read of the work year's rows instead of twelve look-ups per member;
-// the key is unique, so each member and month has at most one row.
+// the key is unique, so each member and month has at most one row. Each row
+// comes as two numbers (member and month; amount and paid state), which
+// keeps the read of a long year short.
 QHash<qint64, MemberYear> duesOfYear(int year) {
     QHash<qint64, MemberYear> all;
-    qint64 last = 0;
+    qint64 last = -1;
     MemberYear* m = nullptr;
     gDbMember.ForEachRow(
-        QStringLiteral("SELECT 회원번호, 월, 금액, 납입여부 FROM 금액 WHERE 년도 = ? AND 월 >= 0 AND 월 <= 11"), {year},
-        [&](const QVariantList& v) {
+        QStringLiteral("SELECT 회원번호 * 16 + 월, round(ifnull(금액, 0)) * 2 + "
+                       "(CASE WHEN 납입여부 = 0 THEN 0 ELSE 1 END) FROM 금액 "
+                       "WHERE 년도 = ? AND 월 >= 0 AND 월 <= 11"),
+        {year}, [&](const QVariantList& v) {
+            const qint64 key = v[0].toLongLong();
+            const qint64 member = key >> 4;
             // A member's rows mostly follow each other.
-            const qint64 member = v[0].toLongLong();
             if (!m || member != last) {
                 m = &all[member];
                 last = member;
             }
-            const int month = v[1].toInt();
-            m->amount[month] = ReportCells::wholeAmount(v[2]);
-            m->state[month] = ReportCells::isPaid(v[3]) ? 2 : 1;
+            const qint64 packed = v[1].toLongLong();
+            const int month = int(key & 15);
+            m->amount[month] = qint32(packed >> 1);
+            m->state[month] = (packed & 1) ? 2 : 1;
         });
     return all;
 }

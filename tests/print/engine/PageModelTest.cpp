@@ -1,6 +1,6 @@
 #include "print/engine/PageModel.h"
 
-#include "PlainWindows.h"
+#include "PlainPrintWindows.h"
 #include "TestSupport.h"
 #include "platform/printing/RecordingSurface.h"
 #include "platform/text/Cp949.h"
@@ -16,11 +16,6 @@ using printing::Orientation;
 using printing::PageSetup;
 
 namespace {
-
-struct CountHost : PrintHost {
-    long count = 0;
-    long selectedCount() const override { return count; }
-};
 
 class PageModelTest : public ::testing::Test {
 public:

@@ -2,7 +2,7 @@
 
 #include "LayoutCheck.h"
 #include "PdfReader.h"
-#include "PlainWindows.h"
+#include "PlainPrintWindows.h"
 #include "ScriptedFileDialog.h"
 #include "TestSupport.h"
 #include "platform/dao/Dao.h"
@@ -12,7 +12,10 @@
 #include "platform/text/Cp949.h"
 #include "print/engine/DocKinds.h"
 #include "print/engine/PrintHost.h"
+#include "platform/printing/RecordingSurface.h"
+#include "postal/ZipDb.h"
 #include "print/engine/Renderers.h"
+#include "shared/Account.h"
 #include "shared/AppTitle.h"
 #include "shared/GiroCarryOver.h"
 #include "shared/GmSys.h"
@@ -21,6 +24,7 @@
 #include "shared/SettingsFile.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -34,11 +38,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CountHost : PrintHost {
-    long count = 0;
-    long selectedCount() const override { return count; }
-};
 
 // A list renderer: the items of the page, one line each.
 void listRenderer(RenderContext& c) {
@@ -500,4 +499,207 @@ TEST_F(frmBomPrnTest, TheWindowShowsEverythingUnclipped) {
     w->Option1_Click(2);
     EXPECT_THAT(layout::problems(w.get(), {{w->txtPg[0], w->Option1[2]}, {w->txtPg[1], w->Option1[2]}}),
                 ::testing::IsEmpty());
+}
+
+namespace {
+
+// A delivery-code table and a member list of two for the addressed kinds.
+class AddressedPreviewTest : public frmBomPrnTest {
+protected:
+    AddressedPreviewTest() {
+        gDbZip = dao::Database::Create(home.file("zipcode.mdb"));
+        gDbZip.Append(ZipDb::jbCodeTable());
+        gDbZip.Execute("INSERT INTO JBCode VALUES ('03154', '101', ' 중앙 ', '202', '종로 ', '03', '2560')");
+        gDbZip.Execute("INSERT INTO JBCode VALUES ('04000', '111', '', '222', '마포', '04', '1000')");
+        gRsJbCode = gDbZip.OpenRecordset("JBCode", dao::RecordsetType::Table);
+        gRsJbCode.setIndex("PrimaryKey");
+        members = dao::Database::Create(home.file("m.mdb"));
+        members.Execute("CREATE TABLE 회원명부 (일자 TEXT, 성명 TEXT, 직책 TEXT, 주소11 TEXT, 주소12 TEXT, 우편번호1 TEXT, "
+                        "주소21 TEXT, 주소22 TEXT, 우편번호2 TEXT, 회사명 TEXT, 배달장소 TEXT, 인쇄추가 TEXT)");
+        members.Execute("INSERT INTO 회원명부 VALUES ('', '가나다', '회장', '서울 종로', '1가', '03154', '', '', '', "
+                        "'한빛', '0', '1')");
+        members.Execute("INSERT INTO 회원명부 VALUES ('', '라마', '', '', '', '', '서울 마포', '2가', '04000', "
+                        "'', '1', '1')");
+        list = members.OpenRecordset("Select * from 회원명부", dao::RecordsetType::Dynaset);
+        gRsWork = &list;
+        options.xChkJBCodeTag = "OK";
+        gLineItem = PrintEnvDefaults::lineItem;
+        gAddrLines = PrintEnvDefaults::addrLines;
+        // Kind 7: each member's block and delivery code, two a page.
+        Renderers::add("Print7", [](RenderContext& c) {
+            if (c.draw.PreviewMode) c.draw.PicWorker->clear();
+            short size = 10;
+            c.draw.setFontName(QStringLiteral("굴림체"));
+            for (int i = 0; i < 2; ++i) {
+                gRsWork->setAbsolutePosition((int(c.page.CurPage) - 1) * 2 + i);
+                c.preview->psAddressBlock();
+                c.draw.psFontSize(size);
+                for (int s = 0; s < 6; ++s) c.draw.psPrintAt(30 + 120 * i + 8 * s, 30, c.preview->RecipientLines[s]);
+                c.preview->psJBCodePrint(100, 30 + 120 * i + 40, 5, c.preview->RecipientLines[5].trimmed());
+            }
+        });
+        putSend.man = "2";
+        gPrintWindows.frmPutSend = &putSend;
+    }
+    ~AddressedPreviewTest() override {
+        Renderers::remove("Print7");
+        gRsWork = nullptr;
+        list.Close();
+        members.Close();
+        gRsJbCode.Close();
+        gDbZip.Close();
+        gUserId.clear();
+    }
+    dao::Database members;
+    dao::Recordset list;
+    PlainEnvelope putSend;
+};
+
+}  // namespace
+
+TEST_F(AddressedPreviewTest, EachMembersBlockAndDeliveryCodeReachThePdf) {
+    auto w = open(dkEnvelopeTwoUp, 2);
+    EXPECT_EQ(w->RecipientLines[4], QStringLiteral("라 마  귀 하"));  // the member composed last, untitled at home
+    const QString pdf = out.filePath("envelopes.pdf");
+    w->printRun([pdf](printing::PrinterSurface& p) { p.setPdfFile(pdf); });
+    const QStringList words = pdfPageWords(pdf, 1);
+    for (const char* word : {"서울", "종로", "한빛", "가", "나", "다", "회장", "귀", "하", "03154", "101(중앙)",
+                             "202(종로)", "03", "2560", "마포", "04000", "111()", "222(마포)"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
+    // 5 mm below the given y, in list 4's size, bold off afterwards.
+    for (const PdfWord& word : pdfWords(pdf))
+        if (word.text == QStringLiteral("101(중앙)")) EXPECT_NEAR(word.mm.top(), 30 + 40 + 5, 0.5);
+    EXPECT_FALSE(w->picture.state().bold);
+}
+
+TEST_F(AddressedPreviewTest, TheDeliveryCodeOnlyWhenAskedAndFound) {
+    auto w = open(dkEnvelopeTwoUp, 2);
+    printing::RecordingSurface rec;
+    w->draw.PicWorker = &rec;
+    short size = 14;
+    w->draw.psFontSize(size);
+    const auto printed = [&] {
+        QStringList t;
+        for (const auto& c : rec.only(printing::RecordedCall::Text)) t << c.text;
+        return t;
+    };
+    options.xChkJBCodeTag.clear();
+    w->psJBCodePrint(10, 10, 5, "03154");
+    EXPECT_TRUE(printed().isEmpty());
+    options.xChkJBCodeTag = "OK";
+    w->psJBCodePrint(10, 10, 0, "99999");  // nowhere
+    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_EQ(rec.state().fontSize, 14);
+    w->psJBCodePrint(10, 10, 5, " 031-54 ");
+    ASSERT_EQ(printed(), QStringList{"101(중앙) 202(종로) 03 2560"});
+    const printing::RecordedCall call = rec.calls.back();
+    EXPECT_TRUE(call.state.bold);
+    EXPECT_FLOAT_EQ(call.at.top(), 15 * 56.7f);
+    EXPECT_EQ(call.state.fontSize, w->cboFontSize[4]->currentText().toInt());
+    EXPECT_FALSE(rec.state().bold);
+    // From the lookup list: after its "|", trimmed; whole without one; nothing after a final "|".
+    options.JBApi = {{"Z12345", "0001| 중앙 202 "}, {"Z23456", " 통째로 "}, {"Z34567", "0002|"}};
+    rec.calls.clear();
+    for (const char* zip : {"123-45", "23456", "34567"}) w->psJBCodePrint(10, 10, 0, zip);
+    EXPECT_EQ(printed(), (QStringList{"중앙 202", "통째로"}));
+    EXPECT_EQ(w->pfJBCode("123-45"), QStringLiteral("중앙 202"));
+    EXPECT_EQ(w->pfJBCode("77777"), QString());
+    // pinetv2284 prints regular; giro slips keep the caller's size.
+    gUserId = "pinetv2284";
+    gDocKind = dkGiro;
+    size = 9;
+    w->draw.psFontSize(size);
+    w->psJBCodePrint(10, 10, 0, "04000");
+    EXPECT_FALSE(rec.calls.back().state.bold);
+    EXPECT_EQ(rec.calls.back().state.fontSize, 9);
+    // A table that is not open: logged, nothing printed.
+    gRsJbCode.Close();
+    rec.calls.clear();
+    w->psJBCodePrint(10, 10, 0, "04000");
+    EXPECT_TRUE(printed().isEmpty());
+    EXPECT_TRUE(Cp949::decode(home.read("Log/20260501.log")).contains("\tBomprn\tpsJBCodePrint\t"));
+    w->draw.PicWorker = &w->picture;
+}
+
+TEST_F(frmBomPrnTest, ALogoIsPickedDraggedAndComesBackInPlace) {
+    ScriptedFileDialog files;
+    const QString gif = out.filePath("logo.gif");
+    // A 40 × 20 GIF (Qt writes no GIF).
+    const QByteArray gifBytes = QByteArray::fromHex(
+        "47494638396128001400f00000ff000000000021f90400000000002c000000002800140000021a848fa9cbed0fa39cb4da8bb3"
+        "debcfb0f86e24896e689a6ea8a15003b");
+    {
+        QFile f(gif);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(gifBytes);
+    }
+    PlainEnvelope card;
+    gPrintWindows.frmCard = &card;
+    {
+        auto w = open(dkEnvelopeLetter, 1);
+        EXPECT_TRUE(w->xPicLogo->isHidden());
+        EXPECT_TRUE(w->xCmdPicFind->isVisible());
+        w->xCmdPicFind->click();  // a hidden logo is shown, no dialog
+        EXPECT_TRUE(w->xPicLogo->isVisible());
+        EXPECT_TRUE(w->xCmdPicRemove->isVisible());
+        EXPECT_TRUE(files.shown.empty());
+        files.cancel();
+        w->xCmdPicFind->click();
+        ASSERT_EQ(files.shown.size(), 1u);
+        EXPECT_EQ(files.shown[0].title, QStringLiteral("파일 열기"));
+        EXPECT_EQ(files.shown[0].initialDir, QDir::homePath());
+        EXPECT_FALSE(QFile::exists(home.file("사진/Logo.opt")));
+        files.choose(gif);
+        w->xCmdPicFind->click();
+        EXPECT_EQ(home.read("사진/Logo9"), gifBytes);
+        EXPECT_EQ(SettingsFile::readLines(home.file("사진/Logo.opt")), QStringList{gif});
+        EXPECT_EQ(w->xPicLogo->size(), QSize(40, 20));
+        // The right button, or both, do not move it; the left alone does.
+        const QPoint start = w->xPicLogo->pos();
+        QTest::mousePress(w->xPicLogo, Qt::RightButton, {}, QPoint(5, 5));
+        QMouseEvent rightMove(QEvent::MouseMove, QPointF(25, 25), QPointF(), Qt::NoButton, Qt::RightButton, {});
+        QApplication::sendEvent(w->xPicLogo, &rightMove);
+        QMouseEvent both(QEvent::MouseMove, QPointF(25, 25), QPointF(), Qt::NoButton,
+                         Qt::LeftButton | Qt::RightButton, {});
+        QApplication::sendEvent(w->xPicLogo, &both);
+        EXPECT_EQ(w->xPicLogo->pos(), start);
+        QTest::mouseRelease(w->xPicLogo, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mousePress(w->xPicLogo, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent leftMove(QEvent::MouseMove, QPointF(25, 15), QPointF(), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(w->xPicLogo, &leftMove);
+        QTest::mouseRelease(w->xPicLogo, Qt::LeftButton, {}, QPoint(25, 15));
+        EXPECT_EQ(w->xPicLogo->pos(), start + QPoint(20, 10));
+        EXPECT_EQ(w->logoAt, QPointF(300, 150));
+        // The next dialog starts where the last file was.
+        files.cancel();
+        w->xCmdPicFind->click();
+        EXPECT_EQ(files.shown.back().initialDir, gif);
+        // Choosing the kind's own copy leaves it intact.
+        files.choose(home.file("사진/Logo9"));
+        w->xCmdPicFind->click();
+        EXPECT_FALSE(home.read("사진/Logo9").isEmpty());
+    }
+    EXPECT_EQ(SettingsFile::readLines(home.file("사진/LogoPic9.opt")), (QStringList{"300", "150", "1"}));
+    auto again = open(dkEnvelopeLetter, 1);
+    EXPECT_TRUE(again->xPicLogo->isVisible());
+    EXPECT_EQ(again->logoAt, QPointF(300, 150));
+    EXPECT_EQ(again->xPicLogo->pos(), QPoint(20, 10));
+    EXPECT_EQ(again->xPicLogo->size(), QSize(40, 20));
+    again->xCmdPicRemove->click();
+    EXPECT_TRUE(again->xPicLogo->isHidden());
+    EXPECT_TRUE(again->xCmdPicRemove->isHidden());
+}
+
+TEST_F(frmBomPrnTest, ArrowKeysCrossBetweenTheScrollBars) {
+    auto w = open(dkAddrTable, 1);
+    w->activateWindow();
+    w->VScroll1->setFocus();
+    QTest::keyClick(w->VScroll1, Qt::Key_Left);
+    EXPECT_TRUE(w->HScroll1->hasFocus());
+    QTest::keyClick(w->HScroll1, Qt::Key_Up);
+    EXPECT_TRUE(w->VScroll1->hasFocus());
+    QTest::keyClick(w->VScroll1, Qt::Key_Right);
+    EXPECT_TRUE(w->HScroll1->hasFocus());
+    QTest::keyClick(w->HScroll1, Qt::Key_Down);
+    EXPECT_TRUE(w->VScroll1->hasFocus());
 }

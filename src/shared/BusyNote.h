@@ -1,6 +1,7 @@
 #pragma once
-// The hourglass and the progress note "입금처리중..." of the deposit imports,
-// for as long as the job runs, however it ends.
+// The hourglass and the progress note "입금처리중..." of the deposit imports
+// and the automatic-transfer marking, for as long as the job runs, however it
+// ends.
 #include "shared/frmMsg.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
-// The settings windows as plain values, for the page model's tests.
+// The settings windows and the main screen as plain values, for the print
+// engine and renderer tests.
+#include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
 
 #include <array>
@@ -68,4 +70,24 @@ struct PlainViri : ViriWindow {
     bool xChkOld() const override { return old; }
     bool ocr = false;
     bool xOptOcr(int index) const override { return index == 1 && ocr; }
+};
+
+// A main screen of a selection count and nothing else.
+struct CountHost : PrintHost {
+    long count = 0;
+    dao::Recordset none;
+    QString tag;
+    long selectedCount() const override { return count; }
+    QVector<dao::Bookmark> selection() const override { return {}; }
+    dao::Recordset& listRecordset() override { return none; }
+    int listPosition() const override { return -1; }
+    void moveList(int) override {}
+    SqlCond listQuery() const override { return {}; }
+    bool selectAllForPrint() const override { return false; }
+    QString printTag() const override { return tag; }
+    void setPrintTag(const QString& t) override { tag = t; }
+    void showListViews(bool) override {}
+    void hideGroupList() override {}
+    QList<int> telFields;
+    bool isTelField(int box) const override { return telFields.contains(box); }
 };

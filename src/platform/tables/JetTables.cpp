@@ -1,0 +1,165 @@
+// Jet databases (.mdb, .accdb) through mdbtools' libmdb. Jet 4 text is
+// UCS-2, which libmdb gives as UTF-8; Jet 3 text is code page 949, which we
+// have libmdb hand over byte for byte (as Latin-1) and decode ourselves.
+#include "platform/tables/Tables.h"
+#include "platform/text/Cp949.h"
+#include "platform/xl/SheetReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdlib>
+#include <mdbtools.h>
+#include <vector>
+
+namespace tables {
+namespace {
+
+ColumnType typeOf(int t) {
+    switch (t) {
+    case MDB_BOOL: return ColumnType::Boolean;
+    case MDB_BYTE:
+    case MDB_INT: return ColumnType::Integer;
+    case MDB_LONGINT: return ColumnType::Long;
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_NUMERIC: return ColumnType::Double;
+    case MDB_DATETIME: return ColumnType::Date;
+    case MDB_TEXT: return ColumnType::Text;
+    case MDB_MEMO: return ColumnType::Memo;
+    case MDB_BINARY:
+    case MDB_OLE: return ColumnType::Binary;
+    default: return ColumnType::Other;
+    }
+}
+
+// Memo values longer than this are cut; member memos are far shorter.
+constexpr size_t kBindSize = 65536;
+
+class JetTables : public TableFile {
+public:
+    explicit JetTables(const QString& path) : path_(path) {
+        // Read at open time by libmdb; only the Jet 3 conversion uses it.
+        ::setenv("MDB_JET3_CHARSET", "ISO-8859-1", 1);
+        mdb_ = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+        if (!mdb_) raiseUnreadable(path);
+        jet3_ = IS_JET3(mdb_);
+        // A file cut short reads as fewer tables, not as an error, in libmdb.
+        if (QFileInfo(path).size() % mdb_->fmt->pg_size != 0) {
+            mdb_close(mdb_);
+            mdb_ = nullptr;
+            raiseUnreadable(path);
+        }
+        mdb_set_bind_size(mdb_, kBindSize);
+        mdb_set_date_fmt(mdb_, "%Y-%m-%d %H:%M:%S");
+        if (!mdb_read_catalog(mdb_, MDB_TABLE)) {
+            mdb_close(mdb_);
+            mdb_ = nullptr;
+            raiseUnreadable(path);
+        }
+        for (unsigned i = 0; i < mdb_->num_catalog; ++i) {
+            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb_->catalog, i));
+            if (entry->object_type != MDB_TABLE) continue;
+            entries_.push_back(entry);
+            tables_.push_back({text(entry->object_name), mdb_is_system_table(entry) != 0});
+        }
+    }
+    ~JetTables() override {
+        if (mdb_) mdb_close(mdb_);
+    }
+
+    QVector<Table> tables() const override { return tables_; }
+
+    QVector<Column> columns(const QString& table) override {
+        Def def = read(table);
+        QVector<Column> out;
+        for (unsigned i = 0; i < def.t->num_cols; ++i) {
+            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def.t->columns, i));
+            const ColumnType type = typeOf(col->col_type);
+            // Jet 4 keeps text sizes in bytes of UCS-2.
+            int size = type == ColumnType::Text ? col->col_size : 0;
+            if (type == ColumnType::Text && !jet3_) size /= 2;
+            out.push_back({text(col->name), type, size});
+        }
+        return out;
+    }
+
+    void readRows(const QString& table, const RowSink& sink) override {
+        Def def = read(table);
+        const unsigned n = def.t->num_cols;
+        std::vector<std::vector<char>> buffers(n, std::vector<char>(kBindSize + 1));
+        std::vector<int> lengths(n);
+        std::vector<ColumnType> types(n);
+        for (unsigned i = 0; i < n; ++i) {
+            auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def.t->columns, i));
+            types[i] = typeOf(col->col_type);
+            mdb_bind_column(def.t, static_cast<int>(i) + 1, buffers[i].data(), &lengths[i]);
+        }
+        mdb_rewind_table(def.t);
+        Row row(static_cast<int>(n));
+        while (mdb_fetch_row(def.t)) {
+            for (unsigned i = 0; i < n; ++i) {
+                if (lengths[i] <= 0 || types[i] == ColumnType::Binary) {
+                    row[i] = QVariant();
+                    continue;
+                }
+                const QByteArray raw(buffers[i].data(), std::min<int>(lengths[i], kBindSize));
+                row[i] = value(types[i], raw);
+            }
+            if (!sink(row)) break;
+        }
+    }
+
+private:
+    struct Def {
+        MdbTableDef* t = nullptr;
+        Def() = default;
+        Def(const Def&) = delete;
+        Def(Def&& o) noexcept : t(o.t) { o.t = nullptr; }
+        ~Def() {
+            if (t) mdb_free_tabledef(t);
+        }
+    };
+
+    Def read(const QString& table) {
+        for (int i = 0; i < tables_.size(); ++i) {
+            if (tables_[i].name != table) continue;
+            Def d;
+            d.t = mdb_read_table(entries_[i]);
+            if (!d.t || !mdb_read_columns(d.t)) raiseUnreadable(path_, table);
+            return d;
+        }
+        raiseUnreadable(path_, table);
+    }
+
+    QString text(const char* utf8) const { return text(QByteArray(utf8)); }
+    QString text(const QByteArray& utf8) const {
+        const QString s = QString::fromUtf8(utf8);
+        return jet3_ ? Cp949::decode(s.toLatin1()) : s;
+    }
+
+    QVariant value(ColumnType type, const QByteArray& raw) const {
+        switch (type) {
+        case ColumnType::Double: {
+            bool ok = false;
+            const double d = raw.toDouble(&ok);
+            return ok ? xl::numberText(d) : QString::fromLatin1(raw);
+        }
+        case ColumnType::Date: return dateText(QString::fromLatin1(raw));
+        case ColumnType::Boolean: return raw == "1" ? QStringLiteral("True") : QStringLiteral("False");
+        default: return text(raw);
+        }
+    }
+
+    QString path_;
+    MdbHandle* mdb_ = nullptr;
+    bool jet3_ = false;
+    std::vector<MdbCatalogEntry*> entries_;
+    QVector<Table> tables_;
+};
+
+}  // namespace
+
+std::unique_ptr<TableFile> openJet(const QString& path) { return std::make_unique<JetTables>(path); }
+
+}  // namespace tables

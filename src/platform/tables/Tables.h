@@ -1,0 +1,83 @@
+#pragma once
+// Read-only access to a file of tables brought in for import: a Jet database
+// (.mdb, .accdb), a dBASE table (.dbf) or one of our own member files. The
+// kind is taken from the file's first bytes, never from its name.
+//
+// Values come as text or Null (a null QVariant): text as stored, a number in
+// plain decimal ("6234", "0.5"), a date as "yyyy-mm-dd" with " hh:mm:ss"
+// after it only when it has a time of day, a yes/no column as "True"/"False".
+//
+// A file that cannot be read (missing, truncated, damaged, no such kind)
+// raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file.
+//
+// Jet and dBASE files are read by the child process hoewon-tables, under a
+// memory limit and a time limit: whatever the file does to the reader, the
+// program only sees kUnreadable. Our own member files are read here.
+#include "platform/AppError.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+namespace tables {
+
+inline constexpr int kUnreadable = 1004;
+[[noreturn]] void raiseUnreadable(const QString& path, const QString& detail = {});
+
+enum class Kind { Unknown, Jet, Dbf, Sqlite };
+Kind kindOf(const QString& path);
+
+enum class ColumnType { Text, Memo, Boolean, Integer, Long, Double, Date, Binary, Other };
+
+struct Column {
+    QString name;
+    ColumnType type = ColumnType::Text;
+    int size = 0;  // text: characters (bytes for dBASE); 0 when none
+};
+
+struct Table {
+    QString name;
+    bool system = false;  // the engine's own tables
+};
+
+using Row = QVector<QVariant>;
+// Called for each row in stored order; return false to stop.
+using RowSink = std::function<bool(const Row&)>;
+
+class TableFile {
+public:
+    virtual ~TableFile() = default;
+    // In the order the file lists them.
+    virtual QVector<Table> tables() const = 0;
+    // kUnreadable for a name the file does not hold.
+    virtual QVector<Column> columns(const QString& table) = 0;
+    virtual void readRows(const QString& table, const RowSink& sink) = 0;
+    // Reads every row (small files and tests).
+    QVector<Row> allRows(const QString& table);
+};
+
+std::unique_ptr<TableFile> open(const QString& path);
+
+// The child's side: the same readers in this process, and the reply it
+// writes for a table ("" for the list alone; withRows adds the rows).
+std::unique_ptr<TableFile> openInProcess(const QString& path);
+void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows);
+inline constexpr int kChildMemoryMb = 1024;
+// How long the child may go without a word before it is ended.
+void setChildTimeoutMs(int ms);
+// The reader program: $HOEWON_TABLES_READER, else hoewon-tables beside the
+// program, else the one of this build.
+QString readerProgram();
+
+// Parts of open(), one per kind.
+std::unique_ptr<TableFile> openJet(const QString& path);
+std::unique_ptr<TableFile> openDbf(const QString& path);
+std::unique_ptr<TableFile> openSqlite(const QString& path);
+
+// "yyyy-mm-dd hh:mm:ss" without a midnight time.
+QString dateText(const QString& dateTime);
+
+}  // namespace tables

@@ -1,0 +1,119 @@
+#include "print/engine/AddressBlock.h"
+
+#include "platform/dao/Dao.h"
+#include "shared/Account.h"
+#include "shared/AccountLists.h"
+#include "shared/PrintEnv.h"
+#include "shared/UserInfo.h"
+
+using AccountLists::Switch;
+
+namespace {
+
+// The member row as the block reads it: by position 0..33 or by name.
+class Row {
+public:
+    explicit Row(dao::Recordset& rs) : rs_(rs) {}
+    QString at(int position) const {
+        if (position < 0 || position > 33) return {};
+        try {
+            return rs_.Fields(position).Value().toString();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    QString named(const char* name) const {
+        try {
+            return rs_.Fields(QString::fromUtf8(name)).Value().toString();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    bool isNull(const char* name) const {
+        try {
+            return rs_.Fields(QString::fromUtf8(name)).Value().isNull();
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
+
+private:
+    dao::Recordset& rs_;
+};
+
+}  // namespace
+
+QString spacedName(const QString& name) {
+    if (name.size() > 4) return name;
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i > 0) out += u' ';
+        out += name[i];
+    }
+    return out;
+}
+
+RecipientBlock composeAddressBlock(dao::Recordset& rs, const std::function<bool(int)>& telField) {
+    const Row row(rs);
+    const QString where = row.named("배달장소");
+    const bool home = where == u"1";
+    const bool companyAllowed = !row.isNull("배달장소") && where == u"0" && row.named("인쇄추가") != u"0";
+    const QString organisation = gUserInfo[0];
+    const auto isTel = [&](int c) {
+        if (c < 0 || c > 19 || !telField) return false;
+        try {
+            return telField(c);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const auto company = [&](bool suffix) {
+        if (!companyAllowed) return QString();
+        QString line = row.named("회사명");
+        if (suffix && AccountLists::on(Switch::CompanyMemberSuffix, gUserId, organisation)) line += QStringLiteral(" 회원");
+        return line;
+    };
+    const auto addressLine = [&](int c) {
+        switch (c) {
+        case 3: case 6: return row.named(home ? "주소21" : "주소11");
+        case 4: case 7: return row.named(home ? "주소22" : "주소12");
+        case 9: return company(true);
+        }
+        return row.at(c);
+    };
+
+    RecipientBlock b;
+    b[0] = addressLine(gLineItem[0]);
+    b[1] = addressLine(gLineItem[1]);
+    if (gAddrLines == 1 || gAddrLines == 2) b[2] = gLineItem[2] == 9 ? company(true) : row.at(gLineItem[2]);
+    if (gAddrLines == 2) {
+        const int c = gLineItem[3];
+        if (c == 9) {
+            b[3] = company(false);
+        } else if (isTel(c)) {
+            const QString value = row.at(c);
+            if (!value.isEmpty()) b[3] = QStringLiteral("☎ ") + value;
+            else if (c == 10 && isTel(14) && !row.at(14).isEmpty()) b[3] = QStringLiteral("☎ ") + row.at(14);
+        } else {
+            b[3] = row.at(c);
+        }
+    }
+    if (gLineItem[4] == 1) {
+        const QString n = spacedName(row.named("성명"));
+        const QString t = row.named("직책");
+        const bool titled = (where == u"0" || AccountLists::on(Switch::TitleOnHomeAddress, gUserId, organisation)) &&
+                            gNoTitle == 0;
+        QString line = n;
+        if (titled) {
+            if (gTitleRight != 0) line = n.isEmpty() ? t : n + u' ' + t;
+            else line = t.isEmpty() ? n : t + u' ' + n;
+        }
+        const QString honor = n.isEmpty() ? QString() : gHonor;
+        b[4] = gNoTitle != 0 || t.isEmpty() ? line + u' ' + honor : line + honor;
+    } else {
+        b[4] = row.at(gLineItem[4]);
+    }
+    const int zip = gLineItem[5];
+    b[5] = zip == 5 || zip == 8 ? row.named(home ? "우편번호2" : "우편번호1") : row.at(zip);
+    return b;
+}

@@ -1,0 +1,421 @@
+#include "transfer/MemberFileMerge.h"
+
+#include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
+#include "shared/AppTitle.h"
+#include "shared/BulkResult.h"
+#include "shared/DbPath.h"
+#include "shared/ErrLog.h"
+#include "shared/FileDialogs.h"
+#include "shared/FindState.h"
+#include "shared/Gm.h"
+#include "shell/frmMyFile.h"
+#include "transfer/ImportCommand.h"
+#include "transfer/ImportHost.h"
+#include "transfer/MergeRun.h"
+#include "transfer/frmAddOk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+namespace MemberFileMerge {
+
+const std::array<Version, 12>& versions() {
+    static const std::array<Version, 12> v{{
+        {61, "mnuGetSame", "같은버젼", "같은버젼"},
+        {60, "GetHw60", "6.0~", "회원관리6.0 이상"},
+        {49, "GetHw49", "v4.9~5.9", "v4.9~5.9"},
+        {47, "GetHw47", "v4.7~4.8", "v4.7~4.8"},
+        {44, "getHw44", "v4.4~4.6", "v4.4~4.6"},
+        {43, "getHw43e", "v4.3e", "v4.3e"},
+        {40, "getHw40", "v4.0~4.3", "v4.0~4.3"},
+        {35, "GetHw35", "v3.5", "v3.5"},
+        {30, "GetHw30", "v3.0", "v3.0"},
+        {25, "GetHw25", "v2.5", "v2.5"},
+        {20, "GetHw20", "v2.0", "v2.0"},
+        {15, "getHw15", "v1.5", "v1.5"},
+    }};
+    return v;
+}
+
+QString proposal(const QString& folder, const QString& title, const std::function<bool(const QString&)>& exists) {
+    const QString name = Gm::LeftH(title, Gm::LenH(title) - 4);
+    if (!exists(QDir(folder).filePath(name + QStringLiteral(".mdb")))) return name + QStringLiteral(".mdb");
+    for (int n = 1; n <= 1000; ++n) {
+        const QString candidate = name + QString::number(n) + QStringLiteral(".mdb");
+        if (!exists(QDir(folder).filePath(candidate))) return candidate;
+    }
+    return {};
+}
+
+bool badName(const QString& path) {
+    const QString lower = path.toLower();
+    return lower == QLatin1String("*.mdb") || !lower.endsWith(QLatin1String(".mdb"));
+}
+
+bool checkStructure(ImportHost& host, const QString& path) {
+    if (tables::kindOf(path) != tables::Kind::Jet) return host.chkDb(path);
+    try {
+        const auto file = tables::open(path);
+        QVector<tables::Column> cols = file->columns(QStringLiteral("회원명부"));
+        cols.removeIf([](const tables::Column& c) { return c.name == u"금액유무"; });
+        return !cols.isEmpty() && cols.size() == host.memberColumnCount() && cols.last().type == tables::ColumnType::Long;
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Top"), QStringLiteral("ChkDb"), e);
+        ui::info(errInfoOf(e).description, gAppTitle);
+        return false;
+    }
+}
+
+namespace {
+
+// A column the version's map names is not in the source: the whole run ends.
+struct MissingColumn : AppError {
+    explicit MissingColumn(const QString& name) : AppError(dao::err::NoSuchItem, dao::errorText(dao::err::NoSuchItem, name)) {}
+};
+
+// One source row with its columns by name.
+struct SourceRow {
+    const QHash<QString, int>* cols;  // lower-case name -> position
+    const tables::Row* row;
+    bool lenient;  // a missing column reads as "" (version 1.5)
+
+    int index(const char* name) const { return cols->value(QString::fromUtf8(name).toLower(), -1); }
+    bool has(const char* name) const { return index(name) >= 0; }
+    QVariant operator[](const char* name) const {
+        const int i = index(name);
+        if (i < 0) {
+            if (lenient) return QString();
+            throw MissingColumn(QString::fromUtf8(name));
+        }
+        return row->value(i);
+    }
+    QVariant at(int i) const { return row->value(i); }
+};
+
+class Target {
+public:
+    explicit Target(dao::Database& db) : db_(db), fields_(MergeRun::memberFields(db)) {}
+    const QVector<dao::FieldDef>& fields() const { return fields_; }
+    int col(const QString& name) const {
+        for (int i = 0; i < fields_.size(); ++i)
+            if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+    QVector<QVariant> blank() const {
+        QVector<QVariant> r(fields_.size(), QString());
+        r[codeman()] = QVariant();
+        return r;
+    }
+    int codeman() const { return fields_.size() - 1; }
+    void set(QVector<QVariant>& r, const char* name, const QVariant& v) const {
+        const int c = col(QString::fromUtf8(name));
+        if (c >= 0) r[c] = v;
+    }
+
+private:
+    dao::Database& db_;
+    QVector<dao::FieldDef> fields_;
+};
+
+// A text the shared helpers take: Null counts as "".
+QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+void personRow(const Target& t, QVector<QVariant>& r, const SourceRow& s, int code, bool companyShown) {
+    const bool v15 = code == 15;
+    const int map = v15 ? 20 : code;  // 1.5 takes the 2.0 map for the columns it holds
+    const auto date = [&] { return map <= 35 ? QVariant(Gm::PointDate(textOf(s["setDate"]))) : s["setDate"]; };
+    t.set(r, "일자", date());
+    t.set(r, "성명", s["name"]);
+    if (map >= 40) t.set(r, "직책", s["Position"]);
+    if (map >= 30) t.set(r, "회사명", Gm::LeftH(textOf(s["company"]), 25));
+    t.set(r, "전화1", s["telcompany"]);
+    t.set(r, "전화2", s["telhome"]);
+    t.set(r, "전화3", s["fax"]);
+    if (map >= 30) t.set(r, "전화4", s["teletc"]);
+    if (map == 20) {
+        const QVariant beeper = s["beepper"];
+        const QString head = textOf(beeper).left(3);
+        t.set(r, head == u"015" || head == u"012" ? "홈페이지" : "전화5", beeper);
+    } else {
+        t.set(r, "전화5", s["HANDPHONE"]);
+        t.set(r, "홈페이지", s["beepper"]);
+        t.set(r, "이메일", s["email"]);
+        t.set(r, "그룹", s["Group"]);
+    }
+    t.set(r, "비고1", s["ID"]);
+    t.set(r, "비고2", s["etc"]);
+    if (map == 44)
+        for (int i = 1; i <= 14; ++i)
+            t.set(r, QStringLiteral("참고%1").arg(i).toUtf8().constData(), s[QStringLiteral("item%1").arg(i).toUtf8().constData()]);
+    t.set(r, "입력일시", map == 44 ? s["DateTime"] : date());
+    t.set(r, "인쇄추가", map >= 40 ? s["addprn"] : QVariant(QStringLiteral("1")));
+    // The company address group, the home one, and their source columns.
+    static const char* const company[] = {"주소11", "주소12", "우편번호1"};
+    static const char* const home[] = {"주소21", "주소22", "우편번호2"};
+    static const char* const single[] = {"Address1", "Address2", "zipcode"};
+    static const char* const companyOf43[] = {"Address1c", "Address2c", "zipcodec"};
+    for (int i = 0; i < 3; ++i) {
+        if (map == 43) {
+            t.set(r, company[i], s[companyOf43[i]]);
+            t.set(r, home[i], s[single[i]]);
+        } else {
+            t.set(r, companyShown ? company[i] : home[i], s[single[i]]);
+        }
+    }
+    const bool delivered = map == 43 ? textOf(s["whereprn"]) == u"0" : !companyShown;
+    t.set(r, "배달장소", delivered ? QStringLiteral("1") : QStringLiteral("0"));
+    t.set(r, "가입년월일", QString());
+    t.set(r, "분기구분", QStringLiteral("0"));
+    t.set(r, "메모1", QString());
+    t.set(r, "메모2", QString());
+}
+
+// Codes 47, 49, 60, 61: where each target column comes from, found once:
+// columns 0..33 by position (16 and 17 exchanged for 49), the named columns
+// by name (-1: the source lacks it, the column stays "").
+struct MemberMap {
+    QVector<int> from;
+    int delivery = -1;  // the source's 배달장소
+};
+
+MemberMap memberMap(const Target& t, const QHash<QString, int>& byName, int sourceColumns, int code) {
+    MemberMap m;
+    const QVector<dao::FieldDef>& f = t.fields();
+    m.from.fill(-1, f.size());
+    for (int i = 0; i < 34 && i < f.size(); ++i) {
+        const int from = code == 49 && (i == 16 || i == 17) ? 33 - i : i;
+        if (from < sourceColumns) m.from[i] = from;
+    }
+    for (int i = 34; i < f.size() - 1; ++i) {
+        const QString& name = f[i].name;
+        if (code == 47 && name != u"입력일시" && name != u"인쇄추가" && name != u"배달장소") continue;
+        m.from[i] = byName.value(name.toLower(), -1);
+    }
+    m.delivery = byName.value(QStringLiteral("배달장소"), -1);
+    return m;
+}
+
+void memberRow(const Target& t, QVector<QVariant>& r, const tables::Row& row, const MemberMap& m, int code) {
+    for (int i = 0; i < m.from.size() - 1; ++i)
+        if (m.from[i] >= 0) r[i] = row.value(m.from[i]);
+    if (code == 47) {
+        t.set(r, "가입년월일", QString());
+        t.set(r, "분기구분", QStringLiteral("0"));
+        t.set(r, "메모1", QString());
+        t.set(r, "메모2", QString());
+    } else if (m.delivery >= 0 && row.value(m.delivery).isNull()) {
+        t.set(r, "배달장소", QStringLiteral("0"));
+    }
+}
+
+// Rows kept in name order until they are merged, packed: a 32-bit length
+// (all ones for Null) before each value's characters.
+QString pack(const tables::Row& row) {
+    QString out;
+    for (const QVariant& v : row) {
+        const quint32 n = v.isNull() ? 0xFFFFFFFFu : static_cast<quint32>(v.toString().size());
+        out += QChar(char16_t(n >> 16));
+        out += QChar(char16_t(n & 0xFFFF));
+        if (!v.isNull()) out += v.toString();
+    }
+    return out;
+}
+tables::Row unpack(const QString& packed, int columns) {
+    tables::Row row;
+    row.reserve(columns);
+    qsizetype pos = 0;
+    while (pos + 1 < packed.size()) {
+        const quint32 n = quint32(packed[pos].unicode()) << 16 | packed[pos + 1].unicode();
+        pos += 2;
+        if (n == 0xFFFFFFFFu) {
+            row << QVariant();
+        } else {
+            row << packed.mid(pos, n);
+            pos += n;
+        }
+    }
+    return row;
+}
+
+struct Person {
+    QVariant name, company, tel1, tel5, code;
+};
+Person personOf(const Target& t, const QVector<QVariant>& r) {
+    const auto v = [&](const char* n) { return r.value(t.col(QString::fromUtf8(n))); };
+    return {v("성명"), v("회사명"), v("전화1"), v("전화5"), v("참고14")};
+}
+
+bool sameText(const QVariant& a, const QVariant& b) { return !a.isNull() && !b.isNull() && a.toString() == b.toString(); }
+
+}  // namespace
+
+Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, int code) {
+    const bool person = code <= 44;
+    const QString table = person ? QStringLiteral("jusolist") : QStringLiteral("회원명부");
+    const QVector<tables::Column> cols = source.columns(table);
+    // The source is read in name order.
+    int nameCol = -1;
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i].name.compare(person ? QStringLiteral("name") : QStringLiteral("성명"), Qt::CaseInsensitive) == 0) nameCol = i;
+    if (nameCol < 0) dao::raise(dao::err::NoSuchItem, person ? QStringLiteral("name") : QStringLiteral("성명"));
+    struct Entry {
+        QVariant name;
+        QString row;
+    };
+    QVector<Entry> rows;
+    source.readRows(table, [&](const tables::Row& r) {
+        rows.push_back({r.value(nameCol), pack(r)});
+        return true;
+    });
+    std::stable_sort(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) {
+        if (a.name.isNull() || b.name.isNull()) return a.name.isNull() && !b.name.isNull();
+        return a.name.toString().compare(b.name.toString(), Qt::CaseInsensitive) < 0;
+    });
+
+    QHash<QString, int> byName;
+    for (int i = cols.size() - 1; i >= 0; --i) byName[cols[i].name.toLower()] = i;
+    Outcome out;
+    out.read = rows.size();
+    if (rows.isEmpty()) return out;
+    const Target t(db);
+    QStringList names, marks, sets;
+    for (const dao::FieldDef& f : t.fields()) {
+        names << dao::quoteName(f.name);
+        marks << QStringLiteral("?");
+    }
+    for (int i = 0; i < t.fields().size() - 1; ++i) sets << dao::quoteName(t.fields()[i].name) + QStringLiteral(" = ?");
+    const QString insert = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(names.join(u','), marks.join(u','));
+    const QString update = QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u','));
+    const bool companyShown = host.companyAddressShown();
+    const MemberMap map = person ? MemberMap{} : memberMap(t, byName, cols.size(), code);
+
+    dao::Transaction all(db);
+    qint64 codeman = host.nextCodeman(db);
+    // The target's persons by record number, read once and kept up to date
+    // with the rows this run writes: what a seek per row would find.
+    QHash<qint64, Person> people;
+    if (code >= 60) {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT codeman, 성명, 회사명, 전화1, 전화5, 참고14 FROM 회원명부"),
+                                             dao::RecordsetType::Snapshot);
+        for (; !rs.isEOF(); rs.MoveNext())
+            people[rs.Value(0).toLongLong()] = {rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5)};
+    }
+    for (const Entry& entry : rows) {
+        const tables::Row row = unpack(entry.row, cols.size());
+        const SourceRow s{&byName, &row, code == 15};
+        try {
+            dao::Transaction one(db);
+            QVector<QVariant> r = t.blank();
+            std::optional<qint64> found;
+            bool keep = false;
+            if (code >= 60) {
+                const QVariant number = s["codeman"];
+                const auto hit = number.isNull() ? people.end() : people.find(number.toLongLong());
+                if (hit != people.end()) {
+                    const Person& p = *hit;
+                    const bool same = sameText(p.name, s["성명"]) && sameText(p.company, s["회사명"]) &&
+                                      sameText(p.tel1, s["전화1"]) && sameText(p.tel5, s["전화5"]) &&
+                                      !p.name.toString().isEmpty() && !p.company.toString().isEmpty();
+                    if (same) {
+                        ++out.same;
+                        found = hit.key();
+                        const QVariant theirs = s.has("참고14") ? s["참고14"] : QVariant();
+                        keep = !p.code.isNull() && !theirs.isNull() && p.code.toString() > theirs.toString();
+                    }
+                }
+            }
+            if (keep) {
+                if (s.has("배달장소") && s["배달장소"].isNull())
+                    db.Execute(QStringLiteral("UPDATE 회원명부 SET 배달장소 = '0' WHERE codeman = ?"), {*found});
+            } else {
+                if (person) personRow(t, r, s, code, companyShown);
+                else memberRow(t, r, row, map, code);
+                if (found) {
+                    QVariantList values(r.begin(), r.end() - 1);
+                    values << *found;
+                    db.Execute(update, values);
+                } else {
+                    r[t.codeman()] = codeman;
+                    db.Execute(insert, QVariantList(r.begin(), r.end()));
+                }
+            }
+            one.commit();
+            if (code >= 60 && !keep) people[found ? *found : codeman] = personOf(t, r);
+            if (!keep && !found) ++codeman;
+        } catch (const MissingColumn&) {
+            throw;
+        } catch (const std::exception& e) {
+            ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), e);
+            ++out.failed;
+        }
+    }
+    all.commit();
+    return out;
+}
+
+void GetData(ImportHost& host, int code, const QString& label) {
+    gFindFrom.clear();
+    clsFileShowSavePrivate dialog;
+    dialog.DialogTitle(QStringLiteral("데이타결합(") + label + u')');
+    dialog.filter(QStringLiteral("(*.mdb)|*.mdb"));
+    dialog.InitialDir(QDir::homePath());
+    dialog.FileName(QString());
+    dialog.hwndParent(host.window());
+    if (!dialog.FileShowSave(true) || dialog.FileName().isEmpty()) return;
+    const QString path = dialog.FileName();
+    const QString title = dialog.FileTitle();
+    gFileName = path;
+    if (code >= 60 && !checkStructure(host, path)) {
+        ui::message(gAppTitle + QStringLiteral(" 데이타가 아닙니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
+    if (badName(path)) {
+        ui::message(QStringLiteral("잘못 선택하셨습니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
+    if (host.isOpenDatabase(path)) {
+        ui::message(QStringLiteral("현재 열려있는 화일입니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
+    const QString offered = proposal(gDbPath, title, [&](const QString& p) { return host.existsAnyCase(p); });
+    const QString answer = frmAddOk::ask(offered, title, gDbName, host.window());
+    if (answer.isEmpty()) return;
+    QString copy;
+    try {
+        std::optional<dao::Database> own;
+        dao::Database* target = &host.memberDb();
+        if (answer == u"1") {
+            const QString file = QDir(gDbPath).filePath(offered);
+            if (!host.existsAnyCase(file)) host.copyTemplate(file);
+            own = dao::Database::Open(file);
+            target = &*own;
+        }
+        copy = Import::makeWorkingCopy(path);
+        gFileName = copy;
+        Outcome out;
+        {
+            const auto source = tables::open(copy);
+            out = merge(host, *target, *source, code);
+        }
+        own.reset();
+        if (out.read > 0 && target == &host.memberDb()) host.refreshList();
+        ui::message(withFailureLine(QStringLiteral("%1건의 데이타를 성공적으로 결합하였습니다").arg(out.read - out.failed),
+                                    out.failed),
+                    ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        QFile::remove(copy);
+        if (out.same > 0)
+            ui::message(QStringLiteral("%1개의 동명 데이타를 \r\n최근 자료로 업데이트 하였습니다").arg(out.same),
+                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), e);
+        ui::message(QStringLiteral("데이타 결합이 성공적으로 되지 않았습니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
+    if (!offered.isEmpty()) host.openFileCommand();
+}
+
+}  // namespace MemberFileMerge

@@ -1,0 +1,79 @@
+#pragma once
+// How a source row becomes a new member record, for both matching windows:
+// the value rules per target (memo, address, 참고6, postal, date, plain), the
+// group, the customer code and the fixed values, sized in code page 949
+// bytes by the target's own columns.
+#include "platform/dao/Dao.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+namespace MergeRules {
+
+enum class Window { Table, Sheet };
+
+// What the window and the main screen decide for a run.
+struct Settings {
+    Window window = Window::Table;
+    QVector<int> positions;     // per source column: the target chosen, -1 none
+    QVector<QString> texts;     // per source column: the chosen entry's text
+    QString group;              // xCboGroup
+    bool company = true;        // Option1(0) "회사"
+    bool chinVisible = false;   // xtxtChin
+    QString chin;
+    bool autoCode = false;      // xChkNumber
+    QDate workingDate;
+    std::function<bool(int column)> isDateColumn;  // mnuNalField
+};
+
+inline constexpr int kMemo1 = 35;
+inline constexpr int kMemo2 = 36;
+inline const QString kNoGroup = QStringLiteral("그룹명 입력/선택");
+
+// The new file offered for a source: its title less four bytes, ".mdb", or
+// the first free "<name><n>.mdb" for n = 1..1000.
+QString newFileName(const QString& folder, const QString& sourceTitle,
+                    const std::function<bool(const QString&)>& exists);
+
+class RecordBuilder {
+public:
+    // fields: the target member table's columns in table order.
+    RecordBuilder(Settings settings, QVector<dao::FieldDef> fields);
+
+    int mappedCount() const { return mapped_; }
+    bool codeMapped() const { return codeMapped_; }
+    // Whether source column i takes part.
+    bool takes(int i) const;
+    // The worksheet window's skip test: some chosen cell holds a non-blank
+    // value (an error value counts; its text is null here).
+    bool hasValue(const QVector<QVariant>& source, const QVector<bool>& errors = {}) const;
+
+    // The record's values in the target's column order, codeman left null.
+    // code gives the next generated customer code when one is due.
+    QVector<QVariant> build(const QVector<QVariant>& source, const std::function<QString()>& code) const;
+
+    const QVector<dao::FieldDef>& fields() const { return fields_; }
+
+private:
+    void place(QVector<QVariant>& row, int position, QString v) const;
+    void front(QVector<QVariant>& row, int column, const QString& part) const;
+    QString cut(int column, const QString& v) const;  // to size - 1
+    QString text(const QVector<QVariant>& row, int column) const;
+    int size(int column) const;
+    int named(const char* name) const;
+
+    // Columns by name, found once.
+    int memo1_ = -1, memo2_ = -1, codeman_ = -1;
+    QVector<std::pair<int, QString>> fixed_;
+
+    Settings s_;
+    QVector<dao::FieldDef> fields_;
+    int mapped_ = 0;
+    bool groupMapped_ = false;
+    bool codeMapped_ = false;
+};
+
+}  // namespace MergeRules

@@ -1,0 +1,138 @@
+#include "maintenance/FindReplace.h"
+
+#include "MemberFixture.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString word(int bytes, char c) { return QString(bytes, QChar(c)); }
+QString words(std::initializer_list<int> widths) {
+    QStringList out;
+    char c = 'a';
+    for (int w : widths) out << word(w, c++);
+    return out.join(u' ');
+}
+
+struct File {
+    TempHome home;
+    dao::Database db;
+    File() {
+        db = dao::Database::Create(home.file(QStringLiteral("m.mdb")));
+        fixture::createMemberTables(db);
+    }
+    QString at(qint64 codeman, const char* column) {
+        return db.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(dao::quoteName(QString::fromUtf8(column))),
+                         {codeman}).toString();
+    }
+};
+
+FindReplace::Request request(int item, const char* text, bool partial, bool whole, const char* oldWord, const char* newWord) {
+    FindReplace::Request r;
+    r.item = item;
+    r.itemText = QString::fromUtf8(text);
+    r.partial = partial;
+    r.wholeTable = whole;
+    r.oldWord = QString::fromUtf8(oldWord);
+    r.newWord = QString::fromUtf8(newWord);
+    return r;
+}
+
+}  // namespace
+
+TEST(FindReplace, ItemsAreTheCaptionsWithoutBlanksThenTheSpecialOnes) {
+    QStringList captions;
+    for (int i = 0; i < 34; ++i) captions << QStringLiteral("항 목 %1").arg(i);
+    const QStringList items = FindReplace::items(captions);
+    ASSERT_EQ(items.size(), 39);
+    EXPECT_EQ(items[3], QStringLiteral("항목3"));
+    EXPECT_EQ(items.mid(34), (QStringList{"인물메모", "기타메모", "인쇄위치", "상호인쇄", "제외"}));
+}
+
+TEST(FindReplace, AddressesAreJoinedAndSplitAgainByWidth) {
+    using A = FindReplace::Address;
+    // 6+6+6+6+2+8 and blanks make 39 bytes on line 1, the rest 28 on line 2.
+    A a = FindReplace::changeAddress({words({6, 6, 6, 6, 2, 8, 3, 5, 8, 9}), {}, {}}, QStringLiteral("zz"), QStringLiteral("zz"));
+    EXPECT_EQ(a.line1.size(), 39 + 1);
+    EXPECT_EQ(a.line2.size(), 28 + 1);
+    EXPECT_TRUE(a.overflow.isEmpty());
+    a = FindReplace::changeAddress({words({6, 6, 6, 6, 8, 5, 20, 5, 5, 8, 8, 3}), {}, QStringLiteral("한빛")},
+                                   QStringLiteral("zz"), QStringLiteral("zz"));
+    EXPECT_EQ(a.line1.size(), 36 + 1);
+    EXPECT_EQ(a.line2.size(), 47 + 1);
+    EXPECT_EQ(a.overflow, word(8, 'k') + u' ' + word(3, 'l') + QStringLiteral("  한빛"));
+    a = FindReplace::changeAddress({word(41, 'a') + QStringLiteral(" b"), {}, {}}, QStringLiteral("zz"), QStringLiteral("zz"));
+    EXPECT_EQ(a.line1, QString());
+    // Pairs of blanks become one in one pass, then the word is replaced.
+    a = FindReplace::changeAddress({QStringLiteral(" 서울   종로구 "), QStringLiteral("1가"), {}}, QStringLiteral("종로구"),
+                                   QStringLiteral("중구"));
+    EXPECT_EQ(a.line1, QStringLiteral("서울  중구 1가"));
+}
+
+TEST(FindReplace, TheWholeTableFindsTheLiteralWordWithItsLetterCase) {
+    File f;
+    fixture::addMember(f.db, 1, {{"비고1", QStringLiteral("abc 50% abc")}});
+    fixture::addMember(f.db, 2, {{"비고1", QStringLiteral("ABC 50")}});
+    fixture::addMember(f.db, 3, {{"비고1", QStringLiteral("x_y")}});
+    FindReplace::Result r = FindReplace::run(f.db, request(17, "비고1", true, true, "abc", "가"), {});
+    EXPECT_EQ(r.found, 1);
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(f.at(1, "비고1"), QStringLiteral("가 50% 가"));
+    EXPECT_EQ(f.at(2, "비고1"), QStringLiteral("ABC 50"));
+    // "%" and "_" are no wildcards.
+    EXPECT_EQ(FindReplace::run(f.db, request(17, "비고1", true, true, "%", "퍼센트"), {}).changed, 1);
+    EXPECT_EQ(FindReplace::run(f.db, request(17, "비고1", true, true, "_", "-"), {}).changed, 1);
+    EXPECT_EQ(f.at(3, "비고1"), QStringLiteral("x-y"));
+    EXPECT_EQ(FindReplace::run(f.db, request(17, "비고1", true, true, "없다", "x"), {}).found, 0);
+}
+
+TEST(FindReplace, TheSelectionTakesOnlyRowsHoldingTheWord) {
+    File f;
+    fixture::addMember(f.db, 1, {{"비고2", QStringLiteral("a*b")}});
+    fixture::addMember(f.db, 2, {{"비고2", QStringLiteral("axxb")}});
+    fixture::addMember(f.db, 3, {{"비고2", QVariant()}});
+    const FindReplace::Result r = FindReplace::run(f.db, request(18, "비고2", true, false, "a*b", "ok"), {1, 2, 3, 99});
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(f.at(1, "비고2"), QStringLiteral("ok"));
+    EXPECT_EQ(f.at(2, "비고2"), QStringLiteral("axxb"));
+}
+
+TEST(FindReplace, WholeValuesAndAddresses) {
+    File f;
+    fixture::addMember(f.db, 1, {{"주소11", QStringLiteral("서울 종로구")}, {"주소12", QStringLiteral("종로 1가")}});
+    fixture::addMember(f.db, 2, {{"주소11", QStringLiteral("부산")}, {"주소12", QStringLiteral("종로")}});
+    // A word only in line 2 selects no row; a row found through line 1 has
+    // the word replaced in both lines.
+    EXPECT_EQ(FindReplace::run(f.db, request(3, "주소(회사)", true, true, "종로", "중"), {}).changed, 1);
+    EXPECT_EQ(f.at(1, "주소11"), QStringLiteral("서울 중구 중 1가"));
+    EXPECT_EQ(f.at(1, "주소12"), QString());
+    EXPECT_EQ(f.at(2, "주소12"), QStringLiteral("종로"));
+    // A whole value sets line 1 only; an empty word empties the column.
+    EXPECT_EQ(FindReplace::run(f.db, request(3, "주소(회사)", false, false, "", "새주소"), {2}).changed, 1);
+    EXPECT_EQ(f.at(2, "주소11"), QStringLiteral("새주소"));
+    EXPECT_EQ(f.at(2, "주소12"), QStringLiteral("종로"));
+    EXPECT_EQ(FindReplace::run(f.db, request(38, "제외", false, true, "", "0"), {}).changed, 2);
+    EXPECT_EQ(f.at(1, "입력일시"), QStringLiteral("0"));
+    EXPECT_EQ(FindReplace::run(f.db, request(1, "성명", false, true, "", ""), {}).changed, 2);
+    EXPECT_EQ(f.at(2, "성명"), QString());
+}
+
+TEST(FindReplace, ARowThatCannotBeSavedIsCountedAndTheRestChange) {
+    File f;
+    fixture::addMember(f.db, 1, {{"전화1", QStringLiteral("02-1")}});
+    fixture::addMember(f.db, 2, {{"전화1", QStringLiteral("02-1234567890123456")}});
+    const FindReplace::Result r = FindReplace::run(f.db, request(10, "전화1", true, true, "02", "0311"), {});
+    EXPECT_EQ(r.found, 2);
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(f.at(1, "전화1"), QStringLiteral("0311-1"));
+    EXPECT_EQ(f.at(2, "전화1"), QStringLiteral("02-1234567890123456"));
+}
+
+TEST(FindReplace, MessagesByteForByte) {
+    EXPECT_EQ(FindReplace::message(request(1, "성명", true, true, "가", "나"), 3),
+              QStringLiteral("성명의 3개 데이타를 '가'에서\r\n'나'로 변경하였습니다"));
+    EXPECT_EQ(FindReplace::message(request(1, "성명", false, true, "", "나"), 0),
+              QStringLiteral("성명의 0개 데이타를 \r\n'나'로 변경하였습니다"));
+}

@@ -1,0 +1,197 @@
+#include "members/FindConditions.h"
+
+#include "MemberFixture.h"
+#include "TestSupport.h"
+#include "shared/Account.h"
+#include "shared/MemberState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace FindConditions;
+
+TEST(FindConditions, TextsKeepTheirPiecesAndBindTheWords) {
+    struct Case {
+        SqlCond got;
+        const char* text;
+        QVariantList values;
+    };
+    const Case cases[] = {
+        {word(0, "성명", kLike, "a'b"), " where (instr(성명, ?)<>0) ", {"a'b"}},
+        {word(0, "성명", kNot, ""), " where  not (성명 = ?) ", {""}},
+        {word(0, "성명", kNot, "김"), " where  not (instr(성명, ?)<>0) ", {"김"}},
+        {word(0, "성명", kSame, "김"), " where (성명 = ?) ", {"김"}},
+        {word(1, "성명", kStart, "김"), " and   (instr(성명, ?)=1) ", {"김"}},
+        {word(1, "성명", kStart, ""), " and   (성명 = ?) ", {""}},
+        {numberRange(0, "참고1", 0, 100), " where val(참고1) >= ? and val(참고1) <= ? and val(참고1) <> 0 ", {0.0, 100.0}},
+        {dateRange(0, "일자", "2024.01.01", "2024.12.31"),
+         " where (일자 >= ? and 일자 <= ? or 일자 >= ? and 일자 <= ?) ",
+         {"2024.01.01", "2024.12.31", "2024-01-01", "2024-12-31"}},
+        {addressWord(0, false, kLike, "중구"), " where ((instr(주소11,?)<>0)  Or  (instr(trim(주소12),?)<>0)) ",
+         {"중구", "중구"}},
+        {addressWord(0, false, kNot, "중구"),
+         " where ( not (instr(주소11,?)<>0)  And  not  (instr(trim(주소12),?)<>0)) ", {"중구", "중구"}},
+        {addressWord(1, true, kStart, "서울"), " and (  (instr(주소21, ?)=1)  Or    (instr(trim(주소22), ?)=1)) ",
+         {"서울", "서울"}},
+        {addressWord(0, false, kSame, "x"), " where ((주소11 = ?)  Or  (trim(주소12) = ?)) ", {"x", "x"}},
+        {addressWord(0, true, kLike, ""), " where ((주소21 = ?)  Or  (trim(주소22) = ?)) ", {"", ""}},
+        {addressPattern(0, false, kLike, "중구", false),
+         " where ((jet_like(주소11, ?))  Or  (jet_like(trim(주소12), ?))) ", {"*중구*", "*중구*"}},
+        {addressPattern(0, false, kLike, "중구", true),
+         " where ((jet_like(주소11, ?))  Or  (jet_like(trim(주소12), ?))) ", {"중구*", "중구*"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.got.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(c.got.values, c.values) << c.text;
+    }
+}
+
+TEST(FindConditions, AddressFieldsSearchTheirGroupExceptForOneAccount) {
+    EXPECT_EQ(fieldWord(0, 3, "주소11", kLike, "중구").text, addressWord(0, false, kLike, "중구").text);
+    EXPECT_EQ(fieldWord(0, 6, "주소21", kLike, "중구", true).values, QVariantList({"*중구*", "*중구*"}));
+    EXPECT_EQ(fieldWord(0, 1, "성명", kLike, "김").text, " where (instr(성명, ?)<>0) ");
+    gUserId = "qf5121";
+    EXPECT_EQ(fieldWord(0, 3, "주소11", kLike, "중구").text, " where (instr(주소11, ?)<>0) ");
+    EXPECT_EQ(fieldWord(0, 6, "주소21", kLike, "중구").text, " where (instr(주소21, ?)<>0) ");
+    gUserId.clear();
+}
+
+TEST(FindConditions, ColumnsReadFromTheFileAreQuotedUnlessPlain) {
+    EXPECT_EQ(column("참고14"), "참고14");
+    EXPECT_EQ(column("my_col2"), "my_col2");
+    EXPECT_EQ(column("a) or (1=1"), dao::quoteName("a) or (1=1"));
+    EXPECT_NE(column("이름 2"), "이름 2");
+}
+
+TEST(FindConditions, ByteSearchSwitch) {
+    struct Case {
+        const char* bits;
+        const char* id;
+        int level;
+        bool on;
+    };
+    const Case cases[] = {
+        {"64-bit", "demo", 0, true},   {"64-bit", "solmaru", 0, false}, {"64-bit", "solmaru", 8, true},
+        {"", "demo", 0, false},        {"", "hobi", 0, true},           {"", "다래울", 0, true},
+        {"", "demo", 8, true},         {"", "quoz12", 0, true},         {"", "vekt", 0, true},
+        {"", "xquoz", 0, false},
+    };
+    for (const Case& c : cases) {
+        gOsBits = QString::fromUtf8(c.bits);
+        gUserId = QString::fromUtf8(c.id);
+        gOptLevel = static_cast<qint16>(c.level);
+        EXPECT_EQ(gfByteSearch(), c.on) << c.bits << c.id << c.level;
+    }
+    gOsBits.clear();
+    gUserId.clear();
+    gOptLevel = 0;
+    EXPECT_EQ(byteSwitched(" where (instr(성명, ?)<>0) and (instr(x, ?)=1)"),
+              " where (instrb(성명, ?)<>0) and (instrb(x, ?)=1)");
+}
+
+// A member file with a few members and a host that keeps what it was shown.
+struct Stack : ::testing::Test, FindStack::Host {
+    TempHome home;
+    ScriptedUi ui;
+    QString sSort = QStringLiteral("Order By 회원명부.성명 Asc, 회원명부.전화1");
+    std::vector<QStringList> shown;
+
+    Stack() {
+        fixture::openMemberFolder(home.file(QString()));
+        const struct {
+            qint64 no;
+            const char* name;
+            QVariant code;
+            const char* date;
+        } rows[] = {{1, "김영희", "0", "2024.03.01"}, {2, "a'b", "50", "2024-05-01"}, {3, "박철수", "x", ""},
+                    {4, "김민수", "", "2023.12.31"}, {5, "최", "100", "2024.12.31"}};
+        for (const auto& r : rows)
+            fixture::addMember(gDbMember, r.no,
+                               {{"성명", QString::fromUtf8(r.name)}, {"참고1", r.code}, {"일자", QString::fromUtf8(r.date)}});
+    }
+    ~Stack() override {
+        gFindCond = {};
+        gFindCondOld = {};
+        gDbMember.Close();
+    }
+    const QString& listOrder() const override { return sSort; }
+    void showSearchList(dao::Recordset rs) override {
+        QStringList names;
+        for (; !rs.isEOF(); rs.MoveNext()) names << rs.Value(QStringLiteral("성명")).toString();
+        shown.push_back(names);
+    }
+    FindStack::Outcome search(const std::function<SqlCond(int)>& build, bool byteSwitch = false) {
+        return FindStack::pushAndShow(*this, build, byteSwitch, QStringLiteral("test"));
+    }
+};
+
+TEST_F(Stack, ASearchStacksItsConditionAndShowsTheListInOrder) {
+    FindStack::saveAndClear();
+    EXPECT_EQ(search([](int s) { return word(s, "성명", kLike, "김"); }), FindStack::Outcome::Shown);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], QStringList({"김민수", "김영희"}));
+    EXPECT_EQ(gSql, "Select * from 회원명부  where (instr(성명, ?)<>0) " + sSort);
+    // A second condition narrows the first.
+    EXPECT_EQ(search([](int s) { return word(s, "성명", kStart, "김영"); }), FindStack::Outcome::Shown);
+    EXPECT_EQ(shown[1], QStringList({"김영희"}));
+    EXPECT_EQ(gFindCond[1].text, " and   (instr(성명, ?)=1) ");
+    // A quote is searched as typed.
+    FindStack::saveAndClear();
+    search([](int s) { return word(s, "성명", kLike, "a'b"); });
+    EXPECT_EQ(shown[2], QStringList({"a'b"}));
+}
+
+TEST_F(Stack, NoMatchBringsBackTheStackOfTheLastSearchFromAllRecords) {
+    gFindCond[0] = word(0, "성명", kLike, "김");
+    FindStack::saveAndClear();
+    search([](int s) { return word(s, "성명", kLike, "박"); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(search([](int s) { return word(s, "성명", kLike, "없는이름"); }), FindStack::Outcome::NoMatch);
+    EXPECT_EQ(shown.size(), 1u);  // the list stays
+    EXPECT_EQ(ui.texts(), QStringList({"일치되는 데이타가 없습니다."}));
+    EXPECT_EQ(gFindCond[0].values, QVariantList({"김"}));
+    EXPECT_TRUE(gFindCond[1].text.isEmpty());
+}
+
+TEST_F(Stack, TenConditionsTakeNoEleventh) {
+    for (int i = 0; i < 10; ++i) gFindCond[i] = word(i, "성명", kNot, "zz");
+    const auto before = gFindCond;
+    EXPECT_EQ(search([](int s) { return word(s, "성명", kLike, "김"); }), FindStack::Outcome::Full);
+    EXPECT_EQ(ui.texts(), QStringList({"검색 조건은 10개까지만 가능합니다."}));
+    EXPECT_TRUE(shown.empty());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(gFindCond[i].text, before[i].text);
+}
+
+TEST_F(Stack, AConditionThatCannotRunNeverStays) {
+    FindStack::saveAndClear();
+    EXPECT_EQ(search([](int s) { return word(s, column("없는열"), kLike, "김"); }), FindStack::Outcome::Failed);
+    EXPECT_EQ(ui.texts(), QStringList({"일치되는 데이타가 없습니다."}));
+    EXPECT_TRUE(gFindCond[0].text.isEmpty());
+    EXPECT_TRUE(shown.empty());
+    // A list order that cannot be opened: the stack is restored, the list stays, nothing is said.
+    ui.shown.clear();
+    sSort = QStringLiteral("Order By 없는열");
+    EXPECT_EQ(search([](int s) { return word(s, "성명", kLike, "김"); }), FindStack::Outcome::Failed);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(gFindCond[0].text.isEmpty());
+}
+
+TEST_F(Stack, RangesMatchAsTheirTextsSay) {
+    FindStack::saveAndClear();
+    search([](int s) { return numberRange(s, "참고1", 0, 100); });
+    EXPECT_EQ(shown.back(), QStringList({"a'b", "최"}));  // 0, "x" and "" never match
+    FindStack::saveAndClear();
+    search([](int s) { return dateRange(s, "일자", "2024.01.01", "2024.12.31"); });
+    EXPECT_EQ(shown.back(), QStringList({"a'b", "김영희", "최"}));  // 2024-05-01 and both ends
+}
+
+TEST_F(Stack, TheByteSwitchChangesTheQueriesNeverTheSlots) {
+    FindStack::saveAndClear();
+    search([](int s) { return word(s, "성명", kLike, "영"); }, true);
+    EXPECT_EQ(shown.back(), QStringList({"김영희"}));
+    EXPECT_TRUE(gSql.contains("instrb("));
+    EXPECT_EQ(gFindCond[0].text, " where (instr(성명, ?)<>0) ");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Writes small Jet database files for the import tests: one file, a few
+// tables of text, long, integer, double and date columns, no indexes, laid
+// out as the mdbtools project's format notes describe Jet 3 (2 KB pages,
+// code page 949 text) and Jet 4 (4 KB pages, UCS-2 text, optionally in its
+// compressed form).
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+namespace jetfixture {
+
+enum class Version { Jet3, Jet4 };
+// Ole: a long binary column, always Null here (the catalog's LvProp).
+enum class Type { Text, Long, Integer, Double, Date, Ole };
+
+struct Column {
+    QString name;
+    Type type = Type::Text;
+    int size = 50;  // text: characters
+};
+
+struct Table {
+    QString name;
+    QVector<Column> columns;
+    // Text as QString, numbers as qlonglong/double, dates as QDateTime or
+    // QDate; a null QVariant is Null.
+    QVector<QVector<QVariant>> rows;
+};
+
+struct Options {
+    Version version = Version::Jet4;
+    bool compressText = false;  // Jet 4: the 0xFF 0xFE form
+};
+
+void write(const QString& path, const QVector<Table>& tables, const Options& options = {});
+
+}  // namespace jetfixture

@@ -1,0 +1,261 @@
+#include "transfer/ImportCommand.h"
+
+#include "ImportFixture.h"
+#include "ScriptedFileDialog.h"
+#include "platform/tables/Tables.h"
+#include "platform/text/Cp949.h"
+#include "shell/frmMyFile.h"
+#include "transfer/frmGetDbf.h"
+#include "transfer/frmGetExcel.h"
+#include "XlsxFixture.h"
+#include "JetWriter.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <shapefil.h>
+
+namespace {
+
+// A reader of table names only.
+class NamedTables : public tables::TableFile {
+public:
+    explicit NamedTables(QStringList names) : names_(std::move(names)) {}
+    QVector<tables::Table> tables() const override {
+        QVector<tables::Table> out;
+        for (const QString& n : names_) out.push_back({n, n.startsWith(QLatin1String("MSys"))});
+        return out;
+    }
+    QVector<tables::Column> columns(const QString&) override { return {}; }
+    void readRows(const QString&, const tables::RowSink&) override {}
+
+private:
+    QStringList names_;
+};
+
+void writeDbf(const QString& path, int rows) {
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "");
+    DBFAddNativeFieldType(h, Cp949::encode(QStringLiteral("성명")).constData(), 'C', 20, 0);
+    DBFAddNativeFieldType(h, "TEL", 'C', 20, 0);
+    for (int r = 0; r < rows; ++r) {
+        DBFWriteStringAttribute(h, r, 0, Cp949::encode(QStringLiteral("회원%1").arg(r)).constData());
+        DBFWriteStringAttribute(h, r, 1, "02-123-4567");
+    }
+    DBFClose(h);
+}
+
+}  // namespace
+
+TEST(TableNameList, ALoneTableIsTakenUnasked) {
+    ScriptedUi ui;
+    NamedTables file({QStringLiteral("MSysObjects"), QStringLiteral("회원"), QStringLiteral("MSysACEs")});
+    EXPECT_EQ(Import::TableNameList(file), QStringLiteral("회원"));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST(TableNameList, SeveralTablesAreChosenByNumber) {
+    NamedTables file({QStringLiteral("MSysObjects"), QStringLiteral("가"), QStringLiteral("msysx"), QStringLiteral("다")});
+    struct Case {
+        ui::Answer button;
+        const char* typed;
+        const char* table;
+    };
+    const Case cases[] = {{ui::Answer::Ok, "1", "가"},  {ui::Answer::Ok, " 3 ", "다"}, {ui::Answer::Ok, "2.4", "msysx"},
+                          {ui::Answer::Ok, "0", ""},    {ui::Answer::Ok, "4", ""},     {ui::Answer::Ok, "x", ""},
+                          {ui::Answer::Cancel, "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedUi ui;
+        ui.then(c.button, QString::fromUtf8(c.typed));
+        EXPECT_EQ(Import::TableNameList(file), QString::fromUtf8(c.table));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].title, QStringLiteral("테이블 선택"));
+        EXPECT_EQ(ui.shown[0].defaultText, QStringLiteral("1"));
+        EXPECT_EQ(ui.shown[0].text, QStringLiteral("테이블을 번호로 선택해 주세요\r\n\r\n1 : 가\r\n2 : msysx\r\n3 : 다\r\n"));
+    }
+}
+
+TEST(ImportCommand, CancelledDialogMakesNoCopy) {
+    ImportFolder f;
+    ScriptedFileDialog dialogs;
+    Import::mnuDbType_Click(f.host, 3);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("파일 열기"));
+    EXPECT_EQ(dialogs.shown[0].initialDir, QDir::homePath());
+    EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Temp"))));
+    EXPECT_EQ(f.host.reloaded, 0);
+}
+
+TEST(ImportCommand, DbaseRouteOpensTheTableOfAWritableCopyAndDropsItAfterwards) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("원본/회원.dbf"));
+    QDir().mkpath(QFileInfo(source).path());
+    writeDbf(source, 3);
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadUser);
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    gFindFrom = QStringLiteral("1");  // left by another dialog
+    QString table, counter;
+    int combos = 0;
+    bool writable = false;
+    ui::setModalHook([&](QDialog& d) {
+        auto& w = dynamic_cast<frmGetDbf&>(d);
+        table = w.RecordSource;
+        counter = w.gLblCount->text();
+        combos = w.cboField.size();
+        writable = QFileInfo(gFileName).isWritable() && (QFile::permissions(gFileName) & QFile::WriteOwner);
+        EXPECT_EQ(gFileName, f.home.file(QStringLiteral("Temp/회원.dbf")));
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 3);
+    ui::setModalHook({});
+    EXPECT_EQ(table, QStringLiteral("회원"));
+    EXPECT_EQ(counter, QStringLiteral("1/3"));
+    EXPECT_EQ(combos, 2);
+    EXPECT_TRUE(writable);
+    EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Temp/회원.dbf"))));
+    EXPECT_EQ(f.host.pointed, 1);
+    EXPECT_EQ(f.host.reloaded, 1);
+    EXPECT_EQ(f.host.opened, 0);  // no merge made a new file
+}
+
+TEST(ImportCommand, ACopyThatCannotBeMadeAsksToCloseTheSource) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("회원.dbf"));
+    writeDbf(source, 1);
+    // Something in the way of the working copy.
+    f.home.write(QStringLiteral("Temp/회원.dbf/x"), "x");
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    Import::mnuDbType_Click(f.host, 3);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("사용중인 엑셀또는 DB창을 닫아주시고 다시 시도해 주십시요")});
+    EXPECT_EQ(f.host.reloaded, 0);
+}
+
+TEST(ImportCommand, AnUnreadableSourceIsReportedAndOpensNothing) {
+    ImportFolder f;
+    f.home.write(QStringLiteral("고장.mdb"), QByteArray(4096, 'x'));
+    ScriptedFileDialog dialogs;
+    dialogs.choose(f.home.file(QStringLiteral("고장.mdb")));
+    ScriptedUi ui;
+    bool opened = false;
+    ui::setModalHook([&](QDialog&) {
+        opened = true;
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 2);
+    ui::setModalHook({});
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("파일을 읽을 수 없습니다: 고장.mdb"));
+}
+
+TEST(ImportCommand, ExcelRouteShowsTheWorkbookAndOpensANewFileAfterAnswerOne) {
+    ImportFolder f;
+    const QString book = f.home.file(QStringLiteral("명단.xlsx"));
+    {
+        XlsxFixture x(book);
+        x.text(1, 1, QStringLiteral("홍길동"));
+    }
+    ScriptedFileDialog dialogs;
+    dialogs.choose(book);
+    QString counter;
+    ui::setModalHook([&](QDialog& d) {
+        counter = dynamic_cast<frmGetExcel&>(d).gLblCount->text();
+        gFindFrom = QStringLiteral("1");  // as a merge into a new file leaves it
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 0);
+    ui::setModalHook({});
+    EXPECT_EQ(counter, QStringLiteral("1건"));
+    EXPECT_EQ(gFileName, book);
+    EXPECT_EQ(f.host.reloaded, 1);
+    EXPECT_EQ(f.host.opened, 1);
+}
+
+TEST(ImportCommand, AccessRouteAsksForTheTableOfAJetFile) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("회원자료.mdb"));
+    using jetfixture::Type;
+    jetfixture::Table a{QStringLiteral("주소록"), {{QStringLiteral("성명"), Type::Text, 20}}, {{QStringLiteral("가")}}};
+    jetfixture::Table b{QStringLiteral("회원"),
+                        {{QStringLiteral("성명"), Type::Text, 20}, {QStringLiteral("번호"), Type::Long}},
+                        {{QStringLiteral("홍길동"), qlonglong(1)}, {QStringLiteral("김철수"), qlonglong(2)}}};
+    jetfixture::write(source, {a, b}, {jetfixture::Version::Jet3, false});
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    ui.then(ui::Answer::Ok, QStringLiteral("2"));
+    QString table, counter, first;
+    ui::setModalHook([&](QDialog& d) {
+        auto& w = dynamic_cast<frmGetDbf&>(d);
+        table = w.RecordSource;
+        counter = w.gLblCount->text();
+        first = w.Data1->data(w.Data1->index(0, 0), Qt::DisplayRole).toString();
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 2);
+    ui::setModalHook({});
+    EXPECT_EQ(dialogs.shown[0].filters.value(0).patterns, QStringList{QStringLiteral("*.mdb")});
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, QStringLiteral("테이블을 번호로 선택해 주세요\r\n\r\n1 : 주소록\r\n2 : 회원\r\n"));
+    EXPECT_EQ(table, QStringLiteral("회원"));
+    EXPECT_EQ(counter, QStringLiteral("1/2"));
+    EXPECT_EQ(first, QStringLiteral("홍길동"));
+    EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Temp/회원자료.mdb"))));
+}
+
+TEST(ImportCommand, ACancelledTableChoiceEndsWithoutAWindow) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("두표.mdb"));
+    using jetfixture::Type;
+    jetfixture::write(source, {{QStringLiteral("가"), {{QStringLiteral("x"), Type::Text, 5}}, {}},
+                               {QStringLiteral("나"), {{QStringLiteral("x"), Type::Text, 5}}, {}}});
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    ui.then(ui::Answer::Cancel);
+    bool opened = false;
+    ui::setModalHook([&](QDialog&) {
+        opened = true;
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 1);
+    ui::setModalHook({});
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(f.host.reloaded, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(ImportCommand, ADbaseTableMergesIntoANewFileWhichThenOpens) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("회원.dbf"));
+    writeDbf(source, 3);
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    ui::setModalHook([&](QDialog& d) {
+        if (auto* w = dynamic_cast<frmGetDbf*>(&d)) {
+            w->cboField[0]->setCurrentIndex(2);
+            w->cmdGet_Click(0);
+        } else if (auto* a = dynamic_cast<frmAddOk*>(&d)) {
+            a->xOptFile[1]->setChecked(true);
+            a->Command1_Click(0);
+        }
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 3);
+    ui::setModalHook({});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("3건의 데이타가 성공적으로 결합되었습니다")});
+    dao::Database made = dao::Database::Open(gDbPath + QStringLiteral("회원.mdb"));
+    const auto m = ImportFolder::members(made);
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[1][QStringLiteral("성명")].toString(), QStringLiteral("회원1"));
+    EXPECT_EQ(f.host.opened, 1);
+    EXPECT_EQ(f.host.reloaded, 1);
+}

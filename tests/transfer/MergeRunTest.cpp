@@ -1,0 +1,95 @@
+#include "transfer/MergeRun.h"
+
+#include "ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MergeFixture : ImportFolder {
+    MergeRules::Settings s;
+    MergeFixture() {
+        s.window = MergeRules::Window::Table;
+        s.positions = {2, 34};
+        s.texts = {QStringLiteral("성명"), QStringLiteral("참고14")};
+        s.workingDate = QDate(2024, 3, 5);
+        s.isDateColumn = [](int) { return false; };
+    }
+    MergeRun::Outcome merge(const QVector<QVector<QVariant>>& rows) {
+        const MergeRules::RecordBuilder b(s, MergeRun::memberFields(db));
+        return MergeRun::run(db, b, host, [&](const MergeRun::RowSink& sink) {
+            for (const auto& r : rows) sink(r, {});
+        }, s.window == MergeRules::Window::Sheet, "frmGetDbf");
+    }
+};
+
+}  // namespace
+
+TEST(MergeRun, EveryRowGetsTheNextRecordNumber) {
+    MergeFixture r;
+    EXPECT_EQ(r.merge({{QStringLiteral("가")}, {QStringLiteral("나")}, {}}).stored, 3);
+    EXPECT_EQ(r.merge({{QStringLiteral("다")}}).stored, 1);
+    const auto m = ImportFolder::members(r.db);
+    ASSERT_EQ(m.size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m[i][QStringLiteral("codeman")].toLongLong(), 1000000 + i);
+    EXPECT_EQ(m[2][QStringLiteral("성명")].toString(), QString());  // an empty row is a record too
+}
+
+TEST(MergeRun, GeneratedCustomerCodesCountOnFromTheLargest) {
+    struct Case {
+        const char* prefix;
+        const char* width;
+        const char* existing;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"100", "4", nullptr, "1000001", "1000002"},
+        {"100", "4", "1000041", "1000042", "1000043"},
+        {"", "4", "57", "0058", "0059"},
+        {"100", "4가", nullptr, "1000001", "1000002"},
+        {"100", "", nullptr, "1001", "1002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        MergeFixture r;
+        r.s.positions = {2};
+        r.s.autoCode = true;
+        r.host.prefix = QString::fromUtf8(c.prefix);
+        r.host.width = QString::fromUtf8(c.width);
+        if (c.existing)
+            r.db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES ('old', ?, 5)"),
+                         {QString::fromUtf8(c.existing)});
+        r.merge({{QStringLiteral("가")}, {QStringLiteral("나")}});
+        const auto m = ImportFolder::members(r.db);
+        ASSERT_EQ(m.size(), c.existing ? 3 : 2);
+        EXPECT_EQ(m[m.size() - 2][QStringLiteral("참고14")].toString(), QString::fromUtf8(c.first));
+        EXPECT_EQ(m[m.size() - 1][QStringLiteral("참고14")].toString(), QString::fromUtf8(c.second));
+        EXPECT_EQ(m.last()[QStringLiteral("codeman")].toLongLong(), c.existing ? 7 : 1000001);
+    }
+}
+
+TEST(MergeRun, ARowThatCannotBeStoredIsCountedAndTheOthersStay) {
+    MergeFixture r;
+    r.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 회원명부 WHEN NEW.성명 = '불량' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const MergeRun::Outcome out = r.merge({{QStringLiteral("가")}, {QStringLiteral("불량")}, {QStringLiteral("나")}});
+    EXPECT_EQ(out.stored, 2);
+    EXPECT_EQ(out.failed, 1);
+    const auto m = ImportFolder::members(r.db);
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[1][QStringLiteral("codeman")].toLongLong(), 1000001);
+    EXPECT_TRUE(r.home.read(QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                            QStringLiteral(".log")).contains("cmdGet_Click"));
+}
+
+TEST(MergeRun, ASourceThatFailsMidwayLeavesNothingMerged) {
+    MergeFixture r;
+    const MergeRules::RecordBuilder b(r.s, MergeRun::memberFields(r.db));
+    EXPECT_THROW(MergeRun::run(r.db, b, r.host, [&](const MergeRun::RowSink& sink) {
+        sink({QStringLiteral("가")}, {});
+        throw AppError(1004, QStringLiteral("파일을 읽을 수 없습니다"));
+    }, false, "frmGetDbf"), AppError);
+    EXPECT_TRUE(ImportFolder::members(r.db).isEmpty());
+    EXPECT_FALSE(r.db.inTransaction());
+}
