@@ -144,6 +144,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installZipPick();
     installPrintMarks();
     buildSearchControls();
+    buildCaptionSearch();
+    buildFindFrame();
     layOutScreen();
 }
 
@@ -289,6 +291,7 @@ void frmTop::Form_Load() {
         for (int i = 0; i < 20; ++i) {
             QAction* item = mnuFind->addAction(Gm::xTrim(Label1[i]->text()));
             if (i == 4 || i == 7) item->setVisible(false);
+            connect(item, &QAction::triggered, this, [this, i] { mnuFindList_Click(i); });
             mnuFindList.push_back(item);
         }
     });
@@ -343,6 +346,7 @@ void frmTop::Form_Load() {
     step([&] { buildImportTools(); });
     step([&] { buildMemberFileMenus(); });
     step([&] { buildChangeTools(); });
+    step([&] { buildCleanupMenus(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

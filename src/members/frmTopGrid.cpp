@@ -238,7 +238,7 @@ void frmTop::cmdFirst_Click() {
     trap("Top.frm", "cmdFirst_Click", [&] {
         for (SqlCond& c : gFindCond) c = {};
         // A quick search widens the frame; the whole list has it back at its place.
-        if (FrameFind) setTwips(FrameFind, 5130, topTwips(FrameFind), 4455, heightTwips(FrameFind));
+        if (FrameFind) placeFindFrame(false);
         RefreshJuso();
     });
 }

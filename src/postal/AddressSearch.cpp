@@ -6,10 +6,27 @@
 
 namespace Gm {
 
+namespace {
+QString searchUrl() { return Api::ServiceBase() + QStringLiteral("/api/admin/address/search"); }
+QString searchBody(const QString& query) {
+    return QStringLiteral("{\"query\":\"") + Api::JsonEsc(query) + QStringLiteral("\"}");
+}
+}  // namespace
+
 QString AddressSearch(const QString& query) {
+    return logAndRethrow("Gm2001", "AddressSearch",
+                         [&] { return Api::HttpPost(searchUrl(), searchBody(query), 8000); });
+}
+
+AddressAnswer AddressSearchAnswered(const QString& query) {
     return logAndRethrow("Gm2001", "AddressSearch", [&] {
-        const QString body = QStringLiteral("{\"query\":\"") + Api::JsonEsc(query) + QStringLiteral("\"}");
-        return Api::HttpPost(Api::ServiceBase() + QStringLiteral("/api/admin/address/search"), body, 8000);
+        AddressAnswer a;
+        int status = 0;
+        a.answered = Api::HttpSend(QStringLiteral("POST"), searchUrl(), searchBody(query), QStringLiteral("Content-Type"),
+                                   QStringLiteral("application/json"), 8000, status, a.text) &&
+                     status == 200;
+        if (!a.answered) a.text.clear();
+        return a;
     });
 }
 

@@ -11,6 +11,14 @@ namespace Gm {
 // of the request is logged and passed on.
 QString AddressSearch(const QString& query);
 
+// The same search, telling a failed request (no reply with status 200) from
+// an empty answer.
+struct AddressAnswer {
+    bool answered = false;
+    QString text;
+};
+AddressAnswer AddressSearchAnswered(const QString& query);
+
 }  // namespace Gm
 
 namespace AddressReply {

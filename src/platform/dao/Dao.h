@@ -233,6 +233,14 @@ public:
     void Seek(const QString& comparison, const QVariantList& key);
     bool NoMatch() const;
 
+    // Keyed sets (tables, single-table dynasets): the first row in the set's
+    // order, or the next after the current one, for which the condition
+    // (SQL over the base table's columns, marks bound to values) holds. A
+    // found row becomes current; otherwise NoMatch is true and the current
+    // row stays where it was.
+    void FindFirst(const QString& condition, const QVariantList& values = {});
+    void FindNext(const QString& condition, const QVariantList& values = {});
+
     // Runs the query again (a table: re-reads its rows); position to the first row.
     void Requery();
 

@@ -1,5 +1,6 @@
 #include "platform/dao/DaoInternal.h"
 
+#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -895,6 +896,40 @@ void Recordset::Seek(const QString& comparison, const QVariantList& key) {
 }
 
 bool Recordset::NoMatch() const { return data(d_).noMatch; }
+
+namespace {
+
+// The first position from `from` on whose row satisfies the condition.
+int findFrom(RecordsetData& d, int from, const QString& condition, const QVariantList& values) {
+    if (!d.keyed) raise(err::NotSupported);
+    d.ensureKeys();
+    Connection& cn = d.conn();
+    OwnedStmt s(cn.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(quoteName(d.table), condition)));
+    detail::bindAll(cn, s.s, values);
+    QSet<qint64> hits;
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) hits.insert(sqlite3_column_int64(s.s, 0));
+    if (rc != SQLITE_DONE) cn.fail(rc);
+    for (int i = std::max(from, 0); i < d.keys.size(); ++i)
+        if (hits.contains(d.keys[i])) return i;
+    return -1;
+}
+
+void findAndMove(Recordset& rs, RecordsetData& d, int from, const QString& condition, const QVariantList& values) {
+    const int at = findFrom(d, from, condition, values);
+    d.noMatch = at < 0;
+    if (at >= 0) rs.setAbsolutePosition(at);
+}
+
+}  // namespace
+
+void Recordset::FindFirst(const QString& condition, const QVariantList& values) {
+    findAndMove(*this, data(d_), 0, condition, values);
+}
+
+void Recordset::FindNext(const QString& condition, const QVariantList& values) {
+    findAndMove(*this, data(d_), AbsolutePosition() + 1, condition, values);
+}
 
 void Recordset::Requery() {
     RecordsetData& d = data(d_);

@@ -376,3 +376,23 @@ TEST(Recordset, ColumnValuesGiveOneFieldOfEveryRowInTheSetsOrder) {
     Recordset joined = db.OpenRecordset(QStringLiteral("SELECT a.성명 || '!' AS x FROM 회원 a ORDER BY a.성명"));
     EXPECT_EQ(joined.ColumnValues(0).value(2), QVariant(QStringLiteral("다!")));
 }
+
+TEST(Recordset, FindFirstAndNextFollowTheSetsOrderAndKeepTheRowWhenNothingMatches) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"김다", "가", "김라", "나", "김가"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명 desc"), RecordsetType::Dynaset);
+    rs.FindFirst(QStringLiteral("instr(성명, ?) <> 0"), {QStringLiteral("김")});
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs.Value(QStringLiteral("성명")).toString(), QStringLiteral("김라"));
+    rs.FindNext(QStringLiteral("instr(성명, ?) <> 0"), {QStringLiteral("김")});
+    EXPECT_EQ(rs.Value(QStringLiteral("성명")).toString(), QStringLiteral("김다"));
+    rs.FindNext(QStringLiteral("instr(성명, ?) <> 0"), {QStringLiteral("김")});
+    EXPECT_EQ(rs.Value(QStringLiteral("성명")).toString(), QStringLiteral("김가"));
+    rs.FindNext(QStringLiteral("instr(성명, ?) <> 0"), {QStringLiteral("김")});
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs.Value(QStringLiteral("성명")).toString(), QStringLiteral("김가"));
+    rs.FindFirst(QStringLiteral("성명 = ?"), {QStringLiteral("없음")});
+    EXPECT_TRUE(rs.NoMatch());
+    Recordset snap = db.OpenRecordset(QStringLiteral("Select * from 회원"), RecordsetType::Snapshot);
+    EXPECT_EQ(jetErrorOf([&] { snap.FindFirst(QStringLiteral("1")); }), err::NotSupported);
+}
