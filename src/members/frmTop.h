@@ -547,5 +547,9 @@ private:
     bool ended_ = false;
     bool firstActivationDone_ = false;
     bool followingList_ = false;  // the grid is being set to the list's row
+    // The marks the grid shows, while that is known: a record move that leaves
+    // SelBookmarks as they were does not mark every row again.
+    QVector<dao::Bookmark> gridShown_;
+    bool gridShownKnown_ = false;
     dao::Recordset workAll_;  // the start-up's working member rows
 };
