@@ -170,6 +170,8 @@ public:
     void buildFindFrame();
     QAction* mnuFindAll = nullptr;  // "복합 검색"
     void mnuFindAll_Click();
+    // "중복자 검색" items 0..19 (frmTopDuplicates.cpp).
+    void mnuSameList_Click(int index);
 
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
