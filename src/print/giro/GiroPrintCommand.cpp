@@ -41,7 +41,7 @@ void storeViriNo(dao::Database& memberDb, const QString& giroNo) {
 
 bool hasArrearsItem(const QVector<GiroLayoutRow>& layout) {
     return std::any_of(layout.begin(), layout.end(), [](const GiroLayoutRow& r) {
-        return r.content == QLatin1String("미수포함금액") || r.content == QLatin1String("미수금액");
+        return r.content == QStringLiteral("미수포함금액") || r.content == QStringLiteral("미수금액");
     });
 }
 

@@ -57,6 +57,16 @@ TEST(GiroPrintCommandTest, OcrKindNeedsAGiroNumberForBothButtons) {
     EXPECT_FALSE(giroNumberPresent(s));
 }
 
+TEST(GiroPrintCommandTest, ArrearsItemIsAnExactContent) {
+    const auto layout = [](const char* content) {
+        return QVector<GiroLayoutRow>{{"20", "20", QStringLiteral("금액"), "10"}, {"30", "20", QString::fromUtf8(content), "10"}};
+    };
+    EXPECT_TRUE(hasArrearsItem(layout("미수포함금액")));
+    EXPECT_TRUE(hasArrearsItem(layout("미수금액")));
+    EXPECT_FALSE(hasArrearsItem(layout("미수금액원금")));
+    EXPECT_FALSE(hasArrearsItem(layout(" 미수금액")));
+}
+
 class TargetFilterTest : public ::testing::Test {
 protected:
     TargetFilterTest() { fixture::openMemberFolder(home.path()); }
