@@ -618,6 +618,11 @@ void frmViri::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void frmViri::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
+}
+
 void frmViri::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;

@@ -123,6 +123,17 @@ TEST_F(frmViriTest, OcrLineReadsTheLoadedWindow) {
               QStringLiteral("<6029158+          +10052024030+     +120003< <11<"));
 }
 
+TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {
+    {
+        auto w = open(0);
+        w->txtPersent->setText(QStringLiteral("7"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &esc);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(open(0)->txtPersent->text(), QStringLiteral("7"));
+}
+
 TEST_F(frmViriTest, InstalmentBoxShowsOnlyWhenOpenedWithCarryOver) {
     {
         auto w = open(0);
