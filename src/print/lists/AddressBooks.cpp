@@ -7,6 +7,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
+#include "print/lists/ColumnBook.h"
 #include "print/lists/ListText.h"
 #include "shared/PassOver.h"
 
@@ -177,4 +178,5 @@ void registerListRenderers() {
     Renderers::add(QStringLiteral("Print0"), Print0);
     Renderers::add(QStringLiteral("Print1"), Print1);
     Renderers::add(QStringLiteral("Print3"), Print3);
+    Renderers::add(QStringLiteral("Print4"), Print4);
 }
