@@ -11,10 +11,10 @@ struct A4SheetKind {
     const char* entry;  // the kind list's text
     int rows;
     int columns;
-    float height;  // B: row pitch, mm
-    float top;     // A: (297 − rows × B) / 2
-    float left;    // C
-    float width;   // D: column pitch
+    double height;  // B: row pitch, mm
+    double top;     // A: (297 − rows × B) / 2
+    double left;    // C
+    double width;   // D: column pitch
     short fontSize;
 };
 

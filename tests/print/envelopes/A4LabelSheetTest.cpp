@@ -16,12 +16,12 @@ TEST(A4LabelSheet, KindTableCentresTheRowsOnThePage) {
         EXPECT_EQ(k->rows, rows[i - 1]) << i;
         EXPECT_EQ(k->columns, columns[i - 1]) << i;
         EXPECT_EQ(k->fontSize, sizes[i - 1]) << i;
-        EXPECT_NEAR(k->top, (297 - k->rows * double(k->height)) / 2, 1e-4) << i;
+        EXPECT_NEAR(k->top, (297 - k->rows * k->height) / 2, 1e-9) << i;
         EXPECT_FLOAT_EQ(k->left, 6) << i;
     }
-    EXPECT_FLOAT_EQ(a4SheetKind(1)->top, 13.1f);
-    EXPECT_FLOAT_EQ(a4SheetKind(4)->top, 15.15f);
-    EXPECT_FLOAT_EQ(a4SheetKind(3)->top, 8.5f);
+    EXPECT_DOUBLE_EQ(a4SheetKind(1)->top, 13.1);
+    EXPECT_DOUBLE_EQ(a4SheetKind(4)->top, 15.15);
+    EXPECT_DOUBLE_EQ(a4SheetKind(3)->top, 8.5);
     EXPECT_FLOAT_EQ(a4SheetKind(11)->top, 14);
     EXPECT_EQ(a4SheetKind(0), nullptr);
     EXPECT_EQ(a4SheetKind(12), nullptr);

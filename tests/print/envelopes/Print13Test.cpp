@@ -1,6 +1,9 @@
 #include "print/envelopes/Print13.h"
 
+#include "PdfReader.h"
 #include "PlainPrintWindows.h"
+#include "TestSupport.h"
+#include "platform/printing/PrinterSurface.h"
 #include "platform/printing/Fonts.h"
 #include "platform/printing/RecordingSurface.h"
 #include "print/engine/DrawPrimitives.h"
@@ -51,7 +54,7 @@ struct Sheet : ::testing::Test {
     void useKind(int kind) {
         const A4SheetKind* k = a4SheetKind(kind);
         layout.kind = kind;
-        layout.A = k->top, layout.B = k->height, layout.C = k->left, layout.D = k->width;
+        layout.A = float(k->top), layout.B = float(k->height), layout.C = float(k->left), layout.D = float(k->width);
         gItemsPerPage = static_cast<short>(k->rows * k->columns);
     }
     void drawPage(long p) {
@@ -277,6 +280,44 @@ TEST_F(Sheet, MemberThatCannotBeFetchedLeavesItsLabelBlank) {
     };
     drawPage(1);
     EXPECT_EQ(cells(), (std::map<int, int>{{0, 1}, {2, 3}}));
+}
+
+TEST_F(Sheet, PagesOfKindSevenIntoAPdf) {
+    TempHome home;
+    const QString pdf = home.file(QStringLiteral("labels.pdf"));
+    useKind(7);
+    host.count = 25;
+    services.width = [](const QString& font, double points, const QString& t) {
+        return printing::textWidthTwips(font, points, false, t);
+    };
+    printing::PrinterSurface printer;
+    printer.setPdfFile(pdf);
+    printer.setFontName(QStringLiteral("굴림체"));
+    draw.Printer = &printer;
+    draw.PreviewMode = false;
+    for (long p = 1; p <= 2; ++p) {
+        if (p > 1) printer.newPage();
+        page.CurPage = p;
+        RenderContext ctx{draw, page, nullptr};
+        drawA4Labels(ctx, layout, services);
+    }
+    ASSERT_TRUE(printer.end());
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    std::map<QString, PdfWord> words;
+    for (const PdfWord& w : pdfWords(pdf)) words[w.text] = w;
+    ASSERT_TRUE(words.count(QStringLiteral("주소21")) && words.count(QStringLiteral("주소22")));
+    // Label 21 ends page 1 in row 6, column 3; label 22 begins page 2.
+    const PdfWord& last = words[QStringLiteral("주소21")];
+    EXPECT_EQ(last.page, 1);
+    EXPECT_NEAR(last.mm.left(), 2 + 2 * 66.7 + 3, 0.6);
+    EXPECT_NEAR(last.mm.top(), 13.15 + 6 * 38.1 + 3, 0.6);
+    const PdfWord& next = words[QStringLiteral("주소22")];
+    EXPECT_EQ(next.page, 2);
+    EXPECT_NEAR(next.mm.left(), 5, 0.6);
+    EXPECT_NEAR(next.mm.top(), 16.15, 0.6);
+    EXPECT_EQ(words[QStringLiteral("성명25")].page, 2);
+    draw.Printer = nullptr;
+    draw.PreviewMode = true;
 }
 
 TEST(Print13, RegistersUnderItsKindsTableName) {
