@@ -2,6 +2,7 @@
 // through the byte-wise switch from the confirm to the shown list (count
 // check, list opened, first record read), the same under a second stacked
 // condition, and the plain list under the 우편번호1 and 집배코드 orders.
+#include "BenchListHost.h"
 #include "BenchSupport.h"
 #include "members/FindConditions.h"
 #include "members/ListOrder.h"
@@ -27,23 +28,13 @@ const QString& memberFile() {
     return path;
 }
 
-struct ListHost : FindStack::Host {
-    QString sSort = QStringLiteral("Order By 회원명부.성명 Asc, 회원명부.전화1");
-    int shown = 0;
-    const QString& listOrder() const override { return sSort; }
-    void showSearchList(dao::Recordset rs) override {
-        shown = rs.RecordCount();
-        benchmark::DoNotOptimize(rs.Value(QStringLiteral("성명")));
-    }
-};
-
 void openBench() {
     if (!gDbMember.isOpen()) gDbMember = dao::Database::Open(memberFile());
 }
 
 void BM_WordSearch(benchmark::State& state) {
     openBench();
-    ListHost host;
+    BenchListHost host;
     for (auto _ : state) {
         FindStack::saveAndClear();
         FindStack::pushAndShow(
@@ -56,7 +47,7 @@ BENCHMARK(BM_WordSearch)->Unit(benchmark::kMillisecond);
 
 void BM_SecondStackedCondition(benchmark::State& state) {
     openBench();
-    ListHost host;
+    BenchListHost host;
     for (auto _ : state) {
         state.PauseTiming();
         FindStack::saveAndClear();

@@ -8,7 +8,7 @@ namespace {
 
 class OdbcBankno : public BanknoRegister {
 public:
-    explicit OdbcBankno(odbc::Connection c) : c_(std::move(c)) {}
+    explicit OdbcBankno(const odbc::ConnectionSpec& spec) : c_(spec) {}
 
     int count(const QString& bankcode, const QString& banknum) override {
         return c_.scalar(QStringLiteral("SELECT COUNT(*) FROM bankno WHERE bankcode = ? AND banknum = ?"),
@@ -21,7 +21,10 @@ public:
                    {serviceId, bankcode, banknum});
     }
     QList<QVariantList> list(const QString& serviceId, QStringList* columns) override {
-        return c_.rows(QStringLiteral("SELECT * FROM bankno WHERE serviceid = ?"), {serviceId}, columns);
+        QStringList names;
+        QList<QVariantList> rows = c_.query(QStringLiteral("SELECT * FROM bankno WHERE serviceid = ?"), {serviceId}, names);
+        if (columns) *columns = names;
+        return rows;
     }
 
 private:
@@ -30,15 +33,18 @@ private:
 
 }  // namespace
 
-std::unique_ptr<BanknoRegister> banknoOver(odbc::Connection connection) {
-    return std::make_unique<OdbcBankno>(std::move(connection));
+std::unique_ptr<BanknoRegister> banknoOver(const odbc::ConnectionSpec& spec) {
+    return std::make_unique<OdbcBankno>(spec);
 }
 
 std::unique_ptr<BanknoRegister> openBankno() {
     const QString server = installSetting(QStringLiteral("cms/banknoServer"));
     if (server.isEmpty()) throw AppError(5, QStringLiteral("가상계좌 서버가 설정되지 않았습니다 (cms/banknoServer)"));
-    return banknoOver(odbc::Connection::open(odbc::sqlServerConnectionString(
-        installSetting(QStringLiteral("odbc/freetdsDriver"), QStringLiteral("FreeTDS")), server,
-        installSetting(QStringLiteral("cms/banknoDatabase")), protectedInstallSetting(QStringLiteral("cms/banknoLogin")),
-        protectedInstallSetting(QStringLiteral("cms/banknoPassword")))));
+    odbc::ConnectionSpec spec;
+    spec.driver = installSetting(QStringLiteral("operatorDb/driver"), QStringLiteral("FreeTDS"));
+    spec.server = server;
+    spec.database = installSetting(QStringLiteral("cms/banknoDatabase"));
+    spec.login = protectedSetting(QStringLiteral("banknoLogin"));
+    spec.password = protectedSetting(QStringLiteral("banknoPassword"));
+    return banknoOver(spec);
 }

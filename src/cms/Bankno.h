@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace odbc { class Connection; }
+namespace odbc { struct ConnectionSpec; }
 
 class BanknoRegister {
 public:
@@ -22,10 +22,10 @@ public:
 
 // The register over an ODBC connection; the same SQL runs on SQL Server and
 // on the SQLite ODBC driver.
-std::unique_ptr<BanknoRegister> banknoOver(odbc::Connection connection);
+std::unique_ptr<BanknoRegister> banknoOver(const odbc::ConnectionSpec& spec);
 
 // The register of the installation: hoewon.ini cms/banknoServer and
 // cms/banknoDatabase, the login and password as protected settings
-// (cms/banknoLogin, cms/banknoPassword), the FreeTDS driver's name in
-// odbc/freetdsDriver ("FreeTDS").
+// banknoLogin and banknoPassword (<name>.sec beside hoewon.ini), the driver's
+// name in operatorDb/driver ("FreeTDS") as for the operator's databases.
 std::unique_ptr<BanknoRegister> openBankno();

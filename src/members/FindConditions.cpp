@@ -97,6 +97,29 @@ SqlCond fieldWord(int slot, int field, const QString& f, const QString& mode, co
     return pattern ? addressPattern(slot, field == 6, mode, w, fromStart) : addressWord(slot, field == 6, mode, w);
 }
 
+SqlCond anyReference(int slot, const QString& w) {
+    QStringList each;
+    SqlCond c;
+    for (int i = 1; i <= 10; ++i) {
+        each << QStringLiteral("참고%1 = ?").arg(i);
+        c.values << w;
+    }
+    c.text = connective(slot) + u'(' + each.join(QStringLiteral(" or ")) + QStringLiteral(" )");
+    return c;
+}
+
+SqlCond memo(int slot, const QString& f, const QString& mode, const QString& w) {
+    const QString p = connective(slot);
+    if (mode == kSame) return {p + u'(' + f + QStringLiteral(" = ?) "), {w}};
+    if (w.isEmpty()) return {p + mode + u'(' + f + QStringLiteral(" = ?) "), {w}};
+    const QString pattern = (mode == kStart ? QString() : QStringLiteral("*")) + w + u'*';
+    return {p + mode + QStringLiteral("(jet_like(") + f + QStringLiteral(", ?)) "), {pattern}};
+}
+
+SqlCond printPlace(int slot, const QString& place) {
+    return {connective(slot) + QStringLiteral(" 배달장소 = ? "), {place}};
+}
+
 bool gfByteSearch() {
     if (gOsBits == QLatin1String("64-bit") && gUserId != QLatin1String("solmaru")) return true;
     // The listed ids and those beginning "quoz" or "vekt".
@@ -143,14 +166,18 @@ void noMatch() {
 }  // namespace
 
 Outcome pushAndShow(Host& host, const std::function<SqlCond(int slot)>& build, bool byteSwitch,
-                    const QString& procedure) {
+                    const QString& procedure, bool reportListFailure) {
     const int slot = freeSlot();
     if (slot < 0) {
         ui::message(QStringLiteral("검색 조건은 10개까지만 가능합니다."), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         return Outcome::Full;
     }
     gFindCond[slot] = build(slot);
-    const SqlCond conditions = stacked();
+    return countAndShow(host, stacked(), byteSwitch, procedure, reportListFailure);
+}
+
+Outcome countAndShow(Host& host, const SqlCond& conditions, bool byteSwitch, const QString& procedure,
+                     bool reportListFailure) {
     QString count = QStringLiteral("Select count(*) as su from 회원명부 ") + conditions.text;
     if (byteSwitch) count = FindConditions::byteSwitched(count);
     try {
@@ -161,7 +188,7 @@ Outcome pushAndShow(Host& host, const std::function<SqlCond(int slot)>& build, b
     } catch (const std::exception& e) {
         ErrLog(QStringLiteral("Top"), procedure, e);
         noMatch();
-        return Outcome::Failed;
+        return Outcome::NoMatch;
     }
     QString list = count;
     list.replace(QStringLiteral("count(*) as su"), QStringLiteral("*"));
@@ -175,6 +202,7 @@ Outcome pushAndShow(Host& host, const std::function<SqlCond(int slot)>& build, b
     } catch (const std::exception& e) {
         ErrLog(QStringLiteral("Top"), procedure, e);
         restore();
+        if (reportListFailure) ui::info(errInfoOf(e).description, gAppTitle);
         return Outcome::Failed;
     }
     return Outcome::Shown;

@@ -44,6 +44,13 @@ SqlCond addressPattern(int slot, bool home, const QString& mode, const QString& 
 SqlCond fieldWord(int slot, int field, const QString& f, const QString& mode, const QString& word,
                   bool pattern = false, bool fromStart = false);
 
+// Any of 참고1..참고10 equals the word (one account's reference-field search).
+SqlCond anyReference(int slot, const QString& word);
+// A memo column: the word anywhere in it (from its start for 시작), or equal.
+SqlCond memo(int slot, const QString& column, const QString& mode, const QString& word);
+// The print place: 배달장소 "0" (company) or "1" (home).
+SqlCond printPlace(int slot, const QString& place);
+
 // Whether text searches run through the byte-wise instrb: 64-bit Windows
 // (unless the account is "solmaru"), the listed accounts, option level 8,
 // account ids beginning "quoz" or "vekt".
@@ -73,6 +80,8 @@ public:
     virtual void showSearchList(dao::Recordset rs) = 0;
 };
 
+// Shown; no member (or a count that could not run); all slots in use; a list
+// that could not be opened.
 enum class Outcome { Shown, NoMatch, Full, Failed };
 
 // Pushes the condition `build` makes for the free slot, checks the count and
@@ -81,7 +90,13 @@ enum class Outcome { Shown, NoMatch, Full, Failed };
 // member, or a count that cannot be run: "일치되는 데이타가 없습니다." and the
 // restore. A list that cannot be opened: the restore, the list stays. A
 // failing query is logged under "Top" and the procedure.
+// The count check and the shown list for the conditions given (the stack
+// joined, or a condition kept off the stack); the same messages and restore.
+Outcome countAndShow(Host& host, const SqlCond& conditions, bool byteSwitch, const QString& procedure,
+                     bool reportListFailure = false);
+
+// reportListFailure also shows the failing list's error.
 Outcome pushAndShow(Host& host, const std::function<SqlCond(int slot)>& build, bool byteSwitch,
-                    const QString& procedure);
+                    const QString& procedure, bool reportListFailure = false);
 
 }  // namespace FindStack

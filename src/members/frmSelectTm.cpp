@@ -34,7 +34,7 @@ frmSelectTm::frmSelectTm(int recordCount, QWidget* parent) : QDialog(parent), co
         txtTerm[i] = new QLineEdit(this);
         txtTerm[i]->setObjectName(QStringLiteral("txtTerm_%1").arg(i));
         txtTerm[i]->setMaxLength(8);
-        setTwips(txtTerm[i], 1260, 120 + i * 390, 1300, 330);
+        setTwips(txtTerm[i], 1260, 120 + i * 390, 1300, 360);  // tall enough for its 12-point face
         txtTerm[i]->installEventFilter(this);
     }
     Label2 = new QLabel(this);

@@ -1,35 +1,47 @@
 #pragma once
-// The search dialog "찾기": a word and a comparison for the item gFindItem,
-// handed back in gFindText ("-1" when cancelled) and gFindMode. With
-// gFindItem of 1000 or more it serves the postal register editor: its
-// caption is the editor's field caption and its box takes the editor's
-// address box's input mode. "전체 자료" saves and empties the main list's
-// condition stack, whoever asked.
+// The quick find dialog "찾기": one word and one of five comparisons for the
+// field gFindItem names, handed back in gFindText ("-1" when cancelled) and
+// gFindMode. "전체 자료" on OK saves and empties the main list's conditions.
 #include <QDialog>
+#include <QString>
 #include <array>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
+class frmTop;
 
 class frmSmallFind : public QDialog {
 public:
-    explicit frmSmallFind(QWidget* parent = nullptr);
+    // top: the main screen whose captions, boxes and group list the fields
+    // 0..34 take; items 1000 + n take the postal register editor's.
+    explicit frmSmallFind(QWidget* parent = nullptr, const frmTop* top = nullptr);
 
-    std::array<QRadioButton*, 2> optScope{};  // 0 "전체 자료", 1 "현재 검색된 자료"
     QLabel* lblFind = nullptr;
-    QComboBox* cboFind = nullptr;
+    QComboBox* cboFind = nullptr;  // 비슷, 아님, 같음, 시작, 위치
     QLineEdit* txtFind = nullptr;
-    std::array<QPushButton*, 2> Command1{};  // 0 OK, 1 cancel
+    std::array<QRadioButton*, 2> optScope{};  // "전체 자료", "현재 검색된 자료"
+    std::array<QPushButton*, 2> Command1{};   // OK, cancel
+    QPushButton* xCmdGroup = nullptr;
+    QListWidget* listGroup = nullptr;
+    std::array<QLabel*, 2> Label2{};
+    std::array<QLabel*, 1> Label1{};
 
     void Form_Load();
     void Command1_Click(int index);
+    void xCmdGroup_Click();
+    void listGroup_Click();
 
-protected:
+    // Esc and the close box cancel.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    const frmTop* top_;
     bool answered_ = false;
 };

@@ -144,6 +144,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installZipPick();
     installPrintMarks();
     buildSearchControls();
+    buildCaptionSearch();
+    buildFindFrame();
     layOutScreen();
 }
 
@@ -289,6 +291,7 @@ void frmTop::Form_Load() {
         for (int i = 0; i < 20; ++i) {
             QAction* item = mnuFind->addAction(Gm::xTrim(Label1[i]->text()));
             if (i == 4 || i == 7) item->setVisible(false);
+            connect(item, &QAction::triggered, this, [this, i] { mnuFindList_Click(i); });
             mnuFindList.push_back(item);
         }
     });
@@ -339,10 +342,13 @@ void frmTop::Form_Load() {
         roleMenus = std::make_unique<FieldRoleMenus>(mnuOption, mnuFind, mnuFile,
                                                      std::span<QLineEdit* const>(txtData.data(), 34), this);
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
+        for (int i = 0; i < roleMenus->mnuSameList.size(); ++i)
+            connect(roleMenus->mnuSameList[i], &QAction::triggered, this, [this, i] { mnuSameList_Click(i); });
     });
     step([&] { buildImportTools(); });
     step([&] { buildMemberFileMenus(); });
     step([&] { buildChangeTools(); });
+    step([&] { buildCleanupMenus(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

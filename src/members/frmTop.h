@@ -149,6 +149,30 @@ public:
                                  const QString& procedure);
     void buildSearchControls();
 
+    // --- Searching from the captions (frmTopFind.cpp).
+    QLabel* gLblPos = nullptr;  // "인쇄위치"
+    QString xCmdFindTag;        // the word of the last position move (the tag of xCmdFind)
+    void Label1_MouseDown(int index);
+    void Label1_MouseMove(int index);
+    void mnuFindList_Click(int index);
+    void lblMemo_MouseDown(int index);
+    void gLblPos_MouseDown();
+    // Moves the list to the next member whose column holds the word.
+    void positionMove(const QString& column, const QString& word);
+    void buildCaptionSearch();
+    // Moves the list to the next member for which the criterion holds.
+    void positionMoveBy(const QString& criterion, const QVariantList& values, const QString& word);
+
+    // --- The search frame above the list (frmTopFindFrame.cpp).
+    QPushButton* xCmdFind = nullptr;
+    void xCmdFind_Click();
+    void placeFindFrame(bool wide);  // wide shows "기억"
+    void buildFindFrame();
+    QAction* mnuFindAll = nullptr;  // "복합 검색"
+    void mnuFindAll_Click();
+    // "중복자 검색" items 0..19 (frmTopDuplicates.cpp).
+    void mnuSameList_Click(int index);
+
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"
@@ -466,6 +490,17 @@ public:
     class ChangeTools* changeTools = nullptr;
     friend class ChangeTools;
     void buildChangeTools();
+    // The clean-up jobs: "Null 데이타 제거" (파  일), "모든 필드의 좌우스페이스
+    // 지우기" (옵  션).
+    QAction* mnuNull = nullptr;
+    QAction* mnuSpace = nullptr;
+    QAction* mnuTelChange = nullptr;  // "DDD업그레이드(세자리)" (찾  기)
+    QAction* mnuNewJuso = nullptr;    // "주소 자동입력(우편번호만 있을때)" (파  일)
+    void buildCleanupMenus();
+    void mnuNewJuso_Click();
+    void mnuTelChange_Click();
+    void mnuNull_Click();
+    void mnuSpace_Click();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
@@ -514,5 +549,9 @@ private:
     bool ended_ = false;
     bool firstActivationDone_ = false;
     bool followingList_ = false;  // the grid is being set to the list's row
+    // The marks the grid shows, while that is known: a record move that leaves
+    // SelBookmarks as they were does not mark every row again.
+    QVector<dao::Bookmark> gridShown_;
+    bool gridShownKnown_ = false;
     dao::Recordset workAll_;  // the start-up's working member rows
 };

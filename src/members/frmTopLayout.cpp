@@ -84,8 +84,9 @@ void frmTop::layOutScreen() {
     setTwips(Label1[38], kLabelB, row(2) + 30, 1000, 255);
     setTwips(xChkPrint, kBoxB, row(2), 1000, 285);
     setTwips(ChkAdd, kLabelB, row(3), 1500, 285);
-    setTwips(OptWhere[0], kLabelB, row(4), 780, 285);
-    setTwips(OptWhere[1], kLabelB + 800, row(4), 780, 285);
+    setTwips(gLblPos, kLabelB, row(4) + 30, 1000, 255);
+    setTwips(OptWhere[0], kBoxB, row(4), 780, 285);
+    setTwips(OptWhere[1], kBoxB + 800, row(4), 780, 285);
     setTwips(gLblNo, kLabelB, row(5) + 30, 2800, 255);
 
     // One photo slot shows at a time; its options sit under it.
@@ -211,6 +212,7 @@ void frmTop::layOutScreen() {
     QWidget* list = DBGrid1->parentWidget();
     setTwips(list, kListLeft, kListTop, 4575, 8160);
     setTwips(DBGrid1, 0, 660, 4575, 5400);
+    placeFindFrame(false);
     setTwips(cmdAllSelect, 0, 6120, 1200, 360);
     setTwips(cmdFirst, 1260, 6120, 900, 360);
     setTwips(CmdTerm, 0, 6510, 1200, 360);

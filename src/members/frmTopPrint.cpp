@@ -10,19 +10,25 @@
 #include "print/engine/PrintSelection.h"
 #include "print/engine/SmsHandOver.h"
 #include "print/engine/frmEnv.h"
+#include "print/giro/GiroKind.h"
+#include "print/giro/frmViri.h"
 #include "platform/ui/Ui.h"
 #include "sms/SmsHost.h"
+
+#include <QDateEdit>
 
 #include <QAction>
 #include <QMenu>
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
 
-class PrintTools : public QObject, public PrintHost, public SmsHost {
+class PrintTools : public QObject, public PrintHost, public SmsHost, public ViriScreen {
 public:
-    explicit PrintTools(frmTop& top) : QObject(&top), top_(top) {}
+    explicit PrintTools(frmTop& top) : QObject(&top), top_(top) { GiroKindWindow::install(*this); }
+    ~PrintTools() override { GiroKindWindow::uninstall(*this); }
 
     long selectedCount() const override { return top_.DBGrid1->SelBookmarks.size(); }
     QVector<dao::Bookmark> selection() const override { return top_.DBGrid1->SelBookmarks; }
@@ -42,6 +48,14 @@ public:
     }
     void hideGroupList() override { top_.listGroup->hide(); }
     bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
+    bool companyGroupShown() const override { return top_.txtData[3] && top_.txtData[3]->isVisibleTo(&top_); }
+
+    QString fieldCaption(int n) const override {
+        return n >= 0 && n < int(top_.Label1.size()) && top_.Label1[n] ? top_.Label1[n]->text() : QString();
+    }
+    QString workYear() const override {
+        return top_.xDtJobYear ? top_.xDtJobYear->property("Tag").toString() : QString();
+    }
 
 private:
     frmTop& top_;

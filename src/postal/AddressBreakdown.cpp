@@ -75,11 +75,11 @@ QString joinLines(const QString& first, const QString& second) {
     return text;
 }
 
-Words splitWords(const QString& text) {
+Words splitWords(const QString& text, bool parenStartsWord) {
     Words w;
     int word = 0;
     for (const QChar c : text) {
-        if (c == u' ' || c == u'(') {
+        if (c == u' ' || (parenStartsWord && c == u'(')) {
             if (++word > 5) break;
         }
         w[size_t(word)] += c;

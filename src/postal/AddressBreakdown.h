@@ -12,9 +12,10 @@ using Words = std::array<QString, 6>;
 // The two lines with one blank between, every two blanks made one, twice.
 QString joinLines(const QString& first, const QString& second);
 
-// Six words: a blank or "(" starts the next word (a "(" stays at its start),
-// the sixth separator ends the cutting; each word trimmed of blanks.
-Words splitWords(const QString& text);
+// Six words: a blank or "(" starts the next word (a "(" stays at its start;
+// the batch fill cuts on blanks only), the sixth separator ends the cutting;
+// each word trimmed of blanks.
+Words splitWords(const QString& text, bool parenStartsWord = true);
 
 // The terms of the rules.
 QString numberOf(const QString& word);           // digits and "-" before any "("

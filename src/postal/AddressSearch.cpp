@@ -1,19 +1,53 @@
 #include "postal/AddressSearch.h"
 
+#include "postal/DeliveryCode.h"
+#include "shared/Account.h"
 #include "shared/Gm.h"
 #include "shared/Api.h"
 #include "shared/ErrLog.h"
 
 namespace Gm {
 
+namespace {
+QString searchUrl() { return Api::ServiceBase() + QStringLiteral("/api/admin/address/search"); }
+QString searchBody(const QString& query) {
+    return QStringLiteral("{\"query\":\"") + Api::JsonEsc(query) + QStringLiteral("\"}");
+}
+}  // namespace
+
 QString AddressSearch(const QString& query) {
+    return logAndRethrow("Gm2001", "AddressSearch",
+                         [&] { return Api::HttpPost(searchUrl(), searchBody(query), 8000); });
+}
+
+AddressAnswer AddressSearchAnswered(const QString& query) {
     return logAndRethrow("Gm2001", "AddressSearch", [&] {
-        const QString body = QStringLiteral("{\"query\":\"") + Api::JsonEsc(query) + QStringLiteral("\"}");
-        return Api::HttpPost(Api::ServiceBase() + QStringLiteral("/api/admin/address/search"), body, 8000);
+        AddressAnswer a;
+        int status = 0;
+        a.answered = Api::HttpSend(QStringLiteral("POST"), searchUrl(), searchBody(query), QStringLiteral("Content-Type"),
+                                   QStringLiteral("application/json"), 8000, status, a.text) &&
+                     status == 200;
+        if (!a.answered) a.text.clear();
+        return a;
     });
 }
 
 }  // namespace Gm
+
+namespace Api {
+
+QString GetJBCode3(const QString& zip, const QString& addr) {
+    return logAndRethrow("Api", "GetJBCode3", [&] {
+        const QString code = Gm::Trim(zip);
+        if (code.size() != 5) return QString();
+        const QString body = QStringLiteral("{\"zip\":\"") + JsonEsc(code) + QStringLiteral("\",\"addr\":\"") +
+                             JsonEsc(Gm::Trim(addr)) + QStringLiteral("\",\"mailDivCd\":\"2\"}");
+        return DeliveryCode::answerText(HttpPost(ServiceBase() + QStringLiteral("/api/admin/address/jbcode"), body, 8000),
+                                        gUserId);
+    });
+}
+
+}  // namespace Api
 
 namespace AddressReply {
 

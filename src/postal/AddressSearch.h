@@ -11,7 +11,24 @@ namespace Gm {
 // of the request is logged and passed on.
 QString AddressSearch(const QString& query);
 
+// The same search, telling a failed request (no reply with status 200) from
+// an empty answer.
+struct AddressAnswer {
+    bool answered = false;
+    QString text;
+};
+AddressAnswer AddressSearchAnswered(const QString& query);
+
 }  // namespace Gm
+
+namespace Api {
+
+// The delivery-code text of one address from the service (POST
+// "/api/admin/address/jbcode" {"zip","addr","mailDivCd":"2"}); only a code
+// of five characters after trimming is asked; "" for no answer.
+QString GetJBCode3(const QString& zip, const QString& addr);
+
+}  // namespace Api
 
 namespace AddressReply {
 

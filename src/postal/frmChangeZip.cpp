@@ -3,6 +3,9 @@
 #include "platform/ui/Ui.h"
 #include "postal/AddressBreakdown.h"
 #include "postal/AddressSearch.h"
+#include "postal/BatchZipFill.h"
+#include "shared/BulkResult.h"
+#include "shared/MemberState.h"
 #include "shared/Account.h"
 #include "shared/AccountLists.h"
 #include "shared/PassOver.h"
@@ -20,6 +23,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +80,7 @@ frmChangeZip::frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* c
     xCmdJunC2 = new QPushButton(QStringLiteral("5자리 우편번호 자동 입력(도로명주소)"), this);
     xCmdJunC2->setAutoDefault(false);
     setTwips(xCmdJunC2, 90, 4050, 3435, 315);
+    connect(xCmdJunC2, &QPushButton::clicked, this, [this] { xCmdJunC2_Click(); });
     Label3[0] = new QLabel(QStringLiteral("<<--우편번호가 없는 데이타에 우편번호를 넣어주는 기능 "), this);
     Label3[0]->move(twipsToPx(3750), twipsToPx(4110));
     Label3[0]->adjustSize();  // sized to its text
@@ -208,6 +213,11 @@ void frmChangeZip::ListZipCode_KeyPress(int keyAscii) {
 }
 
 void frmChangeZip::done(int result) {
+    if (running_) {
+        // Closing during the batch walk: it stops after the group at hand, then the window goes.
+        stopAsked_ = true;
+        return;
+    }
     closed_ = true;
     QDialog::done(result);
 }
@@ -279,4 +289,73 @@ void frmChangeZip::xTxtJuso_Change(int index) {
 
 void frmChangeZip::xTxtJuso_LostFocus(int) {
     trap(kSource, "xTxtJuso_LostFocus", [&] { xTxtJusoTag.clear(); });
+}
+
+// --- the batch fill ------------------------------------------------------------------
+
+void frmChangeZip::xCmdJunC2_Click() {
+    trap(kSource, "xCmdJunC2_Click", [&] {
+        if (running_) return;
+        if (height() == twipsToPx(9705)) {
+            resize(width(), twipsToPx(5355));
+            return;
+        }
+        resize(width(), twipsToPx(9705));
+        Form_Resize();
+        psModu2();
+    });
+}
+
+namespace {
+QString thousands(int n) { return QLocale(QLocale::English).toString(n); }
+}  // namespace
+
+void frmChangeZip::psModu2() {
+    ProgressBar1->show();
+    const WaitCursor pointer;
+    running_ = true;
+    stopAsked_ = false;
+    xCmdJunC2->setEnabled(false);
+    xCmdFind->setEnabled(false);
+    BatchZipFill::Outcome out;
+    BatchZipFill::Progress progress;
+    progress.countOnly = [this] { return xChkSuMan->isChecked(); };
+    progress.started = [this](int position, int total) {
+        ProgressBar1->setRange(0, total);
+        ProgressBar1->setValue(position);
+    };
+    progress.group = [this](const QString& text, const QStringList& words) {
+        clearBreakdown();
+        Text2->setText(text);
+        for (int i = 0; i < words.size() && i < 6; ++i) xTxtJuso[i]->setText(words[i]);
+    };
+    progress.worked = [this](const QString& text) {
+        xTxtCount->setText(text);
+        xTxtCount->repaint();
+        Text2->repaint();
+        Frame2->repaint();
+    };
+    progress.yield = [] { QCoreApplication::processEvents(); };
+    progress.stopAsked = [this] { return stopAsked_; };
+    bool ran = trap(kSource, "psModu2", [&] {
+        lblMessage->setText(QStringLiteral("우편번호 자동변환중.."));
+        gBusy = true;
+        out = BatchZipFill::run(gDbMember, progress);
+    });
+    gBusy = false;
+    running_ = false;
+    xCmdJunC2->setEnabled(true);
+    xCmdFind->setEnabled(true);
+    ProgressBar1->hide();
+    if (stopAsked_) {
+        stopAsked_ = false;
+        done(QDialog::Rejected);
+        return;
+    }
+    if (!ran || out.members <= 0) return;
+    QString message = withFailureLine(QStringLiteral("전체 자료 %1건중 우편번호가 없는 %2건을 변환 하였습니다.")
+                                          .arg(thousands(out.members), thousands(out.converted)),
+                                      out.failed);
+    if (out.serviceDown) message += QStringLiteral("\r\n주소검색 서비스에 연결하지 못해 작업을 멈췄습니다.");
+    ui::message(message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
 }

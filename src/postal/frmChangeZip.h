@@ -62,6 +62,10 @@ public:
     void xTxtJuso_LostFocus(int index);
     // Every box of the frame but xTxtCount, and the tag of xTxtJuso(0).
     void clearBreakdown();
+    // The batch fill of missing postal codes.
+    void xCmdJunC2_Click();
+    void psModu2();
+    bool batchRunning() const { return running_; }
 
     void done(int result) override;
 
@@ -74,6 +78,8 @@ private:
     QLineEdit* codeBox() const { return txtData_[JusoIndex + 2]; }
 
     QString tag_;
+    bool running_ = false;       // the batch walk runs
+    bool stopAsked_ = false;     // the window was closed during it
     bool closed_ = false;  // a pick or Esc closed it: later list events do nothing
     std::span<QLineEdit* const> txtData_;
 };

@@ -4,6 +4,9 @@
 #include <QtGlobal>
 
 inline QString gUserId;
+// The password of this run's password sign-in, kept in memory only (the SMS
+// sign-up window's edit mode reads and changes it); "" after a social sign-in.
+inline QString gUserPwd;
 // The account's option level; the member searches switch at 8.
 inline qint16 gOptLevel = 0;
 // "64-bit" on 64-bit Windows; nothing sets it here, so it stays empty for the whole run.

@@ -73,4 +73,6 @@ bool on(Switch s, const QString& userId, const QString& organisation) {
     return false;
 }
 
+bool customerDataFile(const QString& dbName) { return dbName.contains(QStringLiteral("푸른들")); }
+
 }  // namespace AccountLists

@@ -33,6 +33,10 @@ enum class Switch {
 // matched at its start).
 bool on(Switch s, const QString& userId, const QString& organisation);
 
+// Whether the open member file is one of the customer's whose name carries
+// the data-file keyword "푸른들" (an exact, case-sensitive substring).
+bool customerDataFile(const QString& dbName);
+
 // The one further fixed account id of the renumbering button (and of the giro
 // print's target filter): hoewon.ini "accounts/renumbering"; "" for none.
 QString renumberingAccount();

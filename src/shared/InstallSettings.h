@@ -9,12 +9,15 @@
 // The value of key, or defaultValue when the file or the key is missing.
 QString installSetting(const QString& key, const QString& defaultValue = {});
 
-// A secret of the installation: key holds the text secure::Protect made of
-// it, never the secret itself; "" when the key is missing or cannot be read.
-QString protectedInstallSetting(const QString& key);
-
 // Writes key into hoewon.ini (tests and set-up scripts).
 void setInstallSetting(const QString& key, const QString& value);
 
 // The path of hoewon.ini in the program folder.
 QString installSettingsPath();
+
+// A secret among the settings (a database login or password, a key): kept as
+// <name>.sec in the program folder in protected form, never in hoewon.ini.
+// A name is letters, digits, "_" and "-" only; anything else is refused
+// (AppError 5). A missing or unreadable file gives "".
+QString protectedSetting(const QString& name);
+void setProtectedSetting(const QString& name, const QString& value);

@@ -373,6 +373,7 @@ void xFrmLoginAPI::psApiLogin() {
             SaveLoginMark();
             mOAuthProvider.clear();
             mSignInId = txtId->text();
+            gUserPwd = txtPassWd->text();
             GetUserInfo(txtId->text());
             startMainScreen();
             close();

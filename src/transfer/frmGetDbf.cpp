@@ -1,6 +1,7 @@
 #include "transfer/frmGetDbf.h"
 
 #include "platform/ui/Ui.h"
+#include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
 #include "transfer/MergeRun.h"
 #include "shared/DbPath.h"
@@ -62,7 +63,7 @@ frmGetDbf::frmGetDbf(ImportHost& host, tables::TableFile& source, const QString&
 
 void frmGetDbf::showCodePrefix() {
     xtxtChin->setText(QStringLiteral("16"));
-    xtxtChin->setVisible(gDbName.contains(QStringLiteral("푸른들")));
+    xtxtChin->setVisible(AccountLists::customerDataFile(gDbName));
 }
 
 void frmGetDbf::AddGrid(int column, int field) {

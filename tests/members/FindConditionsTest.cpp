@@ -165,7 +165,7 @@ TEST_F(Stack, TenConditionsTakeNoEleventh) {
 
 TEST_F(Stack, AConditionThatCannotRunNeverStays) {
     FindStack::saveAndClear();
-    EXPECT_EQ(search([](int s) { return word(s, column("없는열"), kLike, "김"); }), FindStack::Outcome::Failed);
+    EXPECT_EQ(search([](int s) { return word(s, column("없는열"), kLike, "김"); }), FindStack::Outcome::NoMatch);
     EXPECT_EQ(ui.texts(), QStringList({"일치되는 데이타가 없습니다."}));
     EXPECT_TRUE(gFindCond[0].text.isEmpty());
     EXPECT_TRUE(shown.empty());

@@ -1,6 +1,7 @@
 #pragma once
 // The frame with the main screen started over the default member database,
 // for tests that drive the main screen.
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "members/MemberDb.h"
 #include "members/MemberList.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 // A program folder, the clock at a set day, and the frame with a main
 // screen in it, started by load().
@@ -50,6 +53,16 @@ struct StartedFrame : ::testing::Test {
         top->Form_Load();
     }
     QString defaultFile() const { return home.file(QStringLiteral("데이타/Member.mdb")); }
+    // The layout check of the frame with the main screen's own declarations.
+    std::vector<std::string> layoutProblems() const {
+        std::vector<layout::Overlap> deliberate;
+        for (const auto& [upper, lower] : top->overlapsByDesign()) deliberate.push_back({upper, lower});
+        std::vector<const QWidget*> cut;
+        for (QWidget* w : top->cutByDesign()) cut.push_back(w);
+        std::vector<std::string> out;
+        for (const QString& p : layout::problems(frame.get(), deliberate, cut)) out.push_back(p.toStdString());
+        return out;
+    }
     // The default member database, made from the template when missing.
     dao::Database openDefaultFile() {
         QDir().mkpath(home.file(QStringLiteral("데이타")));

@@ -1,5 +1,6 @@
 #include "members/frmSelectTm.h"
 
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
 #include "shared/FindState.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +91,19 @@ TEST(frmSelectTm, AnEmptyListOnlyCancels) {
     dlg.Command1_Click(1);
     EXPECT_EQ(gFindFrom, QString());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(frmSelectTm, EveryCaptionReadsWhole) {
+    Range r;
+    frmSelectTm dlg(300000);
+    layout::show(dlg);
+    std::vector<std::string> out;
+    for (const QString& p : layout::problems(&dlg)) out.push_back(p.toStdString());
+    EXPECT_THAT(out, ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "LayoutCheck.h"
 #include "TestSupport.h"
+#include "TopScreen.h"
 #include "postal/ZipDb.h"
 #include "postal/frmZipEdit.h"
 #include "shared/FindState.h"
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -77,6 +80,93 @@ TEST(frmSmallFind, ForTheRegisterEditorItTakesTheEditorsCaption) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gRsZipList.Close();
     gDbZip.Close();
+}
+
+struct SmallFind : ::testing::Test {
+    TopScreen screen;
+    ~SmallFind() override {
+        gFindCond = {};
+        gFindCondOld = {};
+        gUserId.clear();
+        gFindItem = 0;
+    }
+};
+
+TEST_F(SmallFind, OkHandsBackTheWordAndTheComparisonCancelGivesMinusOne) {
+    const char* const modes[] = {"", " not ", "Same", "  ", "Position"};
+    for (int i = 0; i < 5; ++i) {
+        gFindItem = 1;
+        frmSmallFind d(nullptr, screen.top.get());
+        d.cboFind->setCurrentIndex(i);
+        d.txtFind->setText(i == 0 ? QString() : QStringLiteral("김"));
+        d.Command1_Click(0);
+        EXPECT_EQ(gFindText, i == 0 ? QString() : QStringLiteral("김"));
+        EXPECT_EQ(gFindMode, QString::fromUtf8(modes[i]));
+    }
+    frmSmallFind d(nullptr, screen.top.get());
+    d.reject();  // Esc and the close box
+    EXPECT_EQ(gFindText, QStringLiteral("-1"));
+    EXPECT_EQ(gFindMode, QString());
+}
+
+TEST_F(SmallFind, WholeDataEmptiesTheStackOnOkOnlyAndTheNarrowScopeNeedsAStack) {
+    gFindCond[0] = {QStringLiteral(" where (성명 = ?) "), {QStringLiteral("a")}};
+    {
+        frmSmallFind d(nullptr, screen.top.get());
+        EXPECT_TRUE(d.optScope[1]->isEnabled());
+        EXPECT_TRUE(d.optScope[0]->isChecked());
+        d.Command1_Click(1);
+        EXPECT_FALSE(gFindCond[0].text.isEmpty()) << "cancel never touches the stack";
+    }
+    {
+        frmSmallFind d(nullptr, screen.top.get());
+        d.optScope[1]->setChecked(true);
+        d.Command1_Click(0);
+        EXPECT_FALSE(gFindCond[0].text.isEmpty());
+    }
+    frmSmallFind d(nullptr, screen.top.get());
+    d.Command1_Click(0);
+    EXPECT_TRUE(gFindCond[0].text.isEmpty());
+    EXPECT_EQ(gFindCondOld[0].values, QVariantList({"a"}));
+    frmSmallFind empty(nullptr, screen.top.get());
+    EXPECT_FALSE(empty.optScope[1]->isEnabled());
+}
+
+TEST_F(SmallFind, CaptionDefaultComparisonAndGroups) {
+    screen.top->Label1[9]->setText(QStringLiteral("회사 / 부서"));
+    gFindItem = 9;
+    EXPECT_EQ(frmSmallFind(nullptr, screen.top.get()).lblFind->text(), QStringLiteral("회사/부서"));
+    gFindItem = 37;
+    EXPECT_EQ(frmSmallFind(nullptr, screen.top.get()).lblFind->text(), QStringLiteral("메모1"));
+    gUserId = QStringLiteral("daram514");
+    for (int item : {18, 20, 29, 17, 30}) {
+        gFindItem = static_cast<qint16>(item);
+        EXPECT_EQ(frmSmallFind(nullptr, screen.top.get()).cboFind->currentText(),
+                  item == 18 || (item >= 20 && item <= 29) ? QStringLiteral("같음") : QStringLiteral("비슷"))
+            << item;
+    }
+    gUserId.clear();
+    gFindItem = 18;
+    EXPECT_EQ(frmSmallFind(nullptr, screen.top.get()).cboFind->currentText(), QStringLiteral("비슷"));
+
+    screen.top->listGroup->addItems({QStringLiteral("서울"), QStringLiteral("부산")});
+    gFindItem = 19;
+    frmSmallFind d(nullptr, screen.top.get());
+    EXPECT_FALSE(d.xCmdGroup->isHidden());
+    ASSERT_EQ(d.listGroup->count(), 2);
+    d.xCmdGroup_Click();
+    d.listGroup->setCurrentRow(1);
+    d.listGroup_Click();
+    EXPECT_EQ(gFindText, QStringLiteral("부산"));
+    gFindItem = 1;
+    EXPECT_TRUE(frmSmallFind(nullptr, screen.top.get()).xCmdGroup->isHidden());
+}
+
+TEST_F(SmallFind, EveryCaptionReadsWhole) {
+    gFindItem = 19;
+    frmSmallFind d(nullptr, screen.top.get());
+    layout::show(d);
+    EXPECT_THAT(layout::problems(&d), ::testing::IsEmpty());
 }
 
 }  // namespace

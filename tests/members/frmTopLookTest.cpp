@@ -31,15 +31,7 @@ struct LookedAt : LoadedScreen {
         layout::show(*frame, size);
         frame->msResize(*top);
     }
-    std::vector<std::string> problems() const {
-        std::vector<layout::Overlap> deliberate;
-        for (const auto& [upper, lower] : top->overlapsByDesign()) deliberate.push_back({upper, lower});
-        std::vector<const QWidget*> cut;
-        for (QWidget* w : top->cutByDesign()) cut.push_back(w);
-        std::vector<std::string> out;
-        for (const QString& p : layout::problems(frame.get(), deliberate, cut)) out.push_back(p.toStdString());
-        return out;
-    }
+    std::vector<std::string> problems() const { return layoutProblems(); }
 };
 
 TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {

@@ -48,11 +48,7 @@ TEST_F(ListScreen, TheSheetWidensOverTheRecordFormAndFoldsBack) {
     EXPECT_FALSE(top->txtData[0]->isVisible());
     EXPECT_FALSE(top->Label1[0]->isVisible());
     EXPECT_FALSE(top->gimgPhoto[0]->isVisible());
-    std::vector<layout::Overlap> deliberate;
-    for (const auto& [upper, lower] : top->overlapsByDesign()) deliberate.push_back({upper, lower});
-    std::vector<const QWidget*> cut;
-    for (QWidget* w : top->cutByDesign()) cut.push_back(w);
-    EXPECT_THAT(layout::problems(frame.get(), deliberate, cut), ::testing::IsEmpty());
+    EXPECT_THAT(layoutProblems(), ::testing::IsEmpty());
     top->xCmdSheet_Click();
     EXPECT_TRUE(top->xCmdSheet->property("Tag").toString().isEmpty());
     EXPECT_EQ(list->width(), twipsToPx(4575));

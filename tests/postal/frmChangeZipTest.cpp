@@ -6,10 +6,14 @@
 #include "postal/ZipPickList.h"
 #include "platform/sys/Sys.h"
 #include "shared/Account.h"
+#include "shared/MemberState.h"
 #include "shared/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
+#include <QFile>
+#include <QProgressBar>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -229,3 +233,85 @@ TEST(frmChangeZip, NothingIsClippedHiddenOrOverlapping) {
     EXPECT_THAT(layout::problems(&w), ::testing::IsEmpty());
     gUserId.clear();
 }
+
+// --- the batch fill ------------------------------------------------------------------
+
+namespace {
+
+void makeMemberFile(const TempHome& home, std::initializer_list<std::pair<const char*, const char*>> addresses) {
+    QFile::remove(home.file(QStringLiteral("Member.mdb")));
+    gDbMember = dao::Database::Create(home.file(QStringLiteral("Member.mdb")));
+    gDbMember.Execute(QStringLiteral("CREATE TABLE 회원명부 (일자 TEXT, 성명 TEXT, 직책 TEXT, 주소11 TEXT, 주소12 TEXT, "
+                                     "우편번호1 TEXT, 주소21 TEXT, 주소22 TEXT, 우편번호2 TEXT, codeman INTEGER)"));
+    int codeman = 1;
+    for (const auto& [company, home2] : addresses)
+        gDbMember.Execute(QStringLiteral("INSERT INTO 회원명부 VALUES ('', '', '', ?, '', '', ?, '', '', ?)"),
+                          {QString::fromUtf8(company), QString::fromUtf8(home2), codeman++});
+}
+
+TEST(frmChangeZipBatch, TheButtonExpandsAndRunsOrCollapsesAndTheSearchStillServesItsGroup) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines({"04524\t서울 가나구 다라로 12\t", "06236\t서울 가나구 마바로 7\t"}));
+    makeMemberFile(home, {{"서울 가나구 다라로 12", "서울 가나구 마바로 7"}, {"", "서울 가나구 사아동 1-2"}});
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("1"), b.span());
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(w.height(), twipsToPx(9705));
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("전체 자료 2건중 우편번호가 없는 2건을 변환 하였습니다.")});
+    EXPECT_EQ(w.xTxtCount->text(), QStringLiteral("성공2  2/2"));
+    EXPECT_TRUE(w.ProgressBar1->isHidden());
+    EXPECT_FALSE(gBusy);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 우편번호1 || '/' || 우편번호2 FROM 회원명부 WHERE codeman = 1")).toString(),
+              QStringLiteral("04524/06236"));
+
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(w.height(), twipsToPx(5355));
+    EXPECT_EQ(ui.shown.size(), 1u) << "collapsing runs nothing";
+
+    w.xTxtDong->setText(QStringLiteral("다라로 12"));
+    w.xCmdFind_Click();
+    EXPECT_EQ(b.txtData[8]->text(), QStringLiteral("04524")) << "the home group the window was opened for";
+    gDbMember.Close();
+}
+
+TEST(frmChangeZipBatch, ClosingDuringTheWalkStopsItAndThenCloses) {
+    TempHome home;
+    addresses::AddressService s(addresses::addressLines({"04524\t서울 가나구 다라로 12\t"}));
+    makeMemberFile(home, {{"서울 가나구 다라로 12", ""}, {"서울 가나구 다라로 12", ""}});
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    QTimer::singleShot(0, &w, [&] {
+        w.reject();
+        EXPECT_TRUE(w.batchRunning()) << "the window waits for the walk";
+    });
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 우편번호1 = ''")).toInt(), 2)
+        << "stopped before the first group";
+    gDbMember.Close();
+}
+
+TEST(frmChangeZipBatch, TheClosingMessageCountsWithSeparatorsAndTellsAStoppedService) {
+    TempHome home;
+    home.write(QStringLiteral("hoewon.ini"), "[service]\nbaseUrl=http://127.0.0.1:9\n");
+    makeMemberFile(home, {{"서울 가나구 다라로 12", ""}});
+    Boxes b;
+    ScriptedUi ui;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    w.xCmdJunC2_Click();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("전체 자료 1건중 우편번호가 없는 0건을 변환 하였습니다.\r\n"
+                                                     "주소검색 서비스에 연결하지 못해 작업을 멈췄습니다.")});
+    gDbMember.Close();
+
+    makeMemberFile(home, {});
+    frmChangeZip again(QStringLiteral("0"), b.span());
+    ui.shown.clear();
+    again.xCmdJunC2_Click();
+    EXPECT_TRUE(ui.shown.empty()) << "no member with an address: no message";
+    gDbMember.Close();
+}
+
+}  // namespace

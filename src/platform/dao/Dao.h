@@ -193,6 +193,10 @@ public:
     // blocks as the current row is; a row found gone reads as an empty
     // list; 3001 outside 0..RecordCount-1.
     QVariantList ValuesAt(int position) const;
+    // One field of every row, in the set's order, read in one pass (a whole
+    // list asked for one column: the marks of a selection); a row found gone
+    // reads as Null.
+    QVariantList ColumnValues(int index) const;
 
     int RecordCount() const;
     bool isBOF() const;
@@ -228,6 +232,14 @@ public:
     QString Index() const;
     void Seek(const QString& comparison, const QVariantList& key);
     bool NoMatch() const;
+
+    // Keyed sets (tables, single-table dynasets): the first row in the set's
+    // order, or the next after the current one, for which the condition
+    // (SQL over the base table's columns, marks bound to values) holds. A
+    // found row becomes current; otherwise NoMatch is true and the current
+    // row stays where it was.
+    void FindFirst(const QString& condition, const QVariantList& values = {});
+    void FindNext(const QString& condition, const QVariantList& values = {});
 
     // Runs the query again (a table: re-reads its rows); position to the first row.
     void Requery();

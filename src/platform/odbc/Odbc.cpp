@@ -11,87 +11,112 @@
 namespace odbc {
 namespace {
 
-constexpr int kOdbcCallFailed = 3146;
-
-[[noreturn]] void fail(const QSqlError& e) {
-    throw AppError(kOdbcCallFailed, QStringLiteral("ODBC--call failed. ") + e.text());
-}
-
-QSqlQuery run(const QString& name, const QString& sql, const QVariantList& values) {
-    QSqlQuery q(QSqlDatabase::database(name, false));
-    if (!q.prepare(sql)) fail(q.lastError());
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) fail(q.lastError());
-    return q;
-}
-
-// An ODBC value in braces, so that ";" and "}" in it stay inside it.
-QString braced(const QString& v) {
-    QString s = v;
-    s.replace(u'}', QStringLiteral("}}"));
-    return u'{' + s + u'}';
+QString nextName() {
+    static QAtomicInt n;
+    return QStringLiteral("hoewon-odbc-%1").arg(n.fetchAndAddRelaxed(1));
 }
 
 }  // namespace
 
-Connection Connection::open(const QString& connectionString) {
-    static QAtomicInt counter;
-    const QString name = QStringLiteral("odbc%1").arg(counter.fetchAndAddRelaxed(1));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name);
-        db.setDatabaseName(connectionString);
-        if (!db.open()) {
-            const QSqlError e = db.lastError();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            fail(e);
-        }
+struct Connection::Impl {
+    QString name;
+    QStringList secrets;  // what no error text may carry
+
+    // The driver's text with every secret and the connection string taken out.
+    [[noreturn]] void fail(const QSqlError& e, const QString& what) const {
+        QString text = e.text();
+        for (const QString& s : secrets)
+            if (!s.isEmpty()) text.replace(s, QStringLiteral("***"));
+        throw AppError(kFailed, what + (text.trimmed().isEmpty() ? QString() : QStringLiteral(": ") + text.trimmed()));
     }
-    return Connection(name);
+    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
+    QSqlQuery run(const QString& sql, const QVariantList& params) const {
+        QSqlQuery q(db());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) fail(q.lastError(), QStringLiteral("The statement could not be prepared"));
+        for (const QVariant& v : params) q.addBindValue(v);
+        if (!q.exec()) fail(q.lastError(), QStringLiteral("The statement failed"));
+        return q;
+    }
+};
+
+QString braced(const QString& value) {
+    return u'{' + QString(value).replace(u'}', QStringLiteral("}}")) + u'}';
 }
 
-Connection::Connection(QString name) : name_(std::move(name)) {}
-Connection::Connection(Connection&& o) noexcept : name_(std::move(o.name_)) { o.name_.clear(); }
-Connection& Connection::operator=(Connection&& o) noexcept {
-    std::swap(name_, o.name_);
-    return *this;
+QString attribute(const QString& value) {
+    static const QString special = QStringLiteral(";{}=[](),?*!@");
+    bool needs = value != value.trimmed();
+    for (const QChar c : value) needs = needs || special.contains(c);
+    return needs ? braced(value) : value;
+}
+
+QString connectionString(const ConnectionSpec& s) {
+    return QStringLiteral("DRIVER=") + attribute(s.driver) + QStringLiteral(";SERVER=") + attribute(s.server) +
+           QStringLiteral(";DATABASE=") + attribute(s.database) + QStringLiteral(";UID=") + attribute(s.login) +
+           QStringLiteral(";PWD=") + attribute(s.password) + QStringLiteral(";Encryption=require;") + s.extra;
+}
+
+Connection::Connection(const ConnectionSpec& spec) : impl_(std::make_unique<Impl>()) {
+    impl_->name = nextName();
+    impl_->secrets = {connectionString(spec), spec.password, spec.login};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), impl_->name);
+    if (!db.isValid()) throw AppError(kFailed, QStringLiteral("The ODBC driver of Qt is not installed"));
+    db.setDatabaseName(connectionString(spec));
+    const QString timeout = QString::number(spec.timeoutSeconds);
+    db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") + timeout + QStringLiteral(";SQL_ATTR_CONNECTION_TIMEOUT=") +
+                         timeout);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(impl_->name);
+        impl_->fail(e, QStringLiteral("The connection could not be opened"));
+    }
 }
 
 Connection::~Connection() {
-    if (name_.isEmpty()) return;
-    QSqlDatabase::database(name_, false).close();
-    QSqlDatabase::removeDatabase(name_);
+    {
+        QSqlDatabase db = impl_->db();
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(impl_->name);
 }
 
-int Connection::execute(const QString& sql, const QVariantList& values) {
-    return run(name_, sql, values).numRowsAffected();
+QList<QVariantList> Connection::query(const QString& sql, const QVariantList& params) {
+    QStringList columns;
+    return query(sql, params, columns);
 }
 
-QVariant Connection::scalar(const QString& sql, const QVariantList& values) {
-    QSqlQuery q = run(name_, sql, values);
+QList<QVariantList> Connection::query(const QString& sql, const QVariantList& params, QStringList& columns) {
+    QSqlQuery q = impl_->run(sql, params);
+    columns.clear();
+    for (int c = 0; c < q.record().count(); ++c) columns << q.record().fieldName(c);
+    QList<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < q.record().count(); ++c) row << q.value(c);
+        rows << row;
+    }
+    return rows;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
+    QSqlQuery q = impl_->run(sql, params);
     return q.next() ? q.value(0) : QVariant();
 }
 
-QList<QVariantList> Connection::rows(const QString& sql, const QVariantList& values, QStringList* columns) {
-    QSqlQuery q = run(name_, sql, values);
-    const QSqlRecord rec = q.record();
-    if (columns) {
-        columns->clear();
-        for (int i = 0; i < rec.count(); ++i) *columns << rec.fieldName(i);
-    }
-    QList<QVariantList> out;
-    while (q.next()) {
-        QVariantList row;
-        for (int i = 0; i < rec.count(); ++i) row << q.value(i);
-        out << row;
-    }
-    return out;
+int Connection::execute(const QString& sql, const QVariantList& params) {
+    return impl_->run(sql, params).numRowsAffected();
 }
 
-QString sqlServerConnectionString(const QString& driver, const QString& server, const QString& database,
-                                  const QString& login, const QString& password) {
-    return QStringLiteral("DRIVER=%1;SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;Encrypt=require;")
-        .arg(braced(driver), braced(server), braced(database), braced(login), braced(password));
+void Connection::begin() {
+    if (!impl_->db().transaction()) impl_->fail(impl_->db().lastError(), QStringLiteral("No transaction"));
 }
+
+void Connection::commit() {
+    if (!impl_->db().commit()) impl_->fail(impl_->db().lastError(), QStringLiteral("The transaction could not be committed"));
+}
+
+void Connection::rollback() { impl_->db().rollback(); }
 
 }  // namespace odbc

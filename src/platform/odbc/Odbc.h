@@ -1,38 +1,81 @@
 #pragma once
-// A connection to a database server through the ODBC driver manager
-// (unixODBC here, the system's on Windows), with bound values only. Errors are
-// AppError 3146 ("ODBC--call failed.") with the driver's text; a connection
-// string never appears in them, since it may hold a password.
+// The operator's SQL Server databases over ODBC (Qt SQL's QODBC driver over
+// unixODBC): one connection per use, every value a bound parameter. The
+// driver is a setting: FreeTDS in production, the SQLite ODBC driver in tests.
+//
+// Nothing here logs, and no error text carries the connection string, the
+// login or the password.
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
-#include <QVariantList>
-
 #include <memory>
 
 namespace odbc {
 
-class Connection {
-public:
-    // connectionString: "DRIVER={FreeTDS};SERVER=…" or any the driver takes.
-    static Connection open(const QString& connectionString);
-    Connection(Connection&&) noexcept;
-    Connection& operator=(Connection&&) noexcept;
-    ~Connection();
-
-    int execute(const QString& sql, const QVariantList& values = {});
-    QVariant scalar(const QString& sql, const QVariantList& values = {});
-    // Every row of a query; columns receives the column names.
-    QList<QVariantList> rows(const QString& sql, const QVariantList& values, QStringList* columns = nullptr);
-
-private:
-    explicit Connection(QString name);
-    QString name_;
+struct ConnectionSpec {
+    QString driver;       // the ODBC driver's name, "FreeTDS"
+    QString server;
+    QString database;
+    QString login;
+    QString password;
+    QString extra;        // further keywords as "Key=value;" (a test's LoadExt)
+    int timeoutSeconds = 30;
 };
 
-// A SQL Server through FreeTDS, the encryption required. driver: the name the
-// driver manager knows the FreeTDS driver by.
-QString sqlServerConnectionString(const QString& driver, const QString& server, const QString& database,
-                                  const QString& login, const QString& password);
+// A value braced for a connection string: "{" + the value with "}" doubled + "}".
+QString braced(const QString& value);
+
+// A connection-string value: braced when it holds a character that could end
+// or change the attribute (";", "{", "}", "=", ...) or blanks at its ends.
+QString attribute(const QString& value);
+
+// DRIVER, SERVER, DATABASE, UID and PWD, each through attribute(), then
+// Encryption=require (the connection is always encrypted), then extra.
+QString connectionString(const ConnectionSpec& spec);
+
+// The error number of a connection or statement that failed.
+inline constexpr int kFailed = static_cast<int>(0x80004005);
+
+class Connection {
+public:
+    // Opens the connection; AppError kFailed when it cannot.
+    explicit Connection(const ConnectionSpec& spec);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The rows of a statement that returns rows.
+    QList<QVariantList> query(const QString& sql, const QVariantList& params = {});
+    // The same with the names of the columns in their order.
+    QList<QVariantList> query(const QString& sql, const QVariantList& params, QStringList& columns);
+    // The first column of the first row, null when there is none.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+
+    void begin();
+    void commit();
+    void rollback();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Runs body in a transaction: committed when it returns, rolled back when it throws.
+template <class F>
+void inTransaction(Connection& c, F&& body) {
+    c.begin();
+    try {
+        body();
+    } catch (...) {
+        try {
+            c.rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+    c.commit();
+}
 
 }  // namespace odbc

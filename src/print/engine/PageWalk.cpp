@@ -21,24 +21,20 @@ Places placesOf(long page, long perPage, long offset, long lastPlace) {
 
 }  // namespace PageWalk
 
-MemberWalk::MemberWalk(PrintHost* host, frmBomPrn* preview, bool onePerson)
-    : host_(host), preview_(preview), onePerson_(onePerson), wasBusy_(gBusy) {
-    if (host_ && !onePerson_) selection_ = host_->selection();
+LabelWalk::LabelWalk(PrintHost* host, frmBomPrn* preview, bool onePerson)
+    : host_(host), preview_(preview), onePerson_(onePerson), members_(onePerson ? nullptr : host), wasBusy_(gBusy) {
     gBusy = true;
 }
 
-MemberWalk::~MemberWalk() { gBusy = wasBusy_; }
+LabelWalk::~LabelWalk() { gBusy = wasBusy_; }
 
-bool MemberWalk::makeCurrent(long item) {
+bool LabelWalk::makeCurrent(long item) {
     if (!host_ || !gRsWork) return false;
     try {
         if (onePerson_) {
             gRsWork->setAbsolutePosition(static_cast<int>(std::nearbyint(text::Val(host_->printTag()))));
         } else {
-            if (item < 1 || item > selection_.size()) return false;
-            dao::Recordset& list = host_->listRecordset();
-            list.setBookmark(selection_[item - 1]);
-            gRsWork->setAbsolutePosition(list.AbsolutePosition());
+            members_.moveTo(item - 1);
         }
         return true;
     } catch (const std::exception&) {
@@ -46,7 +42,7 @@ bool MemberWalk::makeCurrent(long item) {
     }
 }
 
-RecipientBlock MemberWalk::recipient(long item) {
+RecipientBlock LabelWalk::recipient(long item) {
     if (!makeCurrent(item)) return {};
     if (preview_) {
         preview_->RecipientLines = {};

@@ -4,6 +4,7 @@
 // recipient block.
 #include "platform/dao/Dao.h"
 #include "print/engine/AddressBlock.h"
+#include "print/engine/MemberWalk.h"
 
 #include <QVector>
 #include <functional>
@@ -25,28 +26,29 @@ Places placesOf(long page, long perPage, long offset, long lastPlace);
 
 }  // namespace PageWalk
 
-// Makes the members of the items current one after another: the grid's
-// selected rows in selection order, or in one-person mode the list position
-// kept in the print button's tag every time. The busy flag is held for the
-// walk, so that moving the list does not refill the record form.
-class MemberWalk {
+// The recipient blocks of the items of a label or card run: the grid's
+// selected rows in selection order (through MemberWalk), or in one-person
+// mode the list position kept in the print button's tag every time. The
+// busy flag is held for the walk, so that moving the list does not refill
+// the record form.
+class LabelWalk {
 public:
-    MemberWalk(PrintHost* host, frmBomPrn* preview, bool onePerson);
-    ~MemberWalk();
-    MemberWalk(const MemberWalk&) = delete;
-    MemberWalk& operator=(const MemberWalk&) = delete;
+    LabelWalk(PrintHost* host, frmBomPrn* preview, bool onePerson);
+    ~LabelWalk();
+    LabelWalk(const LabelWalk&) = delete;
+    LabelWalk& operator=(const LabelWalk&) = delete;
 
     // Item 1.. as the recipient block; empty lines when its member cannot be
     // fetched any more, never the block of the member before.
     RecipientBlock recipient(long item);
     // Items the selection holds (the saved position counts as one).
-    long selected() const { return onePerson_ ? 1 : selection_.size(); }
+    long selected() const { return onePerson_ ? 1 : members_.count(); }
 
 private:
     bool makeCurrent(long item);
     PrintHost* host_;
     frmBomPrn* preview_;
     bool onePerson_;
-    QVector<dao::Bookmark> selection_;
+    MemberWalk members_;
     bool wasBusy_;
 };

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-LabelServices previewServices(RenderContext& ctx, MemberWalk& walk) {
+LabelServices previewServices(RenderContext& ctx, LabelWalk& walk) {
     LabelServices s;
     s.recipient = [&walk](long item) { return walk.recipient(item); };
     frmBomPrn* preview = ctx.preview;

@@ -8,7 +8,7 @@
 #include <functional>
 
 struct RenderContext;
-class MemberWalk;
+class LabelWalk;
 
 struct LabelServices {
     std::function<RecipientBlock(long item)> recipient;
@@ -23,7 +23,7 @@ struct LabelServices {
 };
 
 // The services of the preview of the context, walking its members.
-LabelServices previewServices(RenderContext& ctx, MemberWalk& walk);
+LabelServices previewServices(RenderContext& ctx, LabelWalk& walk);
 
 // A size from one of the preview's size lists, rounded as the lists are read.
 short listFontSize(const QString& entry);

@@ -150,7 +150,7 @@ void drawA4Labels(RenderContext& ctx, const A4LabelLayout& layout, const LabelSe
 void Print13(RenderContext& ctx) {
     if (!gA4LabelLayout) return;
     const A4LabelLayout layout = gA4LabelLayout();
-    MemberWalk walk(ctx.page.host, ctx.preview, layout.onePerson);
+    LabelWalk walk(ctx.page.host, ctx.preview, layout.onePerson);
     const LabelServices services = previewServices(ctx, walk);
     drawA4Labels(ctx, layout, services);
 }

@@ -550,10 +550,12 @@ void frmPLabelA4::JulPos() {
     });
 }
 
-void registerLabelA4Window(std::function<QStringList()> captions) {
+void registerLabelA4Window() {
     registerPrint13();
-    PrintKindWindows::add(dkLabelA4, [captions](PrintHost* host, QWidget* parent) {
-        frmPLabelA4 w(host, captions ? captions() : QStringList{}, parent);
+    PrintKindWindows::add(dkLabelA4, [](PrintHost* host, QWidget* parent) {
+        QStringList captions;
+        for (int k = 0; host && k < 34; ++k) captions << host->fieldCaption(k);
+        frmPLabelA4 w(host, captions, parent);
         w.exec();
     });
 }

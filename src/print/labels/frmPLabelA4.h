@@ -91,6 +91,6 @@ private:
     double frameW_ = 0, frameH_ = 0;  // the label frame in twips, as the measures give it
 };
 
-// The window as the print-kind dialog opens it for kind 13; captions come
-// from the main screen.
-void registerLabelA4Window(std::function<QStringList()> captions);
+// The window as the print-kind dialog opens it for kind 13, with the main
+// screen's field captions.
+void registerLabelA4Window();

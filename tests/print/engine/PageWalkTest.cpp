@@ -33,9 +33,9 @@ struct ListHost : CountHost {
     dao::Recordset& listRecordset() override { return list; }
 };
 
-class MemberWalkTest : public ::testing::Test {
+class LabelWalkTest : public ::testing::Test {
 protected:
-    MemberWalkTest() {
+    LabelWalkTest() {
         db = dao::Database::Create(home.file("m.mdb"));
         db.Execute("CREATE TABLE 회원명부 (일자 TEXT, 성명 TEXT, 직책 TEXT, 주소11 TEXT, 주소12 TEXT, 우편번호1 TEXT, "
                    "주소21 TEXT, 주소22 TEXT, 우편번호2 TEXT, 회사명 TEXT, 배달장소 TEXT, 인쇄추가 TEXT)");
@@ -49,17 +49,17 @@ protected:
         gLineItem = PrintEnvDefaults::lineItem;
         gAddrLines = PrintEnvDefaults::addrLines;
     }
-    ~MemberWalkTest() override { gRsWork = nullptr; }
+    ~LabelWalkTest() override { gRsWork = nullptr; }
     TempHome home;
     dao::Database db;
     dao::Recordset work;
     ListHost host;
 };
 
-TEST_F(MemberWalkTest, SelectedMembersInSelectionOrderWhileBusy) {
+TEST_F(LabelWalkTest, SelectedMembersInSelectionOrderWhileBusy) {
     gBusy = false;
     {
-        MemberWalk walk(&host, nullptr, false);
+        LabelWalk walk(&host, nullptr, false);
         EXPECT_TRUE(gBusy);
         EXPECT_EQ(walk.selected(), 2);
         EXPECT_EQ(walk.recipient(1)[0], QStringLiteral("주소 다다"));
@@ -69,15 +69,15 @@ TEST_F(MemberWalkTest, SelectedMembersInSelectionOrderWhileBusy) {
     EXPECT_FALSE(gBusy);
 }
 
-TEST_F(MemberWalkTest, OnePersonTakesTheKeptListPosition) {
+TEST_F(LabelWalkTest, OnePersonTakesTheKeptListPosition) {
     host.tag = QStringLiteral("1");
-    MemberWalk walk(&host, nullptr, true);
+    LabelWalk walk(&host, nullptr, true);
     EXPECT_EQ(walk.recipient(1)[0], QStringLiteral("주소 나나"));
     EXPECT_EQ(walk.recipient(7)[0], QStringLiteral("주소 나나"));
 }
 
-TEST_F(MemberWalkTest, MemberGoneSinceTheSelectionGivesABlankBlock) {
-    MemberWalk walk(&host, nullptr, false);
+TEST_F(LabelWalkTest, MemberGoneSinceTheSelectionGivesABlankBlock) {
+    LabelWalk walk(&host, nullptr, false);
     EXPECT_EQ(walk.recipient(2)[0], QStringLiteral("주소 가가"));
     host.list.setBookmark(host.marks[0]);
     host.list.Delete();

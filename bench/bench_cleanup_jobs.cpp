@@ -1,0 +1,80 @@
+// The clean-up jobs over a member list with two years of dues rows: the
+// empty-value clean-up, the trimming, the area-code upgrade and the address
+// fill against a generated register; members as the argument.
+#include "BenchSupport.h"
+#include "maintenance/CleanupJobs.h"
+
+#include <QFile>
+#include <QHash>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString memberFile(int n) {
+    static QHash<int, QString> made;
+    if (made.contains(n)) return made[n];
+    return made[n] = makeMemberFile(QStringLiteral("clean%1.mdb").arg(n), [&](dao::Database& db) {
+        for (int i = 0; i < n; ++i) {
+            db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 주소11, 우편번호1, 전화1, 주소21, 우편번호2, codeman) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {QStringLiteral(" 회원 "), i % 2 ? QStringLiteral("경기 수원시") : QString(),
+                        QStringLiteral("%1").arg(100000 + i % 900000), QStringLiteral("0331-234-%1").arg(i % 10000),
+                        QString(), QStringLiteral("4567"), 1000000 + i});
+            for (int y = 2023; y <= 2024; ++y)
+                for (int m = 0; m < 12; ++m)
+                    db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (?, ?, ?, 10000, ?, ?)"),
+                               {1000000 + i, y, m, m % 2, QStringLiteral("2024.01.01")});
+        }
+    });
+}
+
+QString registerFile() {
+    const QString path = benchFile(QStringLiteral("zipcode.mdb"));
+    if (QFile::exists(path)) return path;
+    dao::Database z = dao::Database::Create(path);
+    z.Execute(QStringLiteral("CREATE TABLE addr (zipcode TEXT(7), Address TEXT(100), ddd TEXT(4), Addressorgorg TEXT(100))"));
+    z.Execute(QStringLiteral("CREATE INDEX zipcode ON addr (zipcode)"));
+    dao::Transaction t(z);
+    for (int i = 100000; i < 160000; ++i)
+        z.Execute(QStringLiteral("INSERT INTO addr VALUES (?, '서울', '종로구', '청운동')"),
+                  {QString::number(i).left(3) + u'-' + QString::number(i).right(3)});
+    t.commit();
+    return path;
+}
+
+template <class Job>
+void run(benchmark::State& state, Job job) {
+    const QString made = memberFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString work = benchFile(QStringLiteral("clean.mdb"));
+        QFile::remove(work);
+        QFile::copy(made, work);
+        dao::Database db = dao::Database::Open(work);
+        dao::Recordset list = db.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+        bool busy = false;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(job(db, list, busy));
+    }
+}
+
+void BM_ClearNulls(benchmark::State& s) {
+    run(s, [](dao::Database& db, dao::Recordset& l, bool& b) { return Maintenance::ClearNulls(db, l, b, false, {}); });
+}
+void BM_TrimFields(benchmark::State& s) {
+    run(s, [](dao::Database& db, dao::Recordset& l, bool& b) { return Maintenance::TrimFields(db, l, b, {}); });
+}
+void BM_UpgradeAreaCodes(benchmark::State& s) {
+    run(s, [](dao::Database& db, dao::Recordset& l, bool& b) { return Maintenance::UpgradeAreaCodes(db, l, b, {}); });
+}
+void BM_FillAddresses(benchmark::State& s) {
+    const QString zip = registerFile();
+    run(s, [&](dao::Database& db, dao::Recordset& l, bool& b) { return Maintenance::FillAddresses(db, l, b, zip, {}); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClearNulls)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TrimFields)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpgradeAreaCodes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FillAddresses)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,228 @@
+#include "maintenance/CleanupJobs.h"
+
+#include "maintenance/AmountFields.h"
+#include "shared/ErrLog.h"
+#include "shared/Gm.h"
+#include "shared/WaitCursor.h"
+#include "shared/frmMsg.h"
+
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
+namespace Maintenance {
+
+namespace {
+
+// The list's rows as they stand, read before anything is written.
+QVector<QVariantList> rowsOf(dao::Recordset& list) {
+    QVector<QVariantList> rows;
+    for (list.MoveFirst(); !list.isEOF(); list.MoveNext()) rows << list.Values();
+    return rows;
+}
+
+// Writes the changed columns of one member under its own savepoint.
+void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const QVariantList& before,
+                 const QVariantList& after, const std::function<void()>& more) {
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i + 1 < fields.size(); ++i)
+        if (after[i] != before[i] || after[i].isNull() != before[i].isNull()) {
+            sets << dao::quoteName(fields[i].name) + QStringLiteral(" = ?");
+            values << after[i];
+        }
+    // A member with nothing to change costs no statement.
+    if (sets.isEmpty() && !more) return;
+    dao::Transaction one(db);
+    if (more) more();
+    if (!sets.isEmpty()) {
+        values << before.last();
+        db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u',')), values);
+    }
+    one.commit();
+}
+
+// The job's walk: the note (again at every member when noteEach), busy, one
+// transaction, and the list re-read.
+int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, const char* procedure,
+         const std::function<void()>& reopen,
+         const std::function<void(const QVector<dao::FieldDef>&, const QVariantList&)>& member,
+         bool noteEach = false, const std::function<void(const QVector<QVariantList>&)>& first = {}) {
+    if (list.RecordCount() == 0) return 0;
+    frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
+    busy = true;
+    int failed = 0;
+    try {
+        const QVector<dao::FieldDef> fields = list.FieldDefs();
+        const QVector<QVariantList> rows = rowsOf(list);
+        dao::Transaction all(db);
+        if (first) first(rows);
+        for (const QVariantList& row : rows) {
+            if (noteEach) frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
+            try {
+                member(fields, row);
+            } catch (const std::exception& e) {
+                ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), e);
+                ++failed;
+            }
+        }
+        all.commit();
+        if (reopen) reopen();
+    } catch (...) {
+        busy = false;
+        frmMsg::Unload();
+        throw;
+    }
+    busy = false;
+    frmMsg::Unload();
+    return failed;
+}
+
+QString plain(double n) { return QString::number(n, 'f', 0); }
+
+}  // namespace
+
+int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool customerTotals,
+               const std::function<void()>& reopen) {
+    WaitCursor wait;
+    return walk(db, list, busy, "Null 데이타 제거중...", "mnuNull_Click", reopen,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    const auto index = [&](const char* name) {
+                        for (int i = 0; i < fields.size(); ++i)
+                            if (fields[i].name == QString::fromUtf8(name)) return i;
+                        return -1;
+                    };
+                    for (int i = 0; i + 1 < fields.size(); ++i)
+                        if (after[i].isNull()) after[i] = fields[i].isText() ? QVariant(QString()) : QVariant(0);
+                    for (const char* postal : {"우편번호1", "우편번호2"}) {
+                        const int c = index(postal);
+                        if (c < 0) continue;
+                        const QString t = Gm::Trim(after[c].toString());
+                        if (t.size() == 4) after[c] = u'0' + t;
+                    }
+                    if (customerTotals) {
+                        const auto at = [&](const char* n) { return after[index(n)]; };
+                        after[index("전화1")] = plain(amountOf(at("전화5")) + amountOf(at("전화3")));
+                        after[index("전화2")] = plain(amountOf(at("홈페이지")) + amountOf(at("전화4")));
+                    }
+                    writeMember(db, fields, row, after, {});
+                }, false, [&](const QVector<QVariantList>& rows) {
+                    // The unpaid dates of the listed members in one statement:
+                    // clearing a date cannot fail for one member alone.
+                    db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (codeman INTEGER PRIMARY KEY)"));
+                    db.Execute(QStringLiteral("DELETE FROM temp.listed"));
+                    for (const QVariantList& row : rows)
+                        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {row.last()});
+                    db.Execute(QStringLiteral("UPDATE 금액 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' "
+                                              "AND 회원번호 IN (SELECT codeman FROM temp.listed)"));
+                    db.Execute(QStringLiteral("DELETE FROM temp.listed"));
+                });
+}
+
+QString provinceCode(const QString& address) {
+    static const std::pair<const char*, const char*> table[] = {
+        {"경기", "031"}, {"강원", "033"}, {"충남", "041"}, {"충북", "043"},
+        {"경남", "055"}, {"경북", "054"}, {"전남", "061"}, {"전북", "063"},
+    };
+    const QString head = address.left(2);
+    for (const auto& [province, code] : table)
+        if (address.size() >= 2 && head == QString::fromUtf8(province)) return QString::fromUtf8(code);
+    return {};
+}
+
+QString upgradedNumber(const QString& number, const QString& code) {
+    if (number.isEmpty() || (number[0] != u'0' && number[0] != u'(')) return number;
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i < number.size(); ++i)
+        if (number[i] == u'-' || number[i] == u')') {
+            cut = i;
+            break;
+        }
+    // No prefix to take away: the number stays as it is.
+    if (cut < 0) return number;
+    const QString prefix = number.left(cut);
+    if (prefix.size() < 4) return number;
+    // A personal 050x number carries no area code.
+    if (prefix.startsWith(QLatin1String("050")) || prefix.startsWith(QLatin1String("(050"))) return number;
+    return code + u'-' + number.mid(cut + 1);
+}
+
+int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& refresh) {
+    return walk(db, list, busy, "DDD 번호 변환 중....", "mnuTelChange_Click", refresh,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    const auto index = [&](const char* name) {
+                        for (int i = 0; i < fields.size(); ++i)
+                            if (fields[i].name == QString::fromUtf8(name)) return i;
+                        return -1;
+                    };
+                    const auto upgrade = [&](const char* address, std::initializer_list<const char*> numbers) {
+                        const QVariant a = row.value(index(address));
+                        if (a.isNull() || a.toString().isEmpty()) return;
+                        const QString code = provinceCode(a.toString());
+                        if (code.isEmpty()) return;
+                        for (const char* n : numbers) {
+                            const int c = index(n);
+                            if (c >= 0 && !after[c].isNull()) after[c] = upgradedNumber(after[c].toString(), code);
+                        }
+                    };
+                    upgrade("주소11", {"전화1", "전화3"});
+                    upgrade("주소21", {"전화2"});
+                    writeMember(db, fields, row, after, {});
+                }, true);
+}
+
+QString postalKey(const QString& code) {
+    const auto digits = [](const QString& s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (code.size() == 6 && digits(code)) return code.left(3) + u'-' + code.right(3);
+    if (code.size() == 7 && code[3] == u'-' && digits(code.left(3)) && digits(code.right(3))) return code;
+    // Any other form (a five-digit code among them) would find another area's row.
+    return {};
+}
+
+int FillAddresses(dao::Database& db, dao::Recordset& list, bool& busy, const QString& registerPath,
+                  const std::function<void()>& reopen) {
+    WaitCursor wait;
+    if (list.RecordCount() == 0) return 0;
+    // The register by key, the first row of each key in index order.
+    QHash<QString, QString> addresses;
+    {
+        dao::Database zip = dao::Database::Open(registerPath);
+        dao::Recordset rs = zip.OpenRecordset(QStringLiteral("SELECT * FROM addr ORDER BY zipcode, rowid"),
+                                              dao::RecordsetType::Snapshot);
+        if (rs.FieldCount() < 4) dao::raise(dao::err::NoSuchItem, QStringLiteral("addr"));
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const QString key = rs.Value(0).toString();
+            if (addresses.contains(key)) continue;
+            addresses.insert(key, rs.Value(1).toString() + u' ' + rs.Value(2).toString() + u' ' + rs.Value(3).toString());
+        }
+    }
+    return walk(db, list, busy, "주소자동입력중 제거중...", "mnuNewJuso_Click", reopen,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    for (const auto& [line, code] : {std::pair{3, 5}, std::pair{6, 8}}) {
+                        if (line >= fields.size() || code >= fields.size()) continue;
+                        const QVariant l = row[line], c = row[code];
+                        if (l.isNull() || !l.toString().isEmpty() || c.isNull() || c.toString().isEmpty()) continue;
+                        const auto found = addresses.constFind(postalKey(c.toString()));
+                        if (found != addresses.constEnd()) after[line] = *found;
+                    }
+                    writeMember(db, fields, row, after, {});
+                });
+}
+
+int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen) {
+    return walk(db, list, busy, "전체 필드 스페이스 제거중...", "mnuSpace_Click", reopen,
+                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+                    QVariantList after = row;
+                    for (int i = 0; i < 20 && i + 1 < fields.size(); ++i)
+                        if (!after[i].isNull()) after[i] = Gm::Trim(after[i].toString());
+                    writeMember(db, fields, row, after, {});
+                });
+}
+
+}  // namespace Maintenance

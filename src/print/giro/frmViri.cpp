@@ -1,0 +1,653 @@
+#include "print/giro/frmViri.h"
+
+#include "platform/ui/Ui.h"
+#include "print/engine/GiroLayoutDb.h"
+#include "print/giro/GiroCatalogue.h"
+#include "print/giro/GiroPrintCommand.h"
+#include "shared/Account.h"
+#include "shared/AppTitle.h"
+#include "shared/ErrLog.h"
+#include "shared/MemberState.h"
+#include "shared/GmSys.h"
+#include "shared/PassOver.h"
+#include "shared/RecordsetModel.h"
+#include "shared/Twips.h"
+#include "shared/UserInfo.h"
+#include "shared/WaitCursor.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 300) {
+    auto* lb = new QLabel(text, parent);
+    setTwips(lb, l, t, w, h);
+    return lb;
+}
+QLineEdit* box(QWidget* parent, const char* name, double l, double t, double w, double h = 330) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromUtf8(name));
+    setTwips(e, l, t, w, h);
+    return e;
+}
+QStringList oneToTwenty() {
+    QStringList l;
+    for (int i = 1; i <= 20; ++i) l << QString::number(i);
+    return l;
+}
+
+}  // namespace
+
+frmViri::frmViri(const ViriScreen& screen, int style, PrintHost* host, QWidget* parent)
+    : QDialog(parent), screen_(screen), style_(style), host_(host) {
+    setWindowTitle(QStringLiteral("지로인쇄"));
+    buildControls();
+    buildEditor();
+    setFixedSize(twipsSize(12150, 8250));
+    gPrintWindows.frmViri = this;
+    Form_Load();
+}
+
+frmViri::~frmViri() {
+    if (gPrintWindows.frmViri == this) gPrintWindows.frmViri = nullptr;
+    if (model_) model_->setRecordset(nullptr);
+}
+
+void frmViri::buildControls() {
+    auto* frame = new QGroupBox(QStringLiteral("기초사항"), this);
+    setTwips(frame, 6720, 60, 5310, 4200);
+    label(frame, QStringLiteral("지로출력월"), 120, 330, 1000);
+    cboMonth = new QComboBox(frame);
+    cboMonth->setObjectName(QStringLiteral("cboMonth"));
+    setTwips(cboMonth, 1140, 300, 1200, 330);
+    chkComma = new QCheckBox(QStringLiteral("금액에 콤마(,) 찍기"), frame);
+    setTwips(chkComma, 2520, 300, 2640, 330);
+    chkComma->setChecked(true);
+
+    label(frame, QStringLiteral("지로번호"), 120, 750, 1000);
+    txtOcr[0] = box(frame, "txtOcr", 1140, 720, 1200);
+    txtOcr[0]->setMaxLength(7);
+
+    label(frame, QStringLiteral("코드간의 간격"), 120, 1170, 1300);
+    txtCodeGap = box(frame, "txtCodeGap", 1440, 1140, 600);
+    label(frame, QStringLiteral("mm"), 2070, 1170, 330);
+    label(frame, QStringLiteral("금액간의 간격"), 2520, 1170, 1300);
+    txtAmtGap = box(frame, "txtAmtGap", 3840, 1140, 600);
+    label(frame, QStringLiteral("mm"), 4470, 1170, 330);
+
+    // The boxes sit in the blanks of their labels, before the "%".
+    const auto inBlanks = [](QLabel* lb, QLineEdit* e, const QString& words) {
+        const QFontMetrics fm(lb->font());
+        const int x = lb->x() + fm.horizontalAdvance(words + u' ');
+        const int end = lb->x() + fm.horizontalAdvance(lb->text().chopped(1)) - 1;
+        e->setGeometry(x, lb->y() - 3, std::max(24, end - x), lb->height() + 6);
+    };
+    auto* overLabel = label(frame, QStringLiteral("납기후 금액        %"), 120, 1590, 2300);
+    xTxtOver = box(frame, "xTxtOver", 0, 0, 0);
+    inBlanks(overLabel, xTxtOver, QStringLiteral("납기후 금액"));
+    auto* rateLabel = label(frame, QStringLiteral("연체지로 연체료율        %"), 2520, 1590, 2700);
+    txtPersent = box(frame, "txtPersent", 0, 0, 0);
+    inBlanks(rateLabel, txtPersent, QStringLiteral("연체지로 연체료율"));
+
+    auto* kind = new QGroupBox(QStringLiteral("지로종류"), frame);
+    setTwips(kind, 120, 1980, 5070, 720);
+    const char* kinds[] = {"MICR", "OCR", "정액"};
+    for (int i = 0; i < 3; ++i) {
+        xOptOcr_[i] = new QRadioButton(QString::fromUtf8(kinds[i]), kind);
+        setTwips(xOptOcr_[i], 120 + i * 900, 300, 840, 330);
+        connect(xOptOcr_[i], &QRadioButton::clicked, this, [this, i] { xOptOcr_Click(i); });
+    }
+    auto* kinds_ = new QButtonGroup(this);
+    for (auto* b : xOptOcr_) kinds_->addButton(b);
+    xOptOcr_[0]->setChecked(true);
+    lblOcrPos = label(kind, QStringLiteral("가로 세로"), 2880, 330, 900);
+    txtLeftOcr = box(kind, "txtLeftOcr", 3780, 300, 600);
+    txtTopOcr = box(kind, "txtTopOcr", 4410, 300, 600);
+    txtLeftOcr->setText(QStringLiteral("230"));
+    txtTopOcr->setText(QStringLiteral("20"));
+
+    const char* papers[] = {"연속용지orA4", "낱장3단", "낱장1단", "A4 가로2단", "A4 세로2단", "세로3단", "낱장2단", "가로3단"};
+    for (int i = 0; i < 8; ++i) {
+        optPaper_[i] = new QRadioButton(QString::fromUtf8(papers[i]), frame);
+        setTwips(optPaper_[i], 120 + (i % 3) * 1710, 2820 + (i / 3) * 420, 1680, 330);
+    }
+    auto* papers_ = new QButtonGroup(this);
+    for (auto* b : optPaper_) papers_->addButton(b);
+    optPaper_[0]->setChecked(true);
+
+    SSTab1 = new QTabWidget(this);
+    setTwips(SSTab1, 6720, 4320, 5310, 3000);
+    auto* jun = new QWidget;
+    for (int i = 0; i < 12; ++i)
+        xTxtJun[i] = box(jun, "xTxtJun", 90 + (i / 6) * 2580, 90 + (i % 6) * 390, 2490);
+    auto* memo = new QWidget;
+    label(memo, QStringLiteral("납부항목"), 90, 120, 1000);
+    for (int i = 0; i < 4; ++i) xTxtOn[i] = box(memo, "xTxtOn", 1140, 90 + i * 390, 3900);
+    xChkOld_ = new QCheckBox(QStringLiteral("현재월이후 지로 포함 출력"), memo);
+    setTwips(xChkOld_, 90, 1740, 3000, 330);
+    lblCha = label(memo, QStringLiteral("회차"), 3240, 1770, 500);
+    xTxtCha = box(memo, "xTxtCha", 3780, 1740, 800);
+    xTxtCha->setText(QStringLiteral("1"));
+    auto* general = new QWidget;
+    label(general, QStringLiteral("납입내역"), 90, 120, 1000);
+    xTxtOn[4] = box(general, "xTxtOn", 1140, 90, 3900);
+    label(general, QStringLiteral("납입기한"), 90, 510, 1000);
+    xTxtOn[5] = box(general, "xTxtOn", 1140, 480, 3900);
+    xTxtOn[5]->setToolTip(QStringLiteral("날짜만 적으면 년월 자동으로 적힘"));
+    label(general, QStringLiteral("작성일자"), 90, 900, 1000);
+    xTxtOn[6] = box(general, "xTxtOn", 1140, 870, 3900);
+    auto* hang = new QWidget;
+    const char* hangs[] = {"항목1", "항목2", "항목3", "항목4", "항목5", "항목6", "항목7",
+                           "항목8", "상호",  "전화",  "주소",  "기타",  "기타2"};
+    for (int i = 0; i < 13; ++i) {
+        const double l = 90 + (i / 7) * 2580, t = 90 + (i % 7) * 345;
+        lblHang[i] = label(hang, QString::fromUtf8(hangs[i]), l, t + 30, 700);
+        xTxtHang[i] = box(hang, "xTxtHang", l + 720, t, 1770, 315);
+    }
+    lblHang[12]->hide();
+    xTxtHang[12]->hide();
+    SSTab1->addTab(jun, QStringLiteral("전체알림"));
+    SSTab1->addTab(memo, QStringLiteral("메모"));
+    SSTab1->addTab(general, QStringLiteral("일반"));
+    SSTab1->addTab(hang, QStringLiteral("항목정의"));
+    SSTab1->setCurrentIndex(2);
+    for (auto* e : xTxtOn) e->installEventFilter(this);
+    for (auto* e : xTxtJun) e->installEventFilter(this);
+
+    // Kept for the electronic-payment file and the tax workbook, not shown.
+    FrameHidden = new QGroupBox(this);
+    FrameHidden->hide();
+    label(FrameHidden, QStringLiteral("기관명"), 0, 0, 600);
+    xTxtCompany = box(FrameHidden, "xTxtCompany", 600, 0, 1800);
+    xTxtCompany->setMaxLength(16);
+    xTxtCompany->setText(QStringLiteral("1234567890123456"));
+    label(FrameHidden, QStringLiteral("발행일"), 0, 400, 600);
+    xDtBalH = new QDateEdit(FrameHidden);
+    label(FrameHidden, QStringLiteral("작성일자"), 0, 800, 600);
+    xDtTax = new QDateEdit(FrameHidden);
+    cboItemOcr = new QComboBox(FrameHidden);
+    cboFontOcr = new QComboBox(FrameHidden);
+
+    xCmdMa = new QPushButton(QStringLiteral("청구서 인쇄"), this);
+    setTwips(xCmdMa, 6720, 7440, 1400, 420);
+    xChkChungKu = new QCheckBox(QStringLiteral("바로인쇄"), this);
+    setTwips(xChkChungKu, 8180, 7485, 1200, 330);
+    xCmdOil = new QPushButton(QStringLiteral("가온협회엑셀"), this);
+    setTwips(xCmdOil, 6720, 7440 - 480, 1400, 420);
+    xCmdMa->hide();
+    xChkChungKu->hide();
+    xCmdOil->hide();
+
+    const char* icons[] = {"window-close", "document-print"};
+    const char* tips[] = {"닫기", "인쇄"};
+    for (int i = 0; i < 2; ++i) {
+        Command1[i] = new QPushButton(this);
+        Command1[i]->setIcon(QIcon::fromTheme(QString::fromUtf8(icons[i]),
+                                              QWidget::style()->standardIcon(i ? QStyle::SP_FileDialogContentsView
+                                                                      : QStyle::SP_DialogCloseButton)));
+        Command1[i]->setIconSize(QSize(28, 28));
+        Command1[i]->setToolTip(QString::fromUtf8(tips[i]));
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    setTwips(Command1[1], 10320, 7410, 780, 660);
+    setTwips(Command1[0], 11190, 7410, 780, 660);
+}
+
+void frmViri::buildEditor() {
+    label(this, QStringLiteral("세로"), 120, 120, 700);
+    label(this, QStringLiteral("가로"), 900, 120, 700);
+    label(this, QStringLiteral("항목"), 1680, 120, 1000);
+    label(this, QStringLiteral("크기"), 5280, 120, 700);
+    txtTop = box(this, "txtTop", 120, 420, 720);
+    txtTop->setText(QStringLiteral("30"));
+    txtLeft = box(this, "txtLeft", 900, 420, 720);
+    txtLeft->setText(QStringLiteral("50"));
+    cboItem = new QComboBox(this);
+    cboItem->setObjectName(QStringLiteral("cboItem"));
+    setTwips(cboItem, 1680, 420, 3540, 330);
+    // The direct input lies over the list's text, leaving its arrow free.
+    txtInput = box(this, "txtInput", 1680, 420, 3180);
+    txtInput->setText(QStringLiteral("입력하세요"));
+    txtInput->hide();
+    cboFont = new QComboBox(this);
+    cboFont->setObjectName(QStringLiteral("cboFont"));
+    setTwips(cboFont, 5280, 420, 900, 330);
+    cboFont->setEditable(true);
+    cboFont->setEditText(QStringLiteral("10"));
+    connect(cboItem, qOverload<int>(&QComboBox::activated), this, [this] { cboItem_Click(); });
+
+    DBGrid1 = new QTableView(this);
+    setTwips(DBGrid1, 120, 870, 5220, 5700);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(twipsToPx(285));
+    model_ = new RecordsetModel(this);
+    DBGrid1->setModel(model_);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!data1_ || !current.isValid() || updating_) return;
+                trap("Viri", "Data1_Reposition", [&] {
+                    if (data1_->AbsolutePosition() != current.row()) data1_->setAbsolutePosition(current.row());
+                });
+                Data1_Reposition();
+            });
+
+    FrameEdit = new QGroupBox(QStringLiteral("항목 편집"), this);
+    setTwips(FrameEdit, 5430, 870, 1200, 2340);
+    const char* captions[] = {"추  가", "수  정", "삭  제", "초기값"};
+    for (int i = 0; i < 4; ++i) {
+        cmdButton[i] = new QPushButton(QString::fromUtf8(captions[i]), FrameEdit);
+        setTwips(cmdButton[i], 90, 330 + i * 480, 1020, 420);
+        connect(cmdButton[i], &QPushButton::clicked, this, [this, i] { CmdButton_Click(i); });
+    }
+    cmdButton[3]->hide();
+
+    cmdFirst = new QPushButton(QStringLiteral("새로고침(&F)"), this);
+    setTwips(cmdFirst, 120, 6690, 1500, 420);
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { trap("Viri", "cmdFirst_Click", [&] { cmdFirst_Click(); }); });
+    txtHeight_ = box(this, "txtHeight", 1740, 6735, 900);
+    txtHeight_->setText(QStringLiteral("89"));
+    label(this, QStringLiteral("mm 용지세로길이(소숫점가능)"), 2700, 6765, 2900);
+    label(this, QStringLiteral("※ 가로,세로 길이의 단위는 미리미터(mm)입니다."), 120, 7260, 6400);
+}
+
+void frmViri::Form_Load() {
+    passOver([&] {
+        const bool ma = gUserId == QLatin1String("kelvapress") || gUserId == QLatin1String("hoewon") ||
+                        gUserId == QLatin1String("hoewon2");
+        xCmdMa->setVisible(ma);
+        xChkChungKu->setVisible(ma);
+        xCmdOil->setVisible(gUserId == QLatin1String("hoewon"));
+    });
+    passOver([&] { xDtBalH->setDate(QDate::currentDate()); });
+    ready_ = false;
+    updating_ = false;
+    passOver([&] { DefNorDbName(); });
+    passOver([&] { db_ = dao::Database::Open(GiroSettingsFiles::layoutDbPath(style_)); });
+    passOver([&] {
+        cboMonth->clear();
+        for (int m = 1; m <= 12; ++m) cboMonth->addItem(QStringLiteral("%1 월분").arg(m));
+    });
+    GiroSettings s = settings();
+    passOver([&] { GiroSettingsFiles::ViriEnv(s, style_, gUserInfo[0]); });
+    passOver([&] { GiroSettingsFiles::loadMonthAndCarryOver(s, style_, screen_.workYear()); });
+    apply(s);
+    lblCha->setVisible(s.xChkOld);
+    xTxtCha->setVisible(s.xChkOld);
+}
+
+void frmViri::DefNorDbName() {
+    try {
+        const QString path = GiroSettingsFiles::layoutDbPath(style_);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !GiroLayoutDb::copyTemplateTo(path))
+            throw AppError(75, QStringLiteral("Path/File access error"));
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri"), QStringLiteral("DefNorDbName"), e);
+        ui::info(errInfoOf(e).description, gAppTitle);
+        throw;
+    }
+}
+
+void frmViri::apply(const GiroSettings& s) {
+    cboMonth->setCurrentIndex(s.cboMonth);
+    txtOcr[0]->setText(s.txtOcr0);
+    xOptOcr_[int(s.kind)]->setChecked(true);
+    xOptOcr_Click(int(s.kind));
+    txtLeftOcr->setText(s.txtLeftOcr);
+    txtTopOcr->setText(s.txtTopOcr);
+    txtCodeGap->setText(s.txtCodeGap);
+    txtAmtGap->setText(s.txtAmtGap);
+    chkComma->setChecked(s.chkComma);
+    xTxtOver->setText(s.xTxtOver);
+    txtPersent->setText(s.txtPersent);
+    optPaper_[std::clamp(s.paper, 0, 7)]->setChecked(true);
+    txtHeight_->setText(s.txtHeight);
+    xChkOld_->setChecked(s.xChkOld);
+    for (int i = 0; i < 12; ++i) xTxtJun[i]->setText(s.xTxtJun[i]);
+    for (int i = 0; i < 7; ++i) xTxtOn[i]->setText(s.xTxtOn[i]);
+    for (int i = 0; i < 13; ++i) xTxtHang[i]->setText(s.xTxtHang[i]);
+    xTxtCompany->setText(s.xTxtCompany);
+    if (s.xDtTax.isValid()) xDtTax->setDate(s.xDtTax);
+    cboItemOcr->setCurrentIndex(s.cboItemOcr);
+    cboFontOcr->setCurrentIndex(s.cboFontOcr);
+}
+
+GiroSettings frmViri::settings() const {
+    GiroSettings s;
+    s.cboMonth = cboMonth->currentIndex();
+    s.txtOcr0 = txtOcr[0]->text();
+    s.kind = xOptOcr_[1]->isChecked() ? GiroKind::Ocr : xOptOcr_[2]->isChecked() ? GiroKind::Fixed : GiroKind::Micr;
+    s.txtLeftOcr = txtLeftOcr->text();
+    s.txtTopOcr = txtTopOcr->text();
+    s.txtCodeGap = txtCodeGap->text();
+    s.txtAmtGap = txtAmtGap->text();
+    s.chkComma = chkComma->isChecked();
+    s.xTxtOver = xTxtOver->text();
+    s.txtPersent = txtPersent->text();
+    s.paper = 0;
+    for (int i = 0; i < 8; ++i)
+        if (optPaper_[i]->isChecked()) s.paper = i;
+    s.txtHeight = txtHeight_->text();
+    s.xChkOld = xChkOld_->isChecked();
+    s.xTxtCha = xTxtCha->text();
+    for (int i = 0; i < 12; ++i) s.xTxtJun[i] = xTxtJun[i]->text();
+    for (int i = 0; i < 7; ++i) s.xTxtOn[i] = xTxtOn[i]->text();
+    for (int i = 0; i < 13; ++i) s.xTxtHang[i] = xTxtHang[i]->text();
+    s.xTxtCompany = xTxtCompany->text();
+    s.xDtBalH = xDtBalH->date();
+    s.xDtTax = xDtTax->date();
+    s.cboItemOcr = cboItemOcr->currentIndex();
+    s.cboFontOcr = cboFontOcr->currentIndex();
+    if (data1_) {
+        for (int r = 0; r < data1_->RecordCount(); ++r) {
+            const QVariantList v = data1_->ValuesAt(r);
+            if (v.size() < 4) continue;
+            s.layout.push_back({v[0].toString(), v[1].toString(), v[2].toString(), v[3].toString()});
+        }
+    }
+    return s;
+}
+
+GiroOcrLine::Context frmViri::ocrContext() const {
+    return {txtOcr[0]->text(), cboMonth->currentIndex(), screen_.workYear(), gUserInfo[0], gUserId};
+}
+
+QString pfOCR(const QString& code, const QString& amount) {
+    const auto* window = dynamic_cast<const frmViri*>(&loaded(gPrintWindows.frmViri, "frmViri"));
+    if (!window) throw AppError(364, QStringLiteral("frmViri is not loaded"));
+    return GiroOcrLine::pfOCR(code, amount, window->ocrContext());
+}
+
+bool frmViri::optPaper(int index) const { return index >= 0 && index < 8 && optPaper_[index]->isChecked(); }
+QString frmViri::txtHeight() const { return txtHeight_->text(); }
+bool frmViri::xChkOld() const { return xChkOld_->isChecked(); }
+bool frmViri::xOptOcr(int index) const { return index >= 0 && index < 3 && xOptOcr_[index]->isChecked(); }
+
+void frmViri::xOptOcr_Click(int index) {
+    trap("Viri", "xOptOcr_Click", [&] {
+        const bool ocr = index == 1;
+        txtLeftOcr->setVisible(ocr);
+        txtTopOcr->setVisible(ocr);
+        lblOcrPos->setVisible(ocr);
+    });
+}
+
+bool frmViri::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    const bool first = watched == xTxtOn[0] || watched == xTxtJun[0];
+    const char* procedure = std::find(xTxtOn.begin(), xTxtOn.end(), watched) != xTxtOn.end() ? "xTxtOn_KeyDown"
+                                                                                           : "xTxtJun_KeyDown";
+    bool handled = false;
+    trap("Viri", procedure, [&] {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+            Gm::ShellSendKeys(QStringLiteral("{tab}"), false);
+            handled = true;
+        } else if (key == Qt::Key_Up) {
+            if (!first) Gm::ShellSendKeys(QStringLiteral("+{tab}"), false);
+            handled = true;
+        }
+    });
+    return handled || QDialog::eventFilter(watched, e);
+}
+
+// --- layout editor ------------------------------------------------------
+
+void frmViri::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!setUp_) {
+        setUp_ = true;
+        Form_Resize();
+    }
+}
+
+void frmViri::Form_Resize() {
+    WaitCursor wait;
+    QStringList captions;
+    passOver([&] {
+        for (int i = 0; i < 34; ++i) captions << screen_.fieldCaption(i);
+        cboItem->clear();
+        cboItem->addItems(GiroCatalogue::build(captions, gUserId));
+    });
+    passOver([&] { cboItem->setCurrentIndex(1); });
+    passOver([&] {
+        cboFont->clear();
+        cboFont->addItems(oneToTwenty());
+        cboFont->setEditText(QStringLiteral("10"));
+    });
+    passOver([&] {
+        cboItemOcr->clear();
+        cboItemOcr->addItems({QStringLiteral("고유번호"), captions.value(33)});
+        cboFontOcr->clear();
+        cboFontOcr->addItems(oneToTwenty());
+    });
+    passOver([&] { LoadGiroOcrSettings(); });
+    passOver([&] { Command1[1]->setFocus(); });
+    ready_ = true;
+    passOver([&] { cmdFirst_Click(); });
+    passOver([&] { GridSetting(); });
+    passOver([&] {
+        if (data1_ && data1_->RecordCount() == 0) {
+            CmdButton_Click(3);
+            cmdFirst_Click();
+        }
+    });
+}
+
+void frmViri::LoadGiroOcrSettings() {
+    GiroSettings s = settings();
+    GiroSettingsFiles::LoadGiroOcrSettings(s, style_);
+    xOptOcr_[int(s.kind)]->setChecked(true);
+    xOptOcr_Click(int(s.kind));
+    txtLeftOcr->setText(s.txtLeftOcr);
+    txtTopOcr->setText(s.txtTopOcr);
+    txtOcr[0]->setText(s.txtOcr0);
+    txtHeight_->setText(s.txtHeight);
+    cboItemOcr->setCurrentIndex(s.cboItemOcr);
+    cboFontOcr->setCurrentIndex(s.cboFontOcr);
+    optPaper_[s.paper]->setChecked(true);
+}
+
+void frmViri::GridSetting() {
+    try {
+        const char* captions[] = {"세로위치(mm)", "가로위치(mm)", "내용", "크기"};
+        const int widths[] = {600, 600, 2800, 800};
+        if (model_->gridColumns().isEmpty())
+            for (int i = 0; i < 4; ++i) model_->insertGridColumn(i, i, QString::fromUtf8(captions[i]));
+        for (int i = 0; i < 4; ++i) DBGrid1->setColumnWidth(i, twipsToPx(widths[i]));
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri"), QStringLiteral("GridSetting"), e);
+        throw;
+    }
+}
+
+void frmViri::cmdFirst_Click() {
+    if (!db_.isOpen()) return;
+    auto rs = std::make_unique<dao::Recordset>(db_.OpenRecordset(
+        QStringLiteral("Select * from 지로 order by val(세로), val(가로)"), dao::RecordsetType::Dynaset));
+    model_->setRecordset(rs.get());
+    data1_ = std::move(rs);
+    model_->reload();
+    if (data1_->RecordCount() > 0) {
+        data1_->MoveFirst();
+        DBGrid1->setCurrentIndex(model_->index(0, 0));
+        Data1_Reposition();
+    }
+}
+
+void frmViri::Data1_Reposition() {
+    if (!ready_ || updating_ || !data1_ || data1_->AbsolutePosition() < 0) return;
+    trap("Viri", "Data1_Reposition", [&] { showRow(); });
+}
+
+void frmViri::showRow() {
+    dao::Recordset& rs = *data1_;
+    for (int i = 0; i < 4; ++i) {
+        if (rs.Value(i).isNull()) {
+            rs.Edit();
+            rs.setValue(i, QString());
+            rs.Update();
+            model_->reloadRow(rs.AbsolutePosition());
+        }
+    }
+    txtTop->setText(rs.Value(0).toString());
+    txtLeft->setText(rs.Value(1).toString());
+    const QString content = rs.Value(2).toString();
+    if (GiroCatalogue::isColumnReference(content)) {
+        const int n = GiroCatalogue::columnNumber(content);
+        if (n >= cboItem->count())
+            throw AppError(380, QStringLiteral("Invalid property value"));
+        cboItem->setCurrentIndex(n);
+        txtInput->hide();
+    } else {
+        for (int i = 33; i < cboItem->count() - 1; ++i) {
+            if (cboItem->itemText(i) == content) {
+                cboItem->setCurrentIndex(i);
+                break;
+            }
+        }
+        txtInput->setText(content.trimmed());
+        txtInput->show();
+    }
+    cboFont->setEditText(rs.Value(3).toString());
+}
+
+void frmViri::cboItem_Click() {
+    trap("Viri", "cboItem_Click", [&] {
+        if (cboItem->currentIndex() == cboItem->count() - 1) {
+            txtInput->setText(QStringLiteral("직접입력"));
+            txtInput->show();
+            txtInput->selectAll();
+            txtInput->setFocus();
+        } else {
+            txtInput->hide();
+        }
+    });
+}
+
+QString frmViri::rowContent() const {
+    QStringList catalogue;
+    for (int i = 0; i < cboItem->count(); ++i) catalogue << cboItem->itemText(i);
+    return GiroCatalogue::content(catalogue, cboItem->currentIndex(), txtInput->isVisible(), txtInput->text());
+}
+
+void frmViri::writeRow(bool add) {
+    dao::Recordset& rs = *data1_;
+    updating_ = true;
+    try {
+        if (add) rs.AddNew();
+        else rs.Edit();
+        rs.setValue(0, txtTop->text());
+        rs.setValue(1, txtLeft->text());
+        rs.setValue(2, rowContent());
+        rs.setValue(3, cboFont->currentText());
+        rs.Update();
+    } catch (...) {
+        // A row the database refused is dropped, not left half-written.
+        passOver([&] { rs.CancelUpdate(); });
+        updating_ = false;
+        throw;
+    }
+    updating_ = false;
+}
+
+void frmViri::CmdButton_Click(int index) {
+    if (index == 3) {
+        // The reset shows its error after the updating flag is cleared.
+        updating_ = true;
+        struct Clear {
+            bool& f;
+            ~Clear() { f = false; }
+        } clear{updating_};
+        QStringList catalogue;
+        for (int i = 0; i < cboItem->count(); ++i) catalogue << cboItem->itemText(i);
+        trap("Viri", "CmdButton_Click", [&] { GiroCatalogue::UpDateData(db_, catalogue); });
+        updating_ = false;
+        trap("Viri", "CmdButton_Click", [&] { cmdFirst_Click(); });
+        return;
+    }
+    trap("Viri", "CmdButton_Click", [&] {
+        if (!data1_) return;
+        dao::Recordset& rs = *data1_;
+        if (index == 0) {
+            writeRow(true);
+            model_->reload();
+            rs.MoveLast();
+            DBGrid1->setCurrentIndex(model_->index(rs.AbsolutePosition(), 0));
+            Data1_Reposition();
+        } else if (index == 1) {
+            if (rs.AbsolutePosition() < 0) return;
+            writeRow(false);
+            model_->reloadRow(rs.AbsolutePosition());
+        } else if (index == 2) {
+            const int at = rs.AbsolutePosition();
+            if (at < 0) return;
+            rs.Delete();
+            model_->reload();
+            const int n = rs.RecordCount();
+            if (n > 0) {
+                rs.setAbsolutePosition(std::min(at, n - 1));
+                DBGrid1->setCurrentIndex(model_->index(rs.AbsolutePosition(), 0));
+                Data1_Reposition();
+            }
+        }
+    });
+}
+
+void frmViri::Command1_Click(int index) {
+    using namespace GiroPrintCommand;
+    const auto stopWith = [&](const Stop& stop) {
+        ui::message(stop.message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        QWidget* focus = stop.focus == Focus::txtOcr       ? static_cast<QWidget*>(txtOcr[0])
+                         : stop.focus == Focus::txtPersent ? static_cast<QWidget*>(txtPersent)
+                         : stop.focus == Focus::cboMonth   ? static_cast<QWidget*>(cboMonth)
+                                                           : nullptr;
+        if (focus) focus->setFocus();
+    };
+    const GiroSettings s = settings();
+    if (const auto stop = giroNumberPresent(s)) return stopWith(*stop);
+    try {
+        storeViriNo(gDbMember, txtOcr[0]->text());
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri"), QStringLiteral("Command1_Click"), e);
+    }
+    if (index == 0) {
+        close();
+        return;
+    }
+    if (const auto stop = printChecks(s, data1_ ? data1_->RecordCount() : 0)) return stopWith(*stop);
+}
+
+void frmViri::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
+}
+
+void frmViri::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmViri::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    const QString failure = GiroSettingsFiles::save(settings(), style_);
+    if (!failure.isEmpty()) ui::info(failure, gAppTitle);
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The giro settings window: the style's settings and its layout editor. It
+// stays loaded under the preview, which reads it through ViriWindow.
+#include "platform/dao/Dao.h"
+#include "print/engine/PrintWindows.h"
+#include "print/giro/GiroOcrLine.h"
+#include "print/giro/GiroSettings.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class PrintHost;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+class RecordsetModel;
+
+// What the window reads of the main screen.
+class ViriScreen {
+public:
+    virtual ~ViriScreen() = default;
+    virtual QString fieldCaption(int n) const = 0;  // Label1(n), 0..33
+    virtual QString workYear() const = 0;           // tag of xDtJobYear
+};
+
+class frmViri : public QDialog, public ViriWindow {
+    Q_OBJECT
+public:
+    // style: the list index of frmPrint.xCboViriStyle.
+    frmViri(const ViriScreen& screen, int style, PrintHost* host = nullptr, QWidget* parent = nullptr);
+    ~frmViri() override;
+
+    // The controls as they are now, the layout rows in the editor's order.
+    GiroSettings settings() const;
+    int style() const { return style_; }
+
+    bool optPaper(int index) const override;
+    QString txtHeight() const override;
+    bool xChkOld() const override;
+    bool xOptOcr(int index) const override;
+
+    // What the OCR line reads of this window and the main screen.
+    GiroOcrLine::Context ocrContext() const;
+
+    // The editor's rows; null before the layout database opened.
+    dao::Recordset* Data1() { return data1_.get(); }
+
+    QComboBox* cboMonth = nullptr;
+    std::array<QLineEdit*, 1> txtOcr{};
+    std::array<QRadioButton*, 3> xOptOcr_{};
+    QLabel* lblOcrPos = nullptr;  // "가로 세로"
+    QLineEdit* txtLeftOcr = nullptr;
+    QLineEdit* txtTopOcr = nullptr;
+    QLineEdit* txtCodeGap = nullptr;
+    QLineEdit* txtAmtGap = nullptr;
+    QCheckBox* chkComma = nullptr;
+    QLineEdit* xTxtOver = nullptr;
+    QLineEdit* txtPersent = nullptr;
+    std::array<QRadioButton*, 8> optPaper_{};
+    QLineEdit* txtHeight_ = nullptr;
+    QCheckBox* xChkOld_ = nullptr;
+    QLabel* lblCha = nullptr;  // "회차"
+    QLineEdit* xTxtCha = nullptr;
+    std::array<QLineEdit*, 12> xTxtJun{};
+    std::array<QLineEdit*, 7> xTxtOn{};
+    std::array<QLineEdit*, 13> xTxtHang{};
+    std::array<QLabel*, 13> lblHang{};
+    QGroupBox* FrameHidden = nullptr;
+    QLineEdit* xTxtCompany = nullptr;
+    QDateEdit* xDtBalH = nullptr;
+    QDateEdit* xDtTax = nullptr;
+    QComboBox* cboItemOcr = nullptr;
+    QComboBox* cboFontOcr = nullptr;
+    QPushButton* xCmdMa = nullptr;
+    QCheckBox* xChkChungKu = nullptr;
+    QPushButton* xCmdOil = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+
+    QLineEdit* txtTop = nullptr;
+    QLineEdit* txtLeft = nullptr;
+    QComboBox* cboItem = nullptr;
+    QLineEdit* txtInput = nullptr;
+    QComboBox* cboFont = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QGroupBox* FrameEdit = nullptr;  // "항목 편집"
+    std::array<QPushButton*, 4> cmdButton{};
+    QPushButton* cmdFirst = nullptr;
+    std::array<QPushButton*, 2> Command1{};
+
+    void Form_Resize();
+    void cboItem_Click();
+    void CmdButton_Click(int index);
+    void cmdFirst_Click();
+    void Data1_Reposition();
+    void xOptOcr_Click(int index);
+    void Command1_Click(int index);
+    void Form_Unload();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Escape ends the dialog without a close event; it saves all the same.
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildControls();
+    void buildEditor();
+    void Form_Load();
+    void DefNorDbName();
+    void GridSetting();
+    void LoadGiroOcrSettings();
+    void apply(const GiroSettings& s);
+    QString rowContent() const;
+    // Adds a row or writes the current one from the boxes.
+    void writeRow(bool add);
+    void showRow();
+
+    const ViriScreen& screen_;
+    int style_;
+    PrintHost* host_;
+    dao::Database db_;
+    std::unique_ptr<dao::Recordset> data1_;
+    RecordsetModel* model_ = nullptr;
+    bool ready_ = false;     // the set-up has run
+    bool updating_ = false;  // rows are being written
+    bool setUp_ = false;
+    bool unloaded_ = false;
+};
+
+// The OCR line of a slip, from the loaded giro settings window; error 364
+// when it is not loaded.
+QString pfOCR(const QString& code, const QString& amount);

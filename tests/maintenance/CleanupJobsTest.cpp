@@ -1,0 +1,207 @@
+#include "maintenance/CleanupJobs.h"
+
+#include "MemberFixture.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+struct Members {
+    TempHome home;
+    QString path = home.file(QStringLiteral("m.mdb"));
+    dao::Database db;
+    dao::Recordset list;
+    bool busy = false;
+    int reopened = 0;
+    Members() {
+        {
+            dao::Database made = dao::Database::Create(path);
+            fixture::createMemberTables(made);
+        }
+        dao::OpenOptions o;
+        o.busyTimeoutMs = 100;
+        db = dao::Database::Open(path, o);
+    }
+    void open(const QString& where = {}) {
+        list = db.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 %1 ORDER BY codeman").arg(where));
+    }
+    std::function<void()> reopen() {
+        return [this] { ++reopened; };
+    }
+    QVariant at(qint64 codeman, const char* column) {
+        return db.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(dao::quoteName(QString::fromUtf8(column))),
+                         {codeman});
+    }
+};
+
+}  // namespace
+
+TEST(CleanupJobs, NullsPostalCodesAndUnpaidDates) {
+    Members m;
+    fixture::addMember(m.db, 1, {{"성명", QVariant()}, {"우편번호1", QStringLiteral("4567")}, {"우편번호2", QStringLiteral(" 4567 ")},
+                                 {"메모1", QVariant()}});
+    fixture::addMember(m.db, 2, {{"우편번호1", QStringLiteral("04567")}, {"우편번호2", QStringLiteral("123-456")}});
+    fixture::addDues(m.db, 1, 2024, 0, 10000, 0, QStringLiteral("2019.05.10"));
+    fixture::addDues(m.db, 1, 2024, 1, 10000, 1, QStringLiteral("2019.05.11"));
+    m.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (1, 2024, 2, 0, 0, NULL)"));
+    m.open();
+    EXPECT_EQ(Maintenance::ClearNulls(m.db, m.list, m.busy, false, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "성명"), QVariant(QString()));
+    EXPECT_FALSE(m.at(1, "메모1").isNull());
+    EXPECT_EQ(m.at(1, "우편번호1").toString(), QStringLiteral("04567"));
+    EXPECT_EQ(m.at(1, "우편번호2").toString(), QStringLiteral("04567"));
+    EXPECT_EQ(m.at(2, "우편번호1").toString(), QStringLiteral("04567"));
+    EXPECT_EQ(m.at(2, "우편번호2").toString(), QStringLiteral("123-456"));
+    const auto date = [&](int month) {
+        return m.db.Scalar(QStringLiteral("SELECT 납입날짜 FROM 금액 WHERE 회원번호 = 1 AND 월 = ?"), {month});
+    };
+    EXPECT_EQ(date(0).toString(), QString());
+    EXPECT_EQ(date(1).toString(), QStringLiteral("2019.05.11"));
+    EXPECT_TRUE(date(2).isNull());
+    EXPECT_EQ(m.reopened, 1);
+    EXPECT_FALSE(m.busy);
+    // A second run changes nothing more.
+    m.open();
+    Maintenance::ClearNulls(m.db, m.list, m.busy, false, m.reopen());
+    EXPECT_EQ(m.at(1, "우편번호1").toString(), QStringLiteral("04567"));
+}
+
+TEST(CleanupJobs, CustomerTotalsOnlyInTheCustomersFiles) {
+    struct Case {
+        const char* tel5;
+        const char* tel3;
+        const char* tel1;
+    };
+    const Case cases[] = {{"10000", "5000원", "15000"}, {"-300", "", "-300"}, {"", "", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tel1);
+        for (bool totals : {true, false}) {
+            Members m;
+            fixture::addMember(m.db, 1, {{"전화5", QString::fromUtf8(c.tel5)}, {"전화3", QString::fromUtf8(c.tel3)},
+                                         {"전화1", QStringLiteral("02")}, {"전화2", QStringLiteral("03")}});
+            m.open();
+            Maintenance::ClearNulls(m.db, m.list, m.busy, totals, m.reopen());
+            EXPECT_EQ(m.at(1, "전화1").toString(), totals ? QString::fromUtf8(c.tel1) : QStringLiteral("02"));
+            EXPECT_EQ(m.at(1, "전화2").toString(), totals ? QStringLiteral("0") : QStringLiteral("03"));
+        }
+    }
+}
+
+TEST(CleanupJobs, TrimmingTakesTheFirstTwentyColumnsOfTheListedMembers) {
+    Members m;
+    fixture::addMember(m.db, 1, {{"성명", QStringLiteral(" 홍 길동 ")}, {"그룹", QStringLiteral(" 가족")},
+                                 {"참고1", QStringLiteral(" 그대로 ")}, {"직책", QVariant()}});
+    fixture::addMember(m.db, 2, {{"성명", QStringLiteral(" 다른이 ")}});
+    m.open(QStringLiteral("WHERE codeman = 1"));
+    EXPECT_EQ(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "성명").toString(), QStringLiteral("홍 길동"));
+    EXPECT_EQ(m.at(1, "그룹").toString(), QStringLiteral("가족"));
+    EXPECT_EQ(m.at(1, "참고1").toString(), QStringLiteral(" 그대로 "));
+    EXPECT_TRUE(m.at(1, "직책").isNull());
+    EXPECT_EQ(m.at(2, "성명").toString(), QStringLiteral(" 다른이 "));
+    EXPECT_EQ(m.reopened, 1);
+}
+
+TEST(CleanupJobs, AnEmptyListDoesNothingAndAFailedMemberIsCounted) {
+    Members m;
+    m.open();
+    EXPECT_EQ(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), 0);
+    EXPECT_EQ(m.reopened, 0);
+    fixture::addMember(m.db, 1, {{"성명", QStringLiteral(" 가 ")}});
+    fixture::addMember(m.db, 2, {{"성명", QStringLiteral(" 불량 ")}});
+    m.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 회원명부 WHEN NEW.성명 = '불량' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    m.open();
+    EXPECT_EQ(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), 1);
+    EXPECT_EQ(m.at(1, "성명").toString(), QStringLiteral("가"));
+    EXPECT_EQ(m.at(2, "성명").toString(), QStringLiteral(" 불량 "));
+}
+
+TEST(CleanupJobs, ALockedFileChangesNothing) {
+    Members m;
+    fixture::addMember(m.db, 1, {{"성명", QStringLiteral(" 가 ")}});
+    m.open();
+    dao::Database other = dao::Database::Open(m.path);
+    other.BeginTrans();  // another computer writing
+    EXPECT_THROW(Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()), AppError);
+    other.Rollback();
+    EXPECT_EQ(m.at(1, "성명").toString(), QStringLiteral(" 가 "));
+    EXPECT_FALSE(m.busy);
+}
+
+TEST(CleanupJobs, AreaCodesFollowTheProvinceOfTheAddress) {
+    struct Case {
+        const char* address;
+        const char* number;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"경기 수원시", "0331-234-5678", "031-234-5678"}, {"경기 수원시", "(0331)234-5678", "031-234-5678"},
+        {"경기 수원시", "(031)234-5678", "031-234-5678"}, {"경기도 수원시", "0331-234-5678", "031-234-5678"},
+        {"경기 수원시", "02-123-4567", "02-123-4567"},    {"경기 수원시", "031-123-4567", "031-123-4567"},
+        {"경기 수원시", "011-123-4567", "011-123-4567"},  {"경기 수원시", "234-5678", "234-5678"},
+        {"경기 수원시", "0505-123-4567", "0505-123-4567"}, {"경기 수원시", "03312345678", "03312345678"},
+        {"충청남도 천안시", "0417-123-4567", "0417-123-4567"}, {" 경기", "0331-1", "0331-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString code = Maintenance::provinceCode(QString::fromUtf8(c.address));
+        const QString out = code.isEmpty() ? QString::fromUtf8(c.number) : Maintenance::upgradedNumber(QString::fromUtf8(c.number), code);
+        EXPECT_EQ(out, QString::fromUtf8(c.out));
+    }
+    Members m;
+    fixture::addMember(m.db, 1, {{"주소11", QStringLiteral("경기 수원시")}, {"전화1", QStringLiteral("0331-234-5678")},
+                                 {"전화3", QStringLiteral("(0331)222-3333")}, {"주소21", QStringLiteral("전북 전주시")},
+                                 {"전화2", QStringLiteral("0652-123-4567")}, {"전화4", QStringLiteral("0331-1-1")},
+                                 {"전화5", QStringLiteral("0331-1-2")}});
+    fixture::addMember(m.db, 2, {{"주소11", QString()}, {"전화1", QStringLiteral("0331-234-5678")},
+                                 {"주소21", QStringLiteral("강원 춘천시")}, {"전화2", QStringLiteral("0361-123-4567")}});
+    m.open();
+    EXPECT_EQ(Maintenance::UpgradeAreaCodes(m.db, m.list, m.busy, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "전화1").toString(), QStringLiteral("031-234-5678"));
+    EXPECT_EQ(m.at(1, "전화3").toString(), QStringLiteral("031-222-3333"));
+    EXPECT_EQ(m.at(1, "전화2").toString(), QStringLiteral("063-123-4567"));
+    EXPECT_EQ(m.at(1, "전화4").toString(), QStringLiteral("0331-1-1"));
+    EXPECT_EQ(m.at(1, "전화5").toString(), QStringLiteral("0331-1-2"));
+    EXPECT_EQ(m.at(2, "전화1").toString(), QStringLiteral("0331-234-5678"));
+    EXPECT_EQ(m.at(2, "전화2").toString(), QStringLiteral("033-123-4567"));
+    EXPECT_EQ(m.reopened, 1);
+    // A second run changes nothing more.
+    m.open();
+    Maintenance::UpgradeAreaCodes(m.db, m.list, m.busy, m.reopen());
+    EXPECT_EQ(m.at(1, "전화1").toString(), QStringLiteral("031-234-5678"));
+}
+
+TEST(CleanupJobs, AddressesFromTheRegisterForGroupsWithACodeOnly) {
+    Members m;
+    const QString zip = m.home.file(QStringLiteral("zipcode.mdb"));
+    {
+        dao::Database z = dao::Database::Create(zip);
+        z.Execute(QStringLiteral("CREATE TABLE addr (zipcode TEXT(7), Address TEXT(100), ddd TEXT(4), Addressorgorg TEXT(100))"));
+        z.Execute(QStringLiteral("CREATE INDEX zipcode ON addr (zipcode)"));
+        for (const auto& [code, a, b, c] : {std::tuple{"110-011", "서울", "종로구", "청운동"}, std::tuple{"110-011", "다른", "행", "뒤"},
+                                            std::tuple{"123-345", "틀린", "지역", "행"}, std::tuple{"123-456", "경기", "", "앞"}})
+            z.Execute(QStringLiteral("INSERT INTO addr VALUES (?, ?, ?, ?)"),
+                      {QString::fromUtf8(code), QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c)});
+    }
+    fixture::addMember(m.db, 1, {{"주소11", QString()}, {"우편번호1", QStringLiteral("110011")},
+                                 {"주소12", QStringLiteral("1번지")}, {"주소21", QString()}, {"우편번호2", QStringLiteral("123-456")}});
+    fixture::addMember(m.db, 2, {{"주소11", QStringLiteral(" ")}, {"우편번호1", QStringLiteral("110-011")},
+                                 {"주소21", QVariant()}, {"우편번호2", QStringLiteral("123-456")}});
+    fixture::addMember(m.db, 3, {{"주소11", QString()}, {"우편번호1", QStringLiteral("12345")},
+                                 {"주소21", QString()}, {"우편번호2", QStringLiteral("999-999")}});
+    m.open();
+    EXPECT_EQ(Maintenance::FillAddresses(m.db, m.list, m.busy, zip, m.reopen()), 0);
+    EXPECT_EQ(m.at(1, "주소11").toString(), QStringLiteral("서울 종로구 청운동"));  // the first row of the code
+    EXPECT_EQ(m.at(1, "주소12").toString(), QStringLiteral("1번지"));
+    EXPECT_EQ(m.at(1, "주소21").toString(), QStringLiteral("경기  앞"));           // untrimmed
+    EXPECT_EQ(m.at(2, "주소11").toString(), QStringLiteral(" "));
+    EXPECT_TRUE(m.at(2, "주소21").isNull());
+    EXPECT_EQ(m.at(3, "주소11").toString(), QString());  // a five-digit code finds no other area's row
+    EXPECT_EQ(m.at(3, "주소21").toString(), QString());
+    EXPECT_EQ(m.reopened, 1);
+    EXPECT_EQ(Maintenance::postalKey(QStringLiteral("12345")), QString());
+    EXPECT_EQ(Maintenance::postalKey(QStringLiteral("123456")), QStringLiteral("123-456"));
+}

@@ -1,0 +1,248 @@
+#include "print/giro/frmViri.h"
+
+#include "LayoutCheck.h"
+#include "MemberFixture.h"
+#include "TestSupport.h"
+#include "platform/text/Cp949.h"
+#include "shared/Account.h"
+#include "shared/AppTitle.h"
+#include "shared/GmSys.h"
+#include "shared/UserInfo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Screen : public ViriScreen {
+public:
+    QString fieldCaption(int n) const override {
+        if (n == 1) return QStringLiteral("성 명");
+        if (n == 9) return QStringLiteral("회 사 명");
+        return QStringLiteral("항목%1").arg(n);
+    }
+    QString workYear() const override { return year; }
+    QString year = QStringLiteral("2024");
+};
+
+class frmViriTest : public ::testing::Test {
+protected:
+    frmViriTest() {
+        Gm::GetDir();
+        QDir(gAppPath).mkpath(QStringLiteral("옵션"));
+        gUserId = QStringLiteral("tester");
+        gUserInfo[0] = QStringLiteral("우리모임");
+    }
+    ~frmViriTest() override { gUserId.clear(); gUserInfo[0].clear(); }
+    std::unique_ptr<frmViri> open(int style) {
+        auto w = std::make_unique<frmViri>(screen, style);
+        layout::show(*w);
+        return w;
+    }
+    QStringList contents(frmViri& w) {
+        QStringList l;
+        for (const GiroLayoutRow& r : w.settings().layout) l << r.top + "/" + r.left + "/" + r.content;
+        return l;
+    }
+    void put(const QString& rel, const QString& text) { home.write(rel, Cp949::encode(text)); }
+    TempHome home;
+    ScriptedUi ui;
+    Screen screen;
+};
+
+TEST_F(frmViriTest, EachStyleOpensWithTheDefaultLayoutAndSavesOnClose) {
+    for (int style = 0; style < 3; ++style) {
+        auto w = open(style);
+        EXPECT_THAT(layout::problems(w.get(), {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
+                    ::testing::IsEmpty());
+        EXPECT_EQ(gPrintWindows.frmViri, w.get());
+        const QStringList rows = contents(*w);
+        ASSERT_EQ(rows.size(), 21);
+        EXPECT_EQ(rows.first(), QStringLiteral("20/20/지로번호"));
+        EXPECT_EQ(rows.at(1), QStringLiteral("20/100/지로번호"));
+        EXPECT_EQ(rows.at(3), QStringLiteral("30/20/001 성명"));
+        EXPECT_EQ(rows.last(), QStringLiteral("80/180/납기후 금액"));
+        EXPECT_EQ(w->cboItem->count(), 86);
+        EXPECT_TRUE(w->optPaper(1));
+        EXPECT_EQ(w->txtHeight(), QStringLiteral("88.92"));
+        EXPECT_TRUE(w->xOptOcr(0));
+        EXPECT_FALSE(w->txtLeftOcr->isVisible());
+        w->close();
+        const QString n = style ? QString::number(style) : QString();
+        for (const QString& f : {"간격등" + n + ".opt", "항목정의" + n + ".opt", "옵션/OCR위치" + n + ".opt",
+                                 "옵션/PrnSu2" + n + ".opt", "지로/viri" + n + ".mdb"})
+            EXPECT_TRUE(QFile::exists(home.file(f))) << f.toStdString();
+    }
+    EXPECT_EQ(gPrintWindows.frmViri, nullptr);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(frmViriTest, SettingsGiveTypedValuesAndReopenShowsThem) {
+    {
+        auto w = open(1);
+        w->xOptOcr_[1]->click();
+        EXPECT_TRUE(w->txtLeftOcr->isVisible());
+        w->txtOcr[0]->setText(QStringLiteral("6029158"));
+        w->optPaper_[7]->setChecked(true);
+        w->cboMonth->setCurrentIndex(2);
+        w->xTxtHang[8]->setText(QStringLiteral("새상호"));
+        const GiroSettings s = w->settings();
+        EXPECT_EQ(s.kind, GiroKind::Ocr);
+        EXPECT_EQ(s.txtOcr0, QStringLiteral("6029158"));
+        EXPECT_EQ(s.paper, 7);
+        EXPECT_EQ(s.xTxtHang[8], QStringLiteral("새상호"));
+        w->Command1_Click(0);
+    }
+    auto w = open(1);
+    EXPECT_TRUE(w->xOptOcr(1));
+    EXPECT_TRUE(w->optPaper(7));
+    EXPECT_EQ(w->cboMonth->currentIndex(), 2);
+    EXPECT_EQ(w->txtOcr[0]->text(), QStringLiteral("6029158"));
+    EXPECT_EQ(w->xTxtHang[8]->text(), QStringLiteral("새상호"));
+    EXPECT_EQ(w->xDtTax->date(), QDate(2024, 3, 25));
+}
+
+TEST_F(frmViriTest, OcrLineReadsTheLoadedWindow) {
+    EXPECT_THROW(pfOCR(QStringLiteral("1005"), QStringLiteral("12000")), AppError);
+    auto w = open(0);
+    w->txtOcr[0]->setText(QStringLiteral("6029158"));
+    w->cboMonth->setCurrentIndex(2);
+    EXPECT_EQ(pfOCR(QStringLiteral("1005"), QStringLiteral("12000")),
+              QStringLiteral("<6029158+          +10052024030+     +120003< <11<"));
+}
+
+TEST_F(frmViriTest, ButtonsCheckTheGiroNumberAndStoreIt) {
+    fixture::openMemberFolder(home.path());
+    {
+        auto w = open(0);
+        w->xOptOcr_[1]->click();
+        w->txtOcr[0]->setText(QString());
+        w->Command1_Click(0);
+        w->Command1_Click(1);
+        ASSERT_EQ(ui.texts().size(), 2);
+        EXPECT_EQ(ui.texts().at(1), QStringLiteral("지로용지의 지로번호를 입력 해주세요"));
+        EXPECT_TRUE(w->isVisible());
+        w->txtOcr[0]->setText(QStringLiteral("602915"));
+        w->Command1_Click(1);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("지로번호를 정확하게 입력해 주세요"));
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT ViriNo FROM viriAdd")).toString(), QStringLiteral("602915"));
+        w->Command1_Click(0);
+        EXPECT_FALSE(w->isVisible());
+    }
+    gDbMember.Close();
+}
+
+TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {
+    {
+        auto w = open(0);
+        w->txtPersent->setText(QStringLiteral("7"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &esc);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(open(0)->txtPersent->text(), QStringLiteral("7"));
+}
+
+TEST_F(frmViriTest, InstalmentBoxShowsOnlyWhenOpenedWithCarryOver) {
+    {
+        auto w = open(0);
+        EXPECT_TRUE(w->xTxtCha->isHidden());
+        w->xChkOld_->setChecked(true);
+        EXPECT_TRUE(w->xTxtCha->isHidden());
+        w->close();
+    }
+    auto w = open(0);
+    EXPECT_TRUE(w->xChkOld());
+    EXPECT_FALSE(w->xTxtCha->isHidden());
+}
+
+TEST_F(frmViriTest, NamedItemShowsInTheDirectInputAndModifyKeepsIt) {
+    auto w = open(0);
+    const int row = contents(*w).indexOf(QStringLiteral("70/20/금액"));
+    ASSERT_GE(row, 0);
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(row, 0));
+    EXPECT_TRUE(w->txtInput->isVisible());
+    EXPECT_EQ(w->txtInput->text(), QStringLiteral("금액"));
+    EXPECT_EQ(w->cboItem->currentText(), QStringLiteral("금액"));
+    w->CmdButton_Click(1);
+    EXPECT_EQ(contents(*w).at(row), QStringLiteral("70/20/금액"));
+
+    const int ref = contents(*w).indexOf(QStringLiteral("50/20/009 회사명"));
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(ref, 0));
+    EXPECT_FALSE(w->txtInput->isVisible());
+    EXPECT_EQ(w->cboItem->currentIndex(), 9);
+}
+
+TEST_F(frmViriTest, AddStaysLastUntilRefreshAndDeleteLastMovesUp) {
+    auto w = open(0);
+    w->txtTop->setText(QStringLiteral("5"));
+    w->txtLeft->setText(QStringLiteral("5"));
+    w->cboItem->setCurrentIndex(36);
+    w->cboItem_Click();
+    ASSERT_EQ(w->cboItem->currentText(), QStringLiteral("미수금액"));
+    w->CmdButton_Click(0);
+    QStringList rows = contents(*w);
+    ASSERT_EQ(rows.size(), 22);
+    EXPECT_EQ(rows.last(), QStringLiteral("5/5/미수금액"));
+    w->cboItem->setCurrentIndex(w->cboItem->count() - 1);
+    w->cboItem_Click();
+    w->txtInput->setText(QStringLiteral("감사 인사"));
+    w->CmdButton_Click(0);
+    EXPECT_EQ(contents(*w).last(), QStringLiteral("5/5/감사 인사"));
+    w->cmdFirst_Click();
+    EXPECT_EQ(contents(*w).first(), QStringLiteral("5/5/미수금액"));
+
+    const int last = contents(*w).size() - 1;
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(last, 0));
+    w->CmdButton_Click(2);
+    EXPECT_EQ(contents(*w).size(), 22);
+    EXPECT_EQ(w->Data1()->AbsolutePosition(), 21);
+    EXPECT_EQ(w->DBGrid1->currentIndex().row(), 21);
+}
+
+TEST_F(frmViriTest, ValueTooLongForItsColumnIsRefusedAndShown) {
+    auto w = open(0);
+    w->txtTop->setText(QStringLiteral("1234"));
+    w->CmdButton_Click(0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].title, gAppTitle);
+    EXPECT_EQ(contents(*w).size(), 21);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(frmViriTest, LayoutFileThatCannotBeMadeOpensWithNoRows) {
+    home.write(QStringLiteral("지로"), "not a folder");
+    auto w = open(0);
+    ASSERT_GE(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].title, gAppTitle);
+    EXPECT_TRUE(w->settings().layout.isEmpty());
+}
+
+TEST_F(frmViriTest, FocusKeysMoveThroughTheNoticeLines) {
+    auto w = open(0);
+    w->SSTab1->setCurrentIndex(0);
+    w->xTxtJun[0]->setFocus();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(w->xTxtJun[0], &up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->xTxtJun[0]);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->xTxtJun[0], &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->xTxtJun[1]);
+}
+
+}  // namespace
