@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include "MemberFixture.h"
+
 #include "members/MemberDb.h"
 
 #include <QApplication>
@@ -21,6 +23,24 @@ QString makeMemberFile(const QString& name, const std::function<void(dao::Databa
     fill(db);
     t.commit();
     return path;
+}
+
+void addPeerMembers(dao::Database& db, int count) {
+    const QString family = QStringLiteral("김이박최정강조윤장임");
+    const QString given = QStringLiteral("민서준하지우도현수아예은");
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString(family[i % family.size()]) + given[(i / 10) % given.size()] +
+                             given[(i / 120) % given.size()];
+        fixture::addMember(db, 1000000 + i,
+                           {{QStringLiteral("성명"), name},
+                            {QStringLiteral("주소11"),
+                             QStringLiteral("서울특별시 강남구 테헤란로 %1길 %2").arg(i % 500 + 1).arg(i % 97 + 1)},
+                            {QStringLiteral("주소12"),
+                             QStringLiteral("○○아파트 %1동 %2호").arg(i % 30 + 1).arg(i % 1500 + 101)},
+                            {QStringLiteral("우편번호1"), QString::number(10000 + i % 90000)},
+                            {QStringLiteral("배달장소"), QStringLiteral("0")},
+                            {QStringLiteral("인쇄추가"), QStringLiteral("0")}});
+    }
 }
 
 void resetPeakMemory() {

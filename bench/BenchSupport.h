@@ -14,6 +14,11 @@ QString benchFile(const QString& name);
 // fill in one transaction; its path.
 QString makeMemberFile(const QString& name, const std::function<void(dao::Database&)>& fill);
 
+// The members of the peer measurement: names of three syllables, a Seoul
+// street address, an apartment line and a five-digit postal code, codemans
+// from 1000000.
+void addPeerMembers(dao::Database& db, int count);
+
 // The process's peak resident memory since the last reset, in MB: a
 // benchmark resets it before its timed loop and reports it after.
 void resetPeakMemory();

@@ -1,0 +1,158 @@
+#include "print/envelopes/Print13.h"
+
+#include "platform/printing/Fonts.h"
+#include "platform/printing/PageSurface.h"
+#include "print/engine/DrawPrimitives.h"
+#include "print/engine/PageModel.h"
+#include "print/engine/PageWalk.h"
+#include "print/engine/PrintHost.h"
+#include "print/engine/Renderers.h"
+#include "print/envelopes/SpacedZip.h"
+#include "platform/text/Val.h"
+#include "shared/Gm.h"
+
+#include <QColor>
+#include <vector>
+
+namespace {
+
+constexpr float kTw = printing::kTwipsPerMm;
+
+struct Sheet {
+    const A4LabelLayout& L;
+    const LabelServices& S;
+    RenderContext& ctx;
+    int columns;
+
+    float X(int c) const { return (L.C - 4) + L.D * (c - 1); }
+    float Y(long r) const { return (L.A - 2) + L.B * r; }
+
+    void sizeFromList(int list) {
+        short size = listFontSize(ctx.page.cboFontSize[list]);
+        ctx.draw.psFontSize(size);
+    }
+
+    // The first size from the list's number down in half points at which the
+    // line is at most w wide; 0 when it already fits, −1 when none down to 2 does.
+    double fitted(const QString& line, double w) const {
+        printing::PageSurface* s = ctx.draw.surface();
+        if (!s || !S.width) return 0;
+        const QString font = s->state().fontName;
+        const double start = text::Val(ctx.page.cboFontSize[0]);
+        if (S.width(font, start, line) < w) return 0;
+        for (double size = start; size >= 2; size -= 0.5)
+            if (S.width(font, size, line) <= w) return size;
+        return -1;
+    }
+
+    void label(long r, int c, const RecipientBlock& lines, bool lastRow) {
+        DrawPrimitives& d = ctx.draw;
+        const float x0 = X(c), y0 = Y(r);
+        auto x = [&](int i) { return x0 + static_cast<float>(L.boxLeft[i] / kTw); };
+        float s = 0;
+        auto y = [&](int i) { return y0 + static_cast<float>(L.boxTop[i] / kTw) + (i == 0 ? 0 : s); };
+
+        sizeFromList(0);
+        const QString& line0 = lines[0];
+        if (!lastRow) {
+            const double w = (L.D - L.C + 4) * kTw;
+            const double size = fitted(line0, w);
+            if (size > 0 && d.surface()) d.surface()->setFontSize(size);
+            d.psPrintAt(y(0), x(0), line0);
+            sizeFromList(0);
+            const double size1 = fitted(lines[1], w);
+            if (size1 > 0) {
+                if (d.surface()) d.surface()->setFontSize(size1);
+            } else if (size1 < 0) {
+                short two = 2;
+                d.psFontSize(two);
+            }
+            d.psPrintAt(y(1), x(1), lines[1]);
+        } else {
+            const double own = S.width ? S.width(S.ownFont, S.ownSize, line0) : 0;
+            if (own < (L.D - 2) * kTw) {
+                d.psPrintAt(y(0), x(0), line0);
+            } else {
+                s = static_cast<float>(printing::textHeightTwips(S.ownFont, S.ownSize, false) / kTw);
+                const int p = Gm::WhatByte(line0, 25) == 0 ? 26 : 25;
+                d.psPrintAt(y(0), x(0), Gm::LeftH(line0, 25));
+                d.psPrintAt(y(0) + s, x(0), Gm::MidH(line0, p, 26));
+            }
+            d.psPrintAt(y(1), x(1), lines[1]);
+        }
+        sizeFromList(1);
+        const float y2 = lines[1].isEmpty()
+                             ? y0 + s + static_cast<float>((L.boxTop[1] + (L.boxTop[2] - L.boxTop[1]) / 3) / kTw)
+                             : y(2);
+        d.psPrintAt(y2, x(2), lines[2]);
+        d.psPrintAt(y(3), x(3), lines[3]);
+        sizeFromList(2);
+        d.psPrintAt(y(4), x(4), lines[4]);
+        d.psFontBold(true);
+        sizeFromList(3);
+        psSpacedZip(d, y(5), x(5), lines[5]);
+        d.psFontBold(false);
+        const QString zip = Gm::Trim(lines[5]);
+        if (S.jbCode) S.jbCode(x(4), y(5), 5, zip);
+        if (S.barcode && zip.size() == 7 && zip.at(3) == u'-') {
+            QString digits = lines[5];
+            d.psZipBarcode(x(6), y(6), Gm::Su(digits));
+        }
+        if (L.phrase) {
+            short size = listFontSize(QString::number(L.phraseSize, 'g', 15));
+            d.psFontSize(size);
+            d.psPrintColor(y0 + s + L.phraseTop, x0 + L.phraseLeft, L.phraseText, L.phraseColor);
+            d.setForeColor(Qt::black);
+        }
+        d.psFontBold(false);
+    }
+};
+
+}  // namespace
+
+void drawA4Labels(RenderContext& ctx, const A4LabelLayout& layout, const LabelServices& services) {
+    DrawPrimitives& d = ctx.draw;
+    if (d.PreviewMode && d.PicWorker) d.PicWorker->clear();
+    const A4SheetKind* kind = a4SheetKind(layout.kind);
+    if (!kind) return;
+    const long n = gItemsPerPage;
+    const long k = layout.first;
+    const long count = layout.onePerson ? layout.sheets * n : (ctx.page.host ? ctx.page.host->selectedCount() : 0) + k;
+    const int columns = kind->columns;
+    const long page = ctx.page.CurPage;
+    const long r0 = page == 1 ? k / columns : 0;
+    const int c0 = page == 1 ? static_cast<int>(k % columns) + 1 : 1;
+    if (services.setVScroll) services.setVScroll(static_cast<int>(4 * r0));
+
+    Sheet sheet{layout, services, ctx, columns};
+    std::vector<RecipientBlock> row(columns);
+    long r = r0;
+    int c = c0;
+    auto drawRow = [&](int upTo, bool lastRow) {
+        for (int col = 1; col <= upTo; ++col) {
+            if (page == 1 && r == r0 && col < c0) continue;
+            sheet.label(r, col, row[col - 1], lastRow);
+        }
+    };
+    const PageWalk::Places places = PageWalk::placesOf(page, n, k, count);
+    for (long q = places.first; q <= places.last; ++q) {
+        if (c == 1) row.assign(columns, RecipientBlock{});
+        row[c - 1] = services.recipient ? services.recipient(q - k) : RecipientBlock{};
+        if (++c == columns + 1) {
+            drawRow(columns, false);
+            ++r;
+            c = 1;
+        }
+    }
+    if (c != 1) drawRow(c - 1, true);
+}
+
+void Print13(RenderContext& ctx) {
+    if (!gA4LabelLayout) return;
+    const A4LabelLayout layout = gA4LabelLayout();
+    LabelWalk walk(ctx.page.host, ctx.preview, layout.onePerson);
+    const LabelServices services = previewServices(ctx, walk);
+    drawA4Labels(ctx, layout, services);
+}
+
+void registerPrint13() { Renderers::add(QStringLiteral("Print13"), Print13); }

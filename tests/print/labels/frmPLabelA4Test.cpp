@@ -1,0 +1,266 @@
+#include "print/labels/frmPLabelA4.h"
+
+#include "LayoutCheck.h"
+#include "PlainPrintWindows.h"
+#include "TestSupport.h"
+#include <QLabel>
+#include "platform/text/Cp949.h"
+#include "print/engine/PrintKindOptions.h"
+#include "shared/GmSys.h"
+#include "shared/PrintEnv.h"
+#include "shared/SettingsFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class frmPLabelA4Test : public ::testing::Test {
+protected:
+    frmPLabelA4Test() {
+        Gm::GetDir();
+        QDir(gAppPath).mkpath(QStringLiteral("옵션"));
+        gHonor = PrintEnvDefaults::honor;
+        gAddrLines = PrintEnvDefaults::addrLines;
+        gLineItem = PrintEnvDefaults::lineItem;
+        gNoTitle = PrintEnvDefaults::noTitle;
+        gTitleRight = PrintEnvDefaults::titleRight;
+        for (int i = 0; i < 34; ++i) captions << QStringLiteral("항목%1").arg(i);
+        captions[1] = QStringLiteral("성명");
+        captions[2] = QStringLiteral("직책");
+    }
+    std::unique_ptr<frmPLabelA4> open() {
+        auto w = std::make_unique<frmPLabelA4>(&host, captions);
+        layout::show(*w);
+        return w;
+    }
+    QStringList lines(const QString& name) {
+        QStringList l = Cp949::decode(home.read(QStringLiteral("옵션/") + name)).split(QStringLiteral("\r\n"));
+        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+        return l;
+    }
+    // Each start button stands on its label's cell; the cells touch, their
+    // borders meeting on a shared pixel.
+    std::vector<layout::Overlap> onCells(const frmPLabelA4& w) {
+        std::vector<layout::Overlap> o;
+        for (size_t k = 0; k < w.xOptLabel.size(); ++k) {
+            o.push_back({w.xOptLabel[k], w.xShapeLabel[k]});
+            for (size_t j = 0; j < k; ++j) o.push_back({w.xShapeLabel[k], w.xShapeLabel[j]});
+        }
+        for (int i = 0; i < 4; ++i) o.push_back(layout::Overlap{w.gLblMark[i], nullptr});
+        return o;
+    }
+    // The dimension arrows are lines drawn over label 1, seen through on purpose.
+    std::vector<const QWidget*> arrows(const frmPLabelA4& w) { return {w.xLin.begin(), w.xLin.end()}; }
+    QStringList measures(const frmPLabelA4& w) {
+        return {w.xTxtA->text(), w.xTxtB->text(), w.xTxtC->text(), w.xTxtD->text()};
+    }
+
+    TempHome home;
+    ScriptedUi boxes;
+    CountHost host;
+    QStringList captions;
+};
+
+TEST_F(frmPLabelA4Test, FirstOpeningTakesTheWrittenDefaults) {
+    auto w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("A4용지 라벨 인쇄"));
+    EXPECT_EQ(w->xCboKindLabel(), 4);
+    EXPECT_EQ(measures(*w), (QStringList{"15.1", "38", "6", "102"}));
+    EXPECT_FALSE(w->xChkJung->isChecked());
+    EXPECT_FALSE(w->Frame2->isVisible());
+    EXPECT_EQ(w->txtJung[0]->text(), QStringLiteral("안내문구"));
+    EXPECT_EQ(w->txtJung[1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtJung[2]->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtJung[3]->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->xCboColor->currentText(), QStringLiteral("검정"));
+    EXPECT_EQ(w->xTxtFirst(), QStringLiteral("0"));
+    EXPECT_EQ(gPrintWindows.frmPLabelA4, w.get());
+    EXPECT_EQ(lines("lblKind.opt"), QStringList{"4"});
+    EXPECT_THAT(layout::problems(w.get(), onCells(*w), arrows(*w)), ::testing::IsEmpty());
+    w.reset();
+    EXPECT_EQ(gPrintWindows.frmPLabelA4, nullptr);
+}
+
+TEST_F(frmPLabelA4Test, KindChangeFillsTheKindsMeasuresAndCells) {
+    auto w = open();
+    struct Case {
+        int kind;
+        QStringList m;
+    } cases[] = {{11, {"14", "26.9", "6", "50"}}, {7, {"15.15", "38.1", "6", "66.7"}}, {3, {"8.5", "70", "6", "66.7"}},
+                 {1, {"13.1", "67.7", "6", "102"}}};
+    for (const Case& c : cases) {
+        w->xCboKindLabel_->setCurrentIndex(c.kind);
+        EXPECT_EQ(measures(*w), c.m) << c.kind;
+    }
+    w->xCboKindLabel_->setCurrentIndex(11);
+    ASSERT_GE(w->xOptLabel.size(), 40u);
+    EXPECT_TRUE(w->xOptLabel[0]->toolTip().isEmpty());
+    EXPECT_EQ(w->xOptLabel[1]->toolTip(), QStringLiteral("2번째 라벨부터 인쇄"));
+    EXPECT_EQ(w->xOptLabel[39]->toolTip(), QStringLiteral("40번째 라벨부터 인쇄"));
+    w->xCboKindLabel_->setCurrentIndex(1);
+    int shown = 0;
+    for (QRadioButton* o : w->xOptLabel) shown += o->isVisible();
+    EXPECT_EQ(shown, 8);
+    EXPECT_THAT(layout::problems(w.get(), onCells(*w), arrows(*w)), ::testing::IsEmpty());
+}
+
+TEST_F(frmPLabelA4Test, ChoosingTheShownKindKeepsTypedMeasuresAndStartLabel) {
+    auto w = open();
+    w->xCboKindLabel_->setCurrentIndex(6);
+    w->xTxtA->setText("21");
+    w->xOptLabel[4]->click();
+    EXPECT_EQ(w->xTxtFirst(), QStringLiteral("4"));
+    w->xCboKindLabel_Click();  // the same kind clicked again
+    EXPECT_EQ(w->xTxtA->text(), QStringLiteral("21"));
+    EXPECT_EQ(w->xTxtFirst(), QStringLiteral("4"));
+    // Closed on kind 6 and opened again: the typed measures are back.
+    w.reset();
+    w = open();
+    EXPECT_EQ(w->xCboKindLabel(), 6);
+    EXPECT_EQ(w->xTxtA->text(), QStringLiteral("21"));
+    EXPECT_EQ(w->xTxtFirst(), QStringLiteral("0"));
+}
+
+TEST_F(frmPLabelA4Test, StartLabelGreysTheCellsBefore) {
+    auto w = open();
+    w->xCboKindLabel_->setCurrentIndex(7);
+    w->xOptLabel[4]->click();
+    EXPECT_EQ(w->xTxtFirst(), QStringLiteral("4"));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(w->xShapeLabel[k]->property("used").toBool(), k < 4) << k;
+    w->resize(w->size());
+    w->Form_Resize();
+    EXPECT_EQ(w->xTxtFirst(), QStringLiteral("0"));
+    EXPECT_EQ(w->xCboKindLabel(), 7);
+}
+
+TEST_F(frmPLabelA4Test, HeadingRowShowsKindOneAndStoresUnderZero) {
+    auto w = open();
+    w->xCboKindLabel_->setCurrentIndex(0);
+    EXPECT_EQ(w->xCboKindLabel(), 1);
+    EXPECT_EQ(w->xTxtKind->text(), QStringLiteral("0"));
+    EXPECT_EQ(measures(*w), (QStringList{"13.1", "67.7", "6", "102"}));
+    w->xTxtB->setText("60");
+    w->xCboKindLabel_->setCurrentIndex(0);  // again: nothing else changes
+    EXPECT_EQ(w->xCboKindLabel(), 1);
+    EXPECT_EQ(w->xTxtB->text(), QStringLiteral("60"));
+    w.reset();
+    EXPECT_EQ(lines("lblKind.opt"), QStringList{"0"});
+    EXPECT_EQ(lines("lblA4Pos0.opt").size(), 12);
+    EXPECT_EQ(lines("lblA40.opt"), (QStringList{"13.1", "60", "6", "102"}));
+}
+
+TEST_F(frmPLabelA4Test, OneMemberModeCaptionAndPhraseFrame) {
+    auto w = open();
+    w->ChkOne_->click();
+    EXPECT_EQ(w->ChkOne_->text(), QStringLiteral("한사람만 채우기       장"));
+    EXPECT_TRUE(w->txtJang_->isVisible());
+    w->ChkOne_->click();
+    EXPECT_EQ(w->ChkOne_->text(), QStringLiteral("한사람만 채우기"));
+    EXPECT_FALSE(w->txtJang_->isVisible());
+    w->xChkJung->click();
+    EXPECT_TRUE(w->Frame2->isVisible());
+    w->xCboColor->setCurrentIndex(4);
+    w->txtJung[0]->setText("정기총회");
+    w.reset();
+    EXPECT_EQ(lines("AddA4Word.opt"), (QStringList{"1", "정기총회", "1", "1", "10", "4"}));
+}
+
+TEST_F(frmPLabelA4Test, ButtonsWriteTheBarcodePlaceAndUnloadTheRest) {
+    auto w = open();
+    QFile::remove(home.file("옵션/A4BarJulPos.opt"));
+    int previews = 0;
+    w->showPreview = [&](PrintHost*, QWidget*) { ++previews; };
+    w->xTxtJon->setText("님");
+    w->Command1[1]->click();
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(gHonor, QStringLiteral("님"));
+    EXPECT_EQ(lines("A4BarJulPos.opt").size(), 2);
+    // Printing writes nothing else.
+    QFile::remove(home.file("옵션/lblKind.opt"));
+    w->Command1[1]->click();
+    EXPECT_FALSE(QFile::exists(home.file("옵션/lblKind.opt")));
+    // The close box: no barcode place, the five files.
+    QFile::remove(home.file("옵션/A4BarJulPos.opt"));
+    gHonor = QStringLiteral(" 귀 하");
+    w->xTxtJon->setText("귀중");
+    w->close();
+    EXPECT_FALSE(QFile::exists(home.file("옵션/A4BarJulPos.opt")));
+    EXPECT_EQ(lines("lblKind.opt"), QStringList{"4"});
+    EXPECT_EQ(lines("Env70.opt").value(0), QStringLiteral("귀중"));
+    EXPECT_EQ(gHonor, QStringLiteral(" 귀 하"));  // memory untouched by the close
+}
+
+TEST_F(frmPLabelA4Test, LineBoxDefaultsAndSamples) {
+    gAddrLines = 2;
+    gLineItem = {9, 4, 9, 3, 1, 5};
+    gTitleRight = 1;
+    gNoTitle = 0;
+    auto w = open();
+    w->xCboKindLabel_->setCurrentIndex(1);  // its position file is written from the defaults here
+    const double H = 67.7 * 56.7;
+    EXPECT_NEAR(w->PicJul[0]->Left(), 170.1, 7.5);
+    EXPECT_EQ(w->PicJul[0]->text(), QStringLiteral("회사/부서"));
+    EXPECT_EQ(w->PicJul[1]->text(), QStringLiteral("주소 #2"));
+    EXPECT_EQ(w->PicJul[2]->text(), QStringLiteral("회사부서"));
+    EXPECT_EQ(w->PicJul[3]->text(), QStringLiteral("항목3"));
+    EXPECT_EQ(w->PicJul[4]->text(), QStringLiteral("성명 & 직책"));
+    EXPECT_EQ(w->PicJul[5]->text(), QStringLiteral("우편번호"));
+    EXPECT_DOUBLE_EQ(w->PicJulFontSize(0), 12);
+    EXPECT_DOUBLE_EQ(w->PicJulFontSize(4), 13);
+    EXPECT_DOUBLE_EQ(w->PicJulFontSize(5), 14);
+    const QStringList pos = lines("lblA4Pos1.opt");
+    ASSERT_EQ(pos.size(), 12);
+    // Read back as whole twips: 170.1 becomes 170.
+    EXPECT_DOUBLE_EQ(w->PicJul[0]->Top(), 170);
+    EXPECT_NEAR(w->PicJul[3]->Top(), 170.1 + 3 * H / 7, 1);
+    EXPECT_NEAR(w->PicJul[4]->Top(), 170.1 + 3.8 * H / 7, 1);
+    EXPECT_NEAR(w->PicJul[5]->Top(), 170.1 + 4.6 * H / 7, 1);
+    EXPECT_NEAR(w->PicJul[5]->Left(), 102 * 56.7 / 2.5, 1);
+    // A stored file wins over the defaults.
+    SettingsFile::writeLines(home.file("옵션/lblA4Pos2.opt"),
+                             {"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120"});
+    w->xCboKindLabel_->setCurrentIndex(2);
+    EXPECT_DOUBLE_EQ(w->PicJul[5]->Left(), 110);
+    EXPECT_DOUBLE_EQ(w->PicJul[5]->Top(), 120);
+}
+
+TEST_F(frmPLabelA4Test, TwoAddressLinesHideBoxesTwoAndThree) {
+    gAddrLines = 0;
+    auto w = open();
+    w->Command2->click();
+    EXPECT_TRUE(w->FramePos->isVisible());
+    EXPECT_FALSE(w->PicJul[2]->isVisible());
+    EXPECT_FALSE(w->PicJul[3]->isVisible());
+    const double H = 38 * 56.7;
+    EXPECT_NEAR(w->PicJul[4]->Top(), 170.1 + 3.4 * H / 7, 1);
+    w->Command2->click();
+    EXPECT_FALSE(w->FramePos->isVisible());
+}
+
+TEST_F(frmPLabelA4Test, LayoutRecordForTheRenderer) {
+    auto w = open();
+    ASSERT_TRUE(gA4LabelLayout);
+    w->xOptLabel[3]->click();
+    const A4LabelLayout l = gA4LabelLayout();
+    EXPECT_EQ(l.kind, 4);
+    EXPECT_FLOAT_EQ(l.A, 15.1f);
+    EXPECT_FLOAT_EQ(l.D, 102);
+    EXPECT_EQ(l.first, 3);
+    EXPECT_DOUBLE_EQ(l.boxLeft[0], w->PicJul[0]->Left());
+    w.reset();
+    EXPECT_FALSE(gA4LabelLayout);
+}
+
+}  // namespace
