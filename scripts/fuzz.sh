@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own build folder and runs
 # each for FUZZ_SECONDS (30 by default) from the seeds under tests/fixtures.
-# A crash input is kept under build-fuzz/crashes/<target>/; copy it into
+# A crash input is kept under build-fuzz-run/crashes/<target>/; copy it into
 # tests/fixtures/fuzz-crashes/<target>/ so that the replay test holds it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${HOEWON_FUZZ_BUILD_DIR:-$root/build-fuzz}"
+# Its own folder: scripts/test.sh keeps the whole-tree fuzz build in build-fuzz.
+build="${HOEWON_FUZZ_RUN_DIR:-$root/build-fuzz-run}"
 seconds="${FUZZ_SECONDS:-30}"
 
 if ! command -v clang++ >/dev/null; then
