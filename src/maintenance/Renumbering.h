@@ -26,3 +26,27 @@ QString groupCode(const QString& companyName, const QString& correction = {});
 Pairing pairingOf(const QString& companyName, const QStringList& complexPrefixes);
 
 }  // namespace Renumbering
+
+namespace dao {
+class Database;
+}
+
+namespace Renumbering {
+
+struct Settings {
+    QStringList complexPrefixes;  // hoewon.ini renumbering/complexPrefixes
+    QString nameCorrection;       // hoewon.ini renumbering/nameCorrection
+};
+// The two settings as hoewon.ini holds them; empty lists when not set.
+Settings installedSettings();
+
+// The button "번호재정렬": group codes into 참고1 and position keys into
+// 참고13 from every company name, then one sequence over the groups into
+// 이메일, and the number range of each group into reportPath (code page
+// 949, CR LF; deleted first). One transaction, each member under its own
+// savepoint: a member that cannot be written is logged (Top,
+// xCmdBunJae_Click) and counted. Returns the members that failed; an error
+// that ends the run rolls it all back and is passed on.
+int Renumber(dao::Database& db, bool& busy, const QString& reportPath, const Settings& settings);
+
+}  // namespace Renumbering

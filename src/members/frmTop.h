@@ -501,6 +501,7 @@ public:
     void mnuTelChange_Click();
     void mnuNull_Click();
     void mnuSpace_Click();
+    void xCmdBunJae_Click();
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick

@@ -5,6 +5,9 @@
 
 #include "maintenance/ChangeHost.h"
 #include "maintenance/CleanupJobs.h"
+#include "maintenance/Renumbering.h"
+#include "platform/sys/Sys.h"
+#include "shared/BulkResult.h"
 #include "platform/ui/Ui.h"
 #include "postal/ZipDb.h"
 #include "shared/AccountLists.h"
@@ -12,9 +15,13 @@
 #include "shared/DbPath.h"
 #include "shared/ErrLog.h"
 #include "maintenance/frmChange.h"
+#include "maintenance/frmFindKyung.h"
 #include "members/MemberList.h"
 
 #include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QUrl>
 #include <QLabel>
 #include <QMenu>
 
@@ -49,7 +56,7 @@ void frmTop::buildChangeTools() {
 namespace {
 // The jobs give no closing message unless some members could not be written.
 void reportFailed(int failed) {
-    if (failed > 0) ui::info(QStringLiteral("%1건은 처리하지 못했습니다").arg(failed), gAppTitle);
+    if (failed > 0) ui::info(failureLine(failed), gAppTitle);
 }
 }  // namespace
 
@@ -66,6 +73,7 @@ void frmTop::buildCleanupMenus() {
     mnuSpace = mnuOption->addAction(QStringLiteral("모든 필드의 좌우스페이스 지우기"));
     mnuSpace->setObjectName(QStringLiteral("mnuSpace"));
     connect(mnuSpace, &QAction::triggered, this, [this] { mnuSpace_Click(); });
+    connect(xCmdBunJae, &QPushButton::clicked, this, [this] { xCmdBunJae_Click(); });
 }
 
 void frmTop::mnuTelChange_Click() {
@@ -94,5 +102,20 @@ void frmTop::mnuNull_Click() {
 void frmTop::mnuSpace_Click() {
     trap("Top", "mnuSpace_Click", [&] {
         reportFailed(Maintenance::TrimFields(gDbMember, Data1->Recordset, gBusy, [this] { RefreshJuso(); }));
+    });
+}
+
+void frmTop::xCmdBunJae_Click() {
+    trap("Top", "xCmdBunJae_Click", [&] {
+        const QString report = QDir(sys::programFolder()).filePath(QStringLiteral("bu.txt"));
+        listGroup->clear();
+        const int failed = Renumbering::Renumber(gDbMember, gBusy, report, Renumbering::installedSettings());
+        sys::openUrl(QUrl::fromLocalFile(report));
+        reportFailed(failed);
+        if (ui::askYesNo(QStringLiteral("순번재정렬 되었습니다. 순번 변경작업을 하시겠습니까?"), QStringLiteral("순번변경"))) {
+            frmFindKyung window(gDbMember, this);
+            ui::showModal(window);
+        }
+        RefreshJuso();
     });
 }

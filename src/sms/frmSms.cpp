@@ -1,6 +1,7 @@
 #include "sms/frmSms.h"
 
 #include "platform/sys/Sys.h"
+#include "platform/ui/ScreenLook.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
 #include "shared/ApiOAuth.h"
@@ -49,17 +50,6 @@ constexpr int kUnspecifiedFailure = static_cast<int>(0x80004005);
 QFont namedFont(const char* family, double points) {
     QFont f(QString::fromUtf8(family));
     f.setPointSizeF(points);
-    return f;
-}
-
-// "굴림체" is fixed pitch, a syllable two letters wide; NanumGothicCoding
-// stands in where it is not installed, so that the numbers still line up.
-QFont fixedPitchFont(double points) {
-    const QString family = QFontDatabase::hasFamily(QStringLiteral("굴림체")) ? QStringLiteral("굴림체")
-                                                                              : QStringLiteral("NanumGothicCoding");
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setStyleHint(QFont::Monospace);
     return f;
 }
 
@@ -193,7 +183,7 @@ void frmSms::buildControls() {
     setTwips(gLblOut[1], 0, 750, 3990, 300);
     gLblOut[3] = label(QStringLiteral("현재잔액 :") + QString(15, u' ') + QStringLiteral("원"), xPicLogout);
     // Fixed pitch: the fifteen blanks leave room for a balance of millions.
-    gLblOut[3]->setFont(fixedPitchFont(9.75));
+    gLblOut[3]->setFont(ui::fixedPitchFont(9.75));
     setTwips(gLblOut[3], 0, 1140, 3990, 300);
     gLblOut[2] = label(QString(), xPicLogout);
     gLblOut[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -232,7 +222,7 @@ void frmSms::buildControls() {
     xTxtMessage = new QPlainTextEdit(this);
     xTxtMessage->setFrameShape(QFrame::NoFrame);
     xTxtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    xTxtMessage->setFont(fixedPitchFont(15.75));
+    xTxtMessage->setFont(ui::fixedPitchFont(15.75));
     fill(xTxtMessage, inactiveBorder);
     setTwips(xTxtMessage, 120, 2910, 4020, 4900);
     xTxtMessage->setProperty(kTag, QString());
@@ -319,7 +309,7 @@ void frmSms::buildControls() {
     DTPicker2->hide();
 
     List1 = new CheckList(this);
-    List1->setFont(fixedPitchFont(11.25));
+    List1->setFont(ui::fixedPitchFont(11.25));
     List1->setToolTip(QStringLiteral("중복되거나 오류번호는 제외됩니다"));
     setTwips(List1, 4380, 1020, 3600, 5820);
     List1->hide();

@@ -1,5 +1,12 @@
 #include "maintenance/Renumbering.h"
 
+#include "MemberFixture.h"
+#include "TestSupport.h"
+#include "platform/dao/Dao.h"
+#include "platform/text/Cp949.h"
+
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using Renumbering::Pairing;
@@ -47,4 +54,99 @@ TEST(Renumbering, GroupCodesAndThePairingOfAName) {
     const QStringList prefixes{QStringLiteral("푸른")};
     EXPECT_EQ(Renumbering::pairingOf(QStringLiteral("푸른 101-504"), prefixes), Pairing::Shifted);
     EXPECT_EQ(Renumbering::pairingOf(QStringLiteral(" 푸른 101-504"), prefixes), Pairing::Standard);
+}
+
+namespace {
+
+struct Complexes {
+    TempHome home;
+    dao::Database db;
+    bool busy = false;
+    QString report = home.file(QStringLiteral("bu.txt"));
+    Complexes() {
+        db = dao::Database::Create(home.file(QStringLiteral("m.mdb")));
+        fixture::createMemberTables(db);
+    }
+    void add(qint64 codeman, const char* company, const char* group = "") {
+        fixture::addMember(db, codeman, {{"회사명", QString::fromUtf8(company)}, {"참고1", QString::fromUtf8(group)},
+                                         {"이메일", QStringLiteral("x")}});
+    }
+    QString at(qint64 codeman, const char* column) {
+        return db.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(dao::quoteName(QString::fromUtf8(column))),
+                         {codeman}).toString();
+    }
+    QByteArray reportBytes() {
+        QFile f(report);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+};
+
+}  // namespace
+
+TEST(Renumbering, NumbersRunOnAcrossGroupsInKeyOrderAndTheReportListsThem) {
+    Complexes c;
+    // 푸른마을: 3 members, the one without a company name first; 햇살: 5.
+    c.add(1, "푸른마을 101동 502호");
+    c.add(2, "푸른마을 101동 301호");
+    c.add(3, "", "푸른마을 ");
+    for (int i = 0; i < 5; ++i) c.add(10 + i, QStringLiteral("햇살%1").arg(205 - i).toUtf8().constData());
+    c.add(20, "   ");
+    {
+        QFile old(c.report);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("stale line that must go\r\n");
+    }
+    EXPECT_EQ(Renumbering::Renumber(c.db, c.busy, c.report, {}), 0);
+    EXPECT_FALSE(c.busy);
+    EXPECT_EQ(c.at(1, "참고1"), QStringLiteral("푸른마을 "));
+    EXPECT_EQ(c.at(1, "참고13"), QStringLiteral("1010110000502"));
+    EXPECT_EQ(c.at(3, "이메일"), QStringLiteral("1"));
+    EXPECT_EQ(c.at(3, "참고13"), QString());
+    EXPECT_EQ(c.at(2, "이메일"), QStringLiteral("2"));
+    EXPECT_EQ(c.at(1, "이메일"), QStringLiteral("3"));
+    EXPECT_EQ(c.at(14, "이메일"), QStringLiteral("4"));  // 햇살201
+    EXPECT_EQ(c.at(10, "이메일"), QStringLiteral("8"));  // 햇살205
+    EXPECT_EQ(c.at(20, "참고1"), QString());
+    EXPECT_EQ(c.at(20, "이메일"), QStringLiteral("x"));
+    EXPECT_EQ(c.reportBytes(), Cp949::encode(QStringLiteral("푸른마을  : 1 ~ 3\r\n햇살 : 4 ~ 8\r\n")));
+}
+
+TEST(Renumbering, ComplexPrefixesShiftThePairingAndTheCorrectionMergesGroups) {
+    Complexes c;
+    c.add(1, "새솔 101-504");
+    c.add(2, "새솔 101-502");
+    c.add(3, "새솔마을 101-501");
+    c.add(4, " 새솔 101-503");  // leading blanks: never a prefix
+    Renumbering::Settings s{{QStringLiteral("새솔 ")}, QStringLiteral("새솔마을 ,새솔 ")};
+    EXPECT_EQ(Renumbering::Renumber(c.db, c.busy, c.report, s), 0);
+    EXPECT_EQ(c.at(1, "참고13"), QStringLiteral("0000504"));
+    EXPECT_EQ(c.at(2, "참고13"), QStringLiteral("1010110000502"));
+    EXPECT_EQ(c.at(3, "참고1"), QStringLiteral("새솔 "));
+    EXPECT_EQ(c.at(4, "참고13"), QStringLiteral("1010120000503"));
+    EXPECT_EQ(c.at(1, "이메일"), QStringLiteral("1"));  // the unit part alone comes first
+    EXPECT_EQ(c.reportBytes(), Cp949::encode(QStringLiteral("새솔  : 1 ~ 4\r\n")));
+}
+
+TEST(Renumbering, AMemberThatCannotBeWrittenIsCountedAndTheRestStand) {
+    Complexes c;
+    c.add(1, "푸른 101");
+    c.add(2, "푸른 102");
+    c.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF 이메일 ON 회원명부 WHEN OLD.codeman = 2 "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_EQ(Renumbering::Renumber(c.db, c.busy, c.report, {}), 1);
+    EXPECT_EQ(c.at(1, "이메일"), QStringLiteral("1"));
+    EXPECT_EQ(c.at(2, "이메일"), QStringLiteral("x"));
+    EXPECT_EQ(c.at(2, "참고1"), QStringLiteral("푸른 "));
+}
+
+TEST(Renumbering, AnErrorThatEndsTheRunRollsItAllBack) {
+    Complexes c;
+    c.add(1, "푸른 101");
+    // A folder where the report should be: the run cannot finish.
+    ASSERT_TRUE(QDir().mkpath(c.report));
+    QFile(c.report + QStringLiteral("/x")).open(QIODevice::WriteOnly);
+    EXPECT_ANY_THROW(Renumbering::Renumber(c.db, c.busy, c.report, {}));
+    EXPECT_FALSE(c.busy);
+    EXPECT_EQ(c.at(1, "참고1"), QString());
+    EXPECT_EQ(c.at(1, "이메일"), QStringLiteral("x"));
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QtDebug>
@@ -19,6 +20,15 @@ void useScreenLook(QApplication& app) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qtTexts.load(QStringLiteral("qtbase_ko"), folder)) app.installTranslator(&qtTexts);
     else qWarning().noquote() << "qtbase_ko.qm not found in" << folder << "- Qt's dialogs keep their own texts";
+}
+
+QFont fixedPitchFont(double points) {
+    const QString family = QFontDatabase::hasFamily(QStringLiteral("굴림체")) ? QStringLiteral("굴림체")
+                                                                              : QStringLiteral("NanumGothicCoding");
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setStyleHint(QFont::Monospace);
+    return f;
 }
 
 }  // namespace ui
