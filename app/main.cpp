@@ -2,6 +2,7 @@
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
 #include "shell/SignIn.h"
 #include "shell/xFrmLoginAPI.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("hoewon"));
     QApplication::setApplicationDisplayName(gAppTitle);
 
+    registerListRenderers();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     // The window loads inside the event loop, so that its screen check can

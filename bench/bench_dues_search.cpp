@@ -1,5 +1,5 @@
-// The up-to non-payer search over 100,000 members with 24 months of dues
-// rows each: the query for an empty result, the list's record set moved to
+// The up-to non-payer search over the member count given as the argument
+// (10,000, 100,000, 300,000) with 24 months of dues rows each: the query for an empty result, the list's record set moved to
 // its end and back, as the "미납자" button runs it after the confirm.
 #include "BenchSupport.h"
 #include "dues/DuesSearch.h"
@@ -11,14 +11,16 @@
 
 namespace {
 
-constexpr int kMembers = 100000;
-
-const QString& memberFile() {
-    static const QString path = makeMemberFile(QStringLiteral("Member.mdb"), [](dao::Database& db) {
+QString memberFile(int members) {
+    static QString path;
+    static int made = 0;
+    if (made == members) return path;
+    made = members;
+    path = makeMemberFile(QStringLiteral("Member%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 그룹, 참고14, codeman) "
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-            "SELECT '회원' || i, '' || (i % 10), printf('%06d', i), 1000000 + i FROM n").arg(kMembers - 1));
+            "SELECT '회원' || i, '' || (i % 10), printf('%06d', i), 1000000 + i FROM n").arg(members - 1));
         // Every tenth member owes some months; the others have paid all.
         db.Execute(QStringLiteral(
             "INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) "
@@ -31,7 +33,7 @@ const QString& memberFile() {
 }
 
 void BM_UpToNonPayers(benchmark::State& state) {
-    dao::Database db = dao::Database::Open(memberFile());
+    dao::Database db = dao::Database::Open(memberFile(int(state.range(0))));
     const auto q = DuesSearch::build(DuesSearch::Command::Mi, {QStringLiteral("6"), QStringLiteral("1"),
                                                                QStringLiteral("0")},
                                      QStringLiteral("2024"), {}, QStringLiteral("order by 성명"));
@@ -44,6 +46,6 @@ void BM_UpToNonPayers(benchmark::State& state) {
     }
     state.counters["members"] = found;
 }
-BENCHMARK(BM_UpToNonPayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpToNonPayers)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -232,17 +232,21 @@ SqlCond duplicateQuery(const QString& field, const QString& value) {
     return {QStringLiteral("Select * from 회원명부 where %1 = ?").arg(dao::quoteName(field)), {value}};
 }
 
-int fillDuplicateTable(dao::Database& db, dao::Recordset& found) {
+QString duplicateInsert(dao::Database& db, int n) {
     const auto def = db.GetTableDef(QStringLiteral("중복테이블"));
     if (!def) dao::raise(dao::err::NoSuchTable, QStringLiteral("중복테이블"));
-    const int n = std::min<int>(int(def->fields.size()), found.FieldCount());
+    n = std::min<int>(int(def->fields.size()), n);
     QStringList cols, marks;
     for (int k = 0; k < n; ++k) {
         cols << dao::quoteName(def->fields[k].name);
         marks << QStringLiteral("?");
     }
-    const QString insert =
-        QStringLiteral("INSERT INTO 중복테이블 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+    return QStringLiteral("INSERT INTO 중복테이블 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+}
+
+int fillDuplicateTable(dao::Database& db, dao::Recordset& found) {
+    const QString insert = duplicateInsert(db, found.FieldCount());
+    const int n = int(insert.count(u'?'));
     dao::Transaction tx(db);
     db.Execute(QStringLiteral("DELETE FROM 중복테이블"));
     int rows = 0;

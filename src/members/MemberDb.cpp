@@ -58,6 +58,7 @@ void createTables(dao::Database& db) {
     members.name = QStringLiteral("회원명부");
     members.fields = memberFields();
     members.indexes = {{QStringLiteral("codeman"), {QStringLiteral("codeman")}, false, false}};
+    members.indexes += listIndexes();
     db.Append(members);
 
     dao::TableDef dues;
@@ -71,6 +72,7 @@ void createTables(dao::Database& db) {
                    FieldDef::text(QStringLiteral("납입날짜"), 10)};
     dues.indexes = {{QStringLiteral("PrimaryKey"),
                      {QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, true, true}};
+    dues.indexes += duesIndexes();
     db.Append(dues);
 
     dao::TableDef giro;
@@ -86,22 +88,68 @@ dao::Database openMemberFile(const QString& path, const dao::OpenOptions& option
     return db;
 }
 
+namespace {
+
+bool hasIndex(const dao::TableDef& t, const QString& name) {
+    for (const dao::IndexDef& ix : t.indexes)
+        if (ix.name.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+const QVector<dao::IndexDef>& listIndexes() {
+    // The list opens ordered by name then telephone unless the user chose
+    // otherwise; every further index slows each bulk write, so only these.
+    static const QVector<dao::IndexDef> ix = {
+        {QStringLiteral("성명"), {QStringLiteral("성명"), QStringLiteral("전화1")}, false, false}};
+    return ix;
+}
+
+const QVector<dao::IndexDef>& duesIndexes() {
+    // The payer and non-payer searches: paid state first. The member comes
+    // next, so that a member's own unpaid rows (the balance of every record
+    // move) are found through it as quickly as through the key.
+    static const QVector<dao::IndexDef> ix = {
+        {QStringLiteral("납입검색"),
+         {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false}};
+    return ix;
+}
+
 void upgrade(dao::Database& db) {
     try {
         const std::optional<dao::TableDef> members = db.GetTableDef(QStringLiteral("회원명부"));
         if (!members) return;
+        const std::optional<dao::TableDef> dues = db.GetTableDef(QStringLiteral("금액"));
         dao::TableDef wanted = *members;
-        bool changed = false;
+        bool widen = false;
         for (FieldDef& f : wanted.fields) {
             if (f.type == dao::FieldType::Text && f.name.compare(QStringLiteral("참고14"), Qt::CaseInsensitive) == 0 &&
                 f.size > 0 && f.size < kCustomerCodeSize) {
                 f.size = kCustomerCodeSize;
-                changed = true;
+                widen = true;
             }
         }
-        if (!changed) return;
+        QVector<dao::IndexDef> memberAdds, duesAdds;
+        const auto hasColumns = [](const dao::TableDef& t, const dao::IndexDef& ix) {
+            for (const QString& f : ix.fields)
+                if (t.fieldIndex(f) < 0) return false;
+            return true;
+        };
+        for (const dao::IndexDef& ix : listIndexes())
+            if (!hasIndex(*members, ix.name) && hasColumns(*members, ix)) memberAdds << ix;
+        if (dues)
+            for (const dao::IndexDef& ix : duesIndexes())
+                if (!hasIndex(*dues, ix.name) && hasColumns(*dues, ix)) duesAdds << ix;
+        if (!widen && memberAdds.isEmpty() && duesAdds.isEmpty()) return;
         dao::Transaction t(db);
-        db.RebuildTable(wanted);
+        if (widen) {
+            wanted.indexes += memberAdds;
+            db.RebuildTable(wanted);
+        } else {
+            for (const dao::IndexDef& ix : memberAdds) db.CreateIndex(members->name, ix);
+        }
+        for (const dao::IndexDef& ix : duesAdds) db.CreateIndex(dues->name, ix);
         t.commit();
     } catch (const std::exception& e) {
         ErrLog(QStringLiteral("MemberDb"), QStringLiteral("upgrade"), e);

@@ -22,8 +22,12 @@ void createTables(dao::Database& db);
 // A member file opened for use: unless read-only, brought up to the current
 // schema first (upgrade). Raises what dao::Database::Open raises.
 dao::Database openMemberFile(const QString& path, const dao::OpenOptions& options = {});
+// The indexes the member list and the payment searches need beyond the keys.
+const QVector<dao::IndexDef>& listIndexes();
+const QVector<dao::IndexDef>& duesIndexes();
 // Brings a member file made by an older version up to the current schema in
-// one transaction: 참고14 widened to its size. A failure is logged and leaves
+// one transaction: 참고14 widened to its size, the list's and the payment
+// searches' indexes made. A failure is logged and leaves
 // the file as it was; the file stays usable as it is.
 void upgrade(dao::Database& db);
 

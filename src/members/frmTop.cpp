@@ -342,6 +342,8 @@ void frmTop::Form_Load() {
         roleMenus = std::make_unique<FieldRoleMenus>(mnuOption, mnuFind, mnuFile,
                                                      std::span<QLineEdit* const>(txtData.data(), 34), this);
         roleMenus->sMenuAdd(FieldCaptions::shown(captionScreen()));
+        for (int i = 0; i < roleMenus->mnuSameList.size(); ++i)
+            connect(roleMenus->mnuSameList[i], &QAction::triggered, this, [this, i] { mnuSameList_Click(i); });
     });
     step([&] { buildImportTools(); });
     step([&] { buildMemberFileMenus(); });

@@ -170,6 +170,8 @@ public:
     void buildFindFrame();
     QAction* mnuFindAll = nullptr;  // "복합 검색"
     void mnuFindAll_Click();
+    // "중복자 검색" items 0..19 (frmTopDuplicates.cpp).
+    void mnuSameList_Click(int index);
 
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"
@@ -548,5 +550,9 @@ private:
     bool ended_ = false;
     bool firstActivationDone_ = false;
     bool followingList_ = false;  // the grid is being set to the list's row
+    // The marks the grid shows, while that is known: a record move that leaves
+    // SelBookmarks as they were does not mark every row again.
+    QVector<dao::Bookmark> gridShown_;
+    bool gridShownKnown_ = false;
     dao::Recordset workAll_;  // the start-up's working member rows
 };

@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 
 void frmTop::buildGridControls() {
@@ -82,20 +85,39 @@ void frmTop::buildGridControls() {
         if (count > 0 && to != at) passOver([&] { Data1->setAbsolutePosition(to); });
         return true;
     });
+    // A new list or new columns leave the grid's marks to be set again.
+    const auto forgetShownMarks = [this] { gridShownKnown_ = false; };
+    connect(gridModel, &QAbstractItemModel::modelReset, this, forgetShownMarks);
+    connect(gridModel, &QAbstractItemModel::columnsInserted, this, forgetShownMarks);
+    connect(gridModel, &QAbstractItemModel::layoutChanged, this, forgetShownMarks);
+    connect(gridModel, &QAbstractItemModel::rowsRemoved, this, forgetShownMarks);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 if (followingList_) return;
+                gridShownKnown_ = false;
                 QVector<dao::Bookmark>& marks = DBGrid1->SelBookmarks;
-                passOver([&] {
-                    for (const QModelIndex& i : deselected.indexes())
-                        if (i.column() == 0) marks.removeAll(Data1->Recordset.BookmarkAt(i.row()));
+                // Rows whose first column a range takes in, walked by range: a
+                // whole-list selection is one range, not a cell per row and column.
+                const auto firstColumnRows = [](const QItemSelection& sel) {
                     QList<int> rows;
-                    for (const QModelIndex& i : selected.indexes())
-                        if (i.column() == 0) rows << i.row();
+                    for (const QItemSelectionRange& range : sel)
+                        if (range.left() == 0)
+                            for (int r = range.top(); r <= range.bottom(); ++r) rows << r;
+                    return rows;
+                };
+                passOver([&] {
+                    QSet<dao::Bookmark> gone;
+                    for (int r : firstColumnRows(deselected)) gone.insert(Data1->Recordset.BookmarkAt(r));
+                    if (!gone.isEmpty()) marks.removeIf([&](dao::Bookmark b) { return gone.contains(b); });
+                    QList<int> rows = firstColumnRows(selected);
                     std::sort(rows.begin(), rows.end());
+                    QSet<dao::Bookmark> have(marks.cbegin(), marks.cend());
                     for (int r : rows) {
                         const dao::Bookmark b = Data1->Recordset.BookmarkAt(r);
-                        if (!marks.contains(b)) marks << b;
+                        if (!have.contains(b)) {
+                            marks << b;
+                            have.insert(b);
+                        }
                     }
                 });
                 DBGrid1_SelChange();
@@ -162,16 +184,31 @@ void frmTop::xCboItem_Click(int) {
 }
 
 void frmTop::showGridSelection() {
+    if (gridShownKnown_ && gridShown_ == DBGrid1->SelBookmarks) return;
     followingList_ = true;
     passOver([&] {
-        QItemSelection rows;
         const int last = gridModel->columnCount() - 1;
-        for (dao::Bookmark b : DBGrid1->SelBookmarks) {
-            const int r = Data1->Recordset.isOpen() ? Data1->Recordset.PositionOf(b) : -1;
-            if (r >= 0 && r < gridModel->rowCount() && last >= 0)
-                rows.select(gridModel->index(r, 0), gridModel->index(r, last));
+        const int count = gridModel->rowCount();
+        std::vector<int> marked;
+        marked.reserve(DBGrid1->SelBookmarks.size());
+        if (Data1->Recordset.isOpen() && last >= 0) {
+            for (dao::Bookmark b : DBGrid1->SelBookmarks) {
+                const int r = Data1->Recordset.PositionOf(b);
+                if (r >= 0 && r < count) marked.push_back(r);
+            }
+        }
+        std::sort(marked.begin(), marked.end());
+        // One range per run of neighbouring rows, not one per row.
+        QItemSelection rows;
+        for (size_t i = 0; i < marked.size();) {
+            size_t j = i;
+            while (j + 1 < marked.size() && marked[j + 1] <= marked[j] + 1) ++j;
+            rows.select(gridModel->index(marked[i], 0), gridModel->index(marked[j], last));
+            i = j + 1;
         }
         DBGrid1->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+        gridShown_ = DBGrid1->SelBookmarks;
+        gridShownKnown_ = true;
     });
     followingList_ = false;
 }

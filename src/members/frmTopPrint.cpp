@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
 
@@ -47,6 +48,7 @@ public:
     }
     void hideGroupList() override { top_.listGroup->hide(); }
     bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
+    bool companyGroupShown() const override { return top_.txtData[3] && top_.txtData[3]->isVisibleTo(&top_); }
 
     QString fieldCaption(int n) const override {
         return n >= 0 && n < int(top_.Label1.size()) && top_.Label1[n] ? top_.Label1[n]->text() : QString();

@@ -261,8 +261,10 @@ void frmTop::selectForPrinting(int first, int last) {
         BusyWhile busy;
         DBGrid1->SelBookmarks.clear();
         rs.setAbsolutePosition(first);
-        for (int pos = first; pos <= last && !rs.isEOF(); ++pos, rs.MoveNext())
-            if (PrintFlags::joinsSelection(rs.Value(QStringLiteral("입력일시")), selectAll)) chosen << rs.bookmark();
+        // The marks of the whole list in one read, not a row of every column each.
+        const QVariantList marks = rs.ColumnValues(rs.FieldIndex(QStringLiteral("입력일시")));
+        for (int pos = first; pos <= last && pos < marks.size(); ++pos)
+            if (PrintFlags::joinsSelection(marks[pos], selectAll)) chosen << rs.BookmarkAt(pos);
         DBGrid1->SelBookmarks = chosen;
     }
     if (chosen.isEmpty()) Data1->MoveFirst();

@@ -1,5 +1,7 @@
 #include "postal/AddressSearch.h"
 
+#include "postal/DeliveryCode.h"
+#include "shared/Account.h"
 #include "shared/Gm.h"
 #include "shared/Api.h"
 #include "shared/ErrLog.h"
@@ -31,6 +33,21 @@ AddressAnswer AddressSearchAnswered(const QString& query) {
 }
 
 }  // namespace Gm
+
+namespace Api {
+
+QString GetJBCode3(const QString& zip, const QString& addr) {
+    return logAndRethrow("Api", "GetJBCode3", [&] {
+        const QString code = Gm::Trim(zip);
+        if (code.size() != 5) return QString();
+        const QString body = QStringLiteral("{\"zip\":\"") + JsonEsc(code) + QStringLiteral("\",\"addr\":\"") +
+                             JsonEsc(Gm::Trim(addr)) + QStringLiteral("\",\"mailDivCd\":\"2\"}");
+        return DeliveryCode::answerText(HttpPost(ServiceBase() + QStringLiteral("/api/admin/address/jbcode"), body, 8000),
+                                        gUserId);
+    });
+}
+
+}  // namespace Api
 
 namespace AddressReply {
 

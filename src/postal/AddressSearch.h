@@ -21,6 +21,15 @@ AddressAnswer AddressSearchAnswered(const QString& query);
 
 }  // namespace Gm
 
+namespace Api {
+
+// The delivery-code text of one address from the service (POST
+// "/api/admin/address/jbcode" {"zip","addr","mailDivCd":"2"}); only a code
+// of five characters after trimming is asked; "" for no answer.
+QString GetJBCode3(const QString& zip, const QString& addr);
+
+}  // namespace Api
+
 namespace AddressReply {
 
 // The hit lines of a reply: CRs removed, split at LF, blank lines at the end

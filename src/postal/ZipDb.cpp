@@ -1,5 +1,7 @@
 #include "postal/ZipDb.h"
 
+#include "platform/ui/Ui.h"
+
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/SettingsFile.h"
@@ -60,11 +62,30 @@ JBCodeReply parseJBCodeReply(const QString& reply) {
 
 }  // namespace ZipDb
 
-void TableDefJBCode() {
-    logAndRethrow("Top", "TableDefJBCode", [] {
-        dao::Database db = dao::Database::Open(ZipDb::path());
-        for (const QString& name : db.TableNames())
-            if (name.trimmed().toUpper() == QLatin1String("JBCODE")) return;
-        db.Append(ZipDb::jbCodeTable());
-    });
+namespace {
+
+void ensureJBCode() {
+    dao::Database db = dao::Database::Open(ZipDb::path());
+    for (const QString& name : db.TableNames())
+        if (name.trimmed().toUpper() == QLatin1String("JBCODE")) return;
+    db.Append(ZipDb::jbCodeTable());
+}
+
+}  // namespace
+
+void TableDefJBCode() { logAndRethrow("Top", "TableDefJBCode", [] { ensureJBCode(); }); }
+
+void TableDefJBCodeForPrint() {
+    try {
+        ensureJBCode();
+    } catch (const std::exception& e) {
+        const ErrInfo info = errInfoOf(e);
+        ErrLog(QStringLiteral("PrintHw"), QStringLiteral("TableDefJBCode"), info);
+        if (info.number == 91)
+            ui::info(QStringLiteral("데이타를 열려있거나 오류가 있습니다.\r\n재부팅하거나 프로그램을 다시 설치해 주세요"), gAppTitle);
+        else if (info.number == dao::err::NotWritable)
+            ui::info(QStringLiteral("공유된 폴더가 읽기전용입니다. 다른사용자가 \r\n쓰기 가능하도록 공유하신후 실행해 주세요"), gAppTitle);
+        else
+            ui::info(info.description, gAppTitle);
+    }
 }

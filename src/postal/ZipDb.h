@@ -43,6 +43,10 @@ JBCodeReply parseJBCodeReply(const QString& reply);
 // Creates JBCode in zipcode.mdb when it is missing. Failures are logged and
 // passed on.
 void TableDefJBCode();
+// The same before a print with delivery codes, logged as "PrintHw": it
+// never ends the program; 91 and 3051 show their two-line message, any other
+// error its description, and the print goes on without delivery codes.
+void TableDefJBCodeForPrint();
 
 namespace Api {
 

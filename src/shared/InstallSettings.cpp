@@ -5,22 +5,69 @@
 #include "platform/sys/Sys.h"
 #include "shared/SettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// The file read once and again only when it changes (another path, its time
+// or size): a record move asks for settings several times.
+struct IniCache {
+    std::mutex lock;
+    QString folder;
+    QString path;
+    bool exists = false;
+    QDateTime modified;
+    qint64 size = -1;
+    std::unique_ptr<QSettings> ini;
+};
+
+IniCache& cache() {
+    static IniCache c;
+    return c;
+}
+
+bool stillCurrent(const IniCache& c, const QString& folder) {
+    if (!c.ini || c.folder != folder) return false;
+    const QFileInfo fi(c.path);
+    if (fi.exists() != c.exists) return false;
+    return !c.exists || (fi.lastModified() == c.modified && fi.size() == c.size);
+}
+
+}  // namespace
 
 QString installSettingsPath() {
     return SettingsFile::resolve(QDir(sys::programFolder()).filePath(QStringLiteral("hoewon.ini")));
 }
 
 QString installSetting(const QString& key, const QString& defaultValue) {
-    // Read afresh each time: the file is small and a test may have just written it.
-    const QSettings ini(installSettingsPath(), QSettings::IniFormat);
-    return ini.value(key, defaultValue).toString();
+    IniCache& c = cache();
+    std::lock_guard g(c.lock);
+    const QString folder = sys::programFolder();
+    if (!stillCurrent(c, folder)) {
+        c.folder = folder;
+        c.path = installSettingsPath();
+        const QFileInfo fi(c.path);
+        c.exists = fi.exists();
+        c.modified = fi.lastModified();
+        c.size = fi.size();
+        c.ini = std::make_unique<QSettings>(c.path, QSettings::IniFormat);
+    }
+    return c.ini->value(key, defaultValue).toString();
 }
 
 void setInstallSetting(const QString& key, const QString& value) {
+    {
+        IniCache& c = cache();
+        std::lock_guard g(c.lock);
+        c.ini.reset();
+    }
     QSettings ini(installSettingsPath(), QSettings::IniFormat);
     ini.setValue(key, value);
     ini.sync();

@@ -1,4 +1,5 @@
 #include "dues/DuesSearch.h"
+#include "dues/DuesRows.h"
 
 #include "DuesFixture.h"
 #include "TestSupport.h"
@@ -107,6 +108,28 @@ TEST(DuesSearch, EveryListIsOneOfMemberRowsThatCanBeEdited) {
             }
         }
     }
+}
+
+TEST(DuesSearch, AnIndexServesTheDuesRowsOfEverySearch) {
+    TempHome home;
+    dao::Database db = make(home.file("Member.mdb"));
+    for (Command c : {Command::Nap, Command::Mi, Command::Na}) {
+        for (const char* upTo : {"0", "1"}) {
+            const auto q = DuesSearch::build(c, {u("3"), u(upTo), u("0")}, u("2024"), {}, kSort);
+            dao::Recordset plan = db.OpenRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + q.list.text,
+                                                   dao::RecordsetType::Snapshot, q.list.values);
+            QStringList steps;
+            for (; !plan.isEOF(); plan.MoveNext()) steps << plan.Value(QStringLiteral("detail")).toString();
+            const QString all = steps.join(u'|');
+            EXPECT_FALSE(all.contains(u("SCAN 금액"))) << all.toStdString();
+            EXPECT_TRUE(all.contains(u("금액.납입검색"))) << all.toStdString();
+        }
+    }
+    // A member's balance, read at every record move, goes straight to the member's rows.
+    dao::Recordset plan = db.OpenRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + DuesRows::unpaidSql(),
+                                           dao::RecordsetType::Snapshot, {1000000});
+    EXPECT_TRUE(plan.Value(QStringLiteral("detail")).toString().contains(u("회원번호=?")))
+        << plan.Value(QStringLiteral("detail")).toString().toStdString();
 }
 
 TEST(DuesSearch, StoredConditionsNarrowUpToTheFirstEmptySlot) {

@@ -46,9 +46,10 @@ TEST(MemberDb, TemplateHoldsTheMemberTableInTheDecidedOrderAsTheSqliteShellShows
     QStringList names;
     for (const auto& f : dues.fields) names << f.name;
     EXPECT_EQ(names.join(u','), QStringLiteral("회원번호,년도,월,금액,납입여부,납입날짜"));
-    ASSERT_EQ(dues.indexes.size(), 1);
+    ASSERT_EQ(dues.indexes.size(), 2);
     EXPECT_EQ(dues.indexes[0].name, QStringLiteral("PrimaryKey"));
     EXPECT_TRUE(dues.indexes[0].unique);
+    EXPECT_EQ(dues.indexes[1].name, QStringLiteral("납입검색"));
     dao::Recordset members = db.OpenRecordset(QStringLiteral("회원명부"), dao::RecordsetType::Table);
     EXPECT_NO_THROW(members.setIndex(QStringLiteral("codeman")));
 }
@@ -189,8 +190,11 @@ QString oldMemberFile(const TempHome& home, const QString& name) {
     MemberDb::createTables(db);
     dao::TableDef members = *db.GetTableDef(QStringLiteral("회원명부"));
     members.fields[members.fieldIndex(QStringLiteral("참고14"))].size = 10;
-    members.indexes << dao::IndexDef{QStringLiteral("이름"), {QStringLiteral("성명")}, false, false};
+    // Older versions knew only the record number's index, and this file one more of its own.
+    members.indexes = {{QStringLiteral("codeman"), {QStringLiteral("codeman")}, false, false},
+                       {QStringLiteral("이름"), {QStringLiteral("성명")}, false, false}};
     db.RebuildTable(members);
+    db.Execute(QStringLiteral("DROP INDEX \"금액.납입검색\""));
     for (int i = 0; i < 3; ++i)
         db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES (?, ?, ?)"),
                    {QStringLiteral("회원%1").arg(i), QStringLiteral("%1").arg(i, 10, 10, QChar(u'0')), 1000000 + i});
@@ -219,7 +223,7 @@ TEST(MemberDb, AnOlderFileIsWidenedWhenOpenedKeepingRowsAndIndexes) {
     QStringList indexes;
     const dao::TableDef after = *db.GetTableDef(QStringLiteral("회원명부"));
     for (const dao::IndexDef& ix : after.indexes) indexes << ix.name;
-    EXPECT_EQ(indexes, (QStringList{QStringLiteral("codeman"), QStringLiteral("이름")}));
+    EXPECT_EQ(indexes, (QStringList{QStringLiteral("codeman"), QStringLiteral("이름"), QStringLiteral("성명")}));
     EXPECT_EQ(db.TableNames(), (QStringList{QStringLiteral("금액"), QStringLiteral("viriAdd"), QStringLiteral("회원명부")}));
     // The masked giro code and the longest example code now fit; the sqlite3 shell holds the same limit.
     db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = ? WHERE codeman = 1000000"), {QStringLiteral("AB-9876543210")});
@@ -242,6 +246,7 @@ TEST(MemberDb, AnUpgradeThatCannotRunIsLoggedAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files).size() == 1);
     dao::Database again = MemberDb::openMemberFile(path);
     EXPECT_EQ(codeSize(again), MemberDb::kCustomerCodeSize);
+    EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 2);
 }
 
 TEST(MemberDb, AnOldTemplateIsWidenedBeforeItIsCopied) {
@@ -250,4 +255,46 @@ TEST(MemberDb, AnOldTemplateIsWidenedBeforeItIsCopied) {
     MemberDb::ensureTemplate();
     dao::Database tpl = dao::Database::Open(MemberDb::templatePath());
     EXPECT_EQ(codeSize(tpl), MemberDb::kCustomerCodeSize);
+}
+
+TEST(MemberDb, TheListIndexesKeepEveryListsOrderAndRows) {
+    TempHome home;
+    const QString with = home.file(QStringLiteral("with.mdb"));
+    const QString without = home.file(QStringLiteral("without.mdb"));
+    {
+        dao::Database db = dao::Database::Create(with);
+        MemberDb::createTables(db);
+        // Duplicates, empty and missing names, letter case, phones that tie too.
+        const char* names[] = {"kim", "Kim", "", "KIM", "가", "나", "가", "lee", "", "Lee"};
+        const char* phones[] = {"1", "1", "2", "", "3", "3", "3", "", "1", "0"};
+        dao::Transaction t(db);
+        for (int i = 0; i < 40; ++i) {
+            const QVariant name = i % 13 == 5 ? QVariant() : QVariant(QString::fromUtf8(names[(i * 7) % 10]));
+            db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 전화1, codeman) VALUES (?, ?, ?)"),
+                       {name, QString::fromUtf8(phones[(i * 3) % 10]), 1000000 + (i * 17) % 40});
+        }
+        t.commit();
+    }
+    QFile::copy(with, without);
+    {
+        dao::Database db = dao::Database::Open(without);
+        db.Execute(QStringLiteral("DROP INDEX \"회원명부.성명\""));
+    }
+    const QString orders[] = {QStringLiteral("Order By 회원명부.성명 Asc, 회원명부.전화1"),
+                              QStringLiteral("Order By 회원명부.성명 Desc, 회원명부.전화1 Desc"),
+                              QStringLiteral("Order By 회원명부.성명 Asc, 회원명부.CodeMan")};
+    dao::Database db = dao::Database::Open(with);
+    for (const QString& order : orders) {
+        // Before: the plain query on a file without the index; now: the list as the program keeps it.
+        const QString sql = QStringLiteral("SELECT rowid, 성명, 전화1, codeman FROM 회원명부 ") + order;
+        dao::Recordset list = db.OpenRecordset(QStringLiteral("Select * from 회원명부 ") + order);
+        QStringList now;
+        for (; !list.isEOF(); list.MoveNext())
+            now << QStringLiteral("%1|%2|%3|%4").arg(list.bookmark()).arg(list.Value(QStringLiteral("성명")).toString(),
+                                                    list.Value(QStringLiteral("전화1")).toString(),
+                                                    list.Value(QStringLiteral("codeman")).toString());
+        EXPECT_EQ(now, sqliteShell(without, sql)) << order.toStdString();
+        EXPECT_TRUE(sqliteShell(with, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(u' ').contains(
+            order.contains(QStringLiteral("CodeMan")) ? QStringLiteral("USE TEMP B-TREE") : QStringLiteral("회원명부.성명")));
+    }
 }

@@ -109,3 +109,24 @@ TEST(AddressSearch, NoServiceIsNoAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GetJBCode3, AsksOnlyForAFiveCharacterCodeWithTheExactBody) {
+    TempHome home;
+    ServedFiles files;
+    files.write(QStringLiteral("jbcodes.txt"), "12345\t417302635\t중앙\t동부\r\n");
+    DevService service(QString(), files.path());
+    service.useAsServiceBase();
+    QList<QByteArray> bodies;
+    http::setAttemptHook([&](http::Client, const http::Request& r, const http::Reply&) { bodies << r.body; });
+    EXPECT_EQ(Api::GetJBCode3(QStringLiteral(" 12345 "), QStringLiteral(" 서울 \"중구\" ")),
+              QStringLiteral("730|41(중앙) 730(동부) 26 35"));
+    EXPECT_EQ(Api::GetJBCode3(QStringLiteral("123-45"), QStringLiteral("x")), QString());
+    EXPECT_EQ(Api::GetJBCode3(QStringLiteral("54321"), QStringLiteral("x")), QString()) << "no such code: no text";
+    http::setAttemptHook({});
+    ASSERT_EQ(bodies.size(), 2);
+    EXPECT_EQ(bodies[0], QByteArray(R"({"zip":"12345","addr":"서울 \"중구\"","mailDivCd":"2"})"));
+}
+
+}  // namespace

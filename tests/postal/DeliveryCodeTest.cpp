@@ -47,3 +47,28 @@ TEST(DeliveryCode, ClosedTableIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeliveryCode, TheTextOfARowAndOfAnAnswer) {
+    EXPECT_EQ(DeliveryCode::rowText({" 41 ", "중앙", " 730", "동부 ", "26", "35 "}),
+              QStringLiteral("730|41(중앙) 730(동부) 26 35"));
+    struct Case {
+        const char* reply;
+        const char* user;
+        const char* text;
+    } cases[] = {
+        {"417302635\t중앙\t동부", "demo", "730|41(중앙) 730(동부) 26 35"},
+        {"417302635\t중앙\t동부", "dwa7352", "73026|41(중앙) 730(동부) 26 35"},
+        {"4173026351\t중앙\t동부\tx", "demo", "730|41(중앙) 730(동부) 26 35"},
+        {" 3902 \t 중앙 \t동부", "demo", "3902|중앙(동부)"},
+        {"417302635", "demo", "730|41() 730() 26 35"},
+        {"  \r\n", "demo", ""},
+        {" \t중앙\t동부", "demo", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeliveryCode::answerText(QString::fromUtf8(c.reply), QString::fromUtf8(c.user)), QString::fromUtf8(c.text))
+            << c.reply << " " << c.user;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "DevService.h"
 #include "TestSupport.h"
+#include "platform/sys/Sys.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
 #include "shell/EndProgram.h"
@@ -133,3 +134,18 @@ TEST(JBCodeDownload, AReadOnlyPostalFileEndsTheProgramAfterItsMessage) {
     EXPECT_TRUE(f.ui.shown[0].text.startsWith(QStringLiteral("공유된 폴더가 읽기전용입니다.")));
     EXPECT_EQ(f.ended, 1);
 }
+
+namespace {
+
+TEST(TableDefJBCodeForPrint, AFailureIsShownAndLoggedAsThePrintDialogAndThePrintGoesOn) {
+    TempHome home;
+    Gm::GetDir();
+    home.write(QStringLiteral("zipcode.mdb"), "this is no database");
+    ScriptedUi ui;
+    TableDefJBCodeForPrint();  // does not throw
+    ASSERT_EQ(ui.shown.size(), 1u);
+    const QByteArray log = home.read(QStringLiteral("Log/") + sys::today().toString(QStringLiteral("yyyyMMdd")) + ".log");
+    EXPECT_TRUE(log.contains("PrintHw\tTableDefJBCode\t3343")) << log.constData();
+}
+
+}  // namespace

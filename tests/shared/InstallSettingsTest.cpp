@@ -17,4 +17,17 @@ TEST(InstallSettings, ReadsTheProgramFoldersIniAndFallsBackToTheDefault) {
     EXPECT_EQ(installSettingsPath(), home.file("hoewon.ini"));
 }
 
+TEST(InstallSettings, AFileChangedByAnotherProgramIsReadAgainAndAnotherFolderIsItsOwn) {
+    TempHome home;
+    home.write("hoewon.ini", "[service]\nbaseUrl=http://127.0.0.1:1\n");
+    EXPECT_EQ(installSetting("service/baseUrl"), "http://127.0.0.1:1");
+    home.write("hoewon.ini", "[service]\nbaseUrl=http://127.0.0.1:22\n");  // another size
+    EXPECT_EQ(installSetting("service/baseUrl"), "http://127.0.0.1:22");
+    {
+        TempHome other;
+        EXPECT_EQ(installSetting("service/baseUrl", "none"), "none");
+    }
+    EXPECT_EQ(installSetting("service/baseUrl"), "http://127.0.0.1:22");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
 
+#include <QStringList>
 #include <array>
 
 struct PlainEnvelope : CardWindow {
@@ -90,4 +91,8 @@ struct CountHost : PrintHost {
     void hideGroupList() override {}
     QList<int> telFields;
     bool isTelField(int box) const override { return telFields.contains(box); }
+    QStringList captions;  // Label1(0..)
+    bool companyGroup = true;
+    QString fieldCaption(int k) const override { return k >= 0 && k < captions.size() ? captions[k] : QString(); }
+    bool companyGroupShown() const override { return companyGroup; }
 };

@@ -286,6 +286,35 @@ void addAddressSearch(httplib::Server& srv, const std::string& files) {
     });
 }
 
+// The delivery code of one address: POST {"zip": "...", "addr": "...",
+// "mailDivCd": "2"}; the rest of the line of jbcodes.txt (postal code TAB
+// delivery code TAB name TAB name) whose code is the zip, else an empty reply.
+void addAddressDeliveryCode(httplib::Server& srv, const std::string& files) {
+    srv.Post("/api/admin/address/jbcode", [files](const httplib::Request& req, httplib::Response& res) {
+        const json body = json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("zip") || !body["zip"].is_string()) {
+            res.status = 400;
+            res.set_content("zip is required", "text/plain; charset=utf-8");
+            return;
+        }
+        const std::string zip = body["zip"].get<std::string>();
+        std::string reply;
+        if (!files.empty()) {
+            std::ifstream in(files + "/jbcodes.txt", std::ios::binary);
+            std::string line;
+            while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                const size_t tab = line.find('\t');
+                if (tab != std::string::npos && line.substr(0, tab) == zip) {
+                    reply = line.substr(tab + 1);
+                    break;
+                }
+            }
+        }
+        res.set_content(reply, "text/plain; charset=utf-8");
+    });
+}
+
 // For the tests only: a late reply, any status, and the request seen back.
 void addTestEndpoints(httplib::Server& srv) {
     const auto slow = [](const httplib::Request& req, httplib::Response& res) {
@@ -338,6 +367,7 @@ int main(int argc, char** argv) {
     addSocialSignIn(srv, accounts, codes, sms);
     addDeliveryCodes(srv, opt.files);
     addAddressSearch(srv, opt.files);
+    addAddressDeliveryCode(srv, opt.files);
     sms.install(srv);
     addTestEndpoints(srv);
     if (!opt.files.empty() && !srv.set_mount_point("/", opt.files)) {

@@ -193,6 +193,10 @@ public:
     // blocks as the current row is; a row found gone reads as an empty
     // list; 3001 outside 0..RecordCount-1.
     QVariantList ValuesAt(int position) const;
+    // One field of every row, in the set's order, read in one pass (a whole
+    // list asked for one column: the marks of a selection); a row found gone
+    // reads as Null.
+    QVariantList ColumnValues(int index) const;
 
     int RecordCount() const;
     bool isBOF() const;

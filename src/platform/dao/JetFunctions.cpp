@@ -1,5 +1,6 @@
 // The engine's functions that our SQL texts use, with the engine's meaning.
 #include "platform/dao/DaoInternal.h"
+#include "platform/text/Format.h"
 #include "platform/text/Like.h"
 #include "platform/text/Val.h"
 
@@ -124,12 +125,10 @@ void jetCstr(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, cstrOf(argv[0]));
 }
 
-// format(x, pattern) for numeric patterns: 0 a digit always shown, # a digit
-// shown when there is one, "," groups thousands, "." the decimals; other
-// characters before and after the digits are kept as they stand.
+// format(x, pattern) for numeric patterns, as VB's Format; a value that is
+// no number or a pattern without digit places gives the value's text.
 void jetFormat(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    const QString pattern = textArg(argv[1]).section(u';', 0, 0);
     std::optional<double> value;
     const int t = sqlite3_value_type(argv[0]);
     if (t == SQLITE_INTEGER || t == SQLITE_FLOAT) {
@@ -139,37 +138,8 @@ void jetFormat(sqlite3_context* ctx, int, sqlite3_value** argv) {
         const double d = textArg(argv[0]).trimmed().toDouble(&ok);
         if (ok) value = d;
     }
-    const qsizetype first = [&] {
-        for (qsizetype i = 0; i < pattern.size(); ++i)
-            if (pattern[i] == u'0' || pattern[i] == u'#') return i;
-        return qsizetype(-1);
-    }();
-    if (!value || first < 0 || pattern.isEmpty()) return resultText(ctx, cstrOf(argv[0]));
-    qsizetype last = first;
-    for (qsizetype i = first; i < pattern.size(); ++i)
-        if (pattern[i] == u'0' || pattern[i] == u'#' || pattern[i] == u',' || pattern[i] == u'.') last = i;
-    const QString prefix = pattern.left(first), suffix = pattern.mid(last + 1);
-    const QString body = pattern.mid(first, last - first + 1);
-    const qsizetype dot = body.indexOf(u'.');
-    const QString intPart = dot < 0 ? body : body.left(dot);
-    const QString fracPart = dot < 0 ? QString() : body.mid(dot + 1);
-    const int minInt = int(intPart.count(u'0'));
-    const int maxFrac = int(fracPart.count(u'0') + fracPart.count(u'#'));
-    const int minFrac = int(fracPart.count(u'0'));
-    const bool group = intPart.contains(u',');
-    const double scale = std::pow(10.0, maxFrac);
-    const double rounded = std::round(std::fabs(*value) * scale) / scale;  // half away from zero
-    QString digits = QString::number(rounded, 'f', maxFrac);
-    QString ip = digits.section(u'.', 0, 0), fp = digits.section(u'.', 1);
-    while (fp.size() > minFrac && fp.endsWith(u'0')) fp.chop(1);
-    if (ip == u"0" && minInt == 0) ip.clear();
-    while (ip.size() < minInt) ip.prepend(u'0');
-    if (group)
-        for (qsizetype i = ip.size() - 3; i > 0; i -= 3) ip.insert(i, u',');
-    QString out = ip;
-    if (dot >= 0) out += u'.' + fp;  // "0.##" of 5 is "5.", as the engine writes it
-    const bool negative = *value < 0 && rounded != 0;
-    resultText(ctx, (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix);
+    const std::optional<QString> out = value ? text::formatNumber(*value, textArg(argv[1])) : std::nullopt;
+    resultText(ctx, out ? *out : cstrOf(argv[0]));
 }
 
 void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {

@@ -1,8 +1,60 @@
 #include "platform/dao/DaoInternal.h"
 
 #include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace dao {
+
+namespace {
+
+// Where each key of a keyed set stands, so that a bookmark is found without a
+// walk through every row. Rows deleted through the set are kept as gaps (a
+// sorted list) rather than renumbering everything after them; a long list of
+// gaps makes the map again on the next look-up.
+class KeyIndex {
+public:
+    void reset() {
+        at_.clear();
+        gaps_.clear();
+        valid_ = false;
+    }
+    int find(const QVector<qint64>& keys, qint64 key) {
+        if (!valid_) build(keys);
+        const auto it = at_.constFind(key);
+        if (it == at_.constEnd()) return -1;
+        return *it - int(std::lower_bound(gaps_.begin(), gaps_.end(), *it) - gaps_.begin());
+    }
+    void appended(qint64 key) {
+        if (valid_) at_.insert(key, next_++);
+    }
+    void removed(qint64 key) {
+        if (!valid_) return;
+        const auto it = at_.find(key);
+        if (it == at_.end()) return;
+        const int slot = *it;
+        at_.erase(it);
+        gaps_.insert(std::upper_bound(gaps_.begin(), gaps_.end(), slot), slot);
+        if (gaps_.size() > 4096) reset();
+    }
+
+private:
+    void build(const QVector<qint64>& keys) {
+        at_.clear();
+        gaps_.clear();
+        at_.reserve(keys.size());
+        for (int i = 0; i < keys.size(); ++i)
+            if (!at_.contains(keys[i])) at_.insert(keys[i], i);  // the first one wins
+        next_ = int(keys.size());
+        valid_ = true;
+    }
+    QHash<qint64, int> at_;
+    std::vector<int> gaps_;
+    int next_ = 0;
+    bool valid_ = false;
+};
+
+}  // namespace
 
 using detail::CachedStmt;
 using detail::Connection;
@@ -23,13 +75,9 @@ struct RecordsetData {
 
     // Keyed rows; a table loads them only when it has to walk them.
     QVector<qint64> keys;
+    KeyIndex keyIndex;  // follows keys: reset whenever keys are made anew
     bool keysValid = true;
     QString keysSql;
-    // Positions of the keys by key, made once a few look-ups have followed a
-    // change of the keys: a grid selection maps thousands of bookmarks.
-    QHash<qint64, int> keyPos;
-    bool keyPosValid = false;
-    int keyScans = 0;
     OwnedStmt rowStmt;
     OwnedStmt blockStmt;
     // Rows of positions blockStart.. read together; a missing one was deleted.
@@ -42,6 +90,7 @@ struct RecordsetData {
     };
     int blockStart = -1;
     int blockRows = 0;
+    int lastRead = -1;  // position of the current row read last
     QVector<Cell> blockCells;  // blockRows x fields
     QByteArray blockText;
     QVector<QVariant> blockOther;
@@ -97,7 +146,7 @@ struct RecordsetData {
         OwnedStmt s(cn.prepare(keysSql));
         detail::bindAll(cn, s.s, params);
         keys.clear();
-        keysChanged();
+        keyIndex.reset();
         int rc;
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s.s, 0));
         if (rc != SQLITE_DONE) cn.fail(rc, keysSql);
@@ -109,26 +158,11 @@ struct RecordsetData {
         if (keyed && !keysValid) loadKeys();
     }
 
-    void keysChanged() {
-        keyPosValid = false;
-        keyScans = 0;
-        keyPos.clear();
-    }
-
-    int indexOfKey(qint64 key) {
-        if (keyPosValid) return keyPos.value(key, -1);
-        if (++keyScans <= 8) return int(keys.indexOf(key));
-        keyPos.reserve(keys.size());
-        for (int i = int(keys.size()) - 1; i >= 0; --i) keyPos.insert(keys[i], i);  // the first one wins
-        keyPosValid = true;
-        return keyPos.value(key, -1);
-    }
-
     // Makes pos valid for the current row.
     void ensurePos() {
         if (!hasCur || pos >= 0) return;
         ensureKeys();
-        pos = indexOfKey(curKey);
+        pos = keyIndex.find(keys, curKey);
         if (pos < 0) {  // the row has gone from the table meanwhile
             hasCur = false;
             bof = false;
@@ -214,6 +248,11 @@ struct RecordsetData {
     int currentBlockRow() {
         const qint64 key = currentKey();
         if (!keyed || !blockStmt.s || !keysValid || pos < 0 || pos >= keys.size() || keys[pos] != key) return -1;
+        // A jump (a bookmark, a position far off) reads its one row; a walk
+        // from the row before or after reads the block ahead.
+        const bool walking = lastRead >= 0 && (pos == lastRead + 1 || pos == lastRead - 1);
+        lastRead = pos;
+        if (!inBlock(pos) && !walking) return -1;
         const int r = blockRow(pos);
         if (!blockHas[r]) raise(err::RecordDeleted);  // deleted by another user
         return r;
@@ -532,6 +571,35 @@ void Recordset::setValue(const QString& name, const QVariant& v) {
     setValue(i, v);
 }
 
+QVariantList Recordset::ColumnValues(int index) const {
+    RecordsetData& d = data(d_);
+    d.ensureKeys();
+    if (index < 0 || index >= d.fields.size()) raise(err::NoSuchItem, QString::number(index));
+    const int n = d.count();
+    QVariantList out;
+    if (!d.keyed || d.origin[index].isEmpty()) {
+        out.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const QVariantList row = ValuesAt(i);
+            out << (index < row.size() ? row[index] : QVariant());
+        }
+        return out;
+    }
+    // One pass over the table in its own order, each value put at its row's place.
+    QVector<QVariant> at(n);
+    Connection& cn = d.conn();
+    OwnedStmt s(cn.prepare(QStringLiteral("SELECT rowid, %1 FROM %2").arg(quoteName(d.origin[index]), quoteName(d.table))));
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        const int pos = d.keyIndex.find(d.keys, sqlite3_column_int64(s.s, 0));
+        if (pos >= 0) at[pos] = detail::readColumn(cn, s.s, 1, d.fields[index], d.declared[index]);
+    }
+    if (rc != SQLITE_DONE) cn.fail(rc);
+    out.reserve(n);
+    for (QVariant& v : at) out << std::move(v);
+    return out;
+}
+
 QVariantList Recordset::ValuesAt(int position) const {
     RecordsetData& d = data(d_);
     d.ensureKeys();
@@ -616,7 +684,7 @@ void Recordset::setBookmark(Bookmark b) {
     int i;
     if (d.keyed) {
         d.ensureKeys();
-        i = d.indexOfKey(b);
+        i = d.keyIndex.find(d.keys, b);
     } else {
         i = b >= 0 && b < d.rows.size() ? int(b) : -1;
     }
@@ -634,7 +702,7 @@ Bookmark Recordset::BookmarkAt(int position) const {
 int Recordset::PositionOf(Bookmark b) const {
     RecordsetData& d = data(d_);
     d.ensureKeys();
-    if (d.keyed) return d.indexOfKey(b);
+    if (d.keyed) return d.keyIndex.find(d.keys, b);
     return b >= 0 && b < d.rows.size() ? int(b) : -1;
 }
 
@@ -697,11 +765,11 @@ void Recordset::Update() {
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;  // the new row takes its place in index order
             d.keys.clear();
-            d.keysChanged();
+            d.keyIndex.reset();
             if (d.hasCur) d.pos = -1;
         } else {
             d.keys.push_back(key);  // stays at the end until Requery
-            d.keysChanged();
+            d.keyIndex.appended(key);
         }
     } else if (!cols.isEmpty()) {
         QStringList sets;
@@ -741,8 +809,8 @@ void Recordset::Delete() {
     if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
     d.dropEdit();
     if (d.pos >= 0 && d.pos < d.keys.size()) {
+        d.keyIndex.removed(d.keys[d.pos]);
         d.keys.remove(d.pos);
-        d.keysChanged();
     }
     d.curDeleted = true;
     d.cacheValid = false;
@@ -766,7 +834,7 @@ void Recordset::setIndex(const QString& name) {
         d.keysSql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoteName(d.table), d.orderBy());
         d.keysValid = false;
         d.keys.clear();
-        d.keysChanged();
+        d.keyIndex.reset();
         d.toFirst();
         return;
     }
@@ -872,7 +940,7 @@ void Recordset::Requery() {
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;
             d.keys.clear();
-            d.keysChanged();
+            d.keyIndex.reset();
         } else {
             d.loadKeys();
         }

@@ -172,10 +172,24 @@ KeysetPlan planKeyset(const QString& sql) {
     }
     const QString tableText = text(sql, tab).toString();
     const QString q = alias.isEmpty() ? tableText : alias;
+    // Rows that tie on the whole order keep the order of the table, whichever
+    // way the engine finds them (an index read backwards for a descending order).
+    qsizetype orderEnd = -1;
+    for (int i = after; i + 1 < toks.size(); ++i) {
+        if (toks[i].depth != 0 || !isWord(sql, toks[i], "order") || !isWord(sql, toks[i + 1], "by")) continue;
+        orderEnd = toks.back().end;
+        for (int j = i + 2; j < toks.size(); ++j)
+            if (toks[j].depth == 0 && (isWord(sql, toks[j], "limit") || isWord(sql, toks[j], "offset"))) {
+                orderEnd = toks[j - 1].end;
+                break;
+            }
+        break;
+    }
     const QString list = sql.mid(toks[listStart].start, toks[from].start - toks[listStart].start).trimmed();
     const int fromItemEnd = after < toks.size() ? toks[after].start : toks.back().end;
     const QString fromItem = sql.mid(tab.start, fromItemEnd - tab.start).trimmed();
-    const QString rest = sql.mid(tab.start, toks.back().end - tab.start);
+    QString rest = sql.mid(tab.start, toks.back().end - tab.start);
+    if (orderEnd >= 0) rest.insert(orderEnd - tab.start, QStringLiteral(", %1.rowid").arg(q));
     plan.ok = true;
     plan.table = unquote(tableText);
     plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);

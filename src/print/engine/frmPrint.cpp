@@ -264,13 +264,16 @@ void frmPrint::Command1_Click(int index) {
     passOver([&] {
         if (xChkJBCode->isHidden() || !xChkJBCode->isChecked()) return;
         options.xChkJBCodeTag = QStringLiteral("OK");
-        passOver([&] { TableDefJBCode(); });
+        TableDefJBCodeForPrint();
         passOver([&] {
             gRsJbCode = gDbZip.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
             gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
         });
         options.JBApi.clear();
-        if (psJBCodeFill) psJBCodeFill(options);
+        // The fill lets the message loop run: a second OK must not start a second fill.
+        setEnabled(false);
+        if (psJBCodeFill) passOver([&] { psJBCodeFill(options); });
+        setEnabled(true);
     });
     long rows = -1;
     passOver([&] { rows = gDbWork.Scalar(QStringLiteral("Select count(*) as su from") + gWorkTable).toLongLong(); });

@@ -3,6 +3,7 @@
 // OK prepares the print work table and opens the kind's settings window (or
 // the preview for the plain lists); the dialog stays loaded, hidden, while
 // they read its choices (PrintKindOptions), and unloads when they return.
+#include "postal/JBCodeFill.h"
 #include "print/engine/PrintKindOptions.h"
 
 #include <QDialog>
@@ -81,4 +82,6 @@ private:
 // The delivery-code fill of the print work table (the postal subsystem's),
 // run when the delivery-code box is ticked; until it is set the fill only
 // makes JBApi anew.
-inline std::function<void(PrintKindOptions&)> psJBCodeFill;
+inline std::function<void(PrintKindOptions&)> psJBCodeFill = [](PrintKindOptions& o) {
+    JBCodeFill::psJBCodeFill(o.JBApi);
+};

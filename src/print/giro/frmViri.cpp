@@ -3,9 +3,11 @@
 #include "platform/ui/Ui.h"
 #include "print/engine/GiroLayoutDb.h"
 #include "print/giro/GiroCatalogue.h"
+#include "print/giro/GiroPrintCommand.h"
 #include "shared/Account.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
+#include "shared/MemberState.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
 #include "shared/RecordsetModel.h"
@@ -610,12 +612,37 @@ void frmViri::CmdButton_Click(int index) {
 }
 
 void frmViri::Command1_Click(int index) {
-    if (index == 0) close();
+    using namespace GiroPrintCommand;
+    const auto stopWith = [&](const Stop& stop) {
+        ui::message(stop.message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        QWidget* focus = stop.focus == Focus::txtOcr       ? static_cast<QWidget*>(txtOcr[0])
+                         : stop.focus == Focus::txtPersent ? static_cast<QWidget*>(txtPersent)
+                         : stop.focus == Focus::cboMonth   ? static_cast<QWidget*>(cboMonth)
+                                                           : nullptr;
+        if (focus) focus->setFocus();
+    };
+    const GiroSettings s = settings();
+    if (const auto stop = giroNumberPresent(s)) return stopWith(*stop);
+    try {
+        storeViriNo(gDbMember, txtOcr[0]->text());
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri"), QStringLiteral("Command1_Click"), e);
+    }
+    if (index == 0) {
+        close();
+        return;
+    }
+    if (const auto stop = printChecks(s, data1_ ? data1_->RecordCount() : 0)) return stopWith(*stop);
 }
 
 void frmViri::closeEvent(QCloseEvent* e) {
     Form_Unload();
     e->accept();
+}
+
+void frmViri::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
 }
 
 void frmViri::Form_Unload() {

@@ -107,6 +107,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Escape ends the dialog without a close event; it saves all the same.
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -335,6 +335,48 @@ TEST(Recordset, EveryKindOfValueReadsTheSameThroughBlocksRowsAndSnapshots) {
     }
 }
 
+TEST(Recordset, BookmarksAreFoundThroughAddsDeletesAndRequery) {
+    DaoFile f;
+    QStringList names;
+    for (int i = 0; i < 60; ++i) names << QStringLiteral("이름%1").arg(i, 2, 10, QChar(u'0'));
+    Database db = memberTable(f.path(), names);
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 회원 ORDER BY 성명 DESC"));
+    // What a walk from the first row finds, for every row.
+    const auto expectEveryRowFound = [&](const char* after) {
+        QVector<Bookmark> order;
+        for (int p = 0; p < rs.RecordCount(); ++p) order << rs.BookmarkAt(p);
+        for (int p = 0; p < order.size(); ++p) EXPECT_EQ(rs.PositionOf(order[p]), p) << after;
+    };
+    expectEveryRowFound("open");
+    const Bookmark gone = rs.BookmarkAt(10);
+    for (int p : {10, 0, 40, 20}) {
+        rs.setAbsolutePosition(p);
+        rs.Delete();
+    }
+    EXPECT_EQ(rs.PositionOf(gone), -1);
+    EXPECT_EQ(jetErrorOf([&] { rs.setBookmark(gone); }), err::RecordDeleted);
+    expectEveryRowFound("deletes");
+    rs.AddNew();
+    rs.setValue(0, QStringLiteral("새이름"));
+    rs.Update();
+    EXPECT_EQ(rs.PositionOf(rs.LastModified()), rs.RecordCount() - 1);  // at the end until Requery
+    expectEveryRowFound("add");
+    rs.Requery();
+    expectEveryRowFound("requery");
+    rs.setBookmark(rs.BookmarkAt(33));
+    EXPECT_EQ(rs.AbsolutePosition(), 33);
+}
+
+TEST(Recordset, ColumnValuesGiveOneFieldOfEveryRowInTheSetsOrder) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"다", "가", "나"});
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 나이, 성명 FROM 회원 WHERE 성명 <> '나' ORDER BY 성명"));
+    EXPECT_EQ(rs.ColumnValues(1), (QVariantList{QStringLiteral("가"), QStringLiteral("다")}));
+    EXPECT_EQ(rs.ColumnValues(0), (QVariantList{qlonglong(21), qlonglong(20)}));
+    Recordset joined = db.OpenRecordset(QStringLiteral("SELECT a.성명 || '!' AS x FROM 회원 a ORDER BY a.성명"));
+    EXPECT_EQ(joined.ColumnValues(0).value(2), QVariant(QStringLiteral("다!")));
+}
+
 TEST(Recordset, FindFirstAndNextFollowTheSetsOrderAndKeepTheRowWhenNothingMatches) {
     DaoFile f;
     Database db = memberTable(f.path(), {"김다", "가", "김라", "나", "김가"});

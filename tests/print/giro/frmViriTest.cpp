@@ -1,6 +1,7 @@
 #include "print/giro/frmViri.h"
 
 #include "LayoutCheck.h"
+#include "MemberFixture.h"
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
 #include "shared/Account.h"
@@ -121,6 +122,38 @@ TEST_F(frmViriTest, OcrLineReadsTheLoadedWindow) {
     w->cboMonth->setCurrentIndex(2);
     EXPECT_EQ(pfOCR(QStringLiteral("1005"), QStringLiteral("12000")),
               QStringLiteral("<6029158+          +10052024030+     +120003< <11<"));
+}
+
+TEST_F(frmViriTest, ButtonsCheckTheGiroNumberAndStoreIt) {
+    fixture::openMemberFolder(home.path());
+    {
+        auto w = open(0);
+        w->xOptOcr_[1]->click();
+        w->txtOcr[0]->setText(QString());
+        w->Command1_Click(0);
+        w->Command1_Click(1);
+        ASSERT_EQ(ui.texts().size(), 2);
+        EXPECT_EQ(ui.texts().at(1), QStringLiteral("지로용지의 지로번호를 입력 해주세요"));
+        EXPECT_TRUE(w->isVisible());
+        w->txtOcr[0]->setText(QStringLiteral("602915"));
+        w->Command1_Click(1);
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("지로번호를 정확하게 입력해 주세요"));
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT ViriNo FROM viriAdd")).toString(), QStringLiteral("602915"));
+        w->Command1_Click(0);
+        EXPECT_FALSE(w->isVisible());
+    }
+    gDbMember.Close();
+}
+
+TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {
+    {
+        auto w = open(0);
+        w->txtPersent->setText(QStringLiteral("7"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &esc);
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_EQ(open(0)->txtPersent->text(), QStringLiteral("7"));
 }
 
 TEST_F(frmViriTest, InstalmentBoxShowsOnlyWhenOpenedWithCarryOver) {

@@ -1,0 +1,88 @@
+// The list kinds 0, 1 and 3 over all 100,000 members of a member file
+// selected: every page into one PDF, from the start of the print run to the
+// closed file.
+#include "BenchSupport.h"
+#include "MemberFixture.h"
+#include "PlainPrintWindows.h"
+#include "TestSupport.h"
+#include "platform/printing/PrinterSurface.h"
+#include "print/engine/DocKinds.h"
+#include "print/engine/PrintWindows.h"
+#include "print/engine/frmBomPrn.h"
+#include "print/lists/AddressBooks.h"
+#include "shared/GmSys.h"
+#include "shared/MemberState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Selected : CountHost {
+    dao::Recordset* list = nullptr;
+    QVector<dao::Bookmark> rows;
+    long selectedCount() const override { return rows.size(); }
+    QVector<dao::Bookmark> selection() const override { return rows; }
+    dao::Recordset& listRecordset() override { return *list; }
+};
+
+struct World {
+    TempHome home;
+    PrintKindOptions options;
+    dao::Database db;
+    dao::Recordset list;
+    Selected host;
+    World(int members) {
+        Gm::GetDir();
+        QDir(gAppPath).mkpath(QStringLiteral("옵션"));
+        gPrintWindows.frmPrint = &options;
+        const QString file = makeMemberFile(QStringLiteral("lists.mdb"), [members](dao::Database& d) {
+            for (int i = 1; i <= members; ++i)
+                fixture::addMember(d, i,
+                                   {{"성명", QStringLiteral("홍길동%1").arg(i)},
+                                    {"직책", QStringLiteral("회장")},
+                                    {"전화1", QStringLiteral("02-123-%1").arg(i % 10000, 4, 10, QChar(u'0'))},
+                                    {"전화2", QStringLiteral("010-9876-%1").arg(i % 10000, 4, 10, QChar(u'0'))},
+                                    {"주소11", QStringLiteral("서울특별시 중구 세종대로 %1번길").arg(i % 500)},
+                                    {"주소12", QStringLiteral("한빛빌딩 %1층").arg(i % 30)},
+                                    {"주소21", QStringLiteral("경기도 성남시 분당구 %1").arg(i % 700)},
+                                    {"회사명", i % 3 ? QStringLiteral("주식회사 가나다") : QString()},
+                                    {"그룹", QStringLiteral("동문회")},
+                                    {"이메일", QStringLiteral("m%1@example.org").arg(i)}});
+        });
+        db = dao::Database::Open(file);
+        list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
+        host.list = &list;
+        host.rows.reserve(list.RecordCount());
+        for (int i = 0; i < list.RecordCount(); ++i) host.rows << list.BookmarkAt(i);
+        for (int k = 0; k < 34; ++k) host.captions << QStringLiteral("칸%1").arg(k);
+        gRsWork = &list;
+        registerListRenderers();
+    }
+};
+
+World& world() {
+    static World w(100000);
+    return w;
+}
+
+void BM_ListPdf(benchmark::State& state) {
+    World& w = world();
+    gDocKind = static_cast<short>(state.range(0));
+    const QString pdf = benchFile(QStringLiteral("list%1.pdf").arg(state.range(0)));
+    frmBomPrn preview(&w.host);
+    preview.show();
+    QApplication::processEvents();
+    for (auto _ : state) preview.printRun([pdf](printing::PrinterSurface& p) { p.setPdfFile(pdf); });
+    const double pages = double(preview.page.TotalPages);
+    state.counters["pages"] = pages;
+    state.counters["pages_per_s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
+    state.counters["pdf_MB"] = QFile(pdf).size() / 1e6;
+    preview.close();
+}
+
+BENCHMARK(BM_ListPdf)->Arg(dkAddrCompact)->Arg(dkAddrFull)->Arg(dkPocketPhone)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "dues/GiroDues.h"
+
+namespace GiroDues {
+
+namespace {
+
+QString zeroTest(bool skipZero) {
+    return skipZero ? QStringLiteral(" AND (금액 IS NULL OR 금액 <> 0)") : QString();
+}
+
+Row rowOf(const QVariantList& v) {
+    return {v[0].toInt(), v[1].toInt(), v[2], v[3].toInt(), v[4].toString()};
+}
+
+const QString kColumns = QStringLiteral("SELECT 년도, 월, 금액, 납입여부, 납입날짜 FROM [금액] WHERE 회원번호 = ?");
+
+}  // namespace
+
+std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bool skipZero) {
+    std::optional<Row> found;
+    db.ForEachRow(kColumns + QStringLiteral(" AND 년도 = ? AND 월 = ?") + zeroTest(skipZero) + QStringLiteral(" LIMIT 1"),
+                  {member, year, month}, [&](const QVariantList& v) { found = rowOf(v); });
+    return found;
+}
+
+QVector<Row> arrears(dao::Database& db, qint64 member, int bound, bool skipZero) {
+    QVector<Row> rows;
+    db.ForEachRow(kColumns +
+                      QStringLiteral(" AND 납입여부 = 0 AND 월 < 12 AND 금액 IS NOT NULL AND 년도 * 100 + 월 < ?") +
+                      zeroTest(skipZero) + QStringLiteral(" ORDER BY 년도, 월"),
+                  {member, bound}, [&](const QVariantList& v) { rows << rowOf(v); });
+    return rows;
+}
+
+std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero) {
+    const QVariant sum = db.Scalar(
+        QStringLiteral("SELECT sum(금액) FROM [금액] WHERE 회원번호 = ? AND 납입여부 = 0 AND 년도 * 100 + 월 <= ?") +
+            zeroTest(skipZero),
+        {member, bound});
+    if (sum.isNull()) return std::nullopt;
+    return sum.toDouble();
+}
+
+}  // namespace GiroDues

@@ -1,0 +1,35 @@
+#pragma once
+// The dues rows as the giro slips read them: one month's row, the unpaid
+// rows before a month, and the unpaid sum up to a month. A month is keyed
+// 년도 × 100 + 월 (월 0 = January), so that keys order months across years.
+// With skipZero a row whose amount is 0 counts as absent: a giro print
+// reads the rows so instead of deleting them.
+#include "platform/dao/Dao.h"
+
+#include <QDate>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+
+namespace GiroDues {
+
+struct Row {
+    int year = 0;
+    int month = 0;      // 0..11 (higher values are not months)
+    QVariant amount;    // Null when the row has none
+    int paid = 0;       // 납입여부
+    QString payDate;    // 납입날짜
+};
+
+inline int key(int year, int month) { return year * 100 + month; }
+
+// The member's row of that year and month.
+std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bool skipZero);
+
+// Unpaid rows with 월 < 12 and key below bound, oldest first; Null amounts skipped.
+QVector<Row> arrears(dao::Database& db, qint64 member, int bound, bool skipZero);
+
+// The sum of the unpaid amounts with key up to bound; none when no row counts.
+std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero);
+
+}  // namespace GiroDues

@@ -1,0 +1,56 @@
+#include "members/DuplicateSearch.h"
+
+#include "members/EntryRules.h"
+#include "shared/Gm.h"
+
+#include <QStringList>
+
+namespace DuplicateSearch {
+
+QString walkQuery(int item, const QString& column) {
+    QString q = QStringLiteral("Select * from 회원명부  order by 성명");
+    if (item != 1) q += QStringLiteral(", ") + column;
+    return q;
+}
+
+int fill(dao::Database& db, int item, const QString& column) {
+    dao::Transaction tx(db);
+    db.Execute(QStringLiteral("DELETE FROM 중복테이블"));
+    dao::Recordset rs = db.OpenRecordset(walkQuery(item, column), dao::RecordsetType::Dynaset);
+    const QString insert = EntryRules::duplicateInsert(db, rs.FieldCount());
+    const int n = int(insert.count(u'?'));
+    const int compared = item == 1 ? -1 : rs.FieldIndex(column);
+    const auto rowText = [&] {
+        QVariantList values;
+        for (int k = 0; k < n; ++k) values << rs.Value(k).toString();  // Null as ""
+        return values;
+    };
+    int rows = 0;
+    if (rs.RecordCount() >= 2) {
+        QString before;
+        QVariantList head;
+        bool inRun = false, first = true;
+        for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+            QString key = Gm::Trim(rs.Value(QStringLiteral("성명")).toString());
+            if (compared >= 0) key += QChar(0x1F) + Gm::Trim(rs.Value(compared).toString());
+            if (!first && key == before) {
+                db.Execute(insert, rowText());
+                ++rows;
+                if (!inRun) {
+                    db.Execute(insert, head);
+                    ++rows;
+                    inRun = true;
+                }
+            } else {
+                inRun = false;
+                head = rowText();
+            }
+            before = key;
+            first = false;
+        }
+    }
+    tx.commit();
+    return rows;
+}
+
+}  // namespace DuplicateSearch

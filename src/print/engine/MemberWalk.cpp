@@ -1,0 +1,23 @@
+#include "print/engine/MemberWalk.h"
+
+#include "print/engine/PrintHost.h"
+#include "shared/MemberState.h"
+#include "platform/AppError.h"
+
+MemberWalk::MemberWalk(PrintHost* host) : host_(host) {
+    if (host_) selection_ = host_->selection();
+}
+
+void MemberWalk::moveTo(long index) {
+    if (!host_ || index < 0 || index >= selection_.size())
+        throw AppError(3021, QStringLiteral("No current record."));
+    dao::Recordset& list = host_->listRecordset();
+    list.setBookmark(selection_[index]);
+    if (gRsWork && gRsWork != &list) gRsWork->setAbsolutePosition(list.AbsolutePosition());
+}
+
+QString MemberWalk::text(const QString& column) {
+    if (!gRsWork || gRsWork->FieldIndex(column) < 0) return {};
+    const QVariant v = gRsWork->Value(column);
+    return v.isNull() ? QString() : v.toString();
+}
