@@ -15,7 +15,11 @@ constexpr int kMembers = 10000, kLedgers = 1000, kMonths = 24;
 
 QString folder() {
     static const QString dir = [] {
-        const QString d = benchFile(QStringLiteral("ledgers"));
+        // LEDGER_DIR: a folder of workbooks made beforehand (real .xls files
+        // converted from these); it is written when it does not exist yet.
+        const QString given = qEnvironmentVariable("LEDGER_DIR");
+        if (!given.isEmpty() && QDir(given).exists()) return given;
+        const QString d = given.isEmpty() ? benchFile(QStringLiteral("ledgers")) : given;
         QDir().mkpath(d);
         xl::XlWriter list(d + QStringLiteral("/목록.xls"), xl::XlWriter::Mode::ConstantMemory);
         for (int i = 0; i < kMembers; ++i) {
