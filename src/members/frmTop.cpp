@@ -349,6 +349,7 @@ void frmTop::Form_Load() {
     step([&] { buildMemberFileMenus(); });
     step([&] { buildChangeTools(); });
     step([&] { buildCleanupMenus(); });
+    step([&] { buildLedgerImport(); });
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });

@@ -502,6 +502,9 @@ public:
     void mnuNull_Click();
     void mnuSpace_Click();
     void xCmdBunJae_Click();
+    void buildLedgerImport();
+    void mnuCheongSol_Click();
+    void psWol2(const QString& listPath);
 
     QString typedProvince;     // first word of the address last searched
     bool zipPickArmed = false;  // the next Click of ListZipCode is a pick
