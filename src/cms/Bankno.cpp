@@ -8,7 +8,7 @@ namespace {
 
 class OdbcBankno : public BanknoRegister {
 public:
-    explicit OdbcBankno(const odbc::ConnectionSpec& spec) : c_(spec) {}
+    explicit OdbcBankno(const odbc::ConnectionSpec& settings) : c_(settings) {}
 
     int count(const QString& bankcode, const QString& banknum) override {
         return c_.scalar(QStringLiteral("SELECT COUNT(*) FROM bankno WHERE bankcode = ? AND banknum = ?"),
@@ -33,18 +33,18 @@ private:
 
 }  // namespace
 
-std::unique_ptr<BanknoRegister> banknoOver(const odbc::ConnectionSpec& spec) {
-    return std::make_unique<OdbcBankno>(spec);
+std::unique_ptr<BanknoRegister> banknoOver(const odbc::ConnectionSpec& settings) {
+    return std::make_unique<OdbcBankno>(settings);
 }
 
 std::unique_ptr<BanknoRegister> openBankno() {
     const QString server = installSetting(QStringLiteral("cms/banknoServer"));
     if (server.isEmpty()) throw AppError(5, QStringLiteral("가상계좌 서버가 설정되지 않았습니다 (cms/banknoServer)"));
-    odbc::ConnectionSpec spec;
-    spec.driver = installSetting(QStringLiteral("operatorDb/driver"), QStringLiteral("FreeTDS"));
-    spec.server = server;
-    spec.database = installSetting(QStringLiteral("cms/banknoDatabase"));
-    spec.login = protectedSetting(QStringLiteral("banknoLogin"));
-    spec.password = protectedSetting(QStringLiteral("banknoPassword"));
-    return banknoOver(spec);
+    odbc::ConnectionSpec settings;
+    settings.driver = installSetting(QStringLiteral("operatorDb/driver"), QStringLiteral("FreeTDS"));
+    settings.server = server;
+    settings.database = installSetting(QStringLiteral("cms/banknoDatabase"));
+    settings.login = protectedSetting(QStringLiteral("banknoLogin"));
+    settings.password = protectedSetting(QStringLiteral("banknoPassword"));
+    return banknoOver(settings);
 }

@@ -22,7 +22,7 @@ public:
 
 // The register over an ODBC connection; the same SQL runs on SQL Server and
 // on the SQLite ODBC driver.
-std::unique_ptr<BanknoRegister> banknoOver(const odbc::ConnectionSpec& spec);
+std::unique_ptr<BanknoRegister> banknoOver(const odbc::ConnectionSpec& settings);
 
 // The register of the installation: hoewon.ini cms/banknoServer and
 // cms/banknoDatabase, the login and password as protected settings

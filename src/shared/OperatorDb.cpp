@@ -19,7 +19,7 @@ void loadOperatorDbSettings() {
 namespace OperatorDb {
 namespace {
 
-odbc::ConnectionSpec spec(const QString& server, const QString& name, const QString& login, const QString& password) {
+odbc::ConnectionSpec settings(const QString& server, const QString& name, const QString& login, const QString& password) {
     if (server.trimmed().isEmpty() && name.trimmed().isEmpty())
         throw AppError(odbc::kFailed, QStringLiteral("No database is configured"));
     odbc::ConnectionSpec s;
@@ -34,8 +34,8 @@ odbc::ConnectionSpec spec(const QString& server, const QString& name, const QStr
 
 }  // namespace
 
-odbc::ConnectionSpec accountDb() { return spec(gAcctDbServer, gAcctDbName, gAcctDbLogin, gAcctDbPassword); }
-odbc::ConnectionSpec smsDb() { return spec(gSmsDbServer, gSmsDbName, gSmsDbLogin, gSmsDbPassword); }
+odbc::ConnectionSpec accountDb() { return settings(gAcctDbServer, gAcctDbName, gAcctDbLogin, gAcctDbPassword); }
+odbc::ConnectionSpec smsDb() { return settings(gSmsDbServer, gSmsDbName, gSmsDbLogin, gSmsDbPassword); }
 
 QString passwordFunction() {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));

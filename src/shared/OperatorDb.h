@@ -16,7 +16,7 @@ void loadOperatorDbSettings();
 
 namespace OperatorDb {
 
-// The account database and the SMS database as connection specifications
+// The account database and the SMS database as connection settings
 // (hoewon.ini "operatorDb/driver", default "FreeTDS"; "operatorDb/driverOptions"
 // for further keywords). AppError odbc::kFailed when the database has no server
 // and no database name (an office installation).

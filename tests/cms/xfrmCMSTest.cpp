@@ -545,10 +545,10 @@ struct Register : Screen {
         dao::Database::Create(db).Execute(QStringLiteral(
             "CREATE TABLE bankno (SERVICEID TEXT, bankcode TEXT, banknum TEXT, used TEXT, useID TEXT, set_date TEXT)"));
         show();
-        odbc::ConnectionSpec spec;
-        spec.driver = QStringLiteral("SQLite3");
-        spec.database = QDir::toNativeSeparators(db);
-        w->setBanknoRegister(banknoOver(spec));
+        odbc::ConnectionSpec settings;
+        settings.driver = QStringLiteral("SQLite3");
+        settings.database = QDir::toNativeSeparators(db);
+        w->setBanknoRegister(banknoOver(settings));
     }
     QString workbook(const std::vector<std::array<const char*, 3>>& rows) {
         const QString path = home.file(QStringLiteral("가상계좌.xlsx"));

@@ -57,13 +57,13 @@ QString connectionString(const ConnectionSpec& s) {
            QStringLiteral(";PWD=") + attribute(s.password) + QStringLiteral(";Encryption=require;") + s.extra;
 }
 
-Connection::Connection(const ConnectionSpec& spec) : impl_(std::make_unique<Impl>()) {
+Connection::Connection(const ConnectionSpec& settings) : impl_(std::make_unique<Impl>()) {
     impl_->name = nextName();
-    impl_->secrets = {connectionString(spec), spec.password, spec.login};
+    impl_->secrets = {connectionString(settings), settings.password, settings.login};
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), impl_->name);
     if (!db.isValid()) throw AppError(kFailed, QStringLiteral("The ODBC driver of Qt is not installed"));
-    db.setDatabaseName(connectionString(spec));
-    const QString timeout = QString::number(spec.timeoutSeconds);
+    db.setDatabaseName(connectionString(settings));
+    const QString timeout = QString::number(settings.timeoutSeconds);
     db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") + timeout + QStringLiteral(";SQL_ATTR_CONNECTION_TIMEOUT=") +
                          timeout);
     if (!db.open()) {

@@ -31,7 +31,7 @@ QString attribute(const QString& value);
 
 // DRIVER, SERVER, DATABASE, UID and PWD, each through attribute(), then
 // Encryption=require (the connection is always encrypted), then extra.
-QString connectionString(const ConnectionSpec& spec);
+QString connectionString(const ConnectionSpec& settings);
 
 // The error number of a connection or statement that failed.
 inline constexpr int kFailed = static_cast<int>(0x80004005);
@@ -39,7 +39,7 @@ inline constexpr int kFailed = static_cast<int>(0x80004005);
 class Connection {
 public:
     // Opens the connection; AppError kFailed when it cannot.
-    explicit Connection(const ConnectionSpec& spec);
+    explicit Connection(const ConnectionSpec& settings);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
