@@ -7,6 +7,7 @@
 #include "shared/RecordsetModel.h"
 #include "shared/Twips.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -21,13 +22,15 @@ dao::Recordset& rows() {
 
 frmDouble::frmDouble(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("중복데이타 리스트"));
-    resize(twipsSize(5400, 5400));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("굴림체"), 9.75));
+    setFixedSize(twipsSize(11175, 6795));
     model_ = new RecordsetModel(this);
     DBGrid1 = new QTableView(this);
     DBGrid1->setModel(model_);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTwips(DBGrid1, 60, 60, 5160, 4860);
+    setTwips(DBGrid1, 120, 90, 3555, 6135);
     trap("Double", "Form_Load", [&] { Form_Load(); });
     Gm::CenterForm(*this);
 }

@@ -1,11 +1,13 @@
 #include "members/DuplicateSearch.h"
 
+#include "LayoutCheck.h"
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
 #include "members/FieldRoles.h"
 #include "members/frmDouble.h"
 
 #include <QAction>
+#include <gmock/gmock.h>
 
 #include <QTableView>
 
@@ -74,6 +76,8 @@ TEST_F(DuplicateMenu, TheMenuShowsTheListOrSaysThereIsNone) {
         listed = list.DBGrid1->model()->rowCount();
         EXPECT_EQ(list.windowTitle(), QStringLiteral("중복데이타 리스트"));
         EXPECT_EQ(list.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("전화1"));
+        layout::show(list);
+        EXPECT_THAT(layout::problems(&list), ::testing::IsEmpty());
         return 0;
     });
     top->mnuSameList_Click(1);
