@@ -254,8 +254,14 @@ void xfrmCMS::Form_Resize() {
     if (isMinimized()) return;
     const double w = pxToTwips(width());
     if (w - 100 > 50) xGrdHeader->resize(twipsToPx(w - 300), xGrdHeader->height());
+    const double frameTop = topTwips(Frame1);
     const double excelTop = cmsScreen::listFollowsWindow(*this, xGrdSMS2, xCmdExcel, Frame1);
-    if (excelTop >= 0) moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
+    if (excelTop < 0) return;
+    moveTwips(glblCount, leftTwips(glblCount), excelTop + 90);
+    // The find button and box sit on the bottom frame and go where it goes.
+    const double moved = topTwips(Frame1) - frameTop;
+    for (QWidget* w : {static_cast<QWidget*>(xCmdFind), static_cast<QWidget*>(xTxtFind)})
+        moveTwips(w, leftTwips(w), topTwips(w) + moved);
 }
 
 void xfrmCMS::resizeEvent(QResizeEvent* event) {

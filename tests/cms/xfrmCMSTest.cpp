@@ -98,18 +98,22 @@ TEST(xfrmCMS, OpensWithAnEmptyFileBoxWithoutItsFolder) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST(xfrmCMS, ResizeMovesTheBottomBarWithTheListAndLeavesTheFindBox) {
+TEST(xfrmCMS, ResizeMovesTheBottomBarWithTheListAndTheFindBoxWithIt) {
     Screen s;
     xfrmCMS* w = s.show();
     const QRect find = w->xTxtFind->geometry(), findButton = w->xCmdFind->geometry();
+    const int frameTop = w->Frame1->y();
     w->resize(twipsSize(12000, 8000));
     EXPECT_EQ(w->xGrdSMS2->width(), twipsToPx(12000 - 300));
     EXPECT_EQ(w->xGrdHeader->width(), twipsToPx(12000 - 300));
     EXPECT_NEAR(heightTwips(w->xGrdSMS2), 8000 - 1470 - 330 - 1000, 15);
     EXPECT_NEAR(w->xCmdExcel->y(), w->xGrdSMS2->geometry().bottom() + 1 + twipsToPx(60), 1);
     EXPECT_NEAR(w->Frame1->y(), w->xCmdExcel->y() - twipsToPx(60), 1);
-    EXPECT_EQ(w->xTxtFind->geometry(), find);
-    EXPECT_EQ(w->xCmdFind->geometry(), findButton);
+    // The find box rides on the bottom frame, so it never lies over the list.
+    const int moved = w->Frame1->y() - frameTop;
+    EXPECT_EQ(w->xTxtFind->geometry(), find.translated(0, moved));
+    EXPECT_EQ(w->xCmdFind->geometry(), findButton.translated(0, moved));
+    EXPECT_GT(w->xCmdFind->y(), w->xGrdSMS2->geometry().bottom());
 
     const QRect list = w->xGrdSMS2->geometry(), excel = w->xCmdExcel->geometry();
     w->resize(twipsToPx(150), twipsToPx(1100));
