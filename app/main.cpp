@@ -2,6 +2,8 @@
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
 #include "print/giro/Print15.h"
+#include "print/labels/frmPCard4.h"
+#include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/lists/AddressBooks.h"
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerLabelA4Window();
+    registerContLabelWindow();
+    registerPostcardWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });

@@ -100,6 +100,8 @@ struct CountHost : PrintHost {
     bool companyGroup = true;
     QString fieldCaption(int k) const override { return k >= 0 && k < captions.size() ? captions[k] : QString(); }
     bool companyGroupShown() const override { return companyGroup; }
+    RecordSample record;  // the record screen's entry boxes
+    RecordSample currentRecord() const override { return record; }
 };
 
 // The grid's selection over a real member list; moves of the list are kept.
