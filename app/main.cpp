@@ -3,6 +3,7 @@
 #include "members/MainScreenStart.h"
 #include "print/labels/frmPLabelA4.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
 #include "shell/SignIn.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     registerListRenderers();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
+    registerEnvelopeWindows();
     registerLabelA4Window();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.

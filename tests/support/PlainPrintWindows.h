@@ -95,4 +95,6 @@ struct CountHost : PrintHost {
     bool companyGroup = true;
     QString fieldCaption(int k) const override { return k >= 0 && k < captions.size() ? captions[k] : QString(); }
     bool companyGroupShown() const override { return companyGroup; }
+    RecordSample record;  // the record screen's entry boxes
+    RecordSample currentRecord() const override { return record; }
 };
