@@ -9,6 +9,7 @@
 #include "print/engine/frmPrint.h"
 #include "print/envelopes/EnvelopeSample.h"
 #include "print/envelopes/LinePosFile.h"
+#include "print/envelopes/LineSample.h"
 #include "print/envelopes/MarkOutline.h"
 #include "print/envelopes/frmPost.h"
 #include "shared/ErrLog.h"
@@ -429,7 +430,7 @@ void EnvelopeSettings::JulPos() {
         PicJul[2]->setVisible(gAddrLines != 0);
         PicJul[3]->setVisible(gAddrLines != 0 && gAddrLines != 1);
         const RecordSample record = host_ ? host_->currentRecord() : RecordSample{};
-        for (int k = 0; k < 6; ++k) PicJul[k]->setText(EnvelopeSample::line(k, record));
+        for (int k = 0; k < 6; ++k) PicJul[k]->setText(lineSample(k, record));
         const QString pos = optionFile(d_.posFile);
         if (!SettingsFile::exists(pos)) LinePosFile::write(pos, boxPositions(0, 6));
         const QVector<short> v = LinePosFile::read(SettingsFile::resolve(pos));
