@@ -1,6 +1,7 @@
 // The entry routine: the sign-in window is the program's first window; the
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
+#include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabelA4.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/lists/AddressBooks.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerLabelA4Window();
+    registerDiaryWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });
