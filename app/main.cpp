@@ -4,6 +4,7 @@
 #include "print/giro/Print15.h"
 #include "print/labels/frmPCard4.h"
 #include "print/labels/frmPLabel80.h"
+#include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabelA4.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/envelopes/EnvelopeSettings.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();
+    registerDiaryWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });
