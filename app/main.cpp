@@ -2,8 +2,10 @@
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
 #include "print/labels/frmPCard4.h"
+#include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
+#include "print/labels/frmTak.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();
+    registerFreeFormWindow();
+    registerDiaryWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });

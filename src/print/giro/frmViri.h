@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
-class RecordsetModel;
+class LayoutRowGrid;
 
 // What the window reads of the main screen.
 class ViriScreen {
@@ -51,7 +51,7 @@ public:
     GiroOcrLine::Context ocrContext() const;
 
     // The editor's rows; null before the layout database opened.
-    dao::Recordset* Data1() { return data1_.get(); }
+    dao::Recordset* Data1();
 
     QComboBox* cboMonth = nullptr;
     std::array<QLineEdit*, 1> txtOcr{};
@@ -121,17 +121,14 @@ private:
     void apply(const GiroSettings& s);
     QString rowContent() const;
     // Adds a row or writes the current one from the boxes.
-    void writeRow(bool add);
-    void showRow();
+    std::array<QString, 4> rowValues() const;
+    void showRow(dao::Recordset& rs);
 
     const ViriScreen& screen_;
     int style_;
     PrintHost* host_;
     dao::Database db_;
-    std::unique_ptr<dao::Recordset> data1_;
-    RecordsetModel* model_ = nullptr;
-    bool ready_ = false;     // the set-up has run
-    bool updating_ = false;  // rows are being written
+    LayoutRowGrid* rows_ = nullptr;  // Data1 under DBGrid1
     bool setUp_ = false;
     bool unloaded_ = false;
 };
