@@ -8,6 +8,7 @@
 #include "print/labels/frmPLabelA4.h"
 #include "print/labels/frmTak.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
 #include "shell/SignIn.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     registerGiroRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
+    registerEnvelopeWindows();
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();

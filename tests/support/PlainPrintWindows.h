@@ -118,4 +118,6 @@ struct SelectionHost : CountHost {
         moved = position;
         if (list) list->setAbsolutePosition(position);
     }
+    bool listsShown = true;  // the grid and the content frame
+    void showListViews(bool shown) override { listsShown = shown; }
 };
