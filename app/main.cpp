@@ -3,9 +3,10 @@
 #include "members/MainScreenStart.h"
 #include "print/giro/Print15.h"
 #include "print/labels/frmPCard4.h"
-#include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPDiary.h"
+#include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
+#include "print/labels/frmTak.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();
+    registerFreeFormWindow();
     registerDiaryWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.

@@ -13,31 +13,15 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 
-#include <map>
 
 namespace {
-
-dao::Database& memberFile(int members) {
-    static std::map<int, dao::Database> files;
-    auto it = files.find(members);
-    if (it == files.end()) {
-        const QString name = QStringLiteral("continuous%1.mdb").arg(members);
-        it = files.emplace(members, dao::Database::Open(makeMemberFile(
-                                         name, [members](dao::Database& d) { addPeerMembers(d, members); })))
-                 .first;
-    }
-    return it->second;
-}
 
 template <class Window>
 void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     const int members = static_cast<int>(state.range(0));
-    dao::Database& db = memberFile(members);
+    dao::Database& db = benchMemberFile(members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lbl80.opt"))).path());
-    SelectedHost host;
-    host.list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-    for (int i = 0; i < members; ++i) host.marks << host.list.BookmarkAt(i);
-    host.count = members;
+    SelectedHost host(db, members);
     dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
     gRsWork = &work;
     registerPrint11();
