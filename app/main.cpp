@@ -1,6 +1,7 @@
 // The entry routine: the sign-in window is the program's first window; the
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
+#include "print/giro/Print15.h"
 #include "print/labels/frmPLabelA4.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/lists/AddressBooks.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(gAppTitle);
 
     registerListRenderers();
+    registerGiroRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerLabelA4Window();

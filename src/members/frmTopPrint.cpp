@@ -32,6 +32,10 @@ public:
 
     long selectedCount() const override { return top_.DBGrid1->SelBookmarks.size(); }
     QVector<dao::Bookmark> selection() const override { return top_.DBGrid1->SelBookmarks; }
+    void setSelection(const QVector<dao::Bookmark>& rows) override {
+        top_.DBGrid1->SelBookmarks = rows;
+        top_.showGridSelection();
+    }
     dao::Recordset& listRecordset() override { return top_.Data1->Recordset; }
     int listPosition() const override { return top_.Data1->AbsolutePosition(); }
     void moveList(int position) override { top_.Data1->setAbsolutePosition(position); }

@@ -14,6 +14,8 @@ public:
     virtual long selectedCount() const = 0;
     // The grid's selected rows in selection order, and the list they mark.
     virtual QVector<dao::Bookmark> selection() const = 0;
+    // Replaces the grid's selection (a print narrowing it to its targets).
+    virtual void setSelection(const QVector<dao::Bookmark>& rows) = 0;
     virtual dao::Recordset& listRecordset() = 0;  // Data1's recordset
     // The list's absolute position, and a move there (the record shows).
     virtual int listPosition() const = 0;
