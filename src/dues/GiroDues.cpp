@@ -67,12 +67,16 @@ QVector<Row> paidInYear(dao::Database& db, qint64 member, int year, int month, b
     return rows;
 }
 
-std::optional<double> paidTotal(dao::Database& db, int year, int month, bool upTo) {
-    const QVariant sum = db.Scalar(QStringLiteral("SELECT sum(금액) FROM [금액] WHERE 납입여부 = 1 AND 년도 = ? AND 월 %1 ?")
-                                       .arg(upTo ? QLatin1String("<=") : QLatin1String("=")),
-                                   {year, month});
-    if (sum.isNull()) return std::nullopt;
-    return sum.toDouble();
+PaidTotals paidTotals(dao::Database& db, int year, int month) {
+    // Both in one pass; over every member a scan reads less than the paid-state index would.
+    PaidTotals t;
+    db.ForEachRow(QStringLiteral("SELECT sum(CASE WHEN 월 = ? THEN 금액 END), sum(금액) FROM [금액] NOT INDEXED "
+                                 "WHERE 납입여부 = 1 AND 년도 = ? AND 월 <= ?"),
+                  {month, year, month}, [&](const QVariantList& v) {
+                      if (!v[0].isNull()) t.month = v[0].toDouble();
+                      if (!v[1].isNull()) t.upTo = v[1].toDouble();
+                  });
+    return t;
 }
 
 std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero) {

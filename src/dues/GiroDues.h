@@ -42,9 +42,12 @@ QVector<Row> unpaidMonths(dao::Database& db, qint64 member, int bound, bool incl
 // The member's paid rows of a year up to a month, latest first.
 QVector<Row> paidInYear(dao::Database& db, qint64 member, int year, int month, bool skipZero);
 
-// The paid amounts of every member in a year's month, or up to it with
-// upTo; none when no row counts.
-std::optional<double> paidTotal(dao::Database& db, int year, int month, bool upTo);
+// The paid amounts of every member in a year's month, and from January up
+// to it; none where no row counts.
+struct PaidTotals {
+    std::optional<double> month, upTo;
+};
+PaidTotals paidTotals(dao::Database& db, int year, int month);
 
 // The sum of the unpaid amounts with key up to bound; none when no row counts.
 std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero);

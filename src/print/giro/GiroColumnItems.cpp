@@ -41,13 +41,17 @@ QString numberText(const QVariant& value) {
     return text::alignRight(plainNumber(text::Val(Gm::SuPoint(value.toString()))), GiroAmountDrawing::kBoxes);
 }
 
+QString addressOf(const GiroMember& m, int n, bool company, bool home) {
+    const bool first = n <= 5;
+    if (company && !m.text(3).isEmpty()) return m.text(first ? n : n - 3);
+    if (home && !m.text(6).isEmpty()) return m.text(first ? n + 3 : n);
+    return {};
+}
+
 QString chosenAddress(const GiroMember& m, int n) {
     const QVariant place = m.named(QStringLiteral("배달장소"));
     if (place.isNull()) return {};
-    const bool first = n <= 5;
-    if (place.toString() != QStringLiteral("1") && !m.text(3).isEmpty()) return m.text(first ? n : n - 3);
-    if (place.toString() == QStringLiteral("1") && !m.text(6).isEmpty()) return m.text(first ? n + 3 : n);
-    return {};
+    return addressOf(m, n, place.toString() != QStringLiteral("1"), place.toString() == QStringLiteral("1"));
 }
 
 QString companyLine(const GiroMember& m) {

@@ -75,6 +75,8 @@ GiroSlipEnv envOf(GiroRow& r) {
     env.amountGap = text::Val(s.txtAmtGap);
     env.codeGap = text::Val(s.txtCodeGap);
     env.variant = GiroSlipAmount::isVariantAccount(gUserId);
+    // Amount-0 rows stand for deleted ones on the kinds whose print used to delete them.
+    env.skipZero = s.kind != GiroKind::Fixed;
     env.running = r.running;
     env.itemCount = itemCount();
     env.monthText = QStringLiteral("%1 월분").arg(s.cboMonth + 1);

@@ -35,11 +35,11 @@ bool takes(const QString& c) {
     return kItems.contains(c);
 }
 
-QString paymentNumber(const QString& codeWithMonth) {
+QString paymentNumber(const QString& codeWithMonth, bool thirdDash) {
     QString s;
     const QString cut = codeWithMonth.left(14);
     for (int i = 0; i < cut.size(); ++i) {
-        if (i == 4 || i == 8) s += u'-';
+        if (i == 4 || i == 8 || (thirdDash && i == 12)) s += u'-';
         s += cut[i];
     }
     return s;

@@ -13,8 +13,8 @@ namespace GiroNumberItems {
 bool takes(const QString& content);
 
 // The code with year and month ("고객코드(년월포함)"), cut to 14 and dashed
-// before the 5th and 9th.
-QString paymentNumber(const QString& codeWithMonth);
+// before the 5th and 9th, and with thirdDash before the 13th.
+QString paymentNumber(const QString& codeWithMonth, bool thirdDash = false);
 // Right-aligned in 7 places.
 QString giroNumberText(const QString& giroNumber);
 // "1".."4"; no month chosen (-1) counts as the first quarter.

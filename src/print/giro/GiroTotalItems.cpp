@@ -24,11 +24,11 @@ const QStringList& placeholders() {
 }
 
 std::optional<double> totalOf(GiroSlipEnv& env, bool yearToDate) {
-    if (!env.totals) return total(env.memberDb, env.workYear, env.month, yearToDate);
+    GiroPageTotals fresh;
+    GiroPageTotals& t = env.totals ? *env.totals : fresh;
     // The dues cannot change under the preview: one query a page draw.
-    auto& kept = yearToDate ? env.totals->yearToDate : env.totals->previousMonth;
-    if (!kept) kept = total(env.memberDb, env.workYear, env.month, yearToDate);
-    return *kept;
+    if (!t.previousMonth) t = totals(env.memberDb, env.workYear, env.month);
+    return *(yearToDate ? t.yearToDate : t.previousMonth);
 }
 
 void paymentList(const GiroItemRow& row, GiroSlipEnv& env) {
@@ -61,9 +61,10 @@ QString numberText(double amount, int width) {
     return text::alignRight(text::Format(amount, QStringLiteral("###,###,##0")), width);
 }
 
-std::optional<double> total(dao::Database& db, int year, int month, bool yearToDate) {
-    if (month < 1) return 0;
-    return GiroDues::paidTotal(db, year, month - 1, yearToDate);
+GiroPageTotals totals(dao::Database& db, int year, int month) {
+    if (month < 1) return {std::optional<double>(0), std::optional<double>(0)};
+    const GiroDues::PaidTotals t = GiroDues::paidTotals(db, year, month - 1);
+    return {t.month, t.upTo};
 }
 
 std::optional<float> markX(const QString& item, const QString& v, float x) {

@@ -13,9 +13,9 @@ bool takes(const QString& content);
 
 // "###,###,##0" right-aligned in width.
 QString numberText(double amount, int width);
-// The previous month's paid dues of all members, or those from January up
+// The previous month's paid dues of all members, and those from January up
 // to it; January gives 0, no paid row none.
-std::optional<double> total(dao::Database& db, int year, int month, bool yearToDate);
+GiroPageTotals totals(dao::Database& db, int year, int month);
 // The x of the mark for the column's value, none when it marks nothing.
 std::optional<float> markX(const QString& item, const QString& value, float x);
 // The box of "[항목1]".."[기타2]", -1 for any other text.
