@@ -19,11 +19,10 @@ namespace {
 template <class Window>
 void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     const int members = static_cast<int>(state.range(0));
-    dao::Database& db = benchMemberFile(members);
+    dao::Database& db = printMemberFile(QStringLiteral("continuous"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lbl80.opt"))).path());
-    SelectedHost host(db, members);
-    dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-    gRsWork = &work;
+    SelectedRun run(db, members);
+    SelectedHost& host = run.host;
     registerPrint11();
     registerPrint14();
     PrintKindOptions options;
@@ -49,7 +48,6 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     state.counters["pages"] = pages;
     state.counters["items/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = peakMemoryMB();
-    gRsWork = nullptr;
     gPrintWindows.frmPrint = nullptr;
 }
 
