@@ -62,3 +62,18 @@ inline bool printAllPages(PageModel& page, const QString& file, const printing::
     }
     return paper.end();
 }
+
+// Every page of the kind's print for the selection of host, on paper of that
+// width and the preview's page height, into file; the page count, or −1
+// when the file was not written.
+inline long printSelection(PrintHost& host, const QString& file, double widthMm) {
+    PageModel page;
+    page.host = &host;
+    page.cboFontName = QStringLiteral("굴림체");
+    page.cboFontSize = {"10", "10", "11", "12", "10"};
+    page.SizeChange();
+    page.psPaginate();
+    const printing::PageSetup setup{false, printing::Orientation::Portrait, int(widthMm * 56.7),
+                                    int(page.PicWorkerHeight * 56.7)};
+    return printAllPages(page, file, setup) ? page.TotalPages : -1;
+}
