@@ -103,6 +103,8 @@ public:
     void Data1_Reposition();
     void xOptOcr_Click(int index);
     void Command1_Click(int index);
+    // Fills the carry-over work table for the print; false when it could not (the trap said why).
+    bool buildCarryOver(const GiroSettings& s);
     void Form_Unload();
 
     // The modal preview of the narrowed selection; tests put their own here.
