@@ -2,6 +2,7 @@
 
 #include "platform/ui/Ui.h"
 #include "print/engine/GiroLayoutDb.h"
+#include "print/giro/GiroCarryBuilder.h"
 #include "print/giro/GiroCatalogue.h"
 #include "print/giro/GiroPrintCommand.h"
 #include "print/engine/PrintHost.h"
@@ -13,6 +14,9 @@
 #include "shared/ErrLog.h"
 #include "shared/FileDialogs.h"
 #include "shared/Gm.h"
+#include "shared/GiroCarryOver.h"
+#include "shared/ScratchDb.h"
+#include "platform/text/Val.h"
 #include "shared/MemberState.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
@@ -742,7 +746,42 @@ void frmViri::Command1_Click(int index) {
         close();
         return;
     }
+    if (s.xChkOld && !buildCarryOver(s)) return;
     if (showPreview) showPreview(host_, this);
+}
+
+bool frmViri::buildCarryOver(const GiroSettings& s) {
+    // A work table that cannot be filled stops the print: the preview would show an earlier print's slips.
+    return trap("Viri", "Command1_Click", [&] {
+        const int rows = int(s.layout.size());
+        Gm::CreateScratchDb(QFileInfo(giroCarryOverDbPath()).fileName(), rows + 1);
+        dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
+        GiroCarryBuilder::addRecordColumn(work);
+        GiroCarryBuilder::TableWriter writer(work, rows);
+        GiroCarryValues::Settings c;
+        c.workYear = screen_.workYear().toInt();
+        c.month = s.cboMonth;
+        c.rate = text::Val(s.txtPersent);
+        c.surchargeRate = text::Val(s.xTxtOver);
+        c.comma = s.chkComma;
+        c.fixedKind = s.kind == GiroKind::Fixed;
+        c.startNumber = text::Val(s.xTxtCha);
+        c.itemCount = cboItem->count();
+        c.organisation = gUserInfo[0];
+        c.userId = gUserId;
+        QStringList contents;
+        for (const GiroLayoutRow& r : s.layout) contents << r.content;
+        const QVector<dao::Bookmark> selected = host_ ? host_->selection() : QVector<dao::Bookmark>();
+        GiroCarryBuilder::BuildMultiMonthGiroRecords(
+            gDbMember, int(selected.size()),
+            [&](int k) -> std::optional<GiroMember> {
+                dao::Recordset& list = host_->listRecordset();
+                list.setBookmark(selected[k]);
+                return GiroMember::current(list);
+            },
+            contents, c, [&](const GiroCarryBuilder::Row& row) { writer(row); });
+        writer.commit();
+    });
 }
 
 void frmViri::closeEvent(QCloseEvent* e) {

@@ -107,6 +107,8 @@ public:
     void Data1_Reposition();
     void xOptOcr_Click(int index);
     void Command1_Click(int index);
+    // Fills the carry-over work table for the print; false when it could not (the trap said why).
+    bool buildCarryOver(const GiroSettings& s);
     void Form_Unload();
     // "전자납부 파일생성": the first click shows its frame, later ones make the file.
     void xCmdCd_Click();
