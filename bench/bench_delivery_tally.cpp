@@ -142,6 +142,7 @@ struct Grid : PrintHost {
     QVector<dao::Bookmark> rows;
     long selectedCount() const override { return rows.size(); }
     QVector<dao::Bookmark> selection() const override { return rows; }
+    void setSelection(const QVector<dao::Bookmark>& r) override { rows = r; }
     dao::Recordset& listRecordset() override { return list; }
     int listPosition() const override { return list.AbsolutePosition(); }
     void moveList(int position) override { list.setAbsolutePosition(position); }

@@ -14,6 +14,16 @@ Row rowOf(const QVariantList& v) {
 
 const QString kColumns = QStringLiteral("SELECT 년도, 월, 금액, 납입여부, 납입날짜 FROM [금액] WHERE 회원번호 = ?");
 
+QVector<Row> unpaidRows(dao::Database& db, qint64 member, int bound, bool skipZero, const char* compare) {
+    QVector<Row> rows;
+    db.ForEachRow(kColumns +
+                      QStringLiteral(" AND 납입여부 = 0 AND 월 < 12 AND 금액 IS NOT NULL AND 년도 * 100 + 월 %1 ?")
+                          .arg(QLatin1String(compare)) +
+                      zeroTest(skipZero) + QStringLiteral(" ORDER BY 년도, 월"),
+                  {member, bound}, [&](const QVariantList& v) { rows << rowOf(v); });
+    return rows;
+}
+
 }  // namespace
 
 std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bool skipZero) {
@@ -24,12 +34,11 @@ std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bo
 }
 
 QVector<Row> arrears(dao::Database& db, qint64 member, int bound, bool skipZero) {
-    QVector<Row> rows;
-    db.ForEachRow(kColumns +
-                      QStringLiteral(" AND 납입여부 = 0 AND 월 < 12 AND 금액 IS NOT NULL AND 년도 * 100 + 월 < ?") +
-                      zeroTest(skipZero) + QStringLiteral(" ORDER BY 년도, 월"),
-                  {member, bound}, [&](const QVariantList& v) { rows << rowOf(v); });
-    return rows;
+    return unpaidRows(db, member, bound, skipZero, "<");
+}
+
+QVector<Row> unpaidThrough(dao::Database& db, qint64 member, int bound, bool skipZero) {
+    return unpaidRows(db, member, bound, skipZero, "<=");
 }
 
 std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero) {

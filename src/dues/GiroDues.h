@@ -29,6 +29,9 @@ std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bo
 // Unpaid rows with 월 < 12 and key below bound, oldest first; Null amounts skipped.
 QVector<Row> arrears(dao::Database& db, qint64 member, int bound, bool skipZero);
 
+// The same rows with key up to and including bound.
+QVector<Row> unpaidThrough(dao::Database& db, qint64 member, int bound, bool skipZero);
+
 // The sum of the unpaid amounts with key up to bound; none when no row counts.
 std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero);
 

@@ -17,7 +17,9 @@ void MemberWalk::moveTo(long index) {
 }
 
 QString MemberWalk::text(const QString& column) {
-    if (!gRsWork || gRsWork->FieldIndex(column) < 0) return {};
-    const QVariant v = gRsWork->Value(column);
+    if (!gRsWork) return {};
+    const int i = gRsWork->FieldIndex(column);
+    if (i < 0) return {};
+    const QVariant v = gRsWork->Value(i);
     return v.isNull() ? QString() : v.toString();
 }

@@ -4,7 +4,10 @@
 #include "print/engine/GiroLayoutDb.h"
 #include "print/giro/GiroCatalogue.h"
 #include "print/giro/GiroPrintCommand.h"
+#include "print/engine/PrintHost.h"
+#include "print/engine/frmBomPrn.h"
 #include "shared/Account.h"
+#include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/MemberState.h"
@@ -61,6 +64,10 @@ frmViri::frmViri(const ViriScreen& screen, int style, PrintHost* host, QWidget* 
     buildEditor();
     setFixedSize(twipsSize(12150, 8250));
     gPrintWindows.frmViri = this;
+    showPreview = [](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.exec();
+    };
     Form_Load();
 }
 
@@ -633,6 +640,42 @@ void frmViri::Command1_Click(int index) {
         return;
     }
     if (const auto stop = printChecks(s, data1_ ? data1_->RecordCount() : 0)) return stopWith(*stop);
+
+    gBusy = true;
+    Target t;
+    t.kind = s.kind;
+    t.workYear = screen_.workYear().toInt();
+    t.month = s.cboMonth;
+    passOver([&] {
+        const QString account = AccountLists::renumberingAccount();
+        t.noDuesCheck = !account.isEmpty() && gUserId == account;
+    });
+    if (s.kind != GiroKind::Fixed) {
+        // The scan leaves the editor on the arrears item it found.
+        const int at = arrearsItemRow(s.layout);
+        t.arrearsItem = at >= 0;
+        if (data1_ && s.layout.size() > 0)
+            passOver([&] { data1_->setAbsolutePosition(at >= 0 ? at : int(s.layout.size()) - 1); });
+    }
+    QVector<dao::Bookmark> kept;
+    if (host_) {
+        passOver([&] {
+            kept = targetFilter(host_->listRecordset(), host_->selection(), gDbMember, t);
+            host_->setSelection(kept);
+        });
+    }
+    gBusy = false;
+    if (kept.isEmpty()) {
+        passOver([&] {
+            if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
+        });
+        ui::message(QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
+                                   "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"),
+                    ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        close();
+        return;
+    }
+    if (showPreview) showPreview(host_, this);
 }
 
 void frmViri::closeEvent(QCloseEvent* e) {

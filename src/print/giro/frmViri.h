@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class PrintHost;
@@ -103,6 +104,9 @@ public:
     void xOptOcr_Click(int index);
     void Command1_Click(int index);
     void Form_Unload();
+
+    // The modal preview of the narrowed selection; tests put their own here.
+    std::function<void(PrintHost*, QWidget*)> showPreview;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,12 +1,20 @@
 #include "print/giro/frmViri.h"
 
+#include "platform/printing/RecordingSurface.h"
+#include "print/engine/DocKinds.h"
+#include "print/engine/Renderers.h"
+#include "print/engine/frmBomPrn.h"
+#include "print/giro/Print15.h"
+
 #include "LayoutCheck.h"
 #include "MemberFixture.h"
+#include "PlainPrintWindows.h"
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
 #include "shared/Account.h"
 #include "shared/AppTitle.h"
 #include "shared/GmSys.h"
+#include "shared/MemberState.h"
 #include "shared/UserInfo.h"
 
 #include <QApplication>
@@ -143,6 +151,112 @@ TEST_F(frmViriTest, ButtonsCheckTheGiroNumberAndStoreIt) {
         EXPECT_FALSE(w->isVisible());
     }
     gDbMember.Close();
+}
+
+class ViriPrintTest : public frmViriTest {
+protected:
+    ViriPrintTest() {
+        fixture::openMemberFolder(home.path());
+        Gm::GetDir();  // the program folder with its closing separator, for the settings files
+        for (int m = 1; m <= 3; ++m) fixture::addMember(gDbMember, m);
+        fixture::addDues(gDbMember, 1, 2024, 2, 10000, 0);
+        fixture::addDues(gDbMember, 2, 2024, 2, 10000, 1);
+        fixture::addDues(gDbMember, 3, 2024, 1, 10000, 0);
+        list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+        for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+        host.list = &list;
+        host.tag = QStringLiteral("2");
+        gRsWork = &list;
+    }
+    ~ViriPrintTest() override {
+        gRsWork = nullptr;
+        list = dao::Recordset();
+        gDbMember.Close();
+    }
+    std::unique_ptr<frmViri> ready() {
+        auto w = std::make_unique<frmViri>(screen, 0, &host);
+        layout::show(*w);
+        w->xOptOcr_[1]->click();
+        w->txtOcr[0]->setText(QStringLiteral("6029158"));
+        w->cboMonth->setCurrentIndex(2);
+        w->txtPersent->setText(QStringLiteral("5"));
+        w->showPreview = [this](PrintHost* h, QWidget*) {
+            previewed = h->selectedCount();
+            busyInPreview = gBusy;
+        };
+        return w;
+    }
+    QVector<qint64> selectedMembers() {
+        QVector<qint64> out;
+        for (const dao::Bookmark& b : host.selected) {
+            list.setBookmark(b);
+            out << list.Value(QStringLiteral("codeman")).toLongLong();
+        }
+        return out;
+    }
+    dao::Recordset list;
+    SelectionHost host;
+    long previewed = -1;
+    bool busyInPreview = true;
+};
+
+TEST_F(ViriPrintTest, PrintNarrowsTheSelectionAndShowsThePreview) {
+    auto w = ready();
+    w->Command1_Click(1);
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(previewed, 1);
+    EXPECT_FALSE(busyInPreview);
+    EXPECT_EQ(selectedMembers(), (QVector<qint64>{1}));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 2), 1);
+
+    // With an arrears item the member unpaid in February stays too; the
+    // editor is left on that item.
+    host.selected.clear();
+    for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+    w->txtTop->setText(QStringLiteral("5"));
+    w->txtLeft->setText(QStringLiteral("5"));
+    w->cboItem->setCurrentIndex(w->cboItem->findText(QStringLiteral("미수금액")));
+    w->cboItem_Click();
+    w->CmdButton_Click(0);
+    w->Command1_Click(1);
+    EXPECT_EQ(selectedMembers(), (QVector<qint64>{1, 3}));
+    EXPECT_EQ(w->settings().layout.at(w->Data1()->AbsolutePosition()).content, QStringLiteral("미수금액"));
+}
+
+TEST_F(ViriPrintTest, NoTargetSaysSoClosesAndPutsTheListBack) {
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1"));
+    auto w = ready();
+    w->Command1_Click(1);
+    ASSERT_EQ(ui.texts().size(), 1) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(ui.texts().at(0), QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
+                                               "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"));
+    EXPECT_EQ(previewed, -1);
+    EXPECT_TRUE(host.selected.isEmpty());
+    EXPECT_EQ(host.moved, 2);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(gBusy);
+}
+
+TEST_F(ViriPrintTest, PreviewDrawsTheSlipsOfTheNarrowedSelection) {
+    registerGiroRenderer();
+    gDocKind = dkGiro;
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '1005' WHERE codeman = 1"));
+    auto w = ready();
+    printing::RecordingSurface rec;
+    w->showPreview = [&](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.draw.PicWorker = &rec;
+        preview.page.psPaginate();
+        preview.drawPage();
+    };
+    w->Command1_Click(1);
+    QString line;
+    for (const auto& c : rec.only(printing::RecordedCall::Text))
+        if (c.state.fontName == QLatin1String("OCR-B-1")) line += c.text;
+    EXPECT_EQ(line, QStringLiteral("<6029158+          +10052024030+     +100007< <11<"));
+    Renderers::remove(QStringLiteral("Print15"));
+    gDocKind = 0;
 }
 
 TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {

@@ -1,0 +1,34 @@
+#pragma once
+// What an item of the slip's layout receives for one row: the row itself,
+// with its position already worked out, and the slip it belongs to.
+#include "platform/dao/Dao.h"
+
+#include <QString>
+#include <QVariant>
+
+class DrawPrimitives;
+
+struct GiroItemRow {
+    QString content;  // 내용, compared untrimmed
+    QVariant size;    // 크기 as stored: Null, a number or any text
+    float x = 0;      // mm
+    float y = 0;
+};
+
+struct GiroSlipEnv {
+    DrawPrimitives& draw;
+    dao::Database& memberDb;
+    qint64 codeman = 0;
+    int workYear = 0;
+    int month = 0;           // print month, 0 = January
+    double rate = 0;         // late fee in percent
+    bool comma = false;      // amounts with thousands separators
+    double amountGap = 0;    // mm between amount boxes
+    bool variant = false;    // the accounts with fixed fees and tens
+    bool skipZero = true;    // dues rows of amount 0 count as absent
+    qint32 running = 0;      // the slip's running amount
+};
+
+// One test of the item chain: draws the row and returns true when the row
+// is its item, else leaves everything as it was.
+using GiroItemHandler = bool (*)(const GiroItemRow& row, GiroSlipEnv& env);
