@@ -4,6 +4,9 @@
 #include "print/engine/GiroLayoutDb.h"
 #include "print/giro/GiroCatalogue.h"
 #include "print/giro/GiroPrintCommand.h"
+#include "print/giro/TaxInvoice.h"
+#include "cms/CmsMonth.h"
+#include "platform/sys/Sys.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "shared/Account.h"
@@ -35,6 +38,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 
 namespace {
 
@@ -62,6 +66,7 @@ frmViri::frmViri(const ViriScreen& screen, int style, PrintHost* host, QWidget* 
     setWindowTitle(QStringLiteral("지로인쇄"));
     buildControls();
     buildEditor();
+    buildTaxControls();
     setFixedSize(twipsSize(12150, 8250));
     gPrintWindows.frmViri = this;
     showPreview = [](PrintHost* h, QWidget* parent) {
@@ -186,8 +191,6 @@ void frmViri::buildControls() {
     xTxtCompany->setText(QStringLiteral("1234567890123456"));
     label(FrameHidden, QStringLiteral("발행일"), 0, 400, 600);
     xDtBalH = new QDateEdit(FrameHidden);
-    label(FrameHidden, QStringLiteral("작성일자"), 0, 800, 600);
-    xDtTax = new QDateEdit(FrameHidden);
     cboItemOcr = new QComboBox(FrameHidden);
     cboFontOcr = new QComboBox(FrameHidden);
 
@@ -214,6 +217,75 @@ void frmViri::buildControls() {
     }
     setTwips(Command1[1], 10320, 7410, 780, 660);
     setTwips(Command1[0], 11190, 7410, 780, 660);
+}
+
+void frmViri::buildTaxControls() {
+    xCmdTax = new QPushButton(QStringLiteral("세금계산서 자료생성"), this);
+    xCmdTax->setObjectName(QStringLiteral("xCmdTax"));
+    setTwips(xCmdTax, 120, 7650, 1860, 420);
+    connect(xCmdTax, &QPushButton::clicked, this, [this] { xCmdTax_Click(); });
+
+    xFrameTax = new QGroupBox(this);
+    xFrameTax->setObjectName(QStringLiteral("xFrameTax"));
+    setTwips(xFrameTax, 2040, 7590, 4620, 540);
+    label(xFrameTax, QStringLiteral("작성일자"), 60, 150, 700);
+    xDtTax = new QDateEdit(xFrameTax);
+    xDtTax->setObjectName(QStringLiteral("xDtTax"));
+    xDtTax->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setTwips(xDtTax, 780, 105, 1380, 330);
+    xCmdTaxBal = new QPushButton(xFrameTax);
+    xCmdTaxBal->setObjectName(QStringLiteral("xCmdTaxBal"));
+    setTwips(xCmdTaxBal, 2220, 75, 2340, 390);
+    connect(xCmdTaxBal, &QPushButton::clicked, this, [this] { xCmdTaxBal_Click(); });
+    xFrameTax->hide();
+    // A month chosen while the frame is shown moves the issue date and the file name with it.
+    connect(cboMonth, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (!xFrameTax->isHidden()) passOver([&] { setTaxMonth(); });
+    });
+
+    xCmdKaSang = new QPushButton(QStringLiteral("가상계좌번호 발급"), this);
+    xCmdKaSang->hide();
+    connect(xCmdKaSang, &QPushButton::clicked, this, [this] { xCmdKasang_Click(); });
+    xFrameKaSang = new QGroupBox(this);
+    xFrameKaSang->hide();
+    label(xFrameKaSang, QStringLiteral("시작일"), 0, 0, 600);
+    xDtStart = new QDateEdit(xFrameKaSang);
+    xCmdBalK = new QPushButton(QStringLiteral("발급받기"), xFrameKaSang);
+    connect(xCmdBalK, &QPushButton::clicked, this, [this] { xCmdBalK_Click(); });
+    xCmdKaSangResult = new QPushButton(QStringLiteral("발급결과보기"), xFrameKaSang);
+    connect(xCmdKaSangResult, &QPushButton::clicked, this, [this] { xCmdKaSangResult_Click(); });
+}
+
+void frmViri::setTaxMonth() {
+    const int month = cboMonth->currentIndex();
+    xDtTax->setDate(TaxInvoice::issueDate(screen_.workYear(), month));
+    xCmdTaxBal->setText(TaxInvoice::buttonCaption(screen_.workYear(), month));
+}
+
+void frmViri::xCmdTax_Click() {
+    trap("Viri", "xCmdTax_Click", [&] {
+        gCmsMonth = TaxInvoice::cmsMonth(screen_.workYear(), cboMonth->currentIndex());
+        if (!xFrameTax->isHidden()) {
+            xFrameTax->hide();
+            return;
+        }
+        xDtStart->setDate(sys::today());
+        setTaxMonth();
+        xFrameTax->show();
+    });
+}
+
+void frmViri::xCmdTaxBal_Click() {
+    trap("Viri.frm", "xCmdTaxBal_Click", [&] {
+        {
+            WaitCursor hourglass;
+            TaxInvoice::write(host_, screen_.workYear(), cboMonth->currentIndex(), xDtTax->date(),
+                              xCmdTaxBal->text().left(13));
+        }
+        if (ui::askYesNo(QStringLiteral("엑셀자료가 생성 되었습니다.파일을 확인하시겠습니까?"),
+                         QStringLiteral("세금계산서 확인")))
+            sys::openUrl(QUrl::fromLocalFile(QDir(sys::programFolder()).filePath(QStringLiteral("세금계산서"))));
+    });
 }
 
 void frmViri::buildEditor() {

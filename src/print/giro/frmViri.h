@@ -85,6 +85,17 @@ public:
     QPushButton* xCmdOil = nullptr;
     QTabWidget* SSTab1 = nullptr;
 
+    // The tax-invoice workbooks: the toggle, its frame and the workbook button.
+    QPushButton* xCmdTax = nullptr;  // "세금계산서 자료생성"
+    QGroupBox* xFrameTax = nullptr;
+    QPushButton* xCmdTaxBal = nullptr;
+    // The virtual-account controls, never shown.
+    QPushButton* xCmdKaSang = nullptr;  // "가상계좌번호 발급"
+    QGroupBox* xFrameKaSang = nullptr;
+    QDateEdit* xDtStart = nullptr;      // "시작일"
+    QPushButton* xCmdBalK = nullptr;    // "발급받기"
+    QPushButton* xCmdKaSangResult = nullptr;  // "발급결과보기"
+
     QLineEdit* txtTop = nullptr;
     QLineEdit* txtLeft = nullptr;
     QComboBox* cboItem = nullptr;
@@ -104,6 +115,11 @@ public:
     void xOptOcr_Click(int index);
     void Command1_Click(int index);
     void Form_Unload();
+    void xCmdTax_Click();
+    void xCmdTaxBal_Click();
+    void xCmdKasang_Click() {}
+    void xCmdBalK_Click() {}
+    void xCmdKaSangResult_Click() {}
 
     // The modal preview of the narrowed selection; tests put their own here.
     std::function<void(PrintHost*, QWidget*)> showPreview;
@@ -118,6 +134,9 @@ protected:
 private:
     void buildControls();
     void buildEditor();
+    void buildTaxControls();
+    // The frame's date and caption follow the month chosen now.
+    void setTaxMonth();
     void Form_Load();
     void DefNorDbName();
     void GridSetting();
