@@ -53,6 +53,15 @@ struct PlainTak : FreeFormWindow {
 struct PlainDiary : DiaryWindow {
     bool single = true;
     bool OptTwo(int index) const override { return index == 0 ? single : !single; }
+    bool odd = true;
+    bool OptOdd(int index) const override { return index == 0 ? odd : !odd; }
+    std::array<QString, 4> pos{"20", "25", "18", "90"};
+    QString txtPos(int index) const override { return pos[index]; }
+};
+
+struct PlainMemberSheet : MemberSheetWindow {
+    bool memo = false;
+    bool chkCustTicked(int index) const override { return index == 0 || memo; }
 };
 
 struct PlainPrnOpt : PrnOptWindow {
@@ -118,4 +127,6 @@ struct SelectionHost : CountHost {
         moved = position;
         if (list) list->setAbsolutePosition(position);
     }
+    bool listsShown = true;  // the grid and the content frame
+    void showListViews(bool shown) override { listsShown = shown; }
 };

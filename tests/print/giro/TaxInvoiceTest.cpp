@@ -138,6 +138,15 @@ TEST_F(TaxInvoiceTest, TheToggleSetsTheMonthTheDateAndTheCaption) {
     w.xCmdTax->click();
     EXPECT_TRUE(w.xFrameTax->isHidden());
     EXPECT_EQ(gCmsMonth, u("202406"));
+
+    // The electronic-payment frame shares the strip: one of the two shows.
+    w.xCmdTax->click();
+    w.xCmdCd->click();
+    EXPECT_TRUE(w.xFrameTax->isHidden());
+    EXPECT_FALSE(w.xFrameCd->isHidden());
+    w.xCmdTax->click();
+    EXPECT_TRUE(w.xFrameCd->isHidden());
+    EXPECT_THAT(layout::problems(&w, {{w.txtInput, w.cboItem}, {w.xTxtOver}, {w.txtPersent}}), ::testing::IsEmpty());
     w.close();
 }
 
