@@ -6,6 +6,7 @@
 #include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
 #include "shell/SignIn.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     registerGiroRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
+    registerEnvelopeWindows();
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();

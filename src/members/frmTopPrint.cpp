@@ -54,6 +54,9 @@ public:
     }
     void hideGroupList() override { top_.listGroup->hide(); }
     bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
+    bool isNumberField(int k) const override {
+        return k >= 0 && k < 34 && top_.roleMenus && top_.roleMenus->isOn(FieldRole::Su, k);
+    }
     bool companyGroupShown() const override { return top_.txtData[3] && top_.txtData[3]->isVisibleTo(&top_); }
     RecordSample currentRecord() const override {
         RecordSample r;

@@ -40,6 +40,11 @@ public:
     virtual void hideGroupList() = 0;
     // Entry box i (0..19) is marked a telephone field (mnuTelField).
     virtual bool isTelField(int box) const = 0;
+    // Member column k (0..33) is marked numeric (mnuSuField).
+    virtual bool isNumberField(int k) const {
+        (void)k;
+        return false;
+    }
     // Caption of member column k (Label1(k)), as the record screen shows it.
     virtual QString fieldCaption(int k) const = 0;
     // The record screen shows the company address group (txtData(3)).

@@ -2,9 +2,11 @@
 // What an item of the slip's layout receives for one row: the row itself,
 // with its position already worked out, and the slip it belongs to.
 #include "platform/dao/Dao.h"
+#include "print/giro/GiroMember.h"
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class DrawPrimitives;
 
@@ -27,6 +29,17 @@ struct GiroSlipEnv {
     bool variant = false;    // the accounts with fixed fees and tens
     bool skipZero = true;    // dues rows of amount 0 count as absent
     qint32 running = 0;      // the slip's running amount
+
+    GiroMember member;       // the slip's member
+    int itemCount = 0;       // entries of the layout editor's item list
+    QString monthText;       // the print month as the month box shows it ("3 월분")
+    double codeGap = 0;      // mm between the customer code's characters
+    // The column is marked numeric (mnuSuField); columns 0..33.
+    std::function<bool(int column)> numberField;
+    // The user's caption of a member column (Label1).
+    std::function<QString(int column)> caption;
+    // The delivery code of a postal code at (x, y), bold off behind it.
+    std::function<void(float x, float y, const QString& zip)> deliveryCode;
 };
 
 // One test of the item chain: draws the row and returns true when the row

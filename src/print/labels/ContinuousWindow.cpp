@@ -5,7 +5,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/envelopes/LineSample.h"
-#include "print/labels/LinePosFile.h"
+#include "print/envelopes/LinePosFile.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"

@@ -4,7 +4,7 @@
 // line boxes over one label at full scale and the honorific. The label and
 // the postcard window differ in the data below and in a few steps.
 #include "print/envelopes/ContinuousSheet.h"
-#include "print/labels/LineBox.h"
+#include "print/envelopes/LineBox.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QVariant>
+#include <QVariantMap>
 #include <vector>
 
 namespace giro_fixture {
@@ -37,6 +38,17 @@ protected:
     void nullDues(int year, int month) {
         db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부) VALUES (1,?,?,NULL,0)"),
                    {year, month});
+    }
+    // The slip's member: the given columns, "" in the others, codeman 1.
+    void member(const QVariantMap& columns) {
+        QVariantList values;
+        QStringList names;
+        for (const dao::FieldDef& f : MemberDb::memberFields()) {
+            names << f.name;
+            if (f.name == u"codeman") values << env.codeman;
+            else values << (columns.contains(f.name) ? columns.value(f.name) : QVariant(QString()));
+        }
+        env.member = GiroMember(values, names);
     }
     static GiroItemRow row(const char* content, QVariant size = 9, float x = 20, float y = 40) {
         return {QString::fromUtf8(content), size, x, y};

@@ -1,4 +1,7 @@
-#include "members/PhotoFiles.h"
+#include "shared/PhotoFiles.h"
+
+#include "shared/DbPath.h"
+#include "shared/GmSys.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,4 +42,10 @@ QString findPhotoFile(const QString& baseName) {
         if (it != files.constEnd()) return QDir(folder).filePath(it.value());
     }
     return {};
+}
+
+QString photoBaseName(qint64 codeman, int slot) {
+    const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
+    return QDir(base).filePath(QStringLiteral("사진/")) + gDbName.left(gDbName.size() - 4) +
+           QString::number(codeman) + u'_' + QString::number(slot);
 }

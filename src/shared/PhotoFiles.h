@@ -7,3 +7,7 @@
 // listing is kept until the folder changes, so that a walk over the list
 // does not read the folder again for every member.
 QString findPhotoFile(const QString& baseName);
+
+// A member's photo number slot without its extension: 사진/ under the base
+// folder, the member file's name less ".mdb", the record number, "_" and slot.
+QString photoBaseName(qint64 codeman, int slot);
