@@ -45,6 +45,9 @@ const std::vector<Rule>& rules() {
          {"quoz", "vekt"}},
         {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
         {Switch::ZipCountOnly, {"hoewon2"}, false, {}, {}},
+        {Switch::GiroBill, {"hoewon", "kelvapress", "hoewon2"}, false, {}, {}},
+        {Switch::GiroAssociation, {"hoewon"}, false, {}, {}},
+        {Switch::PayFileFlatArrears, {}, false, {}, {}, {"sarnel"}},
     };
     return all;
 }

@@ -26,6 +26,9 @@ enum class Switch {
     CompanyMemberSuffix,   // the recipient's company line ends in " 회원"
     RegularDeliveryCode,   // the delivery code prints in regular weight, not bold
     ZipCountOnly,          // the postal-code batch fill offers its count-only mode
+    GiroBill,              // the giro window's subscription bills ("청구서 인쇄", "바로인쇄")
+    GiroAssociation,       // the giro window's association workbook ("가온협회엑셀")
+    PayFileFlatArrears,    // the giro pay file counts 400 a month for "미수금액"
 };
 
 // Whether the switch is on for the signed-in account id (compared exactly)

@@ -8,6 +8,11 @@
 #include "print/giro/TaxInvoice.h"
 #include "cms/CmsMonth.h"
 #include "platform/sys/Sys.h"
+#include "print/giro/GiroWorkbooks.h"
+#include "dues/GiroDues.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/printing/Printers.h"
+#include "platform/xl/XlWriter.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "shared/Account.h"
@@ -43,6 +48,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -216,11 +223,13 @@ void frmViri::buildControls() {
     cboFontOcr = new QComboBox(FrameHidden);
 
     xCmdMa = new QPushButton(QStringLiteral("청구서 인쇄"), this);
-    setTwips(xCmdMa, 6720, 7440, 1400, 420);
+    setTwips(xCmdMa, 6720, 7380, 1400, 390);
+    connect(xCmdMa, &QPushButton::clicked, this, [this] { xCmdMa_Click(); });
     xChkChungKu = new QCheckBox(QStringLiteral("바로인쇄"), this);
-    setTwips(xChkChungKu, 8180, 7485, 1200, 330);
+    setTwips(xChkChungKu, 8180, 7410, 1200, 330);
     xCmdOil = new QPushButton(QStringLiteral("가온협회엑셀"), this);
-    setTwips(xCmdOil, 6720, 7440 - 480, 1400, 420);
+    setTwips(xCmdOil, 6720, 7800, 1400, 390);
+    connect(xCmdOil, &QPushButton::clicked, this, [this] { xCmdOil_Click(); });
     xCmdMa->hide();
     xChkChungKu->hide();
     xCmdOil->hide();
@@ -359,11 +368,10 @@ void frmViri::buildEditor() {
 
 void frmViri::Form_Load() {
     passOver([&] {
-        const bool ma = gUserId == QLatin1String("kelvapress") || gUserId == QLatin1String("hoewon") ||
-                        gUserId == QLatin1String("hoewon2");
+        const bool ma = AccountLists::on(AccountLists::Switch::GiroBill, gUserId, {});
         xCmdMa->setVisible(ma);
         xChkChungKu->setVisible(ma);
-        xCmdOil->setVisible(gUserId == QLatin1String("hoewon"));
+        xCmdOil->setVisible(AccountLists::on(AccountLists::Switch::GiroAssociation, gUserId, {}));
     });
     passOver([&] { xDtBalH->setDate(QDate::currentDate()); });
     rows_->ready = false;
@@ -471,6 +479,12 @@ void frmViri::xCmdCd_Click() {
     if (const auto stop = GiroPayFile::checks(s, rows_->count(), xDtBalH->date()))
         return stopWith(*stop);
     QVector<dao::Bookmark> kept;
+    if (!narrowToOwing(s, kept)) return;
+    psOutput(s, kept);
+}
+
+bool frmViri::narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept) {
+    using namespace GiroPrintCommand;
     passOver([&] {
         if (host_) host_->showListViews(false);
     });
@@ -490,13 +504,98 @@ void frmViri::xCmdCd_Click() {
     passOver([&] {
         if (host_) host_->showListViews(true);
     });
-    if (kept.isEmpty()) {
-        passOver([&] {
-            if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
-        });
-        return stopWith({kNoTarget, Focus::cboMonth});
+    if (!kept.isEmpty()) return true;
+    passOver([&] {
+        if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
+    });
+    stopWith({kNoTarget, Focus::cboMonth});
+    return false;
+}
+
+void frmViri::xCmdMa_Click() {
+    if (!AccountLists::on(AccountLists::Switch::GiroBill, gUserId, {})) return;
+    QVector<dao::Bookmark> kept;
+    GiroSettings s;
+    bool owing = false;
+    trap("Viri.frm", "xCmdMa_Click", [&] {
+        s = settings();
+        owing = narrowToOwing(s, kept);
+    });
+    if (owing) psPringChungKu(s, kept);
+}
+
+void frmViri::psPringChungKu(const GiroSettings& s, const QVector<dao::Bookmark>& members) {
+    QString path;
+    try {
+        WaitCursor wait;
+        path = xl::newWorkbookPath();
+        const GiroWorkbooks::Issuer issuer = GiroWorkbooks::loadIssuer();
+        const int year = screen_.workYear().toInt();
+        dao::Recordset& list = host_->listRecordset();
+        const auto cellsOf = [&](const dao::Bookmark& b) {
+            list.setBookmark(b);
+            const qint64 codeman = list.Value(QStringLiteral("codeman")).toLongLong();
+            return GiroWorkbooks::billCells(list.Value(QStringLiteral("성명")).toString(),
+                                            list.Value(QStringLiteral("전화4")).toString(),
+                                            GiroDues::row(gDbMember, codeman, year, s.cboMonth, true), year,
+                                            s.cboMonth);
+        };
+        DBGrid1->hide();
+        if (!xChkChungKu->isChecked()) {
+            GiroWorkbooks::writeBill(path, issuer, cellsOf(members.first()));
+            DBGrid1->show();
+            sys::openUrl(QUrl::fromLocalFile(path));
+            return;
+        }
+        printing::PrinterSurface printer;
+        printer.setPrinterName(printing::currentPrinter());
+        if (preparePrinter) preparePrinter(printer);
+        bool first = true;
+        for (const dao::Bookmark& b : members) {
+            if (!first) printer.newPage();
+            first = false;
+            GiroWorkbooks::drawBill(printer, issuer, cellsOf(b));
+        }
+        DBGrid1->show();
+        if (!printer.end()) throw AppError(482, QStringLiteral("Printer error"));
+    } catch (const std::exception& e) {
+        DBGrid1->show();
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psPringChungKu"), e);
+        const ErrInfo info = errInfoOf(e);
+        if (info.number == 70)
+            ui::message(QDir::toNativeSeparators(path) +
+                            QStringLiteral("화일이 이미 열려 있습니다\r\n화일을 닫고 다시 실행하여 주십시요"),
+                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        else
+            ui::info(info.description, gAppTitle);
     }
-    psOutput(s, kept);
+}
+
+void frmViri::xCmdOil_Click() {
+    if (!AccountLists::on(AccountLists::Switch::GiroAssociation, gUserId, {})) return;
+    // Every OCR line carries the month: without one it would read "00".
+    if (cboMonth->currentIndex() < 0)
+        return stopWith({QStringLiteral("출력월을 선택해 주세요"), GiroPrintCommand::Focus::cboMonth});
+    const QString folder = GiroWorkbooks::associationFolder();
+    const QString path = GiroWorkbooks::associationPath(sys::now());
+    try {
+        if (!QDir().mkpath(folder)) throw AppError(76, QStringLiteral("Path not found: %1").arg(folder));
+        if (!host_) throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        host_->showListViews(false);
+        gBusy = true;
+        const auto restore = qScopeGuard([&] {
+            gBusy = false;
+            host_->showListViews(true);
+        });
+        GiroWorkbooks::writeAssociation(path, host_->listRecordset(), ocrContext());
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("xCmdOil_Click"), e);
+        ui::info(errInfoOf(e).description, gAppTitle);
+        return;
+    }
+    ui::info(QDir::toNativeSeparators(folder) + QStringLiteral(" 폴더에 엑셀 파일 출력이 완료되었습니다.\r\n") +
+                 QDir::toNativeSeparators(path),
+             QStringLiteral("완료"));
 }
 
 void frmViri::psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members) {

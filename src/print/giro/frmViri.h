@@ -14,6 +14,9 @@
 #include <memory>
 
 class PrintHost;
+namespace printing {
+class PrinterSurface;
+}
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -128,6 +131,12 @@ public:
     void xCmdKaSangResult_Click() {}
     // "전자납부 파일생성": the first click shows its frame, later ones make the file.
     void xCmdCd_Click();
+    // "청구서 인쇄" and "가온협회엑셀", for their accounts only.
+    void xCmdMa_Click();
+    void xCmdOil_Click();
+
+    // The bills' print job before it starts; tests send it to a PDF file.
+    std::function<void(printing::PrinterSurface&)> preparePrinter;
 
     // The modal preview of the narrowed selection; tests put their own here.
     std::function<void(PrintHost*, QWidget*)> showPreview;
@@ -156,6 +165,10 @@ private:
     void showRow(dao::Recordset& rs);
     // A check's message and its focus.
     void stopWith(const GiroPrintCommand::Stop& stop);
+    // The selection narrowed to the members who owe the month; false (after
+    // its message) when nobody is left.
+    bool narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept);
+    void psPringChungKu(const GiroSettings& s, const QVector<dao::Bookmark>& members);
     void psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members);
     // The data records and the trailer after the header in text.
     void psaddtext(QByteArray& text, const GiroPayFile::Context& ctx, const QVector<dao::Bookmark>& members);
