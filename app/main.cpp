@@ -3,6 +3,7 @@
 #include "members/MainScreenStart.h"
 #include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabelA4.h"
+#include "print/lists/frmPrnOpt.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     setMainScreenStarter(showMainScreen);
     registerLabelA4Window();
     registerDiaryWindow();
+    registerPrnOptWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });

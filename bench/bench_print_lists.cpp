@@ -1,4 +1,4 @@
-// The list kinds 0, 1, 2, 3 and 5 over all members of a member file selected
+// The list kinds 0 to 5 over all members of a member file selected
 // (10,000 / 100,000 / 300,000): every page into one PDF, from the start of
 // the print run to the closed file.
 #include "BenchSupport.h"
@@ -10,6 +10,7 @@
 #include "print/engine/PrintWindows.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/lists/AddressBooks.h"
+#include "print/lists/ColumnBook.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
 
@@ -29,6 +30,28 @@ struct Selected : CountHost {
     dao::Recordset& listRecordset() override { return *list; }
 };
 
+// Kind 4's choice: name, phone and company address above, title and second
+// phone below, and the separator line.
+struct Choice : ColumnChoiceWindow {
+    ColumnRow rows[2][20];
+    Choice() {
+        const auto set = [&](int line, int i, int item, const char* text, const char* width) {
+            rows[line][i] = {item, QString::fromUtf8(text), true, QString::fromUtf8(width)};
+        };
+        set(0, 0, 1, "칸1", "10");
+        set(0, 1, 3, "칸3", "14");
+        set(0, 2, 35, "주소연결-회사", "40");
+        set(1, 0, 2, "칸2", "10");
+        set(1, 1, 4, "칸4", "14");
+        for (int line = 0; line < 2; ++line)
+            for (int i = 0; i < 20; ++i)
+                if (rows[line][i].width.isEmpty()) rows[line][i] = {i, {}, false, QStringLiteral("0")};
+    }
+    ColumnRow row(int line, int i) const override { return rows[line][i]; }
+    bool chkPrint2(int i) const override { return rows[1][i].printed; }
+    bool chkLine() const override { return true; }
+};
+
 struct World {
     TempHome home;
     PrintKindOptions options;
@@ -36,11 +59,14 @@ struct World {
     dao::Recordset list;
     Selected host;
     PlainDiary diary;
+    Choice choice;
     World(int members) {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
         gPrintWindows.frmPrint = &options;
         gPrintWindows.frmPDiary = &diary;
+        gPrintWindows.frmPrnOpt = &choice;
+        gColumnChoice = &choice;
         const QString file = makeMemberFile(QStringLiteral("lists%1.mdb").arg(members), [members](dao::Database& d) {
             for (int i = 1; i <= members; ++i)
                 fixture::addMember(d, i,
@@ -95,7 +121,7 @@ void BM_ListPdf(benchmark::State& state) {
 
 void listArgs(benchmark::internal::Benchmark* b) {
     for (const int members : {10000, 100000, 300000})
-        for (const int kind : {dkAddrCompact, dkAddrFull, dkAddrTable, dkPocketPhone, dkAddrDiary})
+        for (const int kind : {dkAddrCompact, dkAddrFull, dkAddrTable, dkPocketPhone, dkAddrColumns, dkAddrDiary})
             b->Args({kind, members});
 }
 
