@@ -1,6 +1,7 @@
 // The list kinds 0 to 5 over all members of a member file selected
 // (10,000 / 100,000 / 300,000): every page into one PDF, from the start of
 // the print run to the closed file.
+#include "BenchSelection.h"
 #include "BenchSupport.h"
 #include "MemberFixture.h"
 #include "PlainPrintWindows.h"
@@ -21,14 +22,6 @@
 #include <memory>
 
 namespace {
-
-struct Selected : CountHost {
-    dao::Recordset* list = nullptr;
-    QVector<dao::Bookmark> rows;
-    long selectedCount() const override { return rows.size(); }
-    QVector<dao::Bookmark> selection() const override { return rows; }
-    dao::Recordset& listRecordset() override { return *list; }
-};
 
 // Kind 4's choice: name, phone and company address above, title and second
 // phone below, and the separator line.
@@ -57,7 +50,7 @@ struct World {
     PrintKindOptions options;
     dao::Database db;
     dao::Recordset list;
-    Selected host;
+    SelectedMembers host;
     PlainDiary diary;
     Choice choice;
     World(int members) {
@@ -83,29 +76,15 @@ struct World {
         });
         db = dao::Database::Open(file);
         list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-        host.list = &list;
-        host.rows.reserve(list.RecordCount());
-        for (int i = 0; i < list.RecordCount(); ++i) host.rows << list.BookmarkAt(i);
+        host.selectAll(list);
         for (int k = 0; k < 34; ++k) host.captions << QStringLiteral("칸%1").arg(k);
         gRsWork = &list;
         registerListRenderers();
     }
 };
 
-// One member file at a time: the runs go by member count, so each is built once.
-World& world(int members) {
-    static std::unique_ptr<World> w;
-    static int built = 0;
-    if (!w || built != members) {
-        w.reset();
-        w = std::make_unique<World>(members);
-        built = members;
-    }
-    return *w;
-}
-
 void BM_ListPdf(benchmark::State& state) {
-    World& w = world(static_cast<int>(state.range(1)));
+    World& w = worldFor<World>(static_cast<int>(state.range(1)));
     gDocKind = static_cast<short>(state.range(0));
     const QString pdf = benchFile(QStringLiteral("list%1.pdf").arg(state.range(0)));
     frmBomPrn preview(&w.host);
