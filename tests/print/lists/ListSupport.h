@@ -26,6 +26,7 @@ struct ListHost : CountHost {
     QVector<dao::Bookmark> selected;
     long selectedCount() const override { return selected.size(); }
     QVector<dao::Bookmark> selection() const override { return selected; }
+    void setSelection(const QVector<dao::Bookmark>& rows) override { selected = rows; }
     dao::Recordset& listRecordset() override { return list ? *list : none; }
     int listPosition() const override { return list ? list->AbsolutePosition() : -1; }
 };
