@@ -6,7 +6,7 @@
 
 #include "members/FieldRoles.h"
 #include "members/MemberList.h"
-#include "members/PhotoFiles.h"
+#include "shared/PhotoFiles.h"
 #include "shared/ErrLog.h"
 #include "shared/MemberState.h"
 #include "print/engine/PrintHost.h"

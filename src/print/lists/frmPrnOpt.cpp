@@ -6,6 +6,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/engine/frmPrint.h"
+#include "print/lists/ColumnExcel.h"
 #include "print/lists/ItemText.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -299,8 +300,9 @@ void frmPrnOpt::Command1_Click(int index) {
     });
 }
 
-// The chosen-column workbook's issue writes this export.
-void frmPrnOpt::xCmdExcel_Click() {}
+void frmPrnOpt::xCmdExcel_Click() {
+    if (host_) ColumnExcel::xCmdExcel_Click(*this, *host_);
+}
 
 void frmPrnOpt::mnuFileOpen_Click(int index) {
     passOver([&] { QDir(gAppPath).mkpath(QStringLiteral("인쇄폼저장/원하는항목")); });

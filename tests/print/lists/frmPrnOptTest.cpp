@@ -5,6 +5,8 @@
 #include "PdfReader.h"
 #include "ScriptedFileDialog.h"
 #include "platform/printing/PrinterSurface.h"
+#include "platform/sys/Sys.h"
+#include "platform/xl/SheetReader.h"
 #include "platform/text/Cp949.h"
 #include "platform/ui/Ui.h"
 #include "print/engine/DocKinds.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -236,6 +239,22 @@ TEST_F(frmPrnOptTest, WidthBoxesMoveByEnterDownAndUp) {
     w->txtCol2[5]->clear();
     QTest::keyClicks(w->txtCol2[5], QStringLiteral("a7"));
     EXPECT_EQ(w->txtCol2[5]->text(), QStringLiteral("a7"));
+}
+
+TEST_F(frmPrnOptTest, TheExcelButtonWritesTheChoiceAsAWorkbook) {
+    members(2);
+    QStringList opened;
+    sys::setUrlOpener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    auto w = open();
+    w->xCmdExcel->click();
+    sys::setUrlOpener({});
+    ASSERT_EQ(opened.size(), 1);
+    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(opened[0]);
+    EXPECT_EQ(sheet.text(3, 1), QStringLiteral("순번"));
+    EXPECT_EQ(sheet.text(5, 3), QStringLiteral("m1"));  // the default layout's 성명, member 1's upper line
 }
 
 TEST_F(frmPrnOptTest, TheFramesRunZeroTwoOne) {
