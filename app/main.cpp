@@ -7,6 +7,7 @@
 #include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
 #include "print/labels/frmTak.h"
+#include "print/lists/frmPrnOpt.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     registerPostcardWindow();
     registerFreeFormWindow();
     registerDiaryWindow();
+    registerPrnOptWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });
