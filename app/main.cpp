@@ -2,8 +2,12 @@
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
 #include "print/giro/Print15.h"
+#include "print/labels/frmPCard4.h"
+#include "print/labels/frmPLabel80.h"
+#include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabelA4.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
 #include "shell/SignIn.h"
@@ -56,7 +60,11 @@ int main(int argc, char** argv) {
     registerGiroRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
+    registerEnvelopeWindows();
     registerLabelA4Window();
+    registerContLabelWindow();
+    registerPostcardWindow();
+    registerDiaryWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });

@@ -9,6 +9,7 @@
 #include "print/engine/PageModel.h"
 #include "print/engine/Renderers.h"
 #include "print/giro/GiroCatalogue.h"
+#include "print/giro/GiroPayFile.h"
 #include "print/giro/GiroPrintCommand.h"
 #include "print/giro/Print15.h"
 #include "shared/GmSys.h"
@@ -124,11 +125,37 @@ void targetFilter(benchmark::State& state, bool arrears) {
     state.counters["kept"] = double(kept);
 }
 
+// The electronic-payment file: the narrowing and the records, arrears layout.
+void BM_GiroPayFile(benchmark::State& state) {
+    const int members = int(state.range(0));
+    dao::Database db = dao::Database::Open(memberFile(members));
+    Selection sel(db, members);
+    GiroPayFile::Context ctx;
+    ctx.giroNo = QStringLiteral("6029158");
+    ctx.institution = QStringLiteral("우리모임");
+    ctx.issueDate = QDate(2024, 3, 5);
+    ctx.dueDigits = QStringLiteral("20240331");
+    ctx.workYear = 2024;
+    ctx.month = 2;
+    ctx.rate = QStringLiteral("5");
+    ctx.overRate = QStringLiteral("10");
+    ctx.contents = {QStringLiteral("지로번호"), QStringLiteral("001 성명"), QStringLiteral("미수포함금액")};
+    const GiroPrintCommand::Target t{GiroKind::Micr, 2024, 2, true, false};
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QVector<dao::Bookmark> kept = GiroPrintCommand::targetFilter(sel.list, sel.host.selected, db, t);
+        const QByteArray text = GiroPayFile::header(ctx) + GiroPayFile::records(sel.list, kept, db, ctx);
+        bytes = text.size();
+    }
+    state.counters["records"] = double(bytes / GiroPayFile::kRecord - 2);
+}
+
 void BM_GiroTargetFilter(benchmark::State& state) { targetFilter(state, false); }
 void BM_GiroTargetFilterArrears(benchmark::State& state) { targetFilter(state, true); }
 
 BENCHMARK(BM_GiroOcrSlipsIntoPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_GiroTargetFilter)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GiroPayFile)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GiroTargetFilterArrears)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <QDateEdit>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QMenu>
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +58,14 @@ public:
         return k >= 0 && k < 34 && top_.roleMenus && top_.roleMenus->isOn(FieldRole::Su, k);
     }
     bool companyGroupShown() const override { return top_.txtData[3] && top_.txtData[3]->isVisibleTo(&top_); }
+    RecordSample currentRecord() const override {
+        RecordSample r;
+        for (size_t i = 0; i < r.txtData.size() && i < top_.txtData.size(); ++i)
+            if (top_.txtData[i]) r.txtData[i] = top_.txtData[i]->text();
+        r.companyAddress = top_.OptWhere[0] && top_.OptWhere[0]->isChecked();
+        r.companyName = top_.ChkAdd && top_.ChkAdd->isChecked();
+        return r;
+    }
 
     QString fieldCaption(int n) const override {
         return n >= 0 && n < int(top_.Label1.size()) && top_.Label1[n] ? top_.Label1[n]->text() : QString();

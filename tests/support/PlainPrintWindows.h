@@ -53,6 +53,15 @@ struct PlainTak : FreeFormWindow {
 struct PlainDiary : DiaryWindow {
     bool single = true;
     bool OptTwo(int index) const override { return index == 0 ? single : !single; }
+    bool odd = true;
+    bool OptOdd(int index) const override { return index == 0 ? odd : !odd; }
+    std::array<QString, 4> pos{"20", "25", "18", "90"};
+    QString txtPos(int index) const override { return pos[index]; }
+};
+
+struct PlainMemberSheet : MemberSheetWindow {
+    bool memo = false;
+    bool chkCustTicked(int index) const override { return index == 0 || memo; }
 };
 
 struct PlainPrnOpt : PrnOptWindow {
@@ -100,6 +109,8 @@ struct CountHost : PrintHost {
     bool companyGroup = true;
     QString fieldCaption(int k) const override { return k >= 0 && k < captions.size() ? captions[k] : QString(); }
     bool companyGroupShown() const override { return companyGroup; }
+    RecordSample record;  // the record screen's entry boxes
+    RecordSample currentRecord() const override { return record; }
 };
 
 // The grid's selection over a real member list; moves of the list are kept.
@@ -116,4 +127,6 @@ struct SelectionHost : CountHost {
         moved = position;
         if (list) list->setAbsolutePosition(position);
     }
+    bool listsShown = true;  // the grid and the content frame
+    void showListViews(bool shown) override { listsShown = shown; }
 };

@@ -6,6 +6,14 @@
 
 #include <QString>
 #include <QVector>
+#include <array>
+
+// The record screen's current record as the settings windows' samples show it.
+struct RecordSample {
+    std::array<QString, 35> txtData;
+    bool companyAddress = true;  // OptWhere(0) "회사"
+    bool companyName = false;    // ChkAdd "상호인쇄"
+};
 
 class PrintHost {
 public:
@@ -41,4 +49,6 @@ public:
     virtual QString fieldCaption(int k) const = 0;
     // The record screen shows the company address group (txtData(3)).
     virtual bool companyGroupShown() const = 0;
+    // The entry boxes and address choice of the record on screen.
+    virtual RecordSample currentRecord() const { return {}; }
 };

@@ -71,7 +71,8 @@ SenderBlock::SenderBlock(const SenderVariant& variant, QWidget* parent)
         box->setObjectName(QStringLiteral("txtSend%1").arg(i));
         box->setFrame(false);
         box->setTextMargins(0, 0, 0, 0);
-        box->setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 0px; margin: 0px; background: white; }"));
+        // A faint ground shows where to type on the white envelope.
+        box->setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 0px; margin: 0px; background: #F4F4F4; }"));
         box->installEventFilter(this);
         txtSend[i] = box;
         const int line = i % 7;

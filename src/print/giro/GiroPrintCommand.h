@@ -10,7 +10,7 @@
 
 namespace GiroPrintCommand {
 
-enum class Focus { None, txtOcr, txtPersent, cboMonth };
+enum class Focus { None, txtOcr, txtPersent, cboMonth, xTxtOn5 };
 
 struct Stop {
     QString message;

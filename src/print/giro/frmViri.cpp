@@ -10,10 +10,13 @@
 #include "shared/Account.h"
 #include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
+#include "shared/DbPath.h"
 #include "shared/ErrLog.h"
 #include "shared/GiroCarryOver.h"
 #include "shared/ScratchDb.h"
 #include "platform/text/Val.h"
+#include "shared/FileDialogs.h"
+#include "shared/Gm.h"
 #include "shared/MemberState.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
@@ -36,11 +39,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 
 namespace {
+
+const QString kNoTarget = QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
+                                         "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다");
 
 QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 300) {
     auto* lb = new QLabel(text, parent);
@@ -181,15 +188,26 @@ void frmViri::buildControls() {
     for (auto* e : xTxtOn) e->installEventFilter(this);
     for (auto* e : xTxtJun) e->installEventFilter(this);
 
-    // Kept for the electronic-payment file and the tax workbook, not shown.
-    FrameHidden = new QGroupBox(this);
-    FrameHidden->hide();
-    label(FrameHidden, QStringLiteral("기관명"), 0, 0, 600);
-    xTxtCompany = box(FrameHidden, "xTxtCompany", 600, 0, 1800);
+    xCmdCd = new QPushButton(QStringLiteral("전자납부 파일생성"), this);
+    xCmdCd->setObjectName(QStringLiteral("xCmdCd"));
+    setTwips(xCmdCd, 120, 7650, 1800, 420);
+    connect(xCmdCd, &QPushButton::clicked, this, [this] { xCmdCd_Click(); });
+    xFrameCd = new QGroupBox(this);
+    xFrameCd->setObjectName(QStringLiteral("xFrameCd"));
+    setTwips(xFrameCd, 2040, 7620, 4650, 480);
+    xFrameCd->hide();
+    label(xFrameCd, QStringLiteral("기관명"), 90, 105, 600);
+    xTxtCompany = box(xFrameCd, "xTxtCompany", 720, 75, 1680);
     xTxtCompany->setMaxLength(16);
     xTxtCompany->setText(QStringLiteral("1234567890123456"));
-    label(FrameHidden, QStringLiteral("발행일"), 0, 400, 600);
-    xDtBalH = new QDateEdit(FrameHidden);
+    label(xFrameCd, QStringLiteral("발행일"), 2490, 105, 600);
+    xDtBalH = new QDateEdit(xFrameCd);
+    xDtBalH->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setTwips(xDtBalH, 3120, 75, 1440, 330);
+
+    // Kept for the tax workbook, not shown.
+    FrameHidden = new QGroupBox(this);
+    FrameHidden->hide();
     label(FrameHidden, QStringLiteral("작성일자"), 0, 800, 600);
     xDtTax = new QDateEdit(FrameHidden);
     cboItemOcr = new QComboBox(FrameHidden);
@@ -378,6 +396,126 @@ GiroSettings frmViri::settings() const {
 
 GiroOcrLine::Context frmViri::ocrContext() const {
     return {txtOcr[0]->text(), cboMonth->currentIndex(), screen_.workYear(), gUserInfo[0], gUserId};
+}
+
+void frmViri::xCmdCd_Click() {
+    using namespace GiroPrintCommand;
+    if (xFrameCd->isHidden()) {
+        trap("Viri.frm", "xCmdCd_Click", [&] { xFrameCd->show(); });
+        return;
+    }
+    const GiroSettings s = settings();
+    if (const auto stop = GiroPayFile::checks(s, data1_ ? data1_->RecordCount() : 0, xDtBalH->date()))
+        return stopWith(*stop);
+    QVector<dao::Bookmark> kept;
+    passOver([&] {
+        if (host_) host_->showListViews(false);
+    });
+    gBusy = true;
+    // Every kind is narrowed by its dues here, whatever the account.
+    Target t;
+    t.kind = GiroKind::Micr;
+    t.workYear = screen_.workYear().toInt();
+    t.month = s.cboMonth;
+    t.arrearsItem = hasArrearsItem(s.layout);
+    passOver([&] {
+        if (!host_) return;
+        kept = targetFilter(host_->listRecordset(), host_->selection(), gDbMember, t);
+        host_->setSelection(kept);
+    });
+    gBusy = false;
+    passOver([&] {
+        if (host_) host_->showListViews(true);
+    });
+    if (kept.isEmpty()) {
+        passOver([&] {
+            if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
+        });
+        return stopWith({kNoTarget, Focus::cboMonth});
+    }
+    psOutput(s, kept);
+}
+
+void frmViri::psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members) {
+    using GiroPrintCommand::Focus;
+    if (s.txtOcr0.size() != 7) return stopWith({QStringLiteral("지로 번호를 정확히 입력해 주십시요"), Focus::txtOcr});
+    if (Gm::Trim(s.xTxtCompany).isEmpty()) {
+        ui::message(QStringLiteral("이용기관명을 입력해 주세요"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        xTxtCompany->setFocus();
+        return;
+    }
+    const QString folder = QDir(gAppPath).filePath(QStringLiteral("CD_ATM"));
+    QString path;
+    try {
+        QDir().mkpath(folder);
+        clsFileShowSavePrivate dialog;
+        dialog.hwndParent(this);
+        dialog.DialogTitle(QStringLiteral("화일 저장"));
+        dialog.filter(QStringLiteral("(GR65*)|GR65*"));
+        dialog.InitialDir(folder);
+        dialog.FileName(QStringLiteral("GR65") + s.xDtBalH.toString(QStringLiteral("MMdd")));
+        if (!dialog.FileShowSave(false)) return;
+        path = dialog.FileName();
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psOutput"), e);
+        return;
+    }
+    if (path.isEmpty()) return;
+    if (!path.toUpper().contains(QStringLiteral("GR65"))) {
+        ui::message(QStringLiteral("파일명은 GR65로 시작해야 합니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
+    WaitCursor wait;
+    QString due = xTxtOn[5]->text();
+    GiroPayFile::Context ctx;
+    ctx.dueDigits = Gm::Su(due);
+    xTxtOn[5]->setText(due);
+    ctx.giroNo = s.txtOcr0;
+    ctx.institution = s.xTxtCompany;
+    ctx.issueDate = s.xDtBalH;
+    ctx.workYear = screen_.workYear().toInt();
+    ctx.month = s.cboMonth;
+    ctx.rate = s.txtPersent;
+    ctx.overRate = s.xTxtOver;
+    for (const GiroLayoutRow& r : s.layout) ctx.contents << r.content;
+    ctx.userId = gUserId;
+    ctx.dbName = gDbName;
+    QByteArray text;
+    try {
+        text = GiroPayFile::header(ctx);
+        psaddtext(text, ctx, members);
+    } catch (const std::exception& e) {
+        passOver([&] {
+            if (host_) host_->showListViews(true);
+        });
+        ui::info(errInfoOf(e).description, gAppTitle);
+        return;
+    }
+    // The old file goes only when the new one is whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        const AppError e(75, QStringLiteral("Path/File access error: %1").arg(file.errorString()));
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psOutput"), e);
+        ui::info(e.description, gAppTitle);
+        return;
+    }
+    ui::message(QStringLiteral("%1년 %2월분 파일이 생성되었습니다\r\n파일경로 : %3")
+                    .arg(ctx.workYear)
+                    .arg(ctx.month + 1, 2, 10, QLatin1Char('0'))
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+}
+
+void frmViri::psaddtext(QByteArray& text, const GiroPayFile::Context& ctx, const QVector<dao::Bookmark>& members) {
+    try {
+        if (!host_) throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        host_->showListViews(false);
+        text += GiroPayFile::records(host_->listRecordset(), members, gDbMember, ctx);
+        host_->showListViews(true);
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psaddtext"), e);
+        throw;
+    }
 }
 
 QString pfOCR(const QString& code, const QString& amount) {
@@ -622,16 +760,19 @@ void frmViri::CmdButton_Click(int index) {
     });
 }
 
+void frmViri::stopWith(const GiroPrintCommand::Stop& stop) {
+    using GiroPrintCommand::Focus;
+    ui::message(stop.message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+    QWidget* focus = stop.focus == Focus::txtOcr       ? static_cast<QWidget*>(txtOcr[0])
+                     : stop.focus == Focus::txtPersent ? static_cast<QWidget*>(txtPersent)
+                     : stop.focus == Focus::cboMonth   ? static_cast<QWidget*>(cboMonth)
+                     : stop.focus == Focus::xTxtOn5    ? static_cast<QWidget*>(xTxtOn[5])
+                                                       : nullptr;
+    if (focus) focus->setFocus();
+}
+
 void frmViri::Command1_Click(int index) {
     using namespace GiroPrintCommand;
-    const auto stopWith = [&](const Stop& stop) {
-        ui::message(stop.message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        QWidget* focus = stop.focus == Focus::txtOcr       ? static_cast<QWidget*>(txtOcr[0])
-                         : stop.focus == Focus::txtPersent ? static_cast<QWidget*>(txtPersent)
-                         : stop.focus == Focus::cboMonth   ? static_cast<QWidget*>(cboMonth)
-                                                           : nullptr;
-        if (focus) focus->setFocus();
-    };
     const GiroSettings s = settings();
     if (const auto stop = giroNumberPresent(s)) return stopWith(*stop);
     try {
@@ -673,9 +814,7 @@ void frmViri::Command1_Click(int index) {
         passOver([&] {
             if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
         });
-        ui::message(QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
-                                   "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"),
-                    ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        stopWith({kNoTarget, Focus::None});
         close();
         return;
     }

@@ -4,6 +4,8 @@
 #include "platform/dao/Dao.h"
 #include "print/engine/PrintWindows.h"
 #include "print/giro/GiroOcrLine.h"
+#include "print/giro/GiroPayFile.h"
+#include "print/giro/GiroPrintCommand.h"
 #include "print/giro/GiroSettings.h"
 
 #include <QDialog>
@@ -80,6 +82,8 @@ public:
     QDateEdit* xDtTax = nullptr;
     QComboBox* cboItemOcr = nullptr;
     QComboBox* cboFontOcr = nullptr;
+    QPushButton* xCmdCd = nullptr;
+    QGroupBox* xFrameCd = nullptr;
     QPushButton* xCmdMa = nullptr;
     QCheckBox* xChkChungKu = nullptr;
     QPushButton* xCmdOil = nullptr;
@@ -106,6 +110,8 @@ public:
     // Fills the carry-over work table for the print; false when it could not (the trap said why).
     bool buildCarryOver(const GiroSettings& s);
     void Form_Unload();
+    // "전자납부 파일생성": the first click shows its frame, later ones make the file.
+    void xCmdCd_Click();
 
     // The modal preview of the narrowed selection; tests put their own here.
     std::function<void(PrintHost*, QWidget*)> showPreview;
@@ -129,6 +135,11 @@ private:
     // Adds a row or writes the current one from the boxes.
     void writeRow(bool add);
     void showRow();
+    // A check's message and its focus.
+    void stopWith(const GiroPrintCommand::Stop& stop);
+    void psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members);
+    // The data records and the trailer after the header in text.
+    void psaddtext(QByteArray& text, const GiroPayFile::Context& ctx, const QVector<dao::Bookmark>& members);
 
     const ViriScreen& screen_;
     int style_;

@@ -9,6 +9,7 @@
 #include "LayoutCheck.h"
 #include "MemberFixture.h"
 #include "PlainPrintWindows.h"
+#include "ScriptedFileDialog.h"
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
 #include "shared/Account.h"
@@ -28,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -235,7 +238,7 @@ TEST_F(ViriPrintTest, NoTargetSaysSoClosesAndPutsTheListBack) {
     gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1"));
     auto w = ready();
     w->Command1_Click(1);
-    ASSERT_EQ(ui.texts().size(), 1) << ui.texts().join(u'|').toStdString();
+    ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_EQ(ui.texts().at(0), QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
                                                "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"));
     EXPECT_EQ(previewed, -1);
@@ -297,6 +300,120 @@ TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
     EXPECT_EQ(previewed, -1);
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("임시"))) << ui.texts().at(0).toStdString();
+}
+
+class PayFileTest : public ViriPrintTest {
+protected:
+    PayFileTest() {
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '10' || codeman, 성명 = '회원' || codeman"));
+        list.Requery();
+        host.selected.clear();
+        // Selected out of list order: the records follow the selection.
+        for (int i : {2, 0, 1}) host.selected << list.BookmarkAt(i);
+        fixture::addDues(gDbMember, 3, 2024, 2, 20000, 0);
+        w = ready();
+        w->xTxtCompany->setText(QStringLiteral("우리모임"));
+        w->xDtBalH->setDate(QDate(2024, 3, 5));
+        w->xTxtOn[5]->setText(QStringLiteral(" 2024.03.31 "));
+        file = QDir(gAppPath).filePath(QStringLiteral("CD_ATM/GR650305"));
+    }
+    QByteArray written() const { return home.read(QStringLiteral("CD_ATM/GR650305")); }
+    std::unique_ptr<frmViri> w;
+    ScriptedFileDialog dialogs;
+    QString file;
+};
+
+TEST_F(PayFileTest, FirstClickShowsTheFrameThenTheFileIsWritten) {
+    w->xCmdCd_Click();
+    EXPECT_TRUE(w->xFrameCd->isVisible());
+    EXPECT_THAT(layout::problems(w.get(), {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
+                ::testing::IsEmpty());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(host.selected.size(), 3);
+
+    dialogs.choose(file);
+    w->xCmdCd_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const ui::FileDialogRequest& r = dialogs.shown[0];
+    EXPECT_EQ(r.title, QStringLiteral("화일 저장"));
+    EXPECT_EQ(r.initialDir, QDir(gAppPath).filePath(QStringLiteral("CD_ATM")));
+    EXPECT_EQ(r.fileName, QStringLiteral("GR650305"));
+    const QByteArray bytes = written();
+    ASSERT_EQ(bytes.size(), 320 * 4);
+    // Members 3 and 1 owe March, in selection order; member 2 has paid.
+    EXPECT_EQ(bytes.mid(320 + 15, 19), "          103202403");
+    EXPECT_EQ(bytes.mid(640 + 15, 19), "          101202403");
+    EXPECT_EQ(bytes.mid(960 + 8, 7), "0000002");
+    EXPECT_EQ(bytes.mid(960 + 15, 14), "00000000030000");
+    EXPECT_EQ(selectedMembers(), (QVector<qint64>{3, 1}));
+    QProcess check;
+    check.start(QStringLiteral("python3"), {QStringLiteral(GR65_CHECK_SCRIPT), file});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    EXPECT_EQ(w->xTxtOn[5]->text(), QStringLiteral("2024.03.31"));
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(ui.texts().at(0), QStringLiteral("2024년 03월분 파일이 생성되었습니다\r\n파일경로 : ") +
+                                    QDir::toNativeSeparators(file));
+    EXPECT_TRUE(host.listsShown);
+    EXPECT_FALSE(gBusy);
+}
+
+TEST_F(PayFileTest, RefusedOrCancelledFileStepsWriteNothing) {
+    w->xCmdCd_Click();
+    home.write(QStringLiteral("out/test.dat"), "old");
+    dialogs.choose(home.file(QStringLiteral("out/test.dat")));
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("파일명은 GR65로 시작해야 합니다"));
+    EXPECT_EQ(home.read(QStringLiteral("out/test.dat")), "old");
+
+    dialogs.cancel();
+    const auto shownBefore = ui.texts().size();
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().size(), shownBefore);
+    EXPECT_FALSE(QFile::exists(file));
+
+    QDir().mkpath(home.file(QStringLiteral("gr65files")));
+    dialogs.choose(home.file(QStringLiteral("gr65files/test.dat")));
+    w->xCmdCd_Click();
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("gr65files/test.dat"))));
+
+    w->xTxtCompany->setText(QStringLiteral("  "));
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("이용기관명을 입력해 주세요"));
+
+    // MICR passes a six-digit number through the narrowing, then the file step refuses it.
+    w->xOptOcr_[0]->click();
+    w->txtOcr[0]->setText(QStringLiteral("602915"));
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("지로 번호를 정확히 입력해 주십시요"));
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+}
+
+TEST_F(PayFileTest, AMemberWithoutACodeFailsTheBuildAndKeepsTheOldFile) {
+    home.write(QStringLiteral("CD_ATM/GR650305"), "old");
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = NULL WHERE codeman = 1"));
+    list.Requery();
+    host.selected.clear();
+    for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+    w->xCmdCd_Click();
+    dialogs.choose(file);
+    w->xCmdCd_Click();
+    EXPECT_EQ(written(), "old");
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("회원1"))) << ui.texts().at(0).toStdString();
+    EXPECT_TRUE(host.listsShown);
+}
+
+TEST_F(PayFileTest, NobodyOwingSaysSoWithoutADialog) {
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1"));
+    w->xCmdCd_Click();
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
+                                                "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(host.moved, 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 3), 2);
 }
 
 TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {

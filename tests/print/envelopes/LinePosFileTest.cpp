@@ -1,4 +1,4 @@
-#include "print/labels/LinePosFile.h"
+#include "print/envelopes/LinePosFile.h"
 
 #include "TestSupport.h"
 #include "platform/AppError.h"

@@ -1,4 +1,4 @@
-#include "print/labels/LinePosFile.h"
+#include "print/envelopes/LinePosFile.h"
 
 #include "platform/AppError.h"
 #include "shared/SettingsFile.h"
@@ -22,6 +22,11 @@ short toInteger(const QString& value) {
 
 QVector<short> read(const QString& path) {
     QVector<short> values;
+    readInto(path, values);
+    return values;
+}
+
+void readInto(const QString& path, QVector<short>& values) {
     const QStringList lines = SettingsFile::readLines(path);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // A blank last line is the file's end, not a value.
@@ -29,7 +34,6 @@ QVector<short> read(const QString& path) {
         for (const QString& part : lines[i].split(u','))
             values.push_back(toInteger(part));
     }
-    return values;
 }
 
 void write(const QString& path, const QVector<double>& values) {

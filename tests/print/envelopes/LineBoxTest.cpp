@@ -1,4 +1,4 @@
-#include "print/labels/LineBox.h"
+#include "print/envelopes/LineBox.h"
 
 #include <QApplication>
 #include <QMouseEvent>

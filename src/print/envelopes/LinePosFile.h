@@ -10,6 +10,9 @@ namespace LinePosFile {
 // a comma ends a value as a line end does. Throws on a value that is not a
 // number, on one beyond 16 bits and on a file that cannot be read.
 QVector<short> read(const QString& path);
+// The same into values as far as they read: what came before a bad value
+// stays there when it throws.
+void readInto(const QString& path, QVector<short>& values);
 
 // The values one a line in the settings files' print form.
 void write(const QString& path, const QVector<double>& values);

@@ -1,4 +1,4 @@
-#include "print/labels/LineBox.h"
+#include "print/envelopes/LineBox.h"
 
 #include "shared/Twips.h"
 
@@ -9,6 +9,8 @@
 LineBox::LineBox(QWidget* parent) : QWidget(parent) {
     font_ = font();
     setAutoFillBackground(false);
+    // paintEvent fills the whole box.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void LineBox::move(double left, double top) {
