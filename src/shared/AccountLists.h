@@ -26,7 +26,17 @@ enum class Switch {
     CompanyMemberSuffix,   // the recipient's company line ends in " 회원"
     RegularDeliveryCode,   // the delivery code prints in regular weight, not bold
     ZipCountOnly,          // the postal-code batch fill offers its count-only mode
+    GiroDueFromWorkingDate,  // a giro's due date is a week after the working date
+    GiroDueWeekLater,        // the carry-over giro's due day is a week later
+    GiroCompanyOrName,       // the giro's company line falls back to the member's name
 };
+
+// The publisher's member groups on the giro slips: the first publication,
+// the second, and both.
+struct PublicationGroups {
+    QString first, second, both;
+};
+const PublicationGroups& publicationGroups();
 
 // Whether the switch is on for the signed-in account id (compared exactly)
 // and the organisation name (searched for keywords, or where a rule says so,
