@@ -5,6 +5,7 @@
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/giro/Print15.h"
+#include "print/giro/Print15Old.h"
 
 #include "LayoutCheck.h"
 #include "MemberFixture.h"
@@ -287,6 +288,39 @@ TEST_F(ViriPrintTest, CarryOverPrintFillsTheWorkTableBeforeThePreview) {
     EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(keys, (QStringList{QStringLiteral("77202403/1"), QStringLiteral("77202404/1")}));
+}
+
+TEST_F(ViriPrintTest, CarryOverPreviewDrawsASlipForEveryRow) {
+    registerGiroRenderer();
+    registerGiroCarryOverRenderer();
+    gDocKind = dkGiro;
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '1005' WHERE codeman = 1"));
+    fixture::addDues(gDbMember, 1, 2024, 3, 20000, 0);
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    printing::RecordingSurface rec;
+    long pages = 0;
+    w->showPreview = [&](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.draw.PicWorker = &rec;
+        preview.page.psPaginate();
+        pages = preview.page.TotalPages;
+        preview.drawPage();
+    };
+    w->Command1_Click(1);
+    QStringList lines;
+    QString line;
+    for (const auto& c : rec.only(printing::RecordedCall::Text)) {
+        if (c.state.fontName != QLatin1String("OCR-B-1")) continue;
+        line += c.text;
+        if (line.size() == 50) lines << std::exchange(line, QString());
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("<6029158+          +10052024030+     +100007< <11<"),
+                                  QStringLiteral("<6029158+          +10052024048+     +200004< <11<")}));
+    Renderers::remove(QStringLiteral("Print15"));
+    Renderers::remove(QStringLiteral("Print15Old"));
+    gDocKind = 0;
 }
 
 TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
