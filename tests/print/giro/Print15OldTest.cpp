@@ -1,8 +1,10 @@
 #include "print/giro/Print15Old.h"
 
 #include "MemberFixture.h"
+#include "PdfReader.h"
 #include "PlainPrintWindows.h"
 #include "TestSupport.h"
+#include "platform/printing/PrinterSurface.h"
 #include "platform/printing/RecordingSurface.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/PageModel.h"
@@ -14,6 +16,8 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -243,6 +247,36 @@ TEST_F(Print15OldTest, EachSlipShowsItsOwnMembersPhoto) {
     EXPECT_EQ(pictures[0].text, QStringLiteral("10x10"));
     EXPECT_EQ(pictures[1].text, QStringLiteral("20x10"));
     EXPECT_NEAR(pictures[1].at.top(), (10 + 89) * kTw, 1);
+}
+
+TEST_F(Print15OldTest, OcrLineOnThePdfReadsBackAsComputed) {
+    giro.settings.kind = GiroKind::Ocr;
+    rows({{"10", "20", QStringLiteral("인사말"), "10"}}, {{"x", "1001202403", "15000"}});
+    const QString pdf = home.file(QStringLiteral("carry.pdf"));
+    printing::PrinterSurface printer;
+    printer.setPdfFile(pdf);
+    draw.Printer = &printer;
+    draw.PreviewMode = false;
+    drawPage(1);
+    ASSERT_TRUE(printer.end());
+    draw.Printer = nullptr;
+    draw.PreviewMode = true;
+
+    const QString line = GiroCarryDraw::ocrLine(giro.settings.txtOcr0, QStringLiteral("1001202403"), QStringLiteral("15000"));
+    const int dpi = 300;
+    const QImage image = pdfPageImage(pdf, 1, dpi);
+    ASSERT_FALSE(image.isNull());
+    const auto px = [&](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+    const QRect band(px(28), px(68), px(50 * 2.55 + 4), px(8));
+    const QString png = home.file(QStringLiteral("line.png"));
+    ASSERT_TRUE(image.copy(band).save(png));
+    QProcess tesseract;
+    tesseract.start(QStringLiteral("tesseract"),
+                    {png, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-c"),
+                     QStringLiteral("tessedit_char_whitelist=0123456789+< ")});
+    ASSERT_TRUE(tesseract.waitForFinished(60000)) << "tesseract did not run";
+    const QString read = QString::fromUtf8(tesseract.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(read.simplified(), QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")));
 }
 
 }  // namespace
