@@ -4,9 +4,10 @@
 #include "print/giro/Print15.h"
 #include "print/giro/Print15Old.h"
 #include "print/labels/frmPCard4.h"
-#include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPDiary.h"
+#include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
+#include "print/labels/frmTak.h"
 #include "platform/ui/ScreenLook.h"
 #include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();
+    registerFreeFormWindow();
     registerDiaryWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.

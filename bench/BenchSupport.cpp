@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <malloc.h>
+#include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,12 @@ QString makeMemberFile(const QString& name, const std::function<void(dao::Databa
     fill(db);
     t.commit();
     return path;
+}
+
+QString memberFileOnce(const QString& name, const std::function<void(dao::Database&)>& fill) {
+    static QMap<QString, QString> made;
+    if (!made.contains(name)) made.insert(name, makeMemberFile(name, fill));
+    return made.value(name);
 }
 
 void addPeerMembers(dao::Database& db, int count) {
@@ -44,6 +52,8 @@ void addPeerMembers(dao::Database& db, int count) {
 }
 
 void resetPeakMemory() {
+    // Heap freed by the set-up goes back first, or it would count as the run's.
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }

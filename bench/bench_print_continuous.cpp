@@ -13,33 +13,16 @@
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 
-#include <map>
 
 namespace {
-
-dao::Database& memberFile(int members) {
-    static std::map<int, dao::Database> files;
-    auto it = files.find(members);
-    if (it == files.end()) {
-        const QString name = QStringLiteral("continuous%1.mdb").arg(members);
-        it = files.emplace(members, dao::Database::Open(makeMemberFile(
-                                         name, [members](dao::Database& d) { addPeerMembers(d, members); })))
-                 .first;
-    }
-    return it->second;
-}
 
 template <class Window>
 void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     const int members = static_cast<int>(state.range(0));
-    dao::Database& db = memberFile(members);
+    dao::Database& db = printMemberFile(QStringLiteral("continuous"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lbl80.opt"))).path());
-    SelectedHost host;
-    host.list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-    for (int i = 0; i < members; ++i) host.marks << host.list.BookmarkAt(i);
-    host.count = members;
-    dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-    gRsWork = &work;
+    SelectedRun run(db, members);
+    SelectedHost& host = run.host;
     registerPrint11();
     registerPrint14();
     PrintKindOptions options;
@@ -51,21 +34,12 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     long pages = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        PageModel page;
-        page.host = &host;
-        page.cboFontName = QStringLiteral("굴림체");
-        page.cboFontSize = {"10", "10", "11", "12", "10"};
-        page.SizeChange();
-        page.psPaginate();
-        const printing::PageSetup setup{false, printing::Orientation::Portrait, int(pageWidth * 56.7),
-                                        int(page.PicWorkerHeight * 56.7)};
-        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
-        pages = page.TotalPages;
+        pages = printSelection(host, file, pageWidth);
+        if (pages < 0) state.SkipWithError("the PDF was not written");
     }
     state.counters["pages"] = pages;
     state.counters["items/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = peakMemoryMB();
-    gRsWork = nullptr;
     gPrintWindows.frmPrint = nullptr;
 }
 

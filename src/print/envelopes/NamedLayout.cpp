@@ -89,7 +89,8 @@ int roundWhole(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-QStringList EnvelopeLayoutRecord::lines() const {
+template <int Boxes>
+QStringList BoxLayoutRecord<Boxes>::lines() const {
     QStringList out;
     for (const QString& t : texts) out << t;
     for (int c : checks) out << SettingsFile::formatNumber(c);
@@ -100,12 +101,16 @@ QStringList EnvelopeLayoutRecord::lines() const {
     return out;
 }
 
-void EnvelopeLayoutRecord::read(const QStringList& lines) {
+template <int Boxes>
+void BoxLayoutRecord<Boxes>::read(const QStringList& lines) {
     const int n = static_cast<int>(lines.size());
     for (int i = 0; i < 6 && i < n; ++i) texts[i] = lines[i];
     for (int i = 0; i < 3 && 6 + i < n; ++i) checks[i] = roundWhole(SettingsFile::number(lines[6 + i]));
     for (int i = 0; i < 8 && 9 + i < n; ++i)
         mark[i] = isMarkNumber(i) ? QString::number(SettingsFile::number(lines[9 + i]), 'g', 15) : lines[9 + i];
-    for (int i = 0; i < 12 && 17 + i < n; ++i) boxes[i] = roundWhole(SettingsFile::number(lines[17 + i]));
-    senderPosition = n >= 30 ? roundWhole(SettingsFile::number(lines[29])) : 0;
+    for (int i = 0; i < 2 * Boxes && 17 + i < n; ++i) boxes[i] = roundWhole(SettingsFile::number(lines[17 + i]));
+    senderPosition = n >= kLines ? roundWhole(SettingsFile::number(lines[kLines - 1])) : 0;
 }
+
+template struct BoxLayoutRecord<6>;
+template struct BoxLayoutRecord<7>;

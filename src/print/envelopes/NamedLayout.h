@@ -40,16 +40,19 @@ bool mnuFileOpen_Click(int index, const NamedLayoutKind& kind, QWidget* window,
 
 }  // namespace NamedLayout
 
-// What the three continuous-envelope windows keep in a layout of 30 lines:
-// the placement boxes Text1(4..9), ChkSendMan(0..2), the eight mark values,
-// PicJul(0..5) as Left, Top pairs and the current sender's position.
-struct EnvelopeLayoutRecord {
+// What an envelope or card window keeps in a layout: the placement boxes
+// Text1(4..9), ChkSendMan(0..2), the eight mark values, the line boxes as
+// Left, Top pairs and the current sender's position. The continuous
+// envelopes keep six boxes (30 lines), the card window seven (32 lines).
+template <int Boxes>
+struct BoxLayoutRecord {
+    static constexpr int kLines = 17 + 2 * Boxes + 1;
     std::array<QString, 6> texts;
     std::array<int, 3> checks{};
     // gMarkTop, gMarkLeft, gMarkWidth, gMarkHeight, gPostOffice, gMarkGap1,
     // gMarkGap2, gMarkText
     std::array<QString, 8> mark;
-    std::array<double, 12> boxes{};
+    std::array<double, 2 * Boxes> boxes{};
     int senderPosition = -1;
 
     QStringList lines() const;
@@ -57,7 +60,19 @@ struct EnvelopeLayoutRecord {
     // as position 0.
     void read(const QStringList& lines);
 };
+using EnvelopeLayoutRecord = BoxLayoutRecord<6>;
+using CardLayoutRecord = BoxLayoutRecord<7>;
 
 inline const NamedLayoutKind kPutSendLayouts{QStringLiteral("소봉투"), QStringLiteral("소봉투(연속용지)-"), "PutSend"};
 inline const NamedLayoutKind kJungLayouts{QStringLiteral("중봉투"), QStringLiteral("중봉투(연속용지)-"), "Jung"};
 inline const NamedLayoutKind kBigLayouts{QStringLiteral("대봉투"), QStringLiteral("대봉투(연속용지)-"), "Big"};
+inline const NamedLayoutKind kCardLayouts{QStringLiteral("일반봉투"),
+                                          QStringLiteral("일반봉투,카드,엽서 인쇄-"),
+                                          "Card",
+                                          CardLayoutRecord::kLines,
+                                          QStringLiteral("파일 열기"),
+                                          QStringLiteral("새파일 만들기"),
+                                          QStringLiteral("같은 이름의 파일이 존재합니다.\n덮어씌우기를 하시겠습니까?"),
+                                          QStringLiteral("파일 있슴"),
+                                          QStringLiteral("파일을 열 수 없습니다."),
+                                          QStringLiteral("파일을 저장할 수 없습니다.")};

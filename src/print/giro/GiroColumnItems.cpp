@@ -24,8 +24,8 @@ QString plainNumber(double v) {
 }  // namespace
 
 std::optional<int> reference(const QString& c, int itemCount) {
-    if (!GiroCatalogue::isColumnReference(c)) return std::nullopt;
-    const int n = GiroCatalogue::columnNumber(c);
+    if (!isColumnReference(c)) return std::nullopt;
+    const int n = columnNumber(c);
     if (n > itemCount - 1) return std::nullopt;
     return n;
 }

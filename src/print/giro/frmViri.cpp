@@ -20,7 +20,7 @@
 #include "shared/MemberState.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
-#include "shared/RecordsetModel.h"
+#include "print/engine/LayoutRowGrid.h"
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
 #include "shell/MainForm.h"
@@ -85,7 +85,6 @@ frmViri::frmViri(const ViriScreen& screen, int style, PrintHost* host, QWidget* 
 
 frmViri::~frmViri() {
     if (gPrintWindows.frmViri == this) gPrintWindows.frmViri = nullptr;
-    if (model_) model_->setRecordset(nullptr);
 }
 
 void frmViri::buildControls() {
@@ -264,20 +263,8 @@ void frmViri::buildEditor() {
 
     DBGrid1 = new QTableView(this);
     setTwips(DBGrid1, 120, 870, 5220, 5700);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(twipsToPx(285));
-    model_ = new RecordsetModel(this);
-    DBGrid1->setModel(model_);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!data1_ || !current.isValid() || updating_) return;
-                trap("Viri", "Data1_Reposition", [&] {
-                    if (data1_->AbsolutePosition() != current.row()) data1_->setAbsolutePosition(current.row());
-                });
-                Data1_Reposition();
-            });
+    rows_ = new LayoutRowGrid(DBGrid1, "Viri", this);
+    rows_->showRow = [this](dao::Recordset& rs) { showRow(rs); };
 
     FrameEdit = new QGroupBox(QStringLiteral("항목 편집"), this);
     setTwips(FrameEdit, 5430, 870, 1200, 2340);
@@ -307,8 +294,8 @@ void frmViri::Form_Load() {
         xCmdOil->setVisible(gUserId == QLatin1String("hoewon"));
     });
     passOver([&] { xDtBalH->setDate(QDate::currentDate()); });
-    ready_ = false;
-    updating_ = false;
+    rows_->ready = false;
+    rows_->updating = false;
     passOver([&] { DefNorDbName(); });
     passOver([&] { db_ = dao::Database::Open(GiroSettingsFiles::layoutDbPath(style_)); });
     passOver([&] {
@@ -385,9 +372,9 @@ GiroSettings frmViri::settings() const {
     s.xDtTax = xDtTax->date();
     s.cboItemOcr = cboItemOcr->currentIndex();
     s.cboFontOcr = cboFontOcr->currentIndex();
-    if (data1_) {
-        for (int r = 0; r < data1_->RecordCount(); ++r) {
-            const QVariantList v = data1_->ValuesAt(r);
+    if (dao::Recordset* data = rows_->rows()) {
+        for (int r = 0; r < data->RecordCount(); ++r) {
+            const QVariantList v = data->ValuesAt(r);
             if (v.size() < 4) continue;
             s.layout.push_back({v[0].toString(), v[1].toString(), v[2].toString(), v[3].toString()});
         }
@@ -406,7 +393,7 @@ void frmViri::xCmdCd_Click() {
         return;
     }
     const GiroSettings s = settings();
-    if (const auto stop = GiroPayFile::checks(s, data1_ ? data1_->RecordCount() : 0, xDtBalH->date()))
+    if (const auto stop = GiroPayFile::checks(s, rows_->count(), xDtBalH->date()))
         return stopWith(*stop);
     QVector<dao::Bookmark> kept;
     passOver([&] {
@@ -590,11 +577,11 @@ void frmViri::Form_Resize() {
     });
     passOver([&] { LoadGiroOcrSettings(); });
     passOver([&] { Command1[1]->setFocus(); });
-    ready_ = true;
+    rows_->ready = true;
     passOver([&] { cmdFirst_Click(); });
     passOver([&] { GridSetting(); });
     passOver([&] {
-        if (data1_ && data1_->RecordCount() == 0) {
+        if (rows_->rows() && rows_->count() == 0) {
             CmdButton_Click(3);
             cmdFirst_Click();
         }
@@ -619,49 +606,27 @@ void frmViri::GridSetting() {
     try {
         const char* captions[] = {"세로위치(mm)", "가로위치(mm)", "내용", "크기"};
         const int widths[] = {600, 600, 2800, 800};
-        if (model_->gridColumns().isEmpty())
-            for (int i = 0; i < 4; ++i) model_->insertGridColumn(i, i, QString::fromUtf8(captions[i]));
-        for (int i = 0; i < 4; ++i) DBGrid1->setColumnWidth(i, twipsToPx(widths[i]));
+        rows_->setColumns({captions[0], captions[1], captions[2], captions[3]}, {widths[0], widths[1], widths[2], widths[3]});
     } catch (const std::exception& e) {
         ErrLog(QStringLiteral("Viri"), QStringLiteral("GridSetting"), e);
         throw;
     }
 }
 
+dao::Recordset* frmViri::Data1() { return rows_->rows(); }
+
 void frmViri::cmdFirst_Click() {
-    if (!db_.isOpen()) return;
-    auto rs = std::make_unique<dao::Recordset>(db_.OpenRecordset(
-        QStringLiteral("Select * from 지로 order by val(세로), val(가로)"), dao::RecordsetType::Dynaset));
-    model_->setRecordset(rs.get());
-    data1_ = std::move(rs);
-    model_->reload();
-    if (data1_->RecordCount() > 0) {
-        data1_->MoveFirst();
-        DBGrid1->setCurrentIndex(model_->index(0, 0));
-        Data1_Reposition();
-    }
+    rows_->refresh(db_, QStringLiteral("Select * from 지로 order by val(세로), val(가로)"));
 }
 
-void frmViri::Data1_Reposition() {
-    if (!ready_ || updating_ || !data1_ || data1_->AbsolutePosition() < 0) return;
-    trap("Viri", "Data1_Reposition", [&] { showRow(); });
-}
+void frmViri::Data1_Reposition() { rows_->reposition(); }
 
-void frmViri::showRow() {
-    dao::Recordset& rs = *data1_;
-    for (int i = 0; i < 4; ++i) {
-        if (rs.Value(i).isNull()) {
-            rs.Edit();
-            rs.setValue(i, QString());
-            rs.Update();
-            model_->reloadRow(rs.AbsolutePosition());
-        }
-    }
+void frmViri::showRow(dao::Recordset& rs) {
     txtTop->setText(rs.Value(0).toString());
     txtLeft->setText(rs.Value(1).toString());
     const QString content = rs.Value(2).toString();
-    if (GiroCatalogue::isColumnReference(content)) {
-        const int n = GiroCatalogue::columnNumber(content);
+    if (isColumnReference(content)) {
+        const int n = columnNumber(content);
         if (n >= cboItem->count())
             throw AppError(380, QStringLiteral("Invalid property value"));
         cboItem->setCurrentIndex(n);
@@ -698,66 +663,29 @@ QString frmViri::rowContent() const {
     return GiroCatalogue::content(catalogue, cboItem->currentIndex(), txtInput->isVisible(), txtInput->text());
 }
 
-void frmViri::writeRow(bool add) {
-    dao::Recordset& rs = *data1_;
-    updating_ = true;
-    try {
-        if (add) rs.AddNew();
-        else rs.Edit();
-        rs.setValue(0, txtTop->text());
-        rs.setValue(1, txtLeft->text());
-        rs.setValue(2, rowContent());
-        rs.setValue(3, cboFont->currentText());
-        rs.Update();
-    } catch (...) {
-        // A row the database refused is dropped, not left half-written.
-        passOver([&] { rs.CancelUpdate(); });
-        updating_ = false;
-        throw;
-    }
-    updating_ = false;
+std::array<QString, 4> frmViri::rowValues() const {
+    return {txtTop->text(), txtLeft->text(), rowContent(), cboFont->currentText()};
 }
 
 void frmViri::CmdButton_Click(int index) {
     if (index == 3) {
         // The reset shows its error after the updating flag is cleared.
-        updating_ = true;
+        rows_->updating = true;
         struct Clear {
             bool& f;
             ~Clear() { f = false; }
-        } clear{updating_};
+        } clear{rows_->updating};
         QStringList catalogue;
         for (int i = 0; i < cboItem->count(); ++i) catalogue << cboItem->itemText(i);
         trap("Viri", "CmdButton_Click", [&] { GiroCatalogue::UpDateData(db_, catalogue); });
-        updating_ = false;
+        rows_->updating = false;
         trap("Viri", "CmdButton_Click", [&] { cmdFirst_Click(); });
         return;
     }
     trap("Viri", "CmdButton_Click", [&] {
-        if (!data1_) return;
-        dao::Recordset& rs = *data1_;
-        if (index == 0) {
-            writeRow(true);
-            model_->reload();
-            rs.MoveLast();
-            DBGrid1->setCurrentIndex(model_->index(rs.AbsolutePosition(), 0));
-            Data1_Reposition();
-        } else if (index == 1) {
-            if (rs.AbsolutePosition() < 0) return;
-            writeRow(false);
-            model_->reloadRow(rs.AbsolutePosition());
-        } else if (index == 2) {
-            const int at = rs.AbsolutePosition();
-            if (at < 0) return;
-            rs.Delete();
-            model_->reload();
-            const int n = rs.RecordCount();
-            if (n > 0) {
-                rs.setAbsolutePosition(std::min(at, n - 1));
-                DBGrid1->setCurrentIndex(model_->index(rs.AbsolutePosition(), 0));
-                Data1_Reposition();
-            }
-        }
+        if (index == 0) rows_->add(rowValues());
+        else if (index == 1) rows_->change(rowValues());
+        else if (index == 2) rows_->remove();
     });
 }
 
@@ -785,7 +713,7 @@ void frmViri::Command1_Click(int index) {
         close();
         return;
     }
-    if (const auto stop = printChecks(s, data1_ ? data1_->RecordCount() : 0)) return stopWith(*stop);
+    if (const auto stop = printChecks(s, rows_->count())) return stopWith(*stop);
 
     gBusy = true;
     Target t;
@@ -800,8 +728,8 @@ void frmViri::Command1_Click(int index) {
         // The scan leaves the editor on the arrears item it found.
         const int at = arrearsItemRow(s.layout);
         t.arrearsItem = at >= 0;
-        if (data1_ && s.layout.size() > 0)
-            passOver([&] { data1_->setAbsolutePosition(at >= 0 ? at : int(s.layout.size()) - 1); });
+        if (rows_->rows() && s.layout.size() > 0)
+            passOver([&] { rows_->rows()->setAbsolutePosition(at >= 0 ? at : int(s.layout.size()) - 1); });
     }
     QVector<dao::Bookmark> kept;
     if (host_) {

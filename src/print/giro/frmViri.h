@@ -24,7 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
-class RecordsetModel;
+class LayoutRowGrid;
 
 // What the window reads of the main screen.
 class ViriScreen {
@@ -54,7 +54,7 @@ public:
     GiroOcrLine::Context ocrContext() const;
 
     // The editor's rows; null before the layout database opened.
-    dao::Recordset* Data1() { return data1_.get(); }
+    dao::Recordset* Data1();
 
     QComboBox* cboMonth = nullptr;
     std::array<QLineEdit*, 1> txtOcr{};
@@ -132,9 +132,9 @@ private:
     void LoadGiroOcrSettings();
     void apply(const GiroSettings& s);
     QString rowContent() const;
-    // Adds a row or writes the current one from the boxes.
-    void writeRow(bool add);
-    void showRow();
+    // The boxes as the four fields of a row.
+    std::array<QString, 4> rowValues() const;
+    void showRow(dao::Recordset& rs);
     // A check's message and its focus.
     void stopWith(const GiroPrintCommand::Stop& stop);
     void psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members);
@@ -145,10 +145,7 @@ private:
     int style_;
     PrintHost* host_;
     dao::Database db_;
-    std::unique_ptr<dao::Recordset> data1_;
-    RecordsetModel* model_ = nullptr;
-    bool ready_ = false;     // the set-up has run
-    bool updating_ = false;  // rows are being written
+    LayoutRowGrid* rows_ = nullptr;  // Data1 under DBGrid1
     bool setUp_ = false;
     bool unloaded_ = false;
 };

@@ -1,14 +1,14 @@
 #pragma once
-// "연속용지 라벨 인쇄" of the diary pages: the four positions and the sides,
-// kept in 옵션/Diary.opt, read by the diary renderer while it is loaded.
+// "연속용지 라벨 인쇄" for kind 5: the diary sheet's four positions and its
+// single- or double-sided print, kept in 옵션/Diary.opt.
 #include "print/engine/PrintWindows.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class PrintHost;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -21,29 +21,33 @@ public:
 
     QGroupBox* Frame1 = nullptr;  // "위치조정"
     std::array<QLineEdit*, 4> txtPos_{};
-    std::array<QLabel*, 4> Label1{};
-    QLabel* lblTwo = nullptr;  // "양면인쇄여부 :"
     std::array<QRadioButton*, 2> OptTwo_{};
-    QGroupBox* FrameOdd = nullptr;  // the face frame, shown with "양면"
+    QGroupBox* FrameOdd = nullptr;  // the face frame
     std::array<QRadioButton*, 2> OptOdd_{};
-    std::array<QPushButton*, 2> Command1{};  // 0 close, 1 print
+    std::array<QPushButton*, 2> Command1{};
 
+    // The preview opened by the print button; tests answer it.
+    std::function<void(PrintHost*, QWidget*)> showPreview;
+
+    // DiaryWindow
     bool OptTwo(int index) const override;
     bool OptOdd(int index) const override;
     QString txtPos(int index) const override;
 
-    void Form_Load();
     void OptTwo_Click(int index);
     void Command1_Click(int index);
     void Form_Unload();
 
 protected:
-    void done(int result) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void buildControls();
+    void Form_Load();
     PrintHost* host_;
     bool unloaded_ = false;
 };
 
-// The diary kind's opener in the print-kind dialog.
+// The window as the print-kind dialog opens it for kind 5.
 void registerDiaryWindow();

@@ -147,4 +147,41 @@ TEST_F(NamedLayoutTest, ShortEnvelopeFileKeepsTheHeldValues) {
     EXPECT_EQ(held.senderPosition, 0);
 }
 
+TEST_F(NamedLayoutTest, CardLayoutsKeepThirtyTwoLinesInTheirOwnFolderAndWording) {
+    CardLayoutRecord r;
+    r.texts = sample().texts;
+    r.mark = sample().mark;
+    for (int i = 0; i < 14; ++i) r.boxes[i] = 4000 + i;
+    r.senderPosition = 2;
+    const QStringList lines = r.lines();
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines[30], SettingsFile::formatNumber(4013));
+    EXPECT_EQ(lines[31], QStringLiteral(" 2 "));
+    CardLayoutRecord back;
+    back.read(lines);
+    EXPECT_EQ(back.boxes, r.boxes);
+    EXPECT_EQ(back.senderPosition, 2);
+
+    window.setWindowTitle(QStringLiteral("일반봉투,카드,엽서 인쇄"));
+    saved = lines;
+    const QString path = home.file(QStringLiteral("인쇄폼저장/일반봉투/카드"));
+    dialogs.choose(path).choose(path);
+    auto card = [&](int index) {
+        return NamedLayout::mnuFileOpen_Click(index, kCardLayouts, &window, [&] { return saved; },
+                                              [&](const QStringList& l) { applied = l; });
+    };
+    EXPECT_TRUE(card(1));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("일반봉투,카드,엽서 인쇄-") + path + QStringLiteral(".txt"));
+    boxes.then(ui::Answer::No);
+    EXPECT_FALSE(card(1));  // asked before replacing, in this window's wording
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("파일 있슴"));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("같은 이름의 파일이 존재합니다.")));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("새파일 만들기"));
+    dialogs.choose(path);
+    EXPECT_TRUE(card(0));
+    EXPECT_EQ(dialogs.shown.back().title, QStringLiteral("파일 열기"));
+    EXPECT_EQ(applied, lines);
+}
+
 }  // namespace
