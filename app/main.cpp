@@ -2,6 +2,7 @@
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
 #include "print/giro/Print15.h"
+#include "print/giro/Print15Old.h"
 #include "print/labels/frmPCard4.h"
 #include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabel80.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
 
     registerListRenderers();
     registerGiroRenderer();
+    registerGiroCarryOverRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerEnvelopeWindows();

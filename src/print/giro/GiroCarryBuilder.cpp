@@ -76,12 +76,15 @@ void BuildMultiMonthGiroRecords(dao::Database& memberDb, int memberCount,
                                 const std::function<std::optional<GiroMember>(int)>& members,
                                 const QStringList& contents, const Settings& s,
                                 const std::function<void(const Row&)>& write) {
+    std::map<int, GiroPageTotals> totals;
+    Settings kept = s;
+    if (!kept.totals) kept.totals = &totals;
     for (int k = 0; k < memberCount; ++k) {
         std::optional<GiroMember> m;
         passOver([&] { m = members(k); });
         // A member that can no longer be read gets no rows; none go out under another.
         if (!m) continue;
-        member(memberDb, *m, contents, s, write);
+        member(memberDb, *m, contents, kept, write);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "print/giro/GiroArrears.h"
+#include "print/giro/GiroCarryTexts.h"
 #include "print/giro/GiroCodeItems.h"
 #include "print/giro/GiroColumnItems.h"
 #include "print/giro/GiroMemberItems.h"
@@ -139,6 +140,8 @@ QString itemValue(const QString& item, dao::Database& db, const Slip& slip, Memb
             v = GiroCodeItems::codeWithMonth(m, s.workYear, s.month);
         } else if (item == QStringLiteral("전자납부번호")) {
             v = GiroNumberItems::paymentNumber(GiroCodeItems::codeWithMonth(m, s.workYear, s.month), true);
+        } else if (const auto t = GiroCarryTexts::value(item, db, slip, member, s)) {
+            v = *t;
         } else {
             v = Gm::Trim(item);
         }

@@ -3,9 +3,13 @@
 // the balances, arrears, counters and codes, and an item's own text for the
 // rest. The sums are carried exactly and rounded only when formatted.
 #include "dues/GiroDues.h"
+#include "print/giro/GiroItemEnv.h"
 #include "print/giro/GiroMember.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <optional>
 
 namespace GiroCarryValues {
@@ -22,6 +26,14 @@ struct Settings {
     int itemCount = 0;           // entries of the layout editor's item list
     QString organisation;
     QString userId;
+    QString dueText;             // xTxtOn(5)
+    QString giroNumber;          // txtOcr(0)
+    QString paymentItem;         // xTxtOn(4)
+    QString writtenDate;         // xTxtOn(6)
+    QStringList placeholders;    // xTxtHang(0..12)
+    QDate workingDate;
+    // The paid totals of each slip month, kept for one build.
+    std::map<int, GiroPageTotals>* totals = nullptr;
     bool skipZero() const { return !fixedKind; }
     bool flatFee() const { return userId.left(6) == QLatin1String("sarnel"); }
 };

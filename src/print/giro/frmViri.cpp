@@ -20,17 +20,18 @@
 #include "shared/AppTitle.h"
 #include "shared/DbPath.h"
 #include "shared/ErrLog.h"
-#include "shared/FileDialogs.h"
-#include "shared/Gm.h"
 #include "shared/GiroCarryOver.h"
 #include "shared/ScratchDb.h"
 #include "platform/text/Val.h"
+#include "shared/FileDialogs.h"
+#include "shared/Gm.h"
 #include "shared/MemberState.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
 #include "print/engine/LayoutRowGrid.h"
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
+#include "shell/MainForm.h"
 #include "shared/WaitCursor.h"
 
 #include <QButtonGroup>
@@ -944,6 +945,13 @@ bool frmViri::buildCarryOver(const GiroSettings& s) {
         c.itemCount = cboItem->count();
         c.organisation = gUserInfo[0];
         c.userId = gUserId;
+        c.dueText = s.xTxtOn[5];
+        c.giroNumber = s.txtOcr0;
+        c.paymentItem = s.xTxtOn[4];
+        c.writtenDate = s.xTxtOn[6];
+        c.placeholders = QStringList(s.xTxtHang.begin(), s.xTxtHang.end());
+        c.workingDate = QDate::currentDate();
+        if (MainForm* frame = MainForm::instance(); frame && frame->DTPicker1) c.workingDate = frame->DTPicker1->date();
         QStringList contents;
         for (const GiroLayoutRow& r : s.layout) contents << r.content;
         const QVector<dao::Bookmark> selected = host_ ? host_->selection() : QVector<dao::Bookmark>();

@@ -9,6 +9,7 @@
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/giro/Print15.h"
+#include "print/giro/Print15Old.h"
 
 #include "LayoutCheck.h"
 #include "MemberFixture.h"
@@ -32,9 +33,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QProcess>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,6 +274,72 @@ TEST_F(ViriPrintTest, PreviewDrawsTheSlipsOfTheNarrowedSelection) {
     gDocKind = 0;
 }
 
+TEST_F(ViriPrintTest, CarryOverPrintFillsTheWorkTableBeforeThePreview) {
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '77' WHERE codeman = 1"));
+    fixture::addDues(gDbMember, 1, 2024, 3, 20000, 0);
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    int rows = -1;
+    QStringList keys;
+    w->showPreview = [&](PrintHost*, QWidget*) {
+        dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
+        rows = work.Scalar(QStringLiteral("SELECT count(*) FROM 임시")).toInt();
+        const int last = int(w->settings().layout.size()) + 1;
+        work.ForEachRow(QStringLiteral("SELECT 필드%1, codeman FROM 임시").arg(last - 1), {},
+                        [&](const QVariantList& v) { keys << v[0].toString() + u'/' + v[1].toString(); });
+    };
+    w->Command1_Click(1);
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("77202403/1"), QStringLiteral("77202404/1")}));
+}
+
+TEST_F(ViriPrintTest, CarryOverPreviewDrawsASlipForEveryRow) {
+    registerGiroRenderer();
+    registerGiroCarryOverRenderer();
+    gDocKind = dkGiro;
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '1005' WHERE codeman = 1"));
+    fixture::addDues(gDbMember, 1, 2024, 3, 20000, 0);
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    printing::RecordingSurface rec;
+    long pages = 0;
+    w->showPreview = [&](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.draw.PicWorker = &rec;
+        preview.page.psPaginate();
+        pages = preview.page.TotalPages;
+        preview.drawPage();
+    };
+    w->Command1_Click(1);
+    QStringList lines;
+    QString line;
+    for (const auto& c : rec.only(printing::RecordedCall::Text)) {
+        if (c.state.fontName != QLatin1String("OCR-B-1")) continue;
+        line += c.text;
+        if (line.size() == 50) lines << std::exchange(line, QString());
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("<6029158+          +10052024030+     +100007< <11<"),
+                                  QStringLiteral("<6029158+          +10052024048+     +200004< <11<")}));
+    Renderers::remove(QStringLiteral("Print15"));
+    Renderers::remove(QStringLiteral("Print15Old"));
+    gDocKind = 0;
+}
+
+TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    // A file left in use from a print of another layout is not made anew.
+    const QString path = giroCarryOverDbPath();
+    Gm::CreateScratchDb(QFileInfo(path).fileName(), 2);
+    dao::Database held = Gm::openScratchDb(path);
+    w->Command1_Click(1);
+    EXPECT_EQ(previewed, -1);
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("임시"))) << ui.texts().at(0).toStdString();
+}
+
 class PayFileTest : public ViriPrintTest {
 protected:
     PayFileTest() {
@@ -385,39 +452,6 @@ TEST_F(PayFileTest, NobodyOwingSaysSoWithoutADialog) {
     EXPECT_EQ(host.moved, 2);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(fixture::dueRowCount(gDbMember, 3), 2);
-}
-
-TEST_F(ViriPrintTest, CarryOverPrintFillsTheWorkTableBeforeThePreview) {
-    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '77' WHERE codeman = 1"));
-    fixture::addDues(gDbMember, 1, 2024, 3, 20000, 0);
-    auto w = ready();
-    w->xChkOld_->setChecked(true);
-    int rows = -1;
-    QStringList keys;
-    w->showPreview = [&](PrintHost*, QWidget*) {
-        dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
-        rows = work.Scalar(QStringLiteral("SELECT count(*) FROM 임시")).toInt();
-        const int last = int(w->settings().layout.size()) + 1;
-        work.ForEachRow(QStringLiteral("SELECT 필드%1, codeman FROM 임시").arg(last - 1), {},
-                        [&](const QVariantList& v) { keys << v[0].toString() + u'/' + v[1].toString(); });
-    };
-    w->Command1_Click(1);
-    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
-    EXPECT_EQ(rows, 2);
-    EXPECT_EQ(keys, (QStringList{QStringLiteral("77202403/1"), QStringLiteral("77202404/1")}));
-}
-
-TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
-    auto w = ready();
-    w->xChkOld_->setChecked(true);
-    // A file left in use from a print of another layout is not made anew.
-    const QString path = giroCarryOverDbPath();
-    Gm::CreateScratchDb(QFileInfo(path).fileName(), 2);
-    dao::Database held = Gm::openScratchDb(path);
-    w->Command1_Click(1);
-    EXPECT_EQ(previewed, -1);
-    ASSERT_EQ(ui.texts().size(), 1);
-    EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("임시"))) << ui.texts().at(0).toStdString();
 }
 
 class AccountWorkbookTest : public ViriPrintTest {
