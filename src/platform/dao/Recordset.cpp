@@ -432,8 +432,12 @@ struct RecordsetData {
 
     void openRows() {
         Connection& cn = conn();
-        OwnedStmt s(cn.prepare(sql));
+        // The statement is kept for the next list of the same text.
+        sqlite3_stmt* stmt = cn.cached(sql);
+        CachedStmt s(stmt);
         detail::bindAll(cn, s.s, params);
+        // The columns are read after the first step: a changed schema is prepared again there.
+        int rc = sqlite3_step(s.s);
         const int n = sqlite3_column_count(s.s);
         fields.clear();
         declared.clear();
@@ -446,8 +450,7 @@ struct RecordsetData {
             origin << QString();
         }
         rows.clear();
-        int rc;
-        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(s.s)) {
             QVariantList r;
             r.reserve(n);
             for (int i = 0; i < n; ++i) r << detail::readColumn(cn, s.s, i, fields[i], declared[i]);
