@@ -270,7 +270,7 @@ struct RecordsetData {
         for (int i = 0; i < detail::kBlockRows; ++i) {
             if (start + i < end) {
                 sqlite3_bind_int64(s, i + 1, keys[start + i]);
-                at.insert(keys[start + i], i);
+                if (!at.contains(keys[start + i])) at.insert(keys[start + i], i);
             } else {
                 sqlite3_bind_null(s, i + 1);
             }
@@ -308,6 +308,13 @@ struct RecordsetData {
         if (rc != SQLITE_DONE) {
             blockStart = -1;
             cn.fail(rc);
+        }
+        // A row listed more than once (a list joined to a member's payments) repeats its first reading.
+        for (int i = 0; i < rows; ++i) {
+            const int first = at.value(keys[start + i], i);
+            if (first == i) continue;
+            std::copy_n(blockCells.constData() + first * count, count, blockCells.data() + i * count);
+            blockHas[i] = blockHas[first];
         }
         blockStart = start;
     }
