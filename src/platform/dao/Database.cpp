@@ -397,4 +397,24 @@ void Database::Rollback() {
 
 bool Database::inTransaction() const { return c_ && c_->transDepth > 0; }
 
+ReadTransaction::ReadTransaction(Database& db) : db_(db) {
+    Connection* c = db_.c_.get();
+    if (!c || !c->db || c->aborted) return;
+    if (sqlite3_get_autocommit(c->db)) c->transDepth = 0;
+    if (c->transDepth > 0) return;
+    db_.Execute(QStringLiteral("BEGIN"));
+    c->transDepth = 1;
+    began_ = true;
+}
+
+ReadTransaction::~ReadTransaction() {
+    Connection* c = db_.c_.get();
+    if (!began_ || !c || !c->db) return;
+    c->transDepth = 0;
+    if (sqlite3_get_autocommit(c->db)) return;
+    if (sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    c->aborted.reset();
+}
+
 }  // namespace dao
