@@ -1,0 +1,64 @@
+#pragma once
+// The print run of the print benchmarks: a main screen with every member of
+// a list selected, and every page of the preview's model drawn into a PDF.
+#include "PlainPrintWindows.h"
+#include "platform/printing/PrinterSurface.h"
+#include "print/engine/DrawPrimitives.h"
+#include "print/engine/PageModel.h"
+
+#include "BenchSupport.h"
+#include "shared/MemberState.h"
+
+#include <QString>
+#include <map>
+
+struct SelectedHost : CountHost {
+    dao::Recordset list;
+    QVector<dao::Bookmark> marks;
+    QVector<dao::Bookmark> selection() const override { return marks; }
+    dao::Recordset& listRecordset() override { return list; }
+};
+
+// A member file of that many peers, made once for each name and count.
+inline dao::Database& printMemberFile(const QString& prefix, int members) {
+    static std::map<QString, dao::Database> files;
+    const QString name = QStringLiteral("%1%2.mdb").arg(prefix).arg(members);
+    auto it = files.find(name);
+    if (it == files.end())
+        it = files.emplace(name, dao::Database::Open(makeMemberFile(
+                                     name, [members](dao::Database& d) { addPeerMembers(d, members); })))
+                 .first;
+    return it->second;
+}
+
+// The main screen with every member of the file selected, and the working
+// rows over the same list while it lives.
+struct SelectedRun {
+    SelectedHost host;
+    dao::Recordset work;
+    SelectedRun(dao::Database& db, int members) {
+        host.list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
+        for (int i = 0; i < members; ++i) host.marks << host.list.BookmarkAt(i);
+        host.count = members;
+        work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
+        gRsWork = &work;
+    }
+    ~SelectedRun() { gRsWork = nullptr; }
+};
+
+// Pages 1..TotalPages of the paginated model on paper set up so; false
+// when the file was not written.
+inline bool printAllPages(PageModel& page, const QString& file, const printing::PageSetup& setup) {
+    printing::PrinterSurface paper;
+    paper.setPdfFile(file);
+    paper.applyPageSetup(setup);
+    paper.setFontName(page.cboFontName);
+    DrawPrimitives d;
+    d.Printer = &paper;
+    d.PreviewMode = false;
+    for (page.CurPage = 1; page.CurPage <= page.TotalPages; ++page.CurPage) {
+        if (page.CurPage > 1) paper.newPage();
+        page.DrawScreen(d);
+    }
+    return paper.end();
+}
