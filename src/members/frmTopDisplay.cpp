@@ -47,22 +47,6 @@ void step(F&& f) {
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// Replaces a Null column of the current row by "" (text) or 0 and stores it.
-// The busy flag keeps a reposition raised by the write from redisplaying.
-void repairNull(dao::Recordset& rs, int i) {
-    if (!rs.Value(i).isNull()) return;
-    gBusy = true;
-    try {
-        rs.Edit();
-        rs.setValue(i, rs.FieldDefs()[i].isText() ? QVariant(QString()) : QVariant(0));
-        rs.Update();
-    } catch (...) {
-        gBusy = false;
-        if (rs.editMode() != dao::EditMode::None) rs.CancelUpdate();
-        throw;
-    }
-    gBusy = false;
-}
 
 bool homeAddressFirst() {
     const QStringList keywords =
@@ -101,10 +85,10 @@ void frmTop::Data1_Reposition() {
         // One read transaction for the whole display: the file is locked and checked once.
         dao::ReadTransaction reading(gDbMember);
         for (int i = 0; i <= 33; ++i) {
-            step([&] { repairNull(rs, i); });
+            step([&] { RecordFlags::repairNull(rs, i); });
             step([&] { txtData[i]->setText(textOf(rs.Value(i))); });
         }
-        for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { repairNull(rs, i); });
+        for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { RecordFlags::repairNull(rs, i); });
 
         step([&] {
             if (!homeAddressFirst()) return;
