@@ -8,6 +8,7 @@
 #include "print/labels/frmPLabelA4.h"
 #include "print/labels/frmTak.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/frmCard.h"
 #include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerEnvelopeWindows();
+    registerCardWindow();
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();
