@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <malloc.h>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,8 @@ void addPeerMembers(dao::Database& db, int count) {
 }
 
 void resetPeakMemory() {
+    // Heap freed by the set-up goes back first, or it would count as the run's.
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }

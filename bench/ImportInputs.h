@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <malloc.h>
 #include <QStringList>
 #include <shapefil.h>
 #include <xlsxwriter.h>
@@ -80,6 +81,8 @@ inline double peakMb() {
     return 0;
 }
 inline void resetPeak() {
+    // Heap freed by the set-up goes back first, or it would count as the run's.
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }

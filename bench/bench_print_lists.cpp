@@ -1,4 +1,4 @@
-// The list kinds 0, 1 and 3 over all members of a member file selected
+// The list kinds 0, 1, 2, 3 and 5 over all members of a member file selected
 // (10,000 / 100,000 / 300,000): every page into one PDF, from the start of
 // the print run to the closed file.
 #include "BenchSupport.h"
@@ -35,10 +35,12 @@ struct World {
     dao::Database db;
     dao::Recordset list;
     Selected host;
+    PlainDiary diary;
     World(int members) {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
         gPrintWindows.frmPrint = &options;
+        gPrintWindows.frmPDiary = &diary;
         const QString file = makeMemberFile(QStringLiteral("lists%1.mdb").arg(members), [members](dao::Database& d) {
             for (int i = 1; i <= members; ++i)
                 fixture::addMember(d, i,
@@ -93,7 +95,8 @@ void BM_ListPdf(benchmark::State& state) {
 
 void listArgs(benchmark::internal::Benchmark* b) {
     for (const int members : {10000, 100000, 300000})
-        for (const int kind : {dkAddrCompact, dkAddrFull, dkPocketPhone}) b->Args({kind, members});
+        for (const int kind : {dkAddrCompact, dkAddrFull, dkAddrTable, dkPocketPhone, dkAddrDiary})
+            b->Args({kind, members});
 }
 
 BENCHMARK(BM_ListPdf)->Apply(listArgs)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

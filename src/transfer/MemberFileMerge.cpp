@@ -77,13 +77,25 @@ struct MissingColumn : AppError {
     explicit MissingColumn(const QString& name) : AppError(dao::err::NoSuchItem, dao::errorText(dao::err::NoSuchItem, name)) {}
 };
 
+// The source's columns by lower-case name; each name the merge asks for is
+// looked up once, not once a row.
+struct SourceColumns {
+    QHash<QString, int> byName;
+    mutable QHash<const char*, int> asked;
+    int index(const char* name) const {
+        auto at = asked.constFind(name);
+        if (at == asked.constEnd()) at = asked.insert(name, byName.value(QString::fromUtf8(name).toLower(), -1));
+        return *at;
+    }
+};
+
 // One source row with its columns by name.
 struct SourceRow {
-    const QHash<QString, int>* cols;  // lower-case name -> position
+    const SourceColumns* cols;
     const tables::Row* row;
     bool lenient;  // a missing column reads as "" (version 1.5)
 
-    int index(const char* name) const { return cols->value(QString::fromUtf8(name).toLower(), -1); }
+    int index(const char* name) const { return cols->index(name); }
     bool has(const char* name) const { return index(name) >= 0; }
     QVariant operator[](const char* name) const {
         const int i = index(name);
@@ -111,12 +123,18 @@ public:
         return r;
     }
     int codeman() const { return fields_.size() - 1; }
+    int col(const char* name) const {
+        auto at = asked_.constFind(name);
+        if (at == asked_.constEnd()) at = asked_.insert(name, col(QString::fromUtf8(name)));
+        return *at;
+    }
     void set(QVector<QVariant>& r, const char* name, const QVariant& v) const {
-        const int c = col(QString::fromUtf8(name));
+        const int c = col(name);
         if (c >= 0) r[c] = v;
     }
 
 private:
+    mutable QHash<const char*, int> asked_;  // names asked for by the merge, found once
     dao::Database& db_;
     QVector<dao::FieldDef> fields_;
 };
@@ -148,9 +166,14 @@ void personRow(const Target& t, QVector<QVariant>& r, const SourceRow& s, int co
     }
     t.set(r, "비고1", s["ID"]);
     t.set(r, "비고2", s["etc"]);
-    if (map == 44)
-        for (int i = 1; i <= 14; ++i)
-            t.set(r, QStringLiteral("참고%1").arg(i).toUtf8().constData(), s[QStringLiteral("item%1").arg(i).toUtf8().constData()]);
+    if (map == 44) {
+        // Names are remembered by where they stand: literals only.
+        static const char* const notes[] = {"참고1", "참고2", "참고3", "참고4",  "참고5",  "참고6",  "참고7",
+                                            "참고8", "참고9", "참고10", "참고11", "참고12", "참고13", "참고14"};
+        static const char* const items[] = {"item1", "item2", "item3",  "item4",  "item5",  "item6",  "item7",
+                                            "item8", "item9", "item10", "item11", "item12", "item13", "item14"};
+        for (int i = 0; i < 14; ++i) t.set(r, notes[i], s[items[i]]);
+    }
     t.set(r, "입력일시", map == 44 ? s["DateTime"] : date());
     t.set(r, "인쇄추가", map >= 40 ? s["addprn"] : QVariant(QStringLiteral("1")));
     // The company address group, the home one, and their source columns.
@@ -217,10 +240,11 @@ void memberRow(const Target& t, QVector<QVariant>& r, const tables::Row& row, co
 QString pack(const tables::Row& row) {
     QString out;
     for (const QVariant& v : row) {
-        const quint32 n = v.isNull() ? 0xFFFFFFFFu : static_cast<quint32>(v.toString().size());
+        const QString text = v.isNull() ? QString() : v.toString();
+        const quint32 n = v.isNull() ? 0xFFFFFFFFu : static_cast<quint32>(text.size());
         out += QChar(char16_t(n >> 16));
         out += QChar(char16_t(n & 0xFFFF));
-        if (!v.isNull()) out += v.toString();
+        out += text;
     }
     return out;
 }
@@ -245,7 +269,7 @@ struct Person {
     QVariant name, company, tel1, tel5, code;
 };
 Person personOf(const Target& t, const QVector<QVariant>& r) {
-    const auto v = [&](const char* n) { return r.value(t.col(QString::fromUtf8(n))); };
+    const auto v = [&](const char* n) { return r.value(t.col(n)); };
     return {v("성명"), v("회사명"), v("전화1"), v("전화5"), v("참고14")};
 }
 
@@ -263,21 +287,23 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         if (cols[i].name.compare(person ? QStringLiteral("name") : QStringLiteral("성명"), Qt::CaseInsensitive) == 0) nameCol = i;
     if (nameCol < 0) dao::raise(dao::err::NoSuchItem, person ? QStringLiteral("name") : QStringLiteral("성명"));
     struct Entry {
-        QVariant name;
+        bool noName;
+        QString name;  // case-folded once: the order of a case-blind compare
         QString row;
     };
     QVector<Entry> rows;
     source.readRows(table, [&](const tables::Row& r) {
-        rows.push_back({r.value(nameCol), pack(r)});
+        const QVariant name = r.value(nameCol);
+        rows.push_back({name.isNull(), name.isNull() ? QString() : name.toString().toCaseFolded(), pack(r)});
         return true;
     });
     std::stable_sort(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) {
-        if (a.name.isNull() || b.name.isNull()) return a.name.isNull() && !b.name.isNull();
-        return a.name.toString().compare(b.name.toString(), Qt::CaseInsensitive) < 0;
+        if (a.noName || b.noName) return a.noName && !b.noName;
+        return a.name < b.name;
     });
 
-    QHash<QString, int> byName;
-    for (int i = cols.size() - 1; i >= 0; --i) byName[cols[i].name.toLower()] = i;
+    SourceColumns byName;
+    for (int i = cols.size() - 1; i >= 0; --i) byName.byName[cols[i].name.toLower()] = i;
     Outcome out;
     out.read = rows.size();
     if (rows.isEmpty()) return out;
@@ -291,7 +317,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     const QString insert = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(names.join(u','), marks.join(u','));
     const QString update = QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u','));
     const bool companyShown = host.companyAddressShown();
-    const MemberMap map = person ? MemberMap{} : memberMap(t, byName, cols.size(), code);
+    const MemberMap map = person ? MemberMap{} : memberMap(t, byName.byName, cols.size(), code);
 
     dao::Transaction all(db);
     qint64 codeman = host.nextCodeman(db);

@@ -86,6 +86,89 @@ TEST(SheetReader, HostileWorkbooksAreRefusedWithoutTheirAllocations) {
     }
 }
 
+// A package of stored parts around a sheet's XML as other producers write it.
+QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& parts) {
+    auto crc32 = [](const QByteArray& b) {
+        quint32 c = 0xFFFFFFFF;
+        for (char ch : b) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320 & (0 - (c & 1)));
+        }
+        return ~c;
+    };
+    auto le = [](QByteArray& out, quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += char((v >> (8 * i)) & 0xFF);
+    };
+    QByteArray out, dir;
+    for (const auto& [name, data] : parts) {
+        const quint32 at = quint32(out.size()), crc = crc32(data), size = quint32(data.size());
+        le(out, 0x04034b50, 4), le(out, 20, 2), le(out, 0, 2), le(out, 0, 2), le(out, 0, 4);
+        le(out, crc, 4), le(out, size, 4), le(out, size, 4), le(out, quint32(name.size()), 2), le(out, 0, 2);
+        out += name + data;
+        le(dir, 0x02014b50, 4), le(dir, 20, 2), le(dir, 20, 2), le(dir, 0, 2), le(dir, 0, 2), le(dir, 0, 4);
+        le(dir, crc, 4), le(dir, size, 4), le(dir, size, 4), le(dir, quint32(name.size()), 2);
+        le(dir, 0, 2), le(dir, 0, 2), le(dir, 0, 2), le(dir, 0, 2), le(dir, 0, 4), le(dir, at, 4);
+        dir += name;
+    }
+    const quint32 dirAt = quint32(out.size());
+    out += dir;
+    le(out, 0x06054b50, 4), le(out, 0, 2), le(out, 0, 2), le(out, quint32(parts.size()), 2);
+    le(out, quint32(parts.size()), 2), le(out, quint32(dir.size()), 4), le(out, dirAt, 4), le(out, 0, 2);
+    return out;
+}
+
+QByteArray bookAround(const QByteArray& sheet) {
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    return storedZip({
+        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"xl/workbook.xml", "<x:workbook xmlns:x=\"m\" xmlns:r=\"r\"><x:sheets><x:sheet name=\"S\" sheetId=\"1\" "
+                            "r:id=\"rId1\"/></x:sheets></x:workbook>"},
+        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
+                                           "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml", sheet},
+    });
+}
+
+TEST(SheetReader, SheetDataWithPrefixesLongOrCutShort) {
+    TempHome home;
+    QByteArray many;
+    for (int r = 1; r <= 20000; ++r)
+        many += "<x:row><x:c t=\"inlineStr\"><x:is><x:t>" + QByteArray::number(r) + "행</x:t></x:is></x:c></x:row>";
+    struct Case {
+        const char* name;
+        QByteArray sheet;
+        int lastRow;  // -1: refused
+        QString a1, b3;
+    };
+    const Case cases[] = {
+        {"prefixed", "<x:worksheet xmlns:x=\"m\"><x:sheetData><x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is>"
+                     "<x:t>가 &amp; 나</x:t></x:is></x:c></x:row><x:row r=\"2\"/><x:row><x:c/><x:c><x:v>7</x:v></x:c>"
+                     "</x:row></x:sheetData><x:pageMargins/></x:worksheet>",
+         3, QStringLiteral("가 & 나"), QStringLiteral("7")},
+        {"long", "<x:worksheet xmlns:x=\"m\"><x:sheetData>" + many + "</x:sheetData></x:worksheet>", 20000,
+         QStringLiteral("1행"), QString()},
+        {"empty", "<worksheet><sheetData/></worksheet>", 0, {}, {}},
+        {"no data", "<worksheet><dimension ref=\"A1\"/></worksheet>", 0, {}, {}},
+        {"cut short", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>", -1, {}, {}},
+        {"bad row", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</c></row></sheetData></worksheet>", -1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const QString path = home.file(QString::fromUtf8(c.name) + QStringLiteral(".xlsx"));
+        home.write(QString::fromUtf8(c.name) + QStringLiteral(".xlsx"), bookAround(c.sheet));
+        try {
+            const SheetReader s = SheetReader::openFirstSheet(path);
+            EXPECT_EQ(s.lastRow(), c.lastRow) << c.name;
+            EXPECT_EQ(s.text(1, 1), c.a1) << c.name;
+            EXPECT_EQ(s.text(3, 2), c.b3) << c.name;
+            if (c.lastRow == 20000) EXPECT_EQ(s.text(20000, 1), QStringLiteral("20000행"));
+        } catch (const AppError& e) {
+            EXPECT_EQ(c.lastRow, -1) << c.name << " refused: " << e.description.toStdString();
+            EXPECT_EQ(e.number, xl::kNotAWorkbook) << c.name;
+        }
+    }
+}
+
 TEST(SheetReader, TheLastCellOfTheSheetIsReadAndOneBeyondIsRefused) {
     TempHome home;
     home.write("결과/.keep", "");

@@ -85,17 +85,77 @@ TEST(XlWriter, ANewWorkbookPathNeverTakesAFinishedOnesName) {
 }
 
 TEST(XlWriter, AFileThatCannotBeCreatedIsPermissionDenied) {
-    TempHome home;
-    const QString path = home.file(QStringLiteral("taken.xlsx"));
-    QDir().mkpath(path);  // a folder in the way
-    xl::XlWriter book(path);
-    book.text(1, 1, QStringLiteral("x"));
-    try {
-        book.close();
-        ADD_FAILURE() << "written over a folder";
-    } catch (const AppError& e) {
-        EXPECT_EQ(e.number, 70);
+    for (const auto mode : {xl::XlWriter::Mode::Normal, xl::XlWriter::Mode::ConstantMemory}) {
+        TempHome home;
+        const QString path = home.file(QStringLiteral("taken.xlsx"));
+        QDir().mkpath(path);  // a folder in the way
+        xl::XlWriter book(path, mode);
+        book.text(1, 1, QStringLiteral("x"));
+        try {
+            book.close();
+            ADD_FAILURE() << "written over a folder";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, 70);
+        }
     }
+}
+
+TEST(XlWriter, ConstantMemoryKeepsEveryTextItsLooksAndTheSheetsLayout) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("stream.xlsx"));
+    const QString odd[] = {QStringLiteral("  앞뒤 공백 "), QStringLiteral("c\rd\x01e"), QStringLiteral("_x0041_ 그대로"),
+                           QStringLiteral("<&>\"'"), QString::fromUtf8("\xF0\x9F\x98\x80 한글")};
+    const xl::CellStyle band{{}, 10, 0xFFFFFF, 0x9A9C9C};
+    {
+        xl::XlWriter book(path, xl::XlWriter::Mode::ConstantMemory);
+        book.defaultRowHeight(20);
+        EXPECT_TRUE(book.text(1, 3, QStringLiteral("셋")));
+        EXPECT_TRUE(book.text(1, 1, QStringLiteral("먼저")));  // a row's cells in any order
+        EXPECT_TRUE(book.text(1, 3, QStringLiteral("다시"), band));
+        EXPECT_TRUE(book.blank(1, 2, band));
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(book.text(2, i + 1, odd[i]));
+        EXPECT_TRUE(book.rowHeight(3, 30));
+        EXPECT_TRUE(book.number(3, 1, 1234567.25, QStringLiteral("###,###,##0")));
+        EXPECT_TRUE(book.number(3, 2, -0.5));
+        for (int r = 4; r <= 3000; ++r) EXPECT_TRUE(book.text(r, 28, QStringLiteral("%1행").arg(r)));
+        EXPECT_TRUE(book.text(3001, 1, QStringLiteral("a\tb\nc")));  // last: it would split LibreOffice's lines
+        // Column looks may come after the rows; cells written without a look take their column's.
+        EXPECT_TRUE(book.columns(28, 28, 7, xl::CellStyle{QStringLiteral("@"), 10}));
+        EXPECT_TRUE(book.columns(1, 2, -1, xl::CellStyle{QStringLiteral("@")}));
+        book.landscape();
+        book.close();
+    }
+    const xl::SheetReader cells = xl::SheetReader::openFirstSheet(path);
+    EXPECT_EQ(cells.text(1, 1), QStringLiteral("먼저"));
+    EXPECT_EQ(cells.text(1, 3), QStringLiteral("다시"));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(cells.text(2, i + 1), odd[i]) << i;
+    EXPECT_EQ(cells.text(3, 1), QStringLiteral("1234567.25"));
+    EXPECT_EQ(cells.text(3, 2), QStringLiteral("-0.5"));
+    EXPECT_EQ(cells.text(3000, 28), QStringLiteral("3000행"));
+    EXPECT_EQ(cells.text(3001, 1), QStringLiteral("a\tb\nc"));
+    EXPECT_EQ(cells.lastRow(), 3001);
+
+    const QString sheet = workbook::part(path), styles = workbook::part(path, QStringLiteral("xl/styles.xml"));
+    if (sheet.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<dimension ref=\"A1:AB3001\"/>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("defaultRowHeight=\"20\" customHeight=\"1\"")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"3\" ht=\"30\" customHeight=\"1\">")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"28\" max=\"28\" width=\"7.7109375\" style=\"")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"1\" max=\"2\" width=\"9.140625\" style=\"")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("orientation=\"landscape\"")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<c r=\"B1\" s=\"")));  // a blank that carries a look
+    EXPECT_EQ(sheet.count(QStringLiteral("<c r=\"C1\"")), 1);
+    EXPECT_TRUE(styles.contains(QStringLiteral("<fgColor rgb=\"FF9A9C9C\"/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<sz val=\"10\"/><color rgb=\"FFFFFFFF\"/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"###,###,##0\"")));
+    const QList<QStringList> lo = workbook::libreOfficeRows(path);
+    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_GE(lo.size(), 3000);
+    EXPECT_EQ(lo[0].mid(0, 3), (QStringList{QStringLiteral("먼저"), QString(), QStringLiteral("다시")}));
+    EXPECT_EQ(lo[1].value(2), odd[2]);
+    EXPECT_EQ(lo[1].value(4), odd[4]);
+    EXPECT_EQ(lo[2].value(0), QStringLiteral("1,234,567"));
+    EXPECT_EQ(lo[2999].value(27), QStringLiteral("3000행"));
 }
 
 }  // namespace

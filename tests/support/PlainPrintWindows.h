@@ -53,6 +53,15 @@ struct PlainTak : FreeFormWindow {
 struct PlainDiary : DiaryWindow {
     bool single = true;
     bool OptTwo(int index) const override { return index == 0 ? single : !single; }
+    bool odd = true;
+    bool OptOdd(int index) const override { return index == 0 ? odd : !odd; }
+    std::array<QString, 4> pos{"20", "25", "18", "90"};
+    QString txtPos(int index) const override { return pos[index]; }
+};
+
+struct PlainMemberSheet : MemberSheetWindow {
+    bool memo = false;
+    bool chkCustTicked(int index) const override { return index == 0 || memo; }
 };
 
 struct PlainPrnOpt : PrnOptWindow {

@@ -40,6 +40,8 @@ public:
             dao::OpenOptions options;
             options.readOnly = true;
             db_ = dao::Database::Open(path, options);
+            // Read once front to back: the large cache of an open member file would only hold it twice.
+            db_.Execute(QStringLiteral("PRAGMA cache_size=-8192"));
             names_ = db_.TableNames();
         } catch (const AppError& e) {
             raiseUnreadable(path, e.description);

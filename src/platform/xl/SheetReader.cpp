@@ -34,28 +34,54 @@ namespace {
 qint64 key(int row, int column) { return qint64(row) * (kMaxColumns + 1) + column; }
 }  // namespace
 
+void SheetReader::index() const {
+    if (!ordered_) {
+        // Read out of order: the last text of a cell stands.
+        std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) { return a.key < b.key; });
+        size_t out = 0;
+        for (size_t i = 0; i < cells_.size(); ++i) {
+            if (out > 0 && cells_[out - 1].key == cells_[i].key) cells_[out - 1] = std::move(cells_[i]);
+            else if (out != i) cells_[out++] = std::move(cells_[i]);
+            else ++out;
+        }
+        cells_.resize(out);
+        ordered_ = true;
+    }
+    std::erase_if(cells_, [](const Cell& c) { return c.text.isEmpty(); });
+    rowStart_.assign(size_t(lastRow_) + 2, quint32(cells_.size()));
+    for (size_t i = cells_.size(); i-- > 0;) rowStart_[size_t(cells_[i].key / (kMaxColumns + 1))] = quint32(i);
+    for (size_t r = rowStart_.size() - 1; r-- > 0;) rowStart_[r] = std::min(rowStart_[r], rowStart_[r + 1]);
+}
+
 QString SheetReader::text(int row, int column) const {
-    if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns) return {};
-    return cells_.value(key(row, column));
+    if (row < 1 || column < 1 || row > lastRow_ || column > kMaxColumns) return {};
+    if (rowStart_.empty()) index();
+    const auto first = cells_.begin() + rowStart_[size_t(row)], last = cells_.begin() + rowStart_[size_t(row) + 1];
+    const qint64 k = key(row, column);
+    const auto at = std::lower_bound(first, last, k, [](const Cell& c, qint64 v) { return c.key < v; });
+    return at != last && at->key == k ? at->text : QString();
 }
 
 void SheetReader::set(int row, int column, QString value) {
     if (row > kMaxRows || column > kMaxColumns)
         throw AppError(kNotAWorkbook, QStringLiteral("cell outside the sheet"), QStringLiteral("xl"));
     if (row < 1 || column < 1) return;
-    if (value.isEmpty()) {
-        cells_.remove(key(row, column));
-        return;
-    }
-    cells_.insert(key(row, column), std::move(value));
-    lastRow_ = std::max(lastRow_, row);
+    const qint64 k = key(row, column);
+    const bool after = cells_.empty() || k > cells_.back().key;
+    // An empty text after every cell so far has nothing to take away.
+    if (value.isEmpty() && after) return;
+    if (!after) ordered_ = false;
+    cells_.push_back({k, std::move(value)});
+    rowStart_.clear();
+    if (!cells_.back().text.isEmpty()) lastRow_ = std::max(lastRow_, row);
 }
 
 QByteArray SheetReader::toBytes() const {
+    if (rowStart_.empty()) index();
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
     s << quint32(cells_.size());
-    for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) s << it.key() << it.value();
+    for (const Cell& c : cells_) s << c.key << c.text;
     return out;
 }
 

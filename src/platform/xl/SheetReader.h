@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QSet>
+#include <vector>
 
 namespace xl {
 
@@ -48,8 +49,16 @@ public:
     static SheetReader fromBytes(const QByteArray& bytes);
 
 private:
-    // Only the cells that hold something: a sheet may name far-apart cells.
-    QHash<qint64, QString> cells_;
+    // Only the cells that hold something, in the order read (an empty text
+    // takes an earlier one away); sorted and indexed by row at the first look.
+    struct Cell {
+        qint64 key;
+        QString text;
+    };
+    void index() const;
+    mutable std::vector<Cell> cells_;
+    mutable std::vector<quint32> rowStart_;  // first cell of each row; empty = not made yet
+    mutable bool ordered_ = true;
     int lastRow_ = 0;
     QSet<qint64> errors_;
 };

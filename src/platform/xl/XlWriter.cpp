@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/sys/Sys.h"
+#include "platform/xl/StreamSheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,8 @@ struct XlWriter::Book {
     lxw_worksheet* sheet = nullptr;
     QHash<QString, lxw_format*> formats;
     RefusalHandler refused;
-    bool constantMemory = false;
+    // Long lists go out row by row through our own sheet writer.
+    std::unique_ptr<detail::StreamSheet> stream;
 
     // Long lists write cell after cell in the same look: that one is kept at hand.
     CellStyle lastStyle;
@@ -67,10 +69,11 @@ struct XlWriter::Book {
 };
 
 XlWriter::XlWriter(const QString& path, Mode mode) : book_(std::make_unique<Book>()), path_(path) {
-    lxw_workbook_options options{};
-    options.constant_memory = mode == Mode::ConstantMemory ? LXW_TRUE : LXW_FALSE;
-    book_->constantMemory = mode == Mode::ConstantMemory;
-    book_->book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    if (mode == Mode::ConstantMemory) {
+        book_->stream = std::make_unique<detail::StreamSheet>();
+        return;
+    }
+    book_->book = workbook_new_opt(QFile::encodeName(path).constData(), nullptr);
     if (book_->book) book_->sheet = workbook_add_worksheet(book_->book, nullptr);
     if (!book_->sheet) throw AppError(kOther, QStringLiteral("통합 문서를 만들 수 없습니다"));
 }
@@ -92,25 +95,28 @@ bool XlWriter::check(int rc, int row, int col) {
 }
 
 bool XlWriter::text(int row, int col, const QString& value, const CellStyle& style) {
+    if (auto* s = book_->stream.get()) return check(s->text(row, col, value, s->style(style)), row, col);
     return check(worksheet_write_string(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1),
                                         value.toUtf8().constData(), book_->format(style)),
                  row, col);
 }
 
 bool XlWriter::number(int row, int col, double value, const CellStyle& style) {
+    if (auto* s = book_->stream.get()) return check(s->number(row, col, value, s->style(style)), row, col);
     return check(worksheet_write_number(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), value,
                                         book_->format(style)),
                  row, col);
 }
 
 bool XlWriter::blank(int row, int col, const CellStyle& style) {
+    if (auto* s = book_->stream.get()) return check(s->blank(row, col, s->style(style)), row, col);
     return check(worksheet_write_blank(book_->sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), book_->format(style)),
                  row, col);
 }
 
 bool XlWriter::merge(int firstRow, int firstCol, int lastRow, int lastCol) {
     // The library keeps no merges of rows it has already let go.
-    if (book_->constantMemory) return check(LXW_ERROR_FEATURE_NOT_SUPPORTED, firstRow, firstCol);
+    if (book_->stream) return check(LXW_ERROR_FEATURE_NOT_SUPPORTED, firstRow, firstCol);
     // Merged with an empty text and no look: the library then writes no cell,
     // so what the range's cells hold stays.
     return check(worksheet_merge_range(book_->sheet, lxw_row_t(firstRow - 1), lxw_col_t(firstCol - 1),
@@ -119,20 +125,34 @@ bool XlWriter::merge(int firstRow, int firstCol, int lastRow, int lastCol) {
 }
 
 bool XlWriter::columns(int firstCol, int lastCol, double width, const CellStyle& style) {
+    if (auto* s = book_->stream.get()) return check(s->columns(firstCol, lastCol, width, s->style(style)), 0, firstCol);
     return check(worksheet_set_column(book_->sheet, lxw_col_t(firstCol - 1), lxw_col_t(lastCol - 1),
                                       width < 0 ? LXW_DEF_COL_WIDTH : width, book_->format(style)),
                  0, firstCol);
 }
 
 bool XlWriter::rowHeight(int row, double points, const CellStyle& style) {
+    if (auto* s = book_->stream.get()) return check(s->rowHeight(row, points, s->style(style)), row, 0);
     return check(worksheet_set_row(book_->sheet, lxw_row_t(row - 1), points, book_->format(style)), row, 0);
 }
 
-void XlWriter::defaultRowHeight(double points) { worksheet_set_default_row(book_->sheet, points, LXW_FALSE); }
+void XlWriter::defaultRowHeight(double points) {
+    if (book_->stream) book_->stream->defaultRowHeight(points);
+    else worksheet_set_default_row(book_->sheet, points, LXW_FALSE);
+}
 
-void XlWriter::landscape() { worksheet_set_landscape(book_->sheet); }
+void XlWriter::landscape() {
+    if (book_->stream) book_->stream->landscape();
+    else worksheet_set_landscape(book_->sheet);
+}
 
 void XlWriter::close() {
+    if (book_->stream) {
+        // Once tried, the book is spent, as the library's is.
+        const std::unique_ptr<detail::StreamSheet> stream = std::move(book_->stream);
+        stream->close(path_);
+        return;
+    }
     const lxw_error rc = workbook_close(book_->book);
     book_->book = nullptr;
     if (rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <minizip/unzip.h>
 #include <pugixml.hpp>
 
@@ -30,6 +31,30 @@ struct Zip {
     }
     Zip(const Zip&) = delete;
     Zip& operator=(const Zip&) = delete;
+
+    // The part's bytes in pieces of at most 64 KB, handed to take(data, n);
+    // false when the package lacks it.
+    template <class Take>
+    bool stream(const QString& name, Take take) {
+        QString n = name.startsWith(QLatin1Char('/')) ? name.mid(1) : name;
+        if (unzLocateFile(zf, n.toUtf8().constData(), 2) != UNZ_OK) return false;
+        if (unzOpenCurrentFile(zf) != UNZ_OK) fail("bad zip entry");
+        char chunk[1 << 16];
+        try {
+            for (;;) {
+                const int got = unzReadCurrentFile(zf, chunk, sizeof chunk);
+                if (got < 0) fail("bad zip entry");
+                if (got == 0) break;
+                take(chunk, got);
+            }
+        } catch (...) {
+            unzCloseCurrentFile(zf);
+            throw;
+        }
+        // A damaged entry shows only here, as a wrong check sum.
+        if (unzCloseCurrentFile(zf) != UNZ_OK) fail("bad zip entry");
+        return true;
+    }
 
     // The part's bytes; false when the package lacks it.
     bool read(const QString& name, QByteArray& out) {
@@ -185,6 +210,120 @@ Ref cellRef(const char* ref, int& row, int& col) {
     return col > 0 && row > 0 && *p == 0 ? Ref::Ok : Ref::Malformed;
 }
 
+// One row's cells into the sheet.
+void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVector<QString>& strings,
+             const QVector<bool>& dateStyle, bool date1904) {
+    int colNo = 0;
+    for (auto c : row.children()) {
+        if (!is(c, "c")) continue;
+        int rr = 0, cc = 0;
+        const Ref ref = cellRef(c.attribute("r").value(), rr, cc);
+        if (ref == Ref::OutOfSheet) fail("cell outside the sheet");
+        if (ref == Ref::Ok) colNo = cc;
+        else if (++colNo > kMaxColumns) fail("cell outside the sheet");
+        const char* t = c.attribute("t").value();
+        const char* v = child(c, "v").child_value();
+        QString text;
+        if (std::strcmp(t, "s") == 0) {
+            const int i = QByteArray(v).toInt();
+            if (*v && i >= 0 && i < strings.size()) text = strings[i];
+        } else if (std::strcmp(t, "inlineStr") == 0) {
+            text = itemText(child(c, "is"));
+        } else if (std::strcmp(t, "e") == 0) {
+            sheet.setError(rowNo, colNo);
+            continue;
+        } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "d") == 0) {
+            text = unescape(v);
+        } else if (std::strcmp(t, "b") == 0) {
+            if (*v) text = std::strcmp(v, "0") == 0 ? QStringLiteral("False") : QStringLiteral("True");
+        } else if (*v) {
+            bool ok = false;
+            const double d = QByteArray(v).toDouble(&ok);
+            const int s = c.attribute("s").as_int(0);
+            if (!ok) text = QString::fromUtf8(v);
+            else if (s >= 0 && s < dateStyle.size() && dateStyle[s]) text = serialDateText(d, date1904);
+            else text = numberText(d);
+        }
+        sheet.set(rowNo, colNo, text);
+    }
+}
+
+// The sheet's XML read a run of whole rows at a time, so that neither the
+// part's text nor its tree is ever held whole: a long list stays small.
+// Inside the sheet's data no text or attribute can hold "<", so the rows'
+// end tags found as text are the real ones.
+class RowPieces {
+public:
+    explicit RowPieces(std::function<void(const pugi::xml_node&)> rows) : rows_(std::move(rows)) {}
+
+    void add(const char* data, int n) {
+        if (done_) return;
+        buf_.append(data, n);
+        if (rowEnd_.isEmpty() && !findStart()) {
+            // Only what comes before the data: a little is kept to find it in.
+            if (buf_.size() > kMaxPiece) fail("bad XML part");
+            return;
+        }
+        const qsizetype stop = buf_.indexOf(dataEnd_);
+        if (stop >= 0) {
+            buf_.truncate(stop);
+            parse(buf_.size());
+            done_ = true;
+            return;
+        }
+        const qsizetype last = buf_.lastIndexOf(rowEnd_);
+        if (last >= 0) parse(last + rowEnd_.size());
+        if (buf_.size() > kMaxPiece) fail("row too large");
+    }
+
+    // A sheet without data has no rows; data without its end is cut short.
+    void finish() {
+        if (!done_ && !rowEnd_.isEmpty()) fail("bad XML part");
+    }
+
+private:
+    // The data's start tag, with the prefix its names carry; false when not yet read.
+    bool findStart() {
+        for (qsizetype at = buf_.indexOf("sheetData"); at >= 0; at = buf_.indexOf("sheetData", at + 1)) {
+            qsizetype open = at;
+            while (open > 0 && buf_[open - 1] != '<' && buf_[open - 1] != '/' && buf_[open - 1] != '>' &&
+                   buf_[open - 1] != ' ')
+                --open;
+            if (open == 0 || buf_[open - 1] != '<') continue;
+            const qsizetype close = buf_.indexOf('>', at);
+            if (close < 0) return false;
+            const QByteArray prefix = buf_.mid(open, at - open);
+            if (buf_[close - 1] == '/') {  // no rows at all
+                done_ = true;
+                buf_.clear();
+                return true;
+            }
+            rowEnd_ = "</" + prefix + "row>";
+            dataEnd_ = "</" + prefix + "sheetData>";
+            buf_.remove(0, close + 1);
+            return true;
+        }
+        return false;
+    }
+
+    void parse(qsizetype end) {
+        QByteArray piece;
+        piece.reserve(end + 16);
+        piece.append("<p>").append(buf_.constData(), end).append("</p>");
+        buf_.remove(0, end);
+        pugi::xml_document doc;
+        if (!doc.load_buffer_inplace(piece.data(), size_t(piece.size()),
+                                     pugi::parse_default | pugi::parse_ws_pcdata_single))
+            fail("bad XML part");
+        rows_(doc.first_child());
+    }
+
+    static constexpr qsizetype kMaxPiece = qsizetype(256) << 20;
+    std::function<void(const pugi::xml_node&)> rows_;
+    QByteArray buf_, rowEnd_, dataEnd_;
+    bool done_ = false;
+};
+
 }  // namespace
 
 SheetReader readXlsx(const QString& path) {
@@ -231,49 +370,20 @@ SheetReader readXlsx(const QString& path) {
         }
     }
 
-    if (!zip.read(sheetPart, bytes)) fail("no worksheet");
-    const auto sheetDoc = parse(bytes);
     SheetReader sheet;
     int rowNo = 0;
-    for (auto row : child(child(sheetDoc, "worksheet"), "sheetData").children()) {
-        if (!is(row, "row")) continue;
-        const long long r = row.attribute("r").as_llong(0);
-        rowNo = r > 0 ? (r > kMaxRows ? kMaxRows + 1 : int(r)) : rowNo + 1;
-        if (rowNo > kMaxRows) fail("row outside the sheet");
-        int colNo = 0;
-        for (auto c : row.children()) {
-            if (!is(c, "c")) continue;
-            int rr = 0, cc = 0;
-            const Ref ref = cellRef(c.attribute("r").value(), rr, cc);
-            if (ref == Ref::OutOfSheet) fail("cell outside the sheet");
-            if (ref == Ref::Ok) colNo = cc;
-            else if (++colNo > kMaxColumns) fail("cell outside the sheet");
-            const char* t = c.attribute("t").value();
-            const char* v = child(c, "v").child_value();
-            QString text;
-            if (std::strcmp(t, "s") == 0) {
-                const int i = QByteArray(v).toInt();
-                if (*v && i >= 0 && i < strings.size()) text = strings[i];
-            } else if (std::strcmp(t, "inlineStr") == 0) {
-                text = itemText(child(c, "is"));
-            } else if (std::strcmp(t, "e") == 0) {
-                sheet.setError(rowNo, colNo);
-                continue;
-            } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "d") == 0) {
-                text = unescape(v);
-            } else if (std::strcmp(t, "b") == 0) {
-                if (*v) text = std::strcmp(v, "0") == 0 ? QStringLiteral("False") : QStringLiteral("True");
-            } else if (*v) {
-                bool ok = false;
-                const double d = QByteArray(v).toDouble(&ok);
-                const int s = c.attribute("s").as_int(0);
-                if (!ok) text = QString::fromUtf8(v);
-                else if (s >= 0 && s < dateStyle.size() && dateStyle[s]) text = serialDateText(d, date1904);
-                else text = numberText(d);
-            }
-            sheet.set(rowNo, colNo, text);
+    auto rows = [&](const pugi::xml_node& parent) {
+        for (auto row : parent.children()) {
+            if (!is(row, "row")) continue;
+            const long long r = row.attribute("r").as_llong(0);
+            rowNo = r > 0 ? (r > kMaxRows ? kMaxRows + 1 : int(r)) : rowNo + 1;
+            if (rowNo > kMaxRows) fail("row outside the sheet");
+            readRow(sheet, row, rowNo, strings, dateStyle, date1904);
         }
-    }
+    };
+    RowPieces pieces(rows);
+    if (!zip.stream(sheetPart, [&](const char* data, int n) { pieces.add(data, n); })) fail("no worksheet");
+    pieces.finish();
     return sheet;
 }
 

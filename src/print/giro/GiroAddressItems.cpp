@@ -7,6 +7,8 @@
 #include "shared/PassOver.h"
 #include "shared/PrintEnv.h"
 
+#include <QStringList>
+
 namespace GiroAddressItems {
 
 namespace {
@@ -47,6 +49,17 @@ std::optional<Fitted> fitted(const QString& c, const GiroMember& m) {
     else if (c.contains(QStringLiteral("성명("))) t = Gm::Trim(m.text(QStringLiteral("성명")));
     else return std::nullopt;
     return Fitted{t, widthOf(c)};
+}
+
+bool takes(const QString& c) {
+    static const QStringList kExact = {QStringLiteral("성명 & 존칭"), QStringLiteral("회사명(창봉투)"),
+                                       QStringLiteral("주소1 & 주소2"), QStringLiteral("주소1"), QStringLiteral("주소2")};
+    static const QStringList kContained = {QStringLiteral("주소1 & 주소2("), QStringLiteral("주소1("),
+                                           QStringLiteral("주소2("), QStringLiteral("회사명("), QStringLiteral("성명(")};
+    if (kExact.contains(c)) return true;
+    for (const QString& t : kContained)
+        if (c.contains(t)) return true;
+    return false;
 }
 
 bool draw(const GiroItemRow& row, GiroSlipEnv& env) {

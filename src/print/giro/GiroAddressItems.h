@@ -27,6 +27,8 @@ struct Fitted {
 };
 std::optional<Fitted> fitted(const QString& content, const GiroMember& m);
 
+bool takes(const QString& content);
+
 bool draw(const GiroItemRow& row, GiroSlipEnv& env);
 
 }  // namespace GiroAddressItems

@@ -39,6 +39,12 @@ QStringList memoLines(const QString& memo) {
     return lines;
 }
 
+bool takes(const QString& c) {
+    const QString tail = Gm::RightH(c, 8);
+    return tail == QStringLiteral("고객코드") || tail == QStringLiteral("인물메모") || tail == QStringLiteral("기타메모") ||
+           c == QStringLiteral("고객코드(년월포함)");
+}
+
 bool draw(const GiroItemRow& row, GiroSlipEnv& env) {
     const QString tail = Gm::RightH(row.content, 8);
     const GiroMember& m = env.member;

@@ -16,6 +16,8 @@ QString codeWithMonth(const GiroMember& m, int year, int month);
 // The memo's lines up to the one that reads "<--->"; an empty memo is one empty line.
 QStringList memoLines(const QString& memo);
 
+bool takes(const QString& content);
+
 bool draw(const GiroItemRow& row, GiroSlipEnv& env);
 
 }  // namespace GiroCodeItems

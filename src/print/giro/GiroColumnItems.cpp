@@ -4,6 +4,7 @@
 #include "platform/text/Val.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/giro/GiroAmountDrawing.h"
+#include "print/giro/GiroCatalogue.h"
 #include "shared/Account.h"
 #include "shared/DbPath.h"
 #include "shared/Gm.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kMarkedColumns = 34;
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
 QString plainNumber(double v) {
     if (v == double(qint64(v))) return QString::number(qint64(v));
     return QString::number(v, 'g', 15);
@@ -25,8 +24,8 @@ QString plainNumber(double v) {
 }  // namespace
 
 std::optional<int> reference(const QString& c, int itemCount) {
-    if (c.size() < 4 || !isDigit(c[0]) || !isDigit(c[1]) || !isDigit(c[2]) || c[3] != u' ') return std::nullopt;
-    const int n = c.left(3).toInt();
+    if (!isColumnReference(c)) return std::nullopt;
+    const int n = columnNumber(c);
     if (n > itemCount - 1) return std::nullopt;
     return n;
 }
@@ -42,13 +41,17 @@ QString numberText(const QVariant& value) {
     return text::alignRight(plainNumber(text::Val(Gm::SuPoint(value.toString()))), GiroAmountDrawing::kBoxes);
 }
 
+QString addressOf(const GiroMember& m, int n, bool company, bool home) {
+    const bool first = n <= 5;
+    if (company && !m.text(3).isEmpty()) return m.text(first ? n : n - 3);
+    if (home && !m.text(6).isEmpty()) return m.text(first ? n + 3 : n);
+    return {};
+}
+
 QString chosenAddress(const GiroMember& m, int n) {
     const QVariant place = m.named(QStringLiteral("배달장소"));
     if (place.isNull()) return {};
-    const bool first = n <= 5;
-    if (place.toString() != QStringLiteral("1") && !m.text(3).isEmpty()) return m.text(first ? n : n - 3);
-    if (place.toString() == QStringLiteral("1") && !m.text(6).isEmpty()) return m.text(first ? n + 3 : n);
-    return {};
+    return addressOf(m, n, place.toString() != QStringLiteral("1"), place.toString() == QStringLiteral("1"));
 }
 
 QString companyLine(const GiroMember& m) {

@@ -21,8 +21,10 @@ bool numberForm(int n, const std::function<bool(int)>& numberField);
 QString numberText(const QVariant& value);
 
 // Both address sets print the delivery address: 3..5 give n or n + 3,
-// 6..8 give n − 3 or n; "" when the chosen set's first line is empty or
-// 배달장소 holds no value.
+// 6..8 give n − 3 or n; "" when the chosen set's first line is empty. Each
+// road says which 배달장소 picks which set.
+QString addressOf(const GiroMember& m, int n, bool company, bool home);
+// The slips' choice: any value but "1" the company, "1" home, none neither.
 QString chosenAddress(const GiroMember& m, int n);
 // 회사명 for company delivery with 인쇄추가 "1", else "".
 QString companyLine(const GiroMember& m);

@@ -1,6 +1,7 @@
 #include "print/giro/GiroItemChain.h"
 
 #include "print/engine/DrawPrimitives.h"
+#include "print/giro/GiroItemGroups.h"
 #include "shared/Gm.h"
 
 namespace GiroItemChain {
@@ -10,6 +11,7 @@ namespace {
 std::vector<GiroItem> build() {
     std::vector<GiroItem> items;
     // Item groups append here, in the order they are tried.
+    GiroItemGroups::append(items);
     return items;
 }
 

@@ -3,6 +3,7 @@
 // page renderer hands every row to run(); the first item whose test holds
 // draws it, else the default item draws the row's text. Each item group
 // adds its entries in chain() in the order the groups stand.
+#include "print/giro/GiroItemEnv.h"
 #include "print/giro/GiroOcrLine.h"
 #include "print/giro/GiroSettings.h"
 
@@ -28,6 +29,7 @@ struct GiroRow {
     qint32 running = 0;                  // items may replace it for later rows
     long slip = 0;                       // 1-based position in the selection
     int slot = 0;                        // 1..slips per page
+    GiroPageTotals* totals = nullptr;    // the page's dues totals, once worked out
 };
 
 struct GiroItem {

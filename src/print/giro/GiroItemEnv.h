@@ -5,7 +5,10 @@
 #include "print/giro/GiroMember.h"
 
 #include <QString>
+#include <QDate>
+#include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <functional>
 
 class DrawPrimitives;
@@ -15,6 +18,12 @@ struct GiroItemRow {
     QVariant size;    // 크기 as stored: Null, a number or any text
     float x = 0;      // mm
     float y = 0;
+};
+
+// The paid dues of every member as the slips show them: one query a page
+// draw, since the dues cannot change under the preview.
+struct GiroPageTotals {
+    std::optional<std::optional<double>> previousMonth, yearToDate;
 };
 
 struct GiroSlipEnv {
@@ -40,6 +49,15 @@ struct GiroSlipEnv {
     std::function<QString(int column)> caption;
     // The delivery code of a postal code at (x, y), bold off behind it.
     std::function<void(float x, float y, const QString& zip)> deliveryCode;
+
+    QString giroNumber;         // the giro account number (txtOcr(0))
+    int styleIndex = 0;         // the giro style chosen in the print window
+    QStringList notices;        // the twelve notice lines (xTxtJun)
+    QStringList online;         // the seven online-payment texts (xTxtOn)
+    QStringList placeholders;   // the thirteen placeholder boxes (xTxtHang)
+    QDate workingDate;          // the frame's working date
+    QString fontName;           // the preview's drawing font, which rows go back to
+    GiroPageTotals* totals = nullptr;  // kept for the page being drawn when set
 };
 
 // One test of the item chain: draws the row and returns true when the row

@@ -10,6 +10,7 @@
 #include "shared/UserInfo.h"
 
 #include <QImageReader>
+#include <QStringList>
 
 namespace GiroMemberItems {
 
@@ -69,6 +70,13 @@ QString copies(const GiroMember& m) {
     if (!Gm::Trim(m.text(12)).isEmpty()) t = QStringLiteral("신문 : ") + m.text(12) + QStringLiteral("부");
     if (!Gm::Trim(m.text(13)).isEmpty()) t += QStringLiteral(" 월간지 : ") + m.text(13) + QStringLiteral("부");
     return Gm::Trim(t);
+}
+
+bool takes(const QString& c) {
+    static const QStringList kItems = {QStringLiteral("그림"), QStringLiteral("회차"),   QStringLiteral("총금액"),
+                                       QStringLiteral("총회차"), QStringLiteral("헬스"), QStringLiteral("골프"),
+                                       QStringLiteral("동호수"), QStringLiteral("신문월간지")};
+    return kItems.contains(c);
 }
 
 bool draw(const GiroItemRow& row, GiroSlipEnv& env) {

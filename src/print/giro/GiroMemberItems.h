@@ -25,6 +25,8 @@ std::optional<QString> mark(const QVariant& column);
 QString buildingAndUnit(const GiroMember& m);
 QString copies(const GiroMember& m);
 
+bool takes(const QString& content);
+
 bool draw(const GiroItemRow& row, GiroSlipEnv& env);
 
 }  // namespace GiroMemberItems

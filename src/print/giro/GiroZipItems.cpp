@@ -6,6 +6,8 @@
 #include "shared/PrintEnv.h"
 #include "shared/UserInfo.h"
 
+#include <QStringList>
+
 namespace GiroZipItems {
 
 std::optional<QString> company(const GiroMember& m) {
@@ -33,6 +35,13 @@ QVector<Piece> spacedPostalCode(const QString& z, float x, float a, float b, boo
         pieces.push_back({x, z});
     }
     return pieces;
+}
+
+bool takes(const QString& c) {
+    static const QStringList kItems = {QStringLiteral("회사명"),       QStringLiteral("우편번호"),
+                                       QStringLiteral("_우편번호"),    QStringLiteral("집배코드"),
+                                       QStringLiteral("집배코드(자택)"), QStringLiteral("집배코드(회사)")};
+    return kItems.contains(c);
 }
 
 bool draw(const GiroItemRow& row, GiroSlipEnv& env) {

@@ -23,6 +23,8 @@ struct Piece {
 // hyphen), a five-character code at a, anything else whole at x.
 QVector<Piece> spacedPostalCode(const QString& zip, float x, float a, float b, bool hyphen);
 
+bool takes(const QString& content);
+
 bool draw(const GiroItemRow& row, GiroSlipEnv& env);
 
 }  // namespace GiroZipItems

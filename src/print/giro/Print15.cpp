@@ -140,7 +140,7 @@ private:
                 size = short(std::nearbyint(text::Val(row.size)));
                 ctx_.draw.psFontSize(size);
             });
-            GiroRow r{ctx_, ctx_.draw, s, page_.ocr, row, x_, y_, size, QString(), slipAmount, running, i, k};
+            GiroRow r{ctx_, ctx_.draw, s, page_.ocr, row, x_, y_, size, QString(), slipAmount, running, i, k, &totals_};
             passOver([&] { GiroItemChain::run(r); });
             running = r.running;
         }
@@ -174,6 +174,7 @@ private:
     const float H_;
     float x_ = 0;
     float y_ = 0;
+    GiroPageTotals totals_;
 };
 
 }  // namespace

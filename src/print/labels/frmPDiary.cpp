@@ -64,7 +64,6 @@ frmPDiary::frmPDiary(PrintHost* host, QWidget* parent) : QDialog(parent), host_(
     setWindowTitle(QStringLiteral("연속용지 라벨 인쇄"));
     buildControls();
     gPrintWindows.frmPDiary = this;
-    gDiaryLayout = [this] { return layout(); };
     showPreview = [](PrintHost* h, QWidget* parent) {
         frmBomPrn preview(h, parent);
         preview.exec();
@@ -75,7 +74,6 @@ frmPDiary::frmPDiary(PrintHost* host, QWidget* parent) : QDialog(parent), host_(
 frmPDiary::~frmPDiary() {
     if (!unloaded_) Form_Unload();
     if (gPrintWindows.frmPDiary == this) gPrintWindows.frmPDiary = nullptr;
-    gDiaryLayout = nullptr;
 }
 
 void frmPDiary::buildControls() {
@@ -96,10 +94,10 @@ void frmPDiary::buildControls() {
         auto* mark = new QLabel(QString::fromUtf8(kMarks[i]), Frame1);
         mark->setStyleSheet(QStringLiteral("color: red;"));
         setTwips(mark, 120, y, 330, 330);
-        txtPos[i] = new QLineEdit(QStringLiteral("10"), Frame1);
-        txtPos[i]->setMaxLength(3);
-        txtPos[i]->setAlignment(Qt::AlignRight);
-        setTwips(txtPos[i], 480, y, 600, 330);
+        txtPos_[i] = new QLineEdit(QStringLiteral("10"), Frame1);
+        txtPos_[i]->setMaxLength(3);
+        txtPos_[i]->setAlignment(Qt::AlignRight);
+        setTwips(txtPos_[i], 480, y, 600, 330);
         setTwips(new QLabel(QString::fromUtf8(captions[i]), Frame1), 1170, y, 2100, 330);
     }
     setTwips(new QLabel(QStringLiteral("양면인쇄여부 :"), this), 4860, 2250, 1440, 330);
@@ -110,12 +108,12 @@ void frmPDiary::buildControls() {
     for (int i = 0; i < 2; ++i) connect(OptTwo_[i], &QRadioButton::clicked, this, [this, i] { OptTwo_Click(i); });
     FrameOdd = new QGroupBox(this);
     setTwips(FrameOdd, 4860, 2640, 3420, 600);
-    OptOdd[0] = new QRadioButton(QStringLiteral("홀수면"), FrameOdd);
-    setTwips(OptOdd[0], 120, 150, 1400, 330);
-    OptOdd[1] = new QRadioButton(QStringLiteral("짝수면"), FrameOdd);
-    setTwips(OptOdd[1], 1620, 150, 1400, 330);
+    OptOdd_[0] = new QRadioButton(QStringLiteral("홀수면"), FrameOdd);
+    setTwips(OptOdd_[0], 120, 150, 1400, 330);
+    OptOdd_[1] = new QRadioButton(QStringLiteral("짝수면"), FrameOdd);
+    setTwips(OptOdd_[1], 1620, 150, 1400, 330);
     OptTwo_[0]->setChecked(true);
-    OptOdd[0]->setChecked(true);
+    OptOdd_[0]->setChecked(true);
     FrameOdd->hide();
 
     Command1[1] = new QPushButton(QStringLiteral("인쇄"), this);
@@ -127,13 +125,8 @@ void frmPDiary::buildControls() {
 
 bool frmPDiary::OptTwo(int index) const { return OptTwo_.at(index)->isChecked(); }
 
-DiaryLayout frmPDiary::layout() const {
-    DiaryLayout l;
-    for (int i = 0; i < 4; ++i) l.txtPos[i] = txtPos[i]->text();
-    l.twoSided = OptTwo(1);
-    l.evenFace = OptOdd[1]->isChecked();
-    return l;
-}
+bool frmPDiary::OptOdd(int index) const { return OptOdd_.at(index)->isChecked(); }
+QString frmPDiary::txtPos(int index) const { return txtPos_.at(index)->text(); }
 
 void frmPDiary::Form_Load() {
     trap("PDiary", "Form_Load", [&] {
@@ -146,11 +139,11 @@ void frmPDiary::Form_Load() {
             for (const QString& v : line.split(u',')) values << v.trimmed();
         while (!values.isEmpty() && values.size() > 6 && values.last().isEmpty()) values.removeLast();
         if (values.size() < 6) throw AppError(62, QStringLiteral("Input past end of file"));
-        for (int i = 0; i < 4; ++i) txtPos[i]->setText(values[i]);
+        for (int i = 0; i < 4; ++i) txtPos_[i]->setText(values[i]);
         const int side = values[4] != QStringLiteral("0") ? 1 : 0;
         OptTwo_[side]->setChecked(true);
         OptTwo_Click(side);
-        OptOdd[values[5] != QStringLiteral("0") ? 1 : 0]->setChecked(true);
+        OptOdd_[values[5] != QStringLiteral("0") ? 1 : 0]->setChecked(true);
     });
 }
 
@@ -182,9 +175,9 @@ void frmPDiary::closeEvent(QCloseEvent* e) {
 void frmPDiary::Form_Unload() {
     unloaded_ = true;
     trap("PDiary", "Form_Unload", [&] {
-        SettingsFile::writeLines(diaryFile(), {txtPos[0]->text(), txtPos[1]->text(), txtPos[2]->text(), txtPos[3]->text(),
+        SettingsFile::writeLines(diaryFile(), {txtPos_[0]->text(), txtPos_[1]->text(), txtPos_[2]->text(), txtPos_[3]->text(),
                                                OptTwo(0) ? QStringLiteral("0") : QStringLiteral("1"),
-                                               OptOdd[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1")});
+                                               OptOdd_[0]->isChecked() ? QStringLiteral("0") : QStringLiteral("1")});
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // "연속용지 라벨 인쇄" for kind 5: the diary sheet's four positions and its
 // single- or double-sided print, kept in 옵션/Diary.opt.
-#include "print/engine/DiaryLayout.h"
 #include "print/engine/PrintWindows.h"
 
 #include <QDialog>
@@ -21,10 +20,10 @@ public:
     ~frmPDiary() override;
 
     QGroupBox* Frame1 = nullptr;  // "위치조정"
-    std::array<QLineEdit*, 4> txtPos{};
+    std::array<QLineEdit*, 4> txtPos_{};
     std::array<QRadioButton*, 2> OptTwo_{};
     QGroupBox* FrameOdd = nullptr;  // the face frame
-    std::array<QRadioButton*, 2> OptOdd{};
+    std::array<QRadioButton*, 2> OptOdd_{};
     std::array<QPushButton*, 2> Command1{};
 
     // The preview opened by the print button; tests answer it.
@@ -32,7 +31,8 @@ public:
 
     // DiaryWindow
     bool OptTwo(int index) const override;
-    DiaryLayout layout() const;
+    bool OptOdd(int index) const override;
+    QString txtPos(int index) const override;
 
     void OptTwo_Click(int index);
     void Command1_Click(int index);

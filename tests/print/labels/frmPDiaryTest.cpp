@@ -32,7 +32,7 @@ protected:
     }
     static QStringList positions(const frmPDiary& w) {
         QStringList out;
-        for (const QLineEdit* b : w.txtPos) out << b->text();
+        for (const QLineEdit* b : w.txtPos_) out << b->text();
         return out;
     }
 
@@ -50,12 +50,10 @@ TEST_F(frmPDiaryTest, WithoutAFileTheDefaultsAreWrittenAndSingleSidedShows) {
     EXPECT_FALSE(w->FrameOdd->isVisible());
     EXPECT_EQ(gPrintWindows.frmPDiary, w.get());
     EXPECT_THAT(layout::problems(w.get()), ::testing::IsEmpty());
-    ASSERT_TRUE(gDiaryLayout);
-    EXPECT_FALSE(gDiaryLayout().twoSided);
-    EXPECT_EQ(gDiaryLayout().txtPos[3], QStringLiteral("90"));
+    EXPECT_FALSE(gPrintWindows.frmPDiary->OptTwo(1));
+    EXPECT_EQ(gPrintWindows.frmPDiary->txtPos(3), QStringLiteral("90"));
     w.reset();
     EXPECT_EQ(gPrintWindows.frmPDiary, nullptr);
-    EXPECT_FALSE(gDiaryLayout);
 }
 
 TEST_F(frmPDiaryTest, SidesReadWrittenAndTheFaceFrame) {
@@ -63,15 +61,15 @@ TEST_F(frmPDiaryTest, SidesReadWrittenAndTheFaceFrame) {
     auto w = open();
     EXPECT_TRUE(w->OptTwo(1));
     EXPECT_TRUE(w->FrameOdd->isVisible());
-    EXPECT_TRUE(w->OptOdd[1]->isChecked());
-    EXPECT_TRUE(gDiaryLayout().evenFace);
+    EXPECT_TRUE(w->OptOdd_[1]->isChecked());
+    EXPECT_TRUE(w->OptOdd(1));
     EXPECT_THAT(layout::problems(w.get()), ::testing::IsEmpty());
     w->OptTwo_[0]->click();
     EXPECT_FALSE(w->FrameOdd->isVisible());
-    w->txtPos[0]->setText("2.5");
-    EXPECT_EQ(w->txtPos[0]->text(), QStringLiteral("2.5"));
-    w->txtPos[1]->setText("100.5");
-    EXPECT_EQ(w->txtPos[1]->text(), QStringLiteral("100"));
+    w->txtPos_[0]->setText("2.5");
+    EXPECT_EQ(w->txtPos_[0]->text(), QStringLiteral("2.5"));
+    w->txtPos_[1]->setText("100.5");
+    EXPECT_EQ(w->txtPos_[1]->text(), QStringLiteral("100"));
     // Printing writes nothing; the title bar's close box writes the file.
     int previews = 0;
     w->showPreview = [&](PrintHost*, QWidget*) { ++previews; };
@@ -84,7 +82,7 @@ TEST_F(frmPDiaryTest, SidesReadWrittenAndTheFaceFrame) {
     w.reset();
     w = open();
     EXPECT_TRUE(w->OptTwo(0));
-    EXPECT_TRUE(w->OptOdd[1]->isChecked());
+    EXPECT_TRUE(w->OptOdd_[1]->isChecked());
 }
 
 TEST_F(frmPDiaryTest, ShortFileIsReportedAndTheBoxesKeepTheirDesignValues) {
