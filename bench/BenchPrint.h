@@ -23,6 +23,7 @@ inline dao::Database& benchMemberFile(int members) {
     }
     return it->second;
 }
+#include "shared/MemberState.h"
 
 struct SelectedHost : CountHost {
     SelectedHost() = default;
@@ -36,6 +37,33 @@ struct SelectedHost : CountHost {
     QVector<dao::Bookmark> marks;
     QVector<dao::Bookmark> selection() const override { return marks; }
     dao::Recordset& listRecordset() override { return list; }
+};
+
+// A member file of that many peers, made once for each name and count.
+inline dao::Database& printMemberFile(const QString& prefix, int members) {
+    static std::map<QString, dao::Database> files;
+    const QString name = QStringLiteral("%1%2.mdb").arg(prefix).arg(members);
+    auto it = files.find(name);
+    if (it == files.end())
+        it = files.emplace(name, dao::Database::Open(makeMemberFile(
+                                     name, [members](dao::Database& d) { addPeerMembers(d, members); })))
+                 .first;
+    return it->second;
+}
+
+// The main screen with every member of the file selected, and the working
+// rows over the same list while it lives.
+struct SelectedRun {
+    SelectedHost host;
+    dao::Recordset work;
+    SelectedRun(dao::Database& db, int members) {
+        host.list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
+        for (int i = 0; i < members; ++i) host.marks << host.list.BookmarkAt(i);
+        host.count = members;
+        work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
+        gRsWork = &work;
+    }
+    ~SelectedRun() { gRsWork = nullptr; }
 };
 
 // Pages 1..TotalPages of the paginated model on paper set up so; false

@@ -24,6 +24,9 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     SelectedHost host(db, members);
     dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
     gRsWork = &work;
+    dao::Database& db = printMemberFile(QStringLiteral("continuous"), members);
+    SelectedRun run(db, members);
+    SelectedHost& host = run.host;
     registerPrint11();
     registerPrint14();
     PrintKindOptions options;
@@ -49,7 +52,6 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     state.counters["pages"] = pages;
     state.counters["items/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = peakMemoryMB();
-    gRsWork = nullptr;
     gPrintWindows.frmPrint = nullptr;
 }
 

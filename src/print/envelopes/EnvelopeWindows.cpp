@@ -18,6 +18,7 @@ void addWindow(int kind) {
 }  // namespace
 
 void registerEnvelopeWindows() {
+    registerEnvelopeRenderers();
     for (int kind : {dkEnvelopeTwoUp, dkEnvelopeSmallCont, dkWindowEnvelope}) addWindow<frmPutSend>(kind);
     addWindow<frmJung>(dkEnvelopeMediumCont);
     addWindow<frmBig>(dkEnvelopeLargeCont);

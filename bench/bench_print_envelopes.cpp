@@ -1,0 +1,69 @@
+// Selected members printed as small continuous envelopes (kind 8) with the
+// sender block and the postage-paid mark on, page by page through the
+// envelope renderer into one PDF; the member count is the argument.
+#include "BenchPrint.h"
+#include "BenchSupport.h"
+#include "platform/ui/Ui.h"
+#include "print/engine/DocKinds.h"
+#include "print/engine/SendTemplate.h"
+#include "print/envelopes/SenderStore.h"
+#include "print/envelopes/frmPutSend.h"
+#include "shared/MemberState.h"
+#include "shared/OptionFolder.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+
+namespace {
+
+void BM_SmallEnvelopesIntoPdf(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    dao::Database& db = printMemberFile(QStringLiteral("envelopes"), members);
+    QDir().mkpath(QFileInfo(optionFile(QStringLiteral("send.opt"))).path());
+    QDir().mkpath(QFileInfo(SenderStore::path()).path());
+    SendTemplate::ensure();
+    if (!QFileInfo::exists(SenderStore::path())) QFile::copy(SendTemplate::templatePath(), SenderStore::path());
+    ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
+    SelectedRun run(db, members);
+    SelectedHost& host = run.host;
+    registerEnvelopeWindows();
+    PrintKindOptions options;
+    options.xChkTwo = true;
+    gPrintWindows.frmPrint = &options;
+    gDocKind = dkEnvelopeSmallCont;
+    frmPutSend window(&host);
+    window.show();
+    window.ChkSendMan[0]->setChecked(true);
+    window.ChkSendMan[2]->setChecked(true);
+    for (int k = 0; k < 4; ++k) window.FrameSend->txtSend[k]->setText(QStringLiteral("보내는 곳 %1").arg(k + 1));
+    const QString file = benchFile(QStringLiteral("envelopes.pdf"));
+    long pages = 0;
+    resetPeakMemory();
+    for (auto _ : state) {
+        PageModel page;
+        page.host = &host;
+        page.cboFontName = QStringLiteral("굴림체");
+        page.cboFontSize = {"10", "10", "11", "12", "10"};
+        page.SizeChange();
+        page.psPaginate();
+        const printing::PageSetup setup{false, printing::Orientation::Portrait, int(380 * 56.7),
+                                        int(page.PicWorkerHeight * 56.7)};
+        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
+        pages = page.TotalPages;
+    }
+    state.counters["pages"] = pages;
+    state.counters["envelopes/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["peak_MB"] = peakMemoryMB();
+    window.close();
+    gPrintWindows.frmPrint = nullptr;
+    ui::setBoxHook({});
+}
+
+BENCHMARK(BM_SmallEnvelopesIntoPdf)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
