@@ -11,28 +11,9 @@
 #include <QString>
 #include <map>
 
-// A member file of that many peer members, made once a run.
-inline dao::Database& benchMemberFile(int members) {
-    static std::map<int, dao::Database> files;
-    auto it = files.find(members);
-    if (it == files.end()) {
-        const QString name = QStringLiteral("print%1.mdb").arg(members);
-        it = files.emplace(members, dao::Database::Open(makeMemberFile(
-                                         name, [members](dao::Database& d) { addPeerMembers(d, members); })))
-                 .first;
-    }
-    return it->second;
-}
 #include "shared/MemberState.h"
 
 struct SelectedHost : CountHost {
-    SelectedHost() = default;
-    // The first members of db's list, all selected.
-    SelectedHost(dao::Database& db, int members) {
-        list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-        for (int i = 0; i < members; ++i) marks << list.BookmarkAt(i);
-        count = members;
-    }
     dao::Recordset list;
     QVector<dao::Bookmark> marks;
     QVector<dao::Bookmark> selection() const override { return marks; }

@@ -19,11 +19,7 @@ namespace {
 template <class Window>
 void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     const int members = static_cast<int>(state.range(0));
-    dao::Database& db = benchMemberFile(members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lbl80.opt"))).path());
-    SelectedHost host(db, members);
-    dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-    gRsWork = &work;
     dao::Database& db = printMemberFile(QStringLiteral("continuous"), members);
     SelectedRun run(db, members);
     SelectedHost& host = run.host;
