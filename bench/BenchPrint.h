@@ -2,12 +2,18 @@
 // The print run of the print benchmarks: a main screen with every member of
 // a list selected, and every page of the preview's model drawn into a PDF.
 #include "PlainPrintWindows.h"
+#include "platform/ui/Ui.h"
+#include "print/engine/SendTemplate.h"
+#include "print/envelopes/SenderStore.h"
 #include "platform/printing/PrinterSurface.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/PageModel.h"
 
 #include "BenchSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <map>
 
@@ -46,6 +52,25 @@ struct SelectedRun {
     }
     ~SelectedRun() { gRsWork = nullptr; }
 };
+
+// The sender store a window with a sender block opens, made from its
+// template when missing; message boxes answered at once.
+inline void prepareSenderStore() {
+    QDir().mkpath(QFileInfo(SenderStore::path()).path());
+    SendTemplate::ensure();
+    if (!QFileInfo::exists(SenderStore::path())) QFile::copy(SendTemplate::templatePath(), SenderStore::path());
+    ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
+}
+
+// The preview's model over the host for gDocKind with the usual font lists,
+// sized and paged.
+inline void pageFor(PageModel& page, PrintHost& host) {
+    page.host = &host;
+    page.cboFontName = QStringLiteral("굴림체");
+    page.cboFontSize = {"10", "10", "11", "12", "10"};
+    page.SizeChange();
+    page.psPaginate();
+}
 
 // Pages 1..TotalPages of the paginated model on paper set up so; false
 // when the file was not written.

@@ -35,11 +35,7 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     resetPeakMemory();
     for (auto _ : state) {
         PageModel page;
-        page.host = &host;
-        page.cboFontName = QStringLiteral("굴림체");
-        page.cboFontSize = {"10", "10", "11", "12", "10"};
-        page.SizeChange();
-        page.psPaginate();
+        pageFor(page, host);
         const printing::PageSetup setup{false, printing::Orientation::Portrait, int(pageWidth * 56.7),
                                         int(page.PicWorkerHeight * 56.7)};
         if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");

@@ -33,10 +33,7 @@ void BM_FreeFormSheetsIntoPdf(benchmark::State& state) {
     resetPeakMemory();
     for (auto _ : state) {
         PageModel page;
-        page.host = &host;
-        page.cboFontName = QStringLiteral("굴림체");
-        page.SizeChange();
-        page.psPaginate();
+        pageFor(page, host);
         const printing::PageSetup setup{false, printing::Orientation::Portrait, int(250 * 56.7),
                                         int(page.PicWorkerHeight * 56.7)};
         if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");

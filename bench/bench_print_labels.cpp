@@ -39,10 +39,7 @@ void BM_A4LabelsIntoPdf(benchmark::State& state) {
     resetPeakMemory();
     for (auto _ : state) {
         PageModel page;
-        page.host = &host;
-        page.cboFontName = QStringLiteral("굴림체");
-        page.cboFontSize = {"10", "10", "11", "12", "10"};
-        page.psPaginate();
+        pageFor(page, host);
         if (!printAllPages(page, file, {true, printing::Orientation::Portrait, 0, 0}))
             state.SkipWithError("the PDF was not written");
         pages = page.TotalPages;

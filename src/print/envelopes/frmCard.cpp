@@ -5,6 +5,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/engine/frmPrint.h"
+#include "print/envelopes/EnvelopeControls.h"
 #include "print/envelopes/LineSample.h"
 #include "print/envelopes/MarkOutline.h"
 #include "print/envelopes/SenderBlock.h"
@@ -189,6 +190,12 @@ int frmCard::feed() const {
     for (int i = 0; i < 4; ++i)
         if (OptPos_[i]->isChecked()) return i;
     return kFeedAcross;
+}
+
+EnvelopeLayout frmCard::envelopeLayout() const {
+    EnvelopeLayout l = readEnvelopeLayout(*this, kCardOriginLeft, kCardOriginTop);
+    l.feed = feed();
+    return l;
 }
 
 CardLayoutRecord frmCard::current() const {

@@ -3,6 +3,7 @@
 // envelope, card or postcard a page, placed on paper by how it is fed.
 #include "print/engine/PrintWindows.h"
 #include "print/envelopes/CardLayout.h"
+#include "print/envelopes/EnvelopeRun.h"
 #include "print/envelopes/LineBox.h"
 #include "print/envelopes/NamedLayout.h"
 
@@ -57,8 +58,9 @@ public:
     QString txtMan() const override;
     bool OptPos(int index) const override;
 
-    // The window as a saved layout holds it.
+    // The window as a saved layout holds it, and as the card renderer reads it.
     CardLayoutRecord current() const;
+    EnvelopeLayout envelopeLayout() const;
 
     void Form_Resize();
     void CardDef();

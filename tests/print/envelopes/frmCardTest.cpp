@@ -1,12 +1,17 @@
 #include "print/envelopes/frmCard.h"
 
 #include "LayoutCheck.h"
+#include "PdfReader.h"
 #include "OptionLines.h"
 #include "PlainPrintWindows.h"
 #include "ScriptedFileDialog.h"
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
+#include "platform/printing/PrinterSurface.h"
 #include "print/engine/DocKinds.h"
+#include "print/engine/DrawPrimitives.h"
+#include "print/engine/Renderers.h"
+#include "print/envelopes/EnvelopeRun.h"
 #include "print/engine/PageModel.h"
 #include "print/engine/SendTemplate.h"
 #include "print/envelopes/SenderBlock.h"
@@ -223,6 +228,48 @@ TEST_F(frmCardTest, DraggedBoxesTakeTheirCompanionsAndAResizePutsThemBack) {
     EXPECT_EQ(w->Text1(7), QStringLiteral("50"));
 }
 
+TEST_F(frmCardTest, CardsPrintIntoAPdfMovedByTheFeedPosition) {
+    registerEnvelopeRenderers();
+    auto w = open();
+    w->txtMan_->setText("2");
+    w->ChkJung->setChecked(true);
+    const QString pdf = home.file(QStringLiteral("cards.pdf"));
+    PageModel page;
+    page.host = &host;
+    page.cboFontName = QStringLiteral("굴림체");
+    page.cboFontSize = {"10", "10", "11", "12", "10"};
+    page.SizeChange();
+    page.psPaginate();
+    printing::PageSetup setup;
+    page.psPageSetup(setup);
+    EXPECT_EQ(setup.orientation, printing::Orientation::Landscape);
+    printing::PrinterSurface paper;
+    paper.setPdfFile(pdf);
+    paper.applyPageSetup({false, printing::Orientation::Portrait, int(380 * 56.7), int(297 * 56.7)});
+    paper.setFontName(page.cboFontName);
+    DrawPrimitives d;
+    d.Printer = &paper;
+    d.PreviewMode = false;
+    for (page.CurPage = 1; page.CurPage <= page.TotalPages; ++page.CurPage) {
+        if (page.CurPage > 1) paper.newPage();
+        page.DrawScreen(d);
+    }
+    ASSERT_TRUE(paper.end());
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    std::vector<PdfWord> caption, phrase;
+    for (const PdfWord& word : pdfWords(pdf)) {
+        if (word.text == QStringLiteral("받는")) caption.push_back(word);
+        if (word.text == QStringLiteral("정")) phrase.push_back(word);
+    }
+    ASSERT_EQ(caption.size(), 2u);
+    // 좌: 92.7 mm lower than on the preview, the caption 5 mm above line 0.
+    EXPECT_NEAR(caption[0].mm.left(), 87.88, 0.6);
+    EXPECT_NEAR(caption[0].mm.top(), 159.99 - 5, 1.2);
+    ASSERT_FALSE(phrase.empty());
+    EXPECT_NEAR(phrase[0].mm.top(), 80 + 92.7, 1.2);
+    Renderers::remove(QStringLiteral("Print9"));
+}
+
 TEST_F(frmCardTest, LayoutsSaveAndOpenByName) {
     ScriptedFileDialog dialogs;
     auto w = open();
@@ -245,8 +292,11 @@ TEST_F(frmCardTest, LayoutsSaveAndOpenByName) {
     w->OptPos_[2]->setChecked(true);
     w->ChkJung->setChecked(true);
     w->txtMan_->setText("9");
+    const QString stored = w->FrameSend->txtSend[0]->text();
+    w->FrameSend->txtSend[0]->setText(QStringLiteral("입력중"));
     dialogs.choose(saved);
     w->mnuFileOpen[0]->trigger();
+    EXPECT_EQ(w->FrameSend->txtSend[0]->text(), stored);  // typed sender lines are dropped
     EXPECT_EQ(w->Text1(5), QStringLiteral("20"));
     EXPECT_DOUBLE_EQ(w->PicJul[1]->Left(), 5000);
     EXPECT_EQ(gMarkTop, QStringLiteral("22"));
