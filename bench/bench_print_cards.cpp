@@ -42,11 +42,9 @@ void BM_CardsIntoPdf(benchmark::State& state) {
     long pages = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        PageModel page;
-        pageFor(page, host);
-        const printing::PageSetup setup{false, printing::Orientation::Landscape, int(380 * 56.7), int(297 * 56.7)};
-        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
-        pages = page.TotalPages;
+        // Kind 9's paper: 380 × 297 mm on its side for every feed but 가로.
+        pages = printSelection(host, file, {false, printing::Orientation::Landscape, int(380 * 56.7), int(297 * 56.7)});
+        if (pages < 0) state.SkipWithError("the PDF was not written");
     }
     state.counters["pages"] = pages;
     state.counters["cards/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);

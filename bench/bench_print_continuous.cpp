@@ -19,8 +19,8 @@ namespace {
 template <class Window>
 void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     const int members = static_cast<int>(state.range(0));
-    QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lbl80.opt"))).path());
     dao::Database& db = printMemberFile(QStringLiteral("continuous"), members);
+    QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lbl80.opt"))).path());
     SelectedRun run(db, members);
     SelectedHost& host = run.host;
     registerPrint11();
@@ -34,12 +34,8 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     long pages = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        PageModel page;
-        pageFor(page, host);
-        const printing::PageSetup setup{false, printing::Orientation::Portrait, int(pageWidth * 56.7),
-                                        int(page.PicWorkerHeight * 56.7)};
-        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
-        pages = page.TotalPages;
+        pages = printSelection(host, file, pageWidth);
+        if (pages < 0) state.SkipWithError("the PDF was not written");
     }
     state.counters["pages"] = pages;
     state.counters["items/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);

@@ -42,12 +42,8 @@ void BM_SmallEnvelopesIntoPdf(benchmark::State& state) {
     long pages = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        PageModel page;
-        pageFor(page, host);
-        const printing::PageSetup setup{false, printing::Orientation::Portrait, int(380 * 56.7),
-                                        int(page.PicWorkerHeight * 56.7)};
-        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
-        pages = page.TotalPages;
+        pages = printSelection(host, file, 380);
+        if (pages < 0) state.SkipWithError("the PDF was not written");
     }
     state.counters["pages"] = pages;
     state.counters["envelopes/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);

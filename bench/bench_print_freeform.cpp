@@ -16,8 +16,8 @@ namespace {
 
 void BM_FreeFormSheetsIntoPdf(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
-    QDir().mkpath(QFileInfo(optionFile(QStringLiteral("기타.opt"))).path());
     dao::Database& db = printMemberFile(QStringLiteral("freeform"), members);
+    QDir().mkpath(QFileInfo(optionFile(QStringLiteral("기타.opt"))).path());
     SelectedRun run(db, members);
     SelectedHost& host = run.host;
     PrintKindOptions options;
@@ -33,7 +33,10 @@ void BM_FreeFormSheetsIntoPdf(benchmark::State& state) {
     resetPeakMemory();
     for (auto _ : state) {
         PageModel page;
-        pageFor(page, host);
+        page.host = &host;
+        page.cboFontName = QStringLiteral("굴림체");
+        page.SizeChange();
+        page.psPaginate();
         const printing::PageSetup setup{false, printing::Orientation::Portrait, int(250 * 56.7),
                                         int(page.PicWorkerHeight * 56.7)};
         if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");

@@ -39,7 +39,10 @@ void BM_A4LabelsIntoPdf(benchmark::State& state) {
     resetPeakMemory();
     for (auto _ : state) {
         PageModel page;
-        pageFor(page, host);
+        page.host = &host;
+        page.cboFontName = QStringLiteral("굴림체");
+        page.cboFontSize = {"10", "10", "11", "12", "10"};
+        page.psPaginate();
         if (!printAllPages(page, file, {true, printing::Orientation::Portrait, 0, 0}))
             state.SkipWithError("the PDF was not written");
         pages = page.TotalPages;

@@ -83,8 +83,10 @@ QString runReport(ReportHost& host, const ReportOptions& o, const std::function<
             ui::message(QDir::toNativeSeparators(path) + word + QStringLiteral("이 이미 열려 있습니다\r\n") + word +
                             QStringLiteral("을 닫고 다시 실행하여 주십시요"),
                         ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        else
+        else {
+            if (o.numberFirst) ui::message(QString::number(err.number), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
             ui::info(err.description, gAppTitle);
+        }
         return {};
     }
     showWorkbook(path);

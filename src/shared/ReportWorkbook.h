@@ -29,6 +29,7 @@ struct ReportOptions {
     bool hidesList = false;      // DBGrid1 and xFrame are hidden while the sheet is filled
     xl::XlWriter::Mode mode = xl::XlWriter::Mode::Normal;
     const char* source = "Top";  // the log's source name
+    bool numberFirst = false;    // an error's number gets a box of its own before its description
 };
 
 // Runs one report: fill writes the sheet. The path of the written workbook,

@@ -10,6 +10,25 @@
 #include <QLineEdit>
 #include <cmath>
 
+// The switches, sender lines, mark texts and box places the envelope and the
+// wrapper layouts both hold.
+template <class Window, class Layout>
+void readSharedControls(const Window& w, Layout& l) {
+    l.sender = w.ChkSendMan[0]->isChecked();
+    l.caption = w.ChkSendMan[1]->isChecked();
+    l.mark = w.ChkSendMan[2]->isChecked();
+    for (int k = 0; k < 7; ++k) {
+        l.senderLines[k] = w.FrameSend->txtSend[k]->text();
+        l.senderSizes[k] = text::Val(w.FrameSend->txtSend[7 + k]->text());
+    }
+    l.postOffice = w.Text2[0]->text();
+    l.markText = w.Text2[1]->text();
+    for (int k = 0; k < int(l.boxLeft.size()) && k < int(w.PicJul.size()); ++k) {
+        l.boxLeft[k] = w.PicJul[k]->Left();
+        l.boxTop[k] = w.PicJul[k]->Top();
+    }
+}
+
 template <class Window>
 EnvelopeLayout readEnvelopeLayout(const Window& w, double sampleX, double sampleY) {
     EnvelopeLayout l;
@@ -21,25 +40,13 @@ EnvelopeLayout readEnvelopeLayout(const Window& w, double sampleX, double sample
     l.length = num(8);
     l.count = static_cast<long>(std::nearbyint(text::Val(w.txtMan())));
     l.senderShown = !w.FrameSend->isHidden();
-    l.sender = w.ChkSendMan[0]->isChecked();
-    l.caption = w.ChkSendMan[1]->isChecked();
-    l.mark = w.ChkSendMan[2]->isChecked();
-    for (int k = 0; k < 7; ++k) {
-        l.senderLines[k] = w.FrameSend->txtSend[k]->text();
-        l.senderSizes[k] = text::Val(w.FrameSend->txtSend[7 + k]->text());
-    }
+    readSharedControls(w, l);
     if (w.ChkJung) {
         l.phrase = w.ChkJung->isChecked();
         l.phraseText = w.txtJung[0]->text();
         l.phraseLeft = text::Val(w.txtJung[1]->text());
         l.phraseTop = text::Val(w.txtJung[2]->text());
         l.phraseSize = text::Val(w.txtJung[3]->text());
-    }
-    l.postOffice = w.Text2[0]->text();
-    l.markText = w.Text2[1]->text();
-    for (int k = 0; k < 7 && k < int(w.PicJul.size()); ++k) {
-        l.boxLeft[k] = w.PicJul[k]->Left();
-        l.boxTop[k] = w.PicJul[k]->Top();
     }
     l.sampleX = sampleX;
     l.sampleY = sampleY;

@@ -268,6 +268,20 @@ QString EnvelopeSettings::txtMan() const { return txtMan_ ? txtMan_->text() : QS
 
 EnvelopeLayout EnvelopeSettings::envelopeLayout() const { return readEnvelopeLayout(*this, d_.x0, d_.y0); }
 
+WrapperLayout EnvelopeSettings::wrapperLayout() const {
+    WrapperLayout l;
+    auto num = [this](int i) { return text::Val(Text1(i)); };
+    l.t5 = num(5), l.t6 = num(6), l.t7 = num(7), l.t8 = num(8), l.t9 = num(9);
+    readSharedControls(*this, l);
+    for (int p = 0; p < 2; ++p) {
+        if (!xChkMun[p]) continue;
+        l.phrase[p] = xChkMun[p]->isChecked();
+        l.phraseText[p] = xTxtMun[p]->text();
+        l.phraseSize[p] = xTxtMunSize[p]->text();
+    }
+    return l;
+}
+
 double EnvelopeSettings::paperX(int box, double H) const {
     return EnvelopeSample::paperX(H, PicJul.at(box)->Left(), d_.x0);
 }

@@ -2,8 +2,12 @@
 
 #include "platform/ui/Ui.h"
 #include "print/engine/GiroLayoutDb.h"
+#include "print/giro/GiroCarryBuilder.h"
 #include "print/giro/GiroCatalogue.h"
 #include "print/giro/GiroPrintCommand.h"
+#include "print/giro/TaxInvoice.h"
+#include "cms/CmsMonth.h"
+#include "platform/sys/Sys.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "shared/Account.h"
@@ -13,6 +17,9 @@
 #include "shared/ErrLog.h"
 #include "shared/FileDialogs.h"
 #include "shared/Gm.h"
+#include "shared/GiroCarryOver.h"
+#include "shared/ScratchDb.h"
+#include "platform/text/Val.h"
 #include "shared/MemberState.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
@@ -39,6 +46,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 
 namespace {
 
@@ -69,6 +77,7 @@ frmViri::frmViri(const ViriScreen& screen, int style, PrintHost* host, QWidget* 
     setWindowTitle(QStringLiteral("지로인쇄"));
     buildControls();
     buildEditor();
+    buildTaxControls();
     setFixedSize(twipsSize(12150, 8250));
     gPrintWindows.frmViri = this;
     showPreview = [](PrintHost* h, QWidget* parent) {
@@ -200,11 +209,9 @@ void frmViri::buildControls() {
     xDtBalH->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     setTwips(xDtBalH, 3120, 75, 1440, 330);
 
-    // Kept for the tax workbook, not shown.
+    // Kept for the giro settings, not shown.
     FrameHidden = new QGroupBox(this);
     FrameHidden->hide();
-    label(FrameHidden, QStringLiteral("작성일자"), 0, 800, 600);
-    xDtTax = new QDateEdit(FrameHidden);
     cboItemOcr = new QComboBox(FrameHidden);
     cboFontOcr = new QComboBox(FrameHidden);
 
@@ -231,6 +238,76 @@ void frmViri::buildControls() {
     }
     setTwips(Command1[1], 10320, 7410, 780, 660);
     setTwips(Command1[0], 11190, 7410, 780, 660);
+}
+
+void frmViri::buildTaxControls() {
+    xCmdTax = new QPushButton(QStringLiteral("세금계산서 자료생성"), this);
+    xCmdTax->setObjectName(QStringLiteral("xCmdTax"));
+    setTwips(xCmdTax, 4620, 7200, 1860, 390);
+    connect(xCmdTax, &QPushButton::clicked, this, [this] { xCmdTax_Click(); });
+
+    xFrameTax = new QGroupBox(this);
+    xFrameTax->setObjectName(QStringLiteral("xFrameTax"));
+    setTwips(xFrameTax, 2040, 7590, 4620, 540);  // the strip of xFrameCd: one of the two shows
+    label(xFrameTax, QStringLiteral("작성일자"), 60, 150, 700);
+    xDtTax = new QDateEdit(xFrameTax);
+    xDtTax->setObjectName(QStringLiteral("xDtTax"));
+    xDtTax->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setTwips(xDtTax, 780, 105, 1380, 330);
+    xCmdTaxBal = new QPushButton(xFrameTax);
+    xCmdTaxBal->setObjectName(QStringLiteral("xCmdTaxBal"));
+    setTwips(xCmdTaxBal, 2220, 75, 2340, 390);
+    connect(xCmdTaxBal, &QPushButton::clicked, this, [this] { xCmdTaxBal_Click(); });
+    xFrameTax->hide();
+    // A month chosen while the frame is shown moves the issue date and the file name with it.
+    connect(cboMonth, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (!xFrameTax->isHidden()) passOver([&] { setTaxMonth(); });
+    });
+
+    xCmdKaSang = new QPushButton(QStringLiteral("가상계좌번호 발급"), this);
+    xCmdKaSang->hide();
+    connect(xCmdKaSang, &QPushButton::clicked, this, [this] { xCmdKasang_Click(); });
+    xFrameKaSang = new QGroupBox(this);
+    xFrameKaSang->hide();
+    label(xFrameKaSang, QStringLiteral("시작일"), 0, 0, 600);
+    xDtStart = new QDateEdit(xFrameKaSang);
+    xCmdBalK = new QPushButton(QStringLiteral("발급받기"), xFrameKaSang);
+    connect(xCmdBalK, &QPushButton::clicked, this, [this] { xCmdBalK_Click(); });
+    xCmdKaSangResult = new QPushButton(QStringLiteral("발급결과보기"), xFrameKaSang);
+    connect(xCmdKaSangResult, &QPushButton::clicked, this, [this] { xCmdKaSangResult_Click(); });
+}
+
+void frmViri::setTaxMonth() {
+    const int month = cboMonth->currentIndex();
+    xDtTax->setDate(TaxInvoice::issueDate(screen_.workYear(), month));
+    xCmdTaxBal->setText(TaxInvoice::buttonCaption(screen_.workYear(), month));
+}
+
+void frmViri::xCmdTax_Click() {
+    trap("Viri", "xCmdTax_Click", [&] {
+        gCmsMonth = TaxInvoice::cmsMonth(screen_.workYear(), cboMonth->currentIndex());
+        if (!xFrameTax->isHidden()) {
+            xFrameTax->hide();
+            return;
+        }
+        xDtStart->setDate(sys::today());
+        setTaxMonth();
+        xFrameCd->hide();
+        xFrameTax->show();
+    });
+}
+
+void frmViri::xCmdTaxBal_Click() {
+    trap("Viri.frm", "xCmdTaxBal_Click", [&] {
+        {
+            WaitCursor hourglass;
+            TaxInvoice::write(host_, screen_.workYear(), cboMonth->currentIndex(), xDtTax->date(),
+                              xCmdTaxBal->text().left(13));
+        }
+        if (ui::askYesNo(QStringLiteral("엑셀자료가 생성 되었습니다.파일을 확인하시겠습니까?"),
+                         QStringLiteral("세금계산서 확인")))
+            sys::openUrl(QUrl::fromLocalFile(QDir(sys::programFolder()).filePath(QStringLiteral("세금계산서"))));
+    });
 }
 
 void frmViri::buildEditor() {
@@ -277,7 +354,7 @@ void frmViri::buildEditor() {
     txtHeight_ = box(this, "txtHeight", 1740, 6735, 900);
     txtHeight_->setText(QStringLiteral("89"));
     label(this, QStringLiteral("mm 용지세로길이(소숫점가능)"), 2700, 6765, 2900);
-    label(this, QStringLiteral("※ 가로,세로 길이의 단위는 미리미터(mm)입니다."), 120, 7260, 6400);
+    label(this, QStringLiteral("※ 가로,세로 길이의 단위는 미리미터(mm)입니다."), 120, 7260, 4380);
 }
 
 void frmViri::Form_Load() {
@@ -384,7 +461,10 @@ GiroOcrLine::Context frmViri::ocrContext() const {
 void frmViri::xCmdCd_Click() {
     using namespace GiroPrintCommand;
     if (xFrameCd->isHidden()) {
-        trap("Viri.frm", "xCmdCd_Click", [&] { xFrameCd->show(); });
+        trap("Viri.frm", "xCmdCd_Click", [&] {
+            xFrameTax->hide();  // the two frames share one strip
+            xFrameCd->show();
+        });
         return;
     }
     const GiroSettings s = settings();
@@ -742,7 +822,42 @@ void frmViri::Command1_Click(int index) {
         close();
         return;
     }
+    if (s.xChkOld && !buildCarryOver(s)) return;
     if (showPreview) showPreview(host_, this);
+}
+
+bool frmViri::buildCarryOver(const GiroSettings& s) {
+    // A work table that cannot be filled stops the print: the preview would show an earlier print's slips.
+    return trap("Viri", "Command1_Click", [&] {
+        const int rows = int(s.layout.size());
+        Gm::CreateScratchDb(QFileInfo(giroCarryOverDbPath()).fileName(), rows + 1);
+        dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
+        GiroCarryBuilder::addRecordColumn(work);
+        GiroCarryBuilder::TableWriter writer(work, rows);
+        GiroCarryValues::Settings c;
+        c.workYear = screen_.workYear().toInt();
+        c.month = s.cboMonth;
+        c.rate = text::Val(s.txtPersent);
+        c.surchargeRate = text::Val(s.xTxtOver);
+        c.comma = s.chkComma;
+        c.fixedKind = s.kind == GiroKind::Fixed;
+        c.startNumber = text::Val(s.xTxtCha);
+        c.itemCount = cboItem->count();
+        c.organisation = gUserInfo[0];
+        c.userId = gUserId;
+        QStringList contents;
+        for (const GiroLayoutRow& r : s.layout) contents << r.content;
+        const QVector<dao::Bookmark> selected = host_ ? host_->selection() : QVector<dao::Bookmark>();
+        GiroCarryBuilder::BuildMultiMonthGiroRecords(
+            gDbMember, int(selected.size()),
+            [&](int k) -> std::optional<GiroMember> {
+                dao::Recordset& list = host_->listRecordset();
+                list.setBookmark(selected[k]);
+                return GiroMember::current(list);
+            },
+            contents, c, [&](const GiroCarryBuilder::Row& row) { writer(row); });
+        writer.commit();
+    });
 }
 
 void frmViri::closeEvent(QCloseEvent* e) {

@@ -89,6 +89,17 @@ public:
     QPushButton* xCmdOil = nullptr;
     QTabWidget* SSTab1 = nullptr;
 
+    // The tax-invoice workbooks: the toggle, its frame and the workbook button.
+    QPushButton* xCmdTax = nullptr;  // "세금계산서 자료생성"
+    QGroupBox* xFrameTax = nullptr;
+    QPushButton* xCmdTaxBal = nullptr;
+    // The virtual-account controls, never shown.
+    QPushButton* xCmdKaSang = nullptr;  // "가상계좌번호 발급"
+    QGroupBox* xFrameKaSang = nullptr;
+    QDateEdit* xDtStart = nullptr;      // "시작일"
+    QPushButton* xCmdBalK = nullptr;    // "발급받기"
+    QPushButton* xCmdKaSangResult = nullptr;  // "발급결과보기"
+
     QLineEdit* txtTop = nullptr;
     QLineEdit* txtLeft = nullptr;
     QComboBox* cboItem = nullptr;
@@ -107,7 +118,14 @@ public:
     void Data1_Reposition();
     void xOptOcr_Click(int index);
     void Command1_Click(int index);
+    // Fills the carry-over work table for the print; false when it could not (the trap said why).
+    bool buildCarryOver(const GiroSettings& s);
     void Form_Unload();
+    void xCmdTax_Click();
+    void xCmdTaxBal_Click();
+    void xCmdKasang_Click() {}
+    void xCmdBalK_Click() {}
+    void xCmdKaSangResult_Click() {}
     // "전자납부 파일생성": the first click shows its frame, later ones make the file.
     void xCmdCd_Click();
 
@@ -124,6 +142,9 @@ protected:
 private:
     void buildControls();
     void buildEditor();
+    void buildTaxControls();
+    // The frame's date and caption follow the month chosen now.
+    void setTaxMonth();
     void Form_Load();
     void DefNorDbName();
     void GridSetting();

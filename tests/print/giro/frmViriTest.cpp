@@ -16,6 +16,8 @@
 #include "shared/AppTitle.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
+#include "shared/GiroCarryOver.h"
+#include "shared/ScratchDb.h"
 #include "shared/UserInfo.h"
 
 #include <QApplication>
@@ -28,12 +30,17 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QProcess>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <gmock/gmock.h>
+#include "shared/GiroCarryOver.h"
+#include "shared/ScratchDb.h"
+
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -374,6 +381,39 @@ TEST_F(PayFileTest, NobodyOwingSaysSoWithoutADialog) {
     EXPECT_EQ(host.moved, 2);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(fixture::dueRowCount(gDbMember, 3), 2);
+}
+
+TEST_F(ViriPrintTest, CarryOverPrintFillsTheWorkTableBeforeThePreview) {
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '77' WHERE codeman = 1"));
+    fixture::addDues(gDbMember, 1, 2024, 3, 20000, 0);
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    int rows = -1;
+    QStringList keys;
+    w->showPreview = [&](PrintHost*, QWidget*) {
+        dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
+        rows = work.Scalar(QStringLiteral("SELECT count(*) FROM 임시")).toInt();
+        const int last = int(w->settings().layout.size()) + 1;
+        work.ForEachRow(QStringLiteral("SELECT 필드%1, codeman FROM 임시").arg(last - 1), {},
+                        [&](const QVariantList& v) { keys << v[0].toString() + u'/' + v[1].toString(); });
+    };
+    w->Command1_Click(1);
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("77202403/1"), QStringLiteral("77202404/1")}));
+}
+
+TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    // A file left in use from a print of another layout is not made anew.
+    const QString path = giroCarryOverDbPath();
+    Gm::CreateScratchDb(QFileInfo(path).fileName(), 2);
+    dao::Database held = Gm::openScratchDb(path);
+    w->Command1_Click(1);
+    EXPECT_EQ(previewed, -1);
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("임시"))) << ui.texts().at(0).toStdString();
 }
 
 TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {
