@@ -10,6 +10,7 @@
 #include "print/labels/frmTak.h"
 #include "print/lists/frmPrnOpt.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/frmCard.h"
 #include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerEnvelopeWindows();
+    registerCardWindow();
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();

@@ -25,10 +25,7 @@ void BM_SmallEnvelopesIntoPdf(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
     dao::Database& db = printMemberFile(QStringLiteral("envelopes"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("send.opt"))).path());
-    QDir().mkpath(QFileInfo(SenderStore::path()).path());
-    SendTemplate::ensure();
-    if (!QFileInfo::exists(SenderStore::path())) QFile::copy(SendTemplate::templatePath(), SenderStore::path());
-    ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
+    prepareSenderStore();
     SelectedRun run(db, members);
     SelectedHost& host = run.host;
     registerEnvelopeWindows();

@@ -7,6 +7,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/engine/frmPrint.h"
+#include "print/envelopes/EnvelopeControls.h"
 #include "print/envelopes/EnvelopeSample.h"
 #include "print/envelopes/LinePosFile.h"
 #include "print/envelopes/LineSample.h"
@@ -265,56 +266,13 @@ QString EnvelopeSettings::Text1(int index) const {
 
 QString EnvelopeSettings::txtMan() const { return txtMan_ ? txtMan_->text() : QString(); }
 
-namespace {
-
-// The switches, sender lines, mark texts and box places both records hold.
-template <class Layout>
-void fillShared(const EnvelopeSettings& w, Layout& l) {
-    l.sender = w.ChkSendMan[0]->isChecked();
-    l.caption = w.ChkSendMan[1]->isChecked();
-    l.mark = w.ChkSendMan[2]->isChecked();
-    for (int k = 0; k < 7; ++k) {
-        l.senderLines[k] = w.FrameSend->txtSend[k]->text();
-        l.senderSizes[k] = text::Val(w.FrameSend->txtSend[7 + k]->text());
-    }
-    l.postOffice = w.Text2[0]->text();
-    l.markText = w.Text2[1]->text();
-    for (int k = 0; k < int(l.boxLeft.size()) && k < int(w.PicJul.size()); ++k) {
-        l.boxLeft[k] = w.PicJul[k]->Left();
-        l.boxTop[k] = w.PicJul[k]->Top();
-    }
-}
-
-}  // namespace
-
-EnvelopeLayout EnvelopeSettings::envelopeLayout() const {
-    EnvelopeLayout l;
-    auto num = [this](int i) { return text::Val(Text1(i)); };
-    l.senderLeft = num(5);
-    l.senderTop = num(9);
-    l.originX = num(6);
-    l.originY = num(7);
-    l.length = num(8);
-    l.count = static_cast<long>(std::nearbyint(text::Val(txtMan())));
-    l.senderShown = !FrameSend->isHidden();
-    fillShared(*this, l);
-    if (ChkJung) {
-        l.phrase = ChkJung->isChecked();
-        l.phraseText = txtJung[0]->text();
-        l.phraseLeft = text::Val(txtJung[1]->text());
-        l.phraseTop = text::Val(txtJung[2]->text());
-        l.phraseSize = text::Val(txtJung[3]->text());
-    }
-    l.sampleX = d_.x0;
-    l.sampleY = d_.y0;
-    return l;
-}
+EnvelopeLayout EnvelopeSettings::envelopeLayout() const { return readEnvelopeLayout(*this, d_.x0, d_.y0); }
 
 WrapperLayout EnvelopeSettings::wrapperLayout() const {
     WrapperLayout l;
     auto num = [this](int i) { return text::Val(Text1(i)); };
     l.t5 = num(5), l.t6 = num(6), l.t7 = num(7), l.t8 = num(8), l.t9 = num(9);
-    fillShared(*this, l);
+    readSharedControls(*this, l);
     for (int p = 0; p < 2; ++p) {
         if (!xChkMun[p]) continue;
         l.phrase[p] = xChkMun[p]->isChecked();
