@@ -366,7 +366,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                     db.Execute(update, values);
                 } else {
                     r[t.codeman()] = codeman;
-                    db.Execute(insert, QVariantList(r.begin(), r.end()));
+                    db.Execute(insert, r);
                 }
             }
             one.commit();
