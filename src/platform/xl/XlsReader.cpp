@@ -59,6 +59,7 @@ SheetReader readXlsHere(const QString& path) {
             sheet.set(static_cast<int>(r) + 1, c + 1, std::move(text));
         }
     }
+    markXlsErrors(path, sheet);
     return sheet;
 }
 
