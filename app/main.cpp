@@ -1,8 +1,14 @@
 // The entry routine: the sign-in window is the program's first window; the
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
+#include "print/giro/Print15.h"
+#include "print/labels/frmPCard4.h"
+#include "print/labels/frmPDiary.h"
+#include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
+#include "print/labels/frmTak.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
 #include "shell/SignIn.h"
@@ -52,9 +58,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(gAppTitle);
 
     registerListRenderers();
+    registerGiroRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
+    registerEnvelopeWindows();
     registerLabelA4Window();
+    registerContLabelWindow();
+    registerPostcardWindow();
+    registerFreeFormWindow();
+    registerDiaryWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });

@@ -1,12 +1,9 @@
 // 10,000 selected members of the peer measurement printed as A4 labels of
 // kind 7 (21 a sheet) with the label window's first-run settings, page by
 // page through the kind's renderer into one PDF of 477 pages.
+#include "BenchPrint.h"
 #include "BenchSupport.h"
-#include "PlainPrintWindows.h"
-#include "platform/printing/PrinterSurface.h"
 #include "print/engine/DocKinds.h"
-#include "print/engine/DrawPrimitives.h"
-#include "print/engine/PageModel.h"
 #include "print/engine/Renderers.h"
 #include "print/envelopes/Print13.h"
 #include "print/labels/frmPLabelA4.h"
@@ -21,14 +18,6 @@
 namespace {
 
 constexpr int kMembers = 10000;
-
-// The list of all members with every one of them selected.
-struct SelectedHost : CountHost {
-    dao::Recordset list;
-    QVector<dao::Bookmark> marks;
-    QVector<dao::Bookmark> selection() const override { return marks; }
-    dao::Recordset& listRecordset() override { return list; }
-};
 
 void BM_A4LabelsIntoPdf(benchmark::State& state) {
     static dao::Database db =
@@ -54,18 +43,8 @@ void BM_A4LabelsIntoPdf(benchmark::State& state) {
         page.cboFontName = QStringLiteral("굴림체");
         page.cboFontSize = {"10", "10", "11", "12", "10"};
         page.psPaginate();
-        printing::PrinterSurface paper;
-        paper.setPdfFile(file);
-        paper.applyPageSetup({true, printing::Orientation::Portrait, 0, 0});
-        paper.setFontName(page.cboFontName);
-        DrawPrimitives d;
-        d.Printer = &paper;
-        d.PreviewMode = false;
-        for (page.CurPage = 1; page.CurPage <= page.TotalPages; ++page.CurPage) {
-            if (page.CurPage > 1) paper.newPage();
-            page.DrawScreen(d);
-        }
-        if (!paper.end()) state.SkipWithError("the PDF was not written");
+        if (!printAllPages(page, file, {true, printing::Orientation::Portrait, 0, 0}))
+            state.SkipWithError("the PDF was not written");
         pages = page.TotalPages;
     }
     state.counters["pages"] = pages;

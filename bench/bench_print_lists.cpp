@@ -1,6 +1,6 @@
-// The list kinds 0, 1 and 3 over all 100,000 members of a member file
-// selected: every page into one PDF, from the start of the print run to the
-// closed file.
+// The list kinds 0, 1, 2, 3 and 5 over all members of a member file selected
+// (10,000 / 100,000 / 300,000): every page into one PDF, from the start of
+// the print run to the closed file.
 #include "BenchSupport.h"
 #include "MemberFixture.h"
 #include "PlainPrintWindows.h"
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -34,11 +35,13 @@ struct World {
     dao::Database db;
     dao::Recordset list;
     Selected host;
+    PlainDiary diary;
     World(int members) {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
         gPrintWindows.frmPrint = &options;
-        const QString file = makeMemberFile(QStringLiteral("lists.mdb"), [members](dao::Database& d) {
+        gPrintWindows.frmPDiary = &diary;
+        const QString file = makeMemberFile(QStringLiteral("lists%1.mdb").arg(members), [members](dao::Database& d) {
             for (int i = 1; i <= members; ++i)
                 fixture::addMember(d, i,
                                    {{"성명", QStringLiteral("홍길동%1").arg(i)},
@@ -63,13 +66,20 @@ struct World {
     }
 };
 
-World& world() {
-    static World w(100000);
-    return w;
+// One member file at a time: the runs go by member count, so each is built once.
+World& world(int members) {
+    static std::unique_ptr<World> w;
+    static int built = 0;
+    if (!w || built != members) {
+        w.reset();
+        w = std::make_unique<World>(members);
+        built = members;
+    }
+    return *w;
 }
 
 void BM_ListPdf(benchmark::State& state) {
-    World& w = world();
+    World& w = world(static_cast<int>(state.range(1)));
     gDocKind = static_cast<short>(state.range(0));
     const QString pdf = benchFile(QStringLiteral("list%1.pdf").arg(state.range(0)));
     frmBomPrn preview(&w.host);
@@ -83,6 +93,12 @@ void BM_ListPdf(benchmark::State& state) {
     preview.close();
 }
 
-BENCHMARK(BM_ListPdf)->Arg(dkAddrCompact)->Arg(dkAddrFull)->Arg(dkPocketPhone)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+void listArgs(benchmark::internal::Benchmark* b) {
+    for (const int members : {10000, 100000, 300000})
+        for (const int kind : {dkAddrCompact, dkAddrFull, dkAddrTable, dkPocketPhone, dkAddrDiary})
+            b->Args({kind, members});
+}
+
+BENCHMARK(BM_ListPdf)->Apply(listArgs)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -14,6 +14,16 @@ Row rowOf(const QVariantList& v) {
 
 const QString kColumns = QStringLiteral("SELECT 년도, 월, 금액, 납입여부, 납입날짜 FROM [금액] WHERE 회원번호 = ?");
 
+QVector<Row> unpaidRows(dao::Database& db, qint64 member, int bound, bool skipZero, const char* compare) {
+    QVector<Row> rows;
+    db.ForEachRow(kColumns +
+                      QStringLiteral(" AND 납입여부 = 0 AND 월 < 12 AND 금액 IS NOT NULL AND 년도 * 100 + 월 %1 ?")
+                          .arg(QLatin1String(compare)) +
+                      zeroTest(skipZero) + QStringLiteral(" ORDER BY 년도, 월"),
+                  {member, bound}, [&](const QVariantList& v) { rows << rowOf(v); });
+    return rows;
+}
+
 }  // namespace
 
 std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bool skipZero) {
@@ -24,12 +34,49 @@ std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bo
 }
 
 QVector<Row> arrears(dao::Database& db, qint64 member, int bound, bool skipZero) {
+    return unpaidRows(db, member, bound, skipZero, "<");
+}
+
+QVector<Row> unpaidThrough(dao::Database& db, qint64 member, int bound, bool skipZero) {
+    return unpaidRows(db, member, bound, skipZero, "<=");
+}
+
+std::optional<Row> lastPaidBefore(dao::Database& db, qint64 member, int bound, bool skipZero) {
+    std::optional<Row> found;
+    db.ForEachRow(kColumns + QStringLiteral(" AND 납입여부 = 1 AND 월 < 12 AND 년도 * 100 + 월 < ?") + zeroTest(skipZero) +
+                      QStringLiteral(" ORDER BY 년도 DESC, 월 DESC LIMIT 1"),
+                  {member, bound}, [&](const QVariantList& v) { found = rowOf(v); });
+    return found;
+}
+
+QVector<Row> unpaidMonths(dao::Database& db, qint64 member, int bound, bool inclusive) {
     QVector<Row> rows;
     db.ForEachRow(kColumns +
-                      QStringLiteral(" AND 납입여부 = 0 AND 월 < 12 AND 금액 IS NOT NULL AND 년도 * 100 + 월 < ?") +
-                      zeroTest(skipZero) + QStringLiteral(" ORDER BY 년도, 월"),
+                      QStringLiteral(" AND 납입여부 = 0 AND 금액 IS NOT NULL AND 금액 <> 0 AND 년도 * 100 + 월 %1 ?")
+                          .arg(inclusive ? QLatin1String("<=") : QLatin1String("<")) +
+                      QStringLiteral(" ORDER BY 년도, 월"),
                   {member, bound}, [&](const QVariantList& v) { rows << rowOf(v); });
     return rows;
+}
+
+QVector<Row> paidInYear(dao::Database& db, qint64 member, int year, int month, bool skipZero) {
+    QVector<Row> rows;
+    db.ForEachRow(kColumns + QStringLiteral(" AND 납입여부 = 1 AND 년도 = ? AND 월 <= ?") + zeroTest(skipZero) +
+                      QStringLiteral(" ORDER BY 년도 DESC, 월 DESC"),
+                  {member, year, month}, [&](const QVariantList& v) { rows << rowOf(v); });
+    return rows;
+}
+
+PaidTotals paidTotals(dao::Database& db, int year, int month) {
+    // Both in one pass; over every member a scan reads less than the paid-state index would.
+    PaidTotals t;
+    db.ForEachRow(QStringLiteral("SELECT sum(CASE WHEN 월 = ? THEN 금액 END), sum(금액) FROM [금액] NOT INDEXED "
+                                 "WHERE 납입여부 = 1 AND 년도 = ? AND 월 <= ?"),
+                  {month, year, month}, [&](const QVariantList& v) {
+                      if (!v[0].isNull()) t.month = v[0].toDouble();
+                      if (!v[1].isNull()) t.upTo = v[1].toDouble();
+                  });
+    return t;
 }
 
 std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero) {

@@ -29,6 +29,26 @@ std::optional<Row> row(dao::Database& db, qint64 member, int year, int month, bo
 // Unpaid rows with 월 < 12 and key below bound, oldest first; Null amounts skipped.
 QVector<Row> arrears(dao::Database& db, qint64 member, int bound, bool skipZero);
 
+// The same rows with key up to and including bound.
+QVector<Row> unpaidThrough(dao::Database& db, qint64 member, int bound, bool skipZero);
+
+// The paid row of the latest month before bound (월 < 12).
+std::optional<Row> lastPaidBefore(dao::Database& db, qint64 member, int bound, bool skipZero);
+
+// Unpaid rows whose amount is neither Null nor 0, key below bound or, with
+// inclusive, up to it; oldest first; 월 is not bounded.
+QVector<Row> unpaidMonths(dao::Database& db, qint64 member, int bound, bool inclusive);
+
+// The member's paid rows of a year up to a month, latest first.
+QVector<Row> paidInYear(dao::Database& db, qint64 member, int year, int month, bool skipZero);
+
+// The paid amounts of every member in a year's month, and from January up
+// to it; none where no row counts.
+struct PaidTotals {
+    std::optional<double> month, upTo;
+};
+PaidTotals paidTotals(dao::Database& db, int year, int month);
+
 // The sum of the unpaid amounts with key up to bound; none when no row counts.
 std::optional<double> unpaidSum(dao::Database& db, qint64 member, int bound, bool skipZero);
 

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
-#include <optional>
 
 namespace Maintenance {
 
@@ -22,9 +21,10 @@ QVector<QVariantList> rowsOf(dao::Recordset& list) {
     return rows;
 }
 
-// Writes the changed columns of one member under its own savepoint.
+// Writes the changed columns of one member; a failed statement is undone
+// alone, so it needs no savepoint of its own.
 void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const QVariantList& before,
-                 const QVariantList& after, const std::function<void()>& more) {
+                 const QVariantList& after) {
     QStringList sets;
     QVariantList values;
     for (int i = 0; i + 1 < fields.size(); ++i)
@@ -33,40 +33,56 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
             values << after[i];
         }
     // A member with nothing to change costs no statement.
-    if (sets.isEmpty() && !more) return;
-    dao::Transaction one(db);
-    if (more) more();
-    if (!sets.isEmpty()) {
-        values << before.last();
-        db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u',')), values);
-    }
-    one.commit();
+    if (sets.isEmpty()) return;
+    values << before.last();
+    db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u',')), values);
+}
+
+// The listed members' numbers (the list's last column) into temp.listed.
+void listMembers(dao::Database& db, dao::Recordset& list, int codemanColumn) {
+    db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (codeman INTEGER PRIMARY KEY)"));
+    db.Execute(QStringLiteral("DELETE FROM temp.listed"));
+    for (const QVariant& codeman : list.ColumnValues(codemanColumn))
+        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {codeman});
 }
 
 // The job's walk: the note (again at every member when noteEach), busy, one
-// transaction, and the list re-read.
+// transaction, and the list re-read. A job that gives `whole` is tried first
+// as statements over temp.listed; only when they fail does it go member by
+// member, so that the members that cannot be written are logged and counted.
 int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, const char* procedure,
          const std::function<void()>& reopen,
          const std::function<void(const QVector<dao::FieldDef>&, const QVariantList&)>& member,
-         bool noteEach = false, const std::function<void(const QVector<QVariantList>&)>& first = {}) {
+         bool noteEach = false, const std::function<void()>& first = {},
+         const std::function<void(const QVector<dao::FieldDef>&)>& whole = {}) {
     if (list.RecordCount() == 0) return 0;
     frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
     busy = true;
     int failed = 0;
     try {
         const QVector<dao::FieldDef> fields = list.FieldDefs();
-        const QVector<QVariantList> rows = rowsOf(list);
         dao::Transaction all(db);
-        if (first) first(rows);
-        for (const QVariantList& row : rows) {
-            if (noteEach) frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
-            try {
-                member(fields, row);
-            } catch (const std::exception& e) {
-                ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), e);
-                ++failed;
+        if (first || whole) listMembers(db, list, int(fields.size()) - 1);
+        if (first) first();
+        bool done = false;
+        if (whole) try {
+                dao::Transaction set(db);
+                whole(fields);
+                set.commit();
+                done = true;
+            } catch (const std::exception&) {
             }
-        }
+        if (!done)
+            for (const QVariantList& row : rowsOf(list)) {
+                if (noteEach) frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
+                try {
+                    member(fields, row);
+                } catch (const std::exception& e) {
+                    ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), e);
+                    ++failed;
+                }
+            }
+        if (first || whole) db.Execute(QStringLiteral("DELETE FROM temp.listed"));
         all.commit();
         if (reopen) reopen();
     } catch (...) {
@@ -79,6 +95,38 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
     return failed;
 }
 
+// "NOT INDEXED" when the list holds most of the file: one pass in the file's
+// order then beats a search per member.
+QString passOverListed(dao::Database& db) {
+    const bool most = db.Scalar(QStringLiteral("SELECT (SELECT count(*) FROM temp.listed) * 4 > "
+                                               "(SELECT count(*) FROM 회원명부)")).toBool();
+    return most ? QStringLiteral("NOT INDEXED") : QString();
+}
+
+bool isPostalCode(const QString& column) {
+    return column == QStringLiteral("우편번호1") || column == QStringLiteral("우편번호2");
+}
+
+// The empty-value clean-up of the listed members as one statement; the same
+// values the member-by-member run writes.
+void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields) {
+    QStringList sets, due;
+    for (int i = 0; i + 1 < fields.size(); ++i) {
+        const QString c = dao::quoteName(fields[i].name);
+        const QString filled = QStringLiteral("coalesce(%1, %2)").arg(c, fields[i].isText() ? QStringLiteral("''") : QStringLiteral("0"));
+        due << c + QStringLiteral(" IS NULL");
+        if (isPostalCode(fields[i].name)) {
+            const QString trimmed = QStringLiteral("trim(%1, ' ')").arg(filled);
+            sets << QStringLiteral("%1 = CASE WHEN length(%2) = 4 THEN '0' || %2 ELSE %3 END").arg(c, trimmed, filled);
+            due << QStringLiteral("length(%1) = 4").arg(trimmed);
+        } else {
+            sets << c + QStringLiteral(" = ") + filled;
+        }
+    }
+    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE codeman IN (SELECT codeman FROM temp.listed) AND (%3)")
+                   .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
+}
+
 QString plain(double n) { return QString::number(n, 'f', 0); }
 
 }  // namespace
@@ -86,39 +134,39 @@ QString plain(double n) { return QString::number(n, 'f', 0); }
 int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool customerTotals,
                const std::function<void()>& reopen) {
     WaitCursor wait;
-    return walk(db, list, busy, "Null 데이타 제거중...", "mnuNull_Click", reopen,
-                [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
-                    QVariantList after = row;
-                    const auto index = [&](const char* name) {
-                        for (int i = 0; i < fields.size(); ++i)
-                            if (fields[i].name == QString::fromUtf8(name)) return i;
-                        return -1;
-                    };
-                    for (int i = 0; i + 1 < fields.size(); ++i)
-                        if (after[i].isNull()) after[i] = fields[i].isText() ? QVariant(QString()) : QVariant(0);
-                    for (const char* postal : {"우편번호1", "우편번호2"}) {
-                        const int c = index(postal);
-                        if (c < 0) continue;
-                        const QString t = Gm::Trim(after[c].toString());
-                        if (t.size() == 4) after[c] = u'0' + t;
-                    }
-                    if (customerTotals) {
-                        const auto at = [&](const char* n) { return after[index(n)]; };
-                        after[index("전화1")] = plain(amountOf(at("전화5")) + amountOf(at("전화3")));
-                        after[index("전화2")] = plain(amountOf(at("홈페이지")) + amountOf(at("전화4")));
-                    }
-                    writeMember(db, fields, row, after, {});
-                }, false, [&](const QVector<QVariantList>& rows) {
-                    // The unpaid dates of the listed members in one statement:
-                    // clearing a date cannot fail for one member alone.
-                    db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (codeman INTEGER PRIMARY KEY)"));
-                    db.Execute(QStringLiteral("DELETE FROM temp.listed"));
-                    for (const QVariantList& row : rows)
-                        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {row.last()});
-                    db.Execute(QStringLiteral("UPDATE 금액 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' "
-                                              "AND 회원번호 IN (SELECT codeman FROM temp.listed)"));
-                    db.Execute(QStringLiteral("DELETE FROM temp.listed"));
-                });
+    const auto member = [&](const QVector<dao::FieldDef>& fields, const QVariantList& row) {
+        QVariantList after = row;
+        const auto index = [&](const char* name) {
+            for (int i = 0; i < fields.size(); ++i)
+                if (fields[i].name == QString::fromUtf8(name)) return i;
+            return -1;
+        };
+        for (int i = 0; i + 1 < fields.size(); ++i) {
+            if (after[i].isNull()) after[i] = fields[i].isText() ? QVariant(QString()) : QVariant(0);
+            if (!isPostalCode(fields[i].name)) continue;
+            const QString t = Gm::Trim(after[i].toString());
+            if (t.size() == 4) after[i] = u'0' + t;
+        }
+        if (customerTotals) {
+            const auto at = [&](const char* n) { return after[index(n)]; };
+            after[index("전화1")] = plain(amountOf(at("전화5")) + amountOf(at("전화3")));
+            after[index("전화2")] = plain(amountOf(at("홈페이지")) + amountOf(at("전화4")));
+        }
+        writeMember(db, fields, row, after);
+    };
+    // The unpaid dates of the listed members in one statement: clearing a
+    // date cannot fail for one member alone.
+    // Any failure ends the job and rolls it all back, so a statement journal
+    // (OR ABORT) would be written for nothing.
+    const auto unpaidDates = [&] {
+        db.Execute(QStringLiteral("UPDATE OR FAIL 금액 %1 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' "
+                                  "AND 회원번호 IN (SELECT codeman FROM temp.listed)")
+                       .arg(passOverListed(db)));
+    };
+    // The customer's totals are reckoned in the program, member by member.
+    return walk(db, list, busy, "Null 데이타 제거중...", "mnuNull_Click", reopen, member, false, unpaidDates,
+                customerTotals ? std::function<void(const QVector<dao::FieldDef>&)>{}
+                               : [&](const QVector<dao::FieldDef>& fields) { clearNullsOfListed(db, fields); });
 }
 
 QString provinceCode(const QString& address) {
@@ -170,7 +218,7 @@ int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const 
                     };
                     upgrade("주소11", {"전화1", "전화3"});
                     upgrade("주소21", {"전화2"});
-                    writeMember(db, fields, row, after, {});
+                    writeMember(db, fields, row, after);
                 }, true);
 }
 
@@ -211,7 +259,7 @@ int FillAddresses(dao::Database& db, dao::Recordset& list, bool& busy, const QSt
                         const auto found = addresses.constFind(postalKey(c.toString()));
                         if (found != addresses.constEnd()) after[line] = *found;
                     }
-                    writeMember(db, fields, row, after, {});
+                    writeMember(db, fields, row, after);
                 });
 }
 
@@ -221,7 +269,7 @@ int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::f
                     QVariantList after = row;
                     for (int i = 0; i < 20 && i + 1 < fields.size(); ++i)
                         if (!after[i].isNull()) after[i] = Gm::Trim(after[i].toString());
-                    writeMember(db, fields, row, after, {});
+                    writeMember(db, fields, row, after);
                 });
 }
 

@@ -3,9 +3,10 @@
 // values (mnuNull_Click) and blanks (mnuSpace_Click). Like SumAmountFields
 // they take the database, the list, the busy flag and the list's refresh.
 //
-// Each job runs in one transaction, each member under its own savepoint: a
-// member that cannot be written is logged (Top, the procedure) and counted;
-// an error that ends the job rolls everything back and is passed on.
+// Each job runs in one transaction, each member written on its own: a member
+// that cannot be written is logged (Top, the procedure) and counted; an error
+// that ends the job rolls everything back and is passed on. The empty-value
+// clean-up first tries the whole list in one statement.
 #include "platform/dao/Dao.h"
 
 #include <functional>

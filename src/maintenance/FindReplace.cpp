@@ -106,9 +106,8 @@ Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection
                 values << v[1].toString().replace(r.oldWord, r.newWord, Qt::CaseSensitive);
             }
             values << v[0];
-            dao::Transaction one(db);
+            // A failed statement is undone alone, so a row needs no savepoint of its own.
             db.Execute(update, values);
-            one.commit();
             ++out.changed;
         } catch (const std::exception& e) {
             ErrLog(QStringLiteral("Change"), QStringLiteral("Command1_Click"), e);

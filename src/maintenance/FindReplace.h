@@ -30,8 +30,8 @@ struct Result {
     int failed = 0;
 };
 
-// The run, in one transaction, each row under its own savepoint; a row that
-// cannot be saved is logged (Change, Command1_Click) and counted.
+// The run, in one transaction, each row written on its own; a row that cannot
+// be saved is logged (Change, Command1_Click) and counted.
 Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection);
 
 // The address of a partial change: line 1 and line 2 joined and trimmed,

@@ -409,6 +409,8 @@ public:
     void xCmdNa_Click();
     // The report workbooks of the dues panel and of the menu "집계" under "파  일".
     QMenu* mnuJipK = nullptr;     // "집계"
+    QAction* mnuJipK0 = nullptr;   // "배달국 번호별 집계"
+    QAction* mnuJipK01 = nullptr;  // "주소&&집배코드"
     QAction* mnuJipK1 = nullptr;  // "우편번호별 인원수"
     QAction* mnuJipK2 = nullptr;  // "우편번호 앞3자리별 인원수"
     // The list export: the Excel button and the hidden button whose tag tells
@@ -419,6 +421,8 @@ public:
     void buildReportMenu();  // after the file menu's own items
     void xCmdKaeNae_Click();
     void xCmdAll_Click();
+    void mnuJipK0_Click();
+    void mnuJipK01_Click();
     void mnuJipK1_Click();
     void mnuJipK2_Click();
 

@@ -4,7 +4,7 @@
 
 #include "dues/DuesRows.h"
 #include "members/MemberList.h"
-#include "members/PhotoFiles.h"
+#include "shared/PhotoFiles.h"
 #include "members/RecordFlags.h"
 #include "members/SampleRecords.h"
 #include "platform/sys/Sys.h"
@@ -83,11 +83,7 @@ void copyOver(const QString& from, const QString& to) {
 
 }  // namespace
 
-QString frmTop::photoBaseName(qint64 codeman, int slot) const {
-    const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
-    return QDir(base).filePath(QStringLiteral("사진/")) + gDbName.left(gDbName.size() - 4) +
-           QString::number(codeman) + u'_' + QString::number(slot);
-}
+QString frmTop::photoBaseName(qint64 codeman, int slot) const { return ::photoBaseName(codeman, slot); }
 
 void frmTop::Data1_Reposition() {
     dao::Recordset& rs = Data1->Recordset;

@@ -18,6 +18,8 @@
 #include <QDateEdit>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QMenu>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +34,10 @@ public:
 
     long selectedCount() const override { return top_.DBGrid1->SelBookmarks.size(); }
     QVector<dao::Bookmark> selection() const override { return top_.DBGrid1->SelBookmarks; }
+    void setSelection(const QVector<dao::Bookmark>& rows) override {
+        top_.DBGrid1->SelBookmarks = rows;
+        top_.showGridSelection();
+    }
     dao::Recordset& listRecordset() override { return top_.Data1->Recordset; }
     int listPosition() const override { return top_.Data1->AbsolutePosition(); }
     void moveList(int position) override { top_.Data1->setAbsolutePosition(position); }
@@ -48,7 +54,18 @@ public:
     }
     void hideGroupList() override { top_.listGroup->hide(); }
     bool isTelField(int box) const override { return top_.roleMenus && top_.roleMenus->isOn(FieldRole::Tel, box); }
+    bool isNumberField(int k) const override {
+        return k >= 0 && k < 34 && top_.roleMenus && top_.roleMenus->isOn(FieldRole::Su, k);
+    }
     bool companyGroupShown() const override { return top_.txtData[3] && top_.txtData[3]->isVisibleTo(&top_); }
+    RecordSample currentRecord() const override {
+        RecordSample r;
+        for (size_t i = 0; i < r.txtData.size() && i < top_.txtData.size(); ++i)
+            if (top_.txtData[i]) r.txtData[i] = top_.txtData[i]->text();
+        r.companyAddress = top_.OptWhere[0] && top_.OptWhere[0]->isChecked();
+        r.companyName = top_.ChkAdd && top_.ChkAdd->isChecked();
+        return r;
+    }
 
     QString fieldCaption(int n) const override {
         return n >= 0 && n < int(top_.Label1.size()) && top_.Label1[n] ? top_.Label1[n]->text() : QString();

@@ -14,6 +14,7 @@
 #include "dues/frmChangeDon.h"
 #include "members/MemberList.h"
 #include "members/MemberListModel.h"
+#include "transfer/reports/DeliveryTally.h"
 #include "transfer/reports/PaymentHistory.h"
 #include "transfer/reports/ZipCounts.h"
 #include "transfer/reports/xFrmHangSet.h"
@@ -38,7 +39,7 @@ const QString kPrintExclusion = QStringLiteral("입력일시");
 }  // namespace
 
 class DuesTools : public QObject, public BulkListHost, public PayStatusHost, public CmsHost,
-                  public ListExportHost {
+                  public ListExportHost, public DeliveryTallyHost {
 public:
     explicit DuesTools(frmTop& top) : QObject(&top), top_(top) {}
 
@@ -96,6 +97,10 @@ public:
     void setHangSetTag(const QString& tag) override { top_.xCmdHangSet->setProperty("Tag", tag); }
     void copyMemberTemplate(const QString& path) override { DbOpen::copyTemplate(path); }
 
+    // DeliveryTallyHost
+    void RefreshJuso() override { top_.RefreshJuso(); }
+    void setCaption(const QString& text) override { top_.setWindowTitle(text); }
+
 private:
     QString yearTag() const { return top_.xDtJobYear->property("Tag").toString(); }
 
@@ -146,8 +151,12 @@ void frmTop::buildReportMenu() {
     mnuJipK = new QMenu(QStringLiteral("집계"), this);
     mnuJipK->setObjectName(QStringLiteral("mnuJipK"));
     mnuFile->insertMenu(mnuEnd, mnuJipK);
+    mnuJipK0 = mnuJipK->addAction(QStringLiteral("배달국 번호별 집계"));
+    mnuJipK01 = mnuJipK->addAction(QStringLiteral("주소&&집배코드"));
     mnuJipK1 = mnuJipK->addAction(QStringLiteral("우편번호별 인원수"));
     mnuJipK2 = mnuJipK->addAction(QStringLiteral("우편번호 앞3자리별 인원수"));
+    connect(mnuJipK0, &QAction::triggered, this, [this] { mnuJipK0_Click(); });
+    connect(mnuJipK01, &QAction::triggered, this, [this] { mnuJipK01_Click(); });
     connect(mnuJipK1, &QAction::triggered, this, [this] { mnuJipK1_Click(); });
     connect(mnuJipK2, &QAction::triggered, this, [this] { mnuJipK2_Click(); });
 }
@@ -167,6 +176,10 @@ void frmTop::xCmdNa_Click() { ::xCmdNa_Click(*duesTools); }
 void frmTop::xCmdKaeNae_Click() { ::xCmdKaeNae_Click(*duesTools); }
 
 void frmTop::xCmdAll_Click() { ::xCmdAll_Click(*duesTools); }
+
+void frmTop::mnuJipK0_Click() { ::mnuJipK0_Click(*duesTools); }
+
+void frmTop::mnuJipK01_Click() { ::mnuJipK01_Click(*duesTools); }
 
 void frmTop::mnuJipK1_Click() { ::mnuJipK1_Click(*duesTools); }
 

@@ -31,3 +31,15 @@ inline int gAddrLines = PrintEnvDefaults::addrLines;  // 0 = 2 lines, 1 = 3, 2 =
 // The entry box (0..33) each of the six address-block items prints.
 inline std::array<int, 6> gLineItem = PrintEnvDefaults::lineItem;
 inline int gMarkTextOnly = PrintEnvDefaults::markTextOnly;  // postage mark: non-zero = text only
+
+// The postage-paid mark, as texts: place and size in mm, the post office, the
+// two insets of its text lines and the mark text. Each envelope and wrapper
+// window loads its own set when it opens; the mark editor changes them.
+inline QString gMarkTop = QStringLiteral("15");
+inline QString gMarkLeft = QStringLiteral("160");
+inline QString gMarkWidth = QStringLiteral("30");
+inline QString gMarkHeight = QStringLiteral("30");
+inline QString gPostOffice = QStringLiteral("rodoraz");
+inline QString gMarkGap1 = QStringLiteral("10");
+inline QString gMarkGap2 = QStringLiteral("2.6");
+inline QString gMarkText = QStringLiteral(" 요 금 별 납");

@@ -38,7 +38,7 @@ void putListBack(ReportHost& host, int position) {
 }  // namespace
 
 QString runReport(ReportHost& host, const ReportOptions& o, const std::function<void(xl::XlWriter&)>& fill) {
-    const QString source = QStringLiteral("Top");
+    const QString source = QString::fromUtf8(o.source);
     const QString procedure = QString::fromUtf8(o.procedure);
     dao::Recordset& list = host.listRecordset();
     const int position = list.isOpen() ? list.AbsolutePosition() : -1;

@@ -22,12 +22,13 @@ public:
 };
 
 struct ReportOptions {
-    const char* procedure = "";  // for the log, with the source "Top"
+    const char* procedure = "";  // for the log, with the source
     bool fileWord = false;       // the messages say "파일" instead of "화일"
     QString note;                // a progress note while the sheet is filled; "" none
     bool walksList = false;      // the list goes back to its position afterwards
     bool hidesList = false;      // DBGrid1 and xFrame are hidden while the sheet is filled
     xl::XlWriter::Mode mode = xl::XlWriter::Mode::Normal;
+    const char* source = "Top";  // the log's source name
 };
 
 // Runs one report: fill writes the sheet. The path of the written workbook,

@@ -9,6 +9,7 @@
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "platform/xl/SheetReader.h"
+#include "postal/ZipDb.h"
 #include "shared/Account.h"
 #include "shared/DbPath.h"
 #include "print/engine/PrintSelection.h"
@@ -252,6 +253,51 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
     EXPECT_FALSE(gBusy);
     EXPECT_FALSE(s.top->DBGrid1->isHidden());
     EXPECT_FALSE(s.top->xFrame->isHidden());
+}
+
+TEST(frmTopWiring, TheDeliveryCodeMenuItemsTallyAndListTheSelection) {
+    WiredScreen s;
+    const QStringList items = {QStringLiteral("배달국 번호별 집계"), QStringLiteral("주소&&집배코드"),
+                               QStringLiteral("우편번호별 인원수"), QStringLiteral("우편번호 앞3자리별 인원수")};
+    QStringList shown;
+    for (QAction* a : s.top->mnuJipK->actions()) shown << a->text();
+    EXPECT_EQ(shown, items);
+
+    gUserId = QStringLiteral("tester");
+    gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + QDir::separator();
+    Gm::setWorkTableNames(gUserId);
+    Gm::gsTableDefX_Select(s.top->Data1->Recordset);
+    ZipDb::ensureFile();
+    TableDefJBCode();
+    gDbZip = dao::Database::Open(ZipDb::path());
+    gDbZip.Execute(QStringLiteral("INSERT INTO JBCode VALUES ('12345', '41', '중앙', '730', '동부', '26', '35')"));
+    gRsJbCode = gDbZip.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
+    gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 우편번호1 = '12345', 배달장소 = '0'"));
+    s.selectTwo();
+    QStringList opened;
+    sys::setUrlOpener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    s.top->mnuJipK0->trigger();
+    s.top->mnuJipK01->trigger();
+    sys::setUrlOpener({});
+    ASSERT_EQ(opened.size(), 2) << s.ui.texts().join(u'|').toStdString();
+    const xl::SheetReader tally = xl::SheetReader::openFirstSheet(opened[0]);
+    EXPECT_EQ(tally.text(5, 2), QStringLiteral("730"));
+    EXPECT_EQ(tally.text(5, 3), QStringLiteral("2"));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 참고12 <> ''")).toInt(), 2);
+    const xl::SheetReader list = xl::SheetReader::openFirstSheet(opened[1]);
+    EXPECT_EQ(list.text(2, 5), QStringLiteral("417302635"));
+    EXPECT_EQ(list.lastRow(), 3);
+    EXPECT_FALSE(gBusy);
+    EXPECT_FALSE(s.top->DBGrid1->isHidden());
+    gRsJbCode.Close();
+    gDbZip.Close();
+    gRsSelect.Close();
+    gDbWork.Close();
+    gUserId.clear();
 }
 
 TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow) {

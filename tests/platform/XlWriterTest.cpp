@@ -159,3 +159,37 @@ TEST(XlWriter, ConstantMemoryKeepsEveryTextItsLooksAndTheSheetsLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XlWriter, BoldAlignmentAndBordersReachTheCells) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("looks.xlsx"));
+    {
+        xl::XlWriter book(path);
+        xl::CellStyle boxed;
+        boxed.border = true;
+        boxed.align = xl::CellStyle::Align::Center;
+        xl::CellStyle heading = boxed;
+        heading.bold = true;
+        heading.align = xl::CellStyle::Align::Left;
+        book.text(1, 1, QStringLiteral("머리"), heading);
+        book.number(2, 1, 5, boxed);
+        book.blank(2, 2, boxed);
+        book.text(3, 1, QStringLiteral("보통"));
+        book.close();
+    }
+    if (workbook::part(path).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    struct Case { const char* ref; bool bold; const char* align; bool border; };
+    const Case cases[] = {{"A1", true, "left", true}, {"A2", false, "center", true}, {"B2", false, "center", true},
+                          {"A3", false, "", false}};
+    for (const Case& c : cases) {
+        const workbook::Look l = workbook::look(path, QString::fromUtf8(c.ref));
+        EXPECT_FALSE(l.missing) << c.ref;
+        EXPECT_EQ(l.bold, c.bold) << c.ref;
+        EXPECT_EQ(l.align, QString::fromUtf8(c.align)) << c.ref;
+        EXPECT_EQ(l.border, c.border) << c.ref;
+    }
+}
+
+}  // namespace

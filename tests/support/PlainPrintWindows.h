@@ -53,6 +53,15 @@ struct PlainTak : FreeFormWindow {
 struct PlainDiary : DiaryWindow {
     bool single = true;
     bool OptTwo(int index) const override { return index == 0 ? single : !single; }
+    bool odd = true;
+    bool OptOdd(int index) const override { return index == 0 ? odd : !odd; }
+    std::array<QString, 4> pos{"20", "25", "18", "90"};
+    QString txtPos(int index) const override { return pos[index]; }
+};
+
+struct PlainMemberSheet : MemberSheetWindow {
+    bool memo = false;
+    bool chkCustTicked(int index) const override { return index == 0 || memo; }
 };
 
 struct PlainPrnOpt : PrnOptWindow {
@@ -80,6 +89,11 @@ struct CountHost : PrintHost {
     QString tag;
     long selectedCount() const override { return count; }
     QVector<dao::Bookmark> selection() const override { return {}; }
+    QVector<dao::Bookmark> written;  // what setSelection left
+    void setSelection(const QVector<dao::Bookmark>& rows) override {
+        written = rows;
+        count = rows.size();
+    }
     dao::Recordset& listRecordset() override { return none; }
     int listPosition() const override { return -1; }
     void moveList(int) override {}
@@ -95,4 +109,24 @@ struct CountHost : PrintHost {
     bool companyGroup = true;
     QString fieldCaption(int k) const override { return k >= 0 && k < captions.size() ? captions[k] : QString(); }
     bool companyGroupShown() const override { return companyGroup; }
+    RecordSample record;  // the record screen's entry boxes
+    RecordSample currentRecord() const override { return record; }
+};
+
+// The grid's selection over a real member list; moves of the list are kept.
+struct SelectionHost : CountHost {
+    dao::Recordset* list = nullptr;
+    QVector<dao::Bookmark> selected;
+    int moved = -1;
+    long selectedCount() const override { return selected.size(); }
+    QVector<dao::Bookmark> selection() const override { return selected; }
+    void setSelection(const QVector<dao::Bookmark>& rows) override { selected = rows; }
+    dao::Recordset& listRecordset() override { return list ? *list : none; }
+    int listPosition() const override { return list ? list->AbsolutePosition() : -1; }
+    void moveList(int position) override {
+        moved = position;
+        if (list) list->setAbsolutePosition(position);
+    }
+    bool listsShown = true;  // the grid and the content frame
+    void showListViews(bool shown) override { listsShown = shown; }
 };

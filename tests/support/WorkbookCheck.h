@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QRegularExpression>
 
 namespace workbook {
 
@@ -52,6 +54,68 @@ inline QList<QStringList> libreOfficeRows(const QString& xlsx) {
         rows << cells;
     }
     return rows;
+}
+
+// How one cell ("B4") of the first sheet is stored and looks, from the
+// sheet's and the styles' XML; missing is set when the sheet has no such cell.
+struct Look {
+    bool missing = true;
+    bool number = false;  // a number cell, not a text
+    bool bold = false;
+    QString align;        // "left", "center" or "" for general
+    bool border = false;  // a line on all four edges
+};
+
+inline Look look(const QString& xlsx, const QString& ref) {
+    Look out;
+    const QString sheet = part(xlsx);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<c r=\"%1\"([^>]*?)(/>|>)").arg(ref)).match(sheet);
+    if (!m.hasMatch()) return out;
+    out.missing = false;
+    const QString attrs = m.captured(1);
+    out.number = !attrs.contains(QStringLiteral("t=\"")) && m.captured(2) == QStringLiteral(">");
+    const QRegularExpressionMatch sm = QRegularExpression(QStringLiteral("s=\"(\\d+)\"")).match(attrs);
+    if (!sm.hasMatch()) return out;
+    const int xfIndex = sm.captured(1).toInt();
+    QXmlStreamReader x(part(xlsx, QStringLiteral("xl/styles.xml")));
+    QList<bool> fontBold, borderAll;
+    int xf = -1, fontId = -1, borderId = -1;
+    QString section;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const QString n = x.name().toString();
+            if (n == u"fonts" || n == u"borders" || n == u"cellXfs" || n == u"cellStyleXfs") section = n;
+            else if (section == u"fonts" && n == u"font") fontBold << false;
+            else if (section == u"fonts" && n == u"b") fontBold.last() = true;
+            else if (section == u"borders" && n == u"border") borderAll << true;
+            else if (section == u"borders" && (n == u"left" || n == u"right" || n == u"top" || n == u"bottom")) {
+                if (x.attributes().value(QStringLiteral("style")).isEmpty()) borderAll.last() = false;
+            } else if (section == u"cellXfs" && n == u"xf") {
+                if (++xf == xfIndex) {
+                    fontId = x.attributes().value(QStringLiteral("fontId")).toInt();
+                    borderId = x.attributes().value(QStringLiteral("borderId")).toInt();
+                }
+            } else if (section == u"cellXfs" && n == u"alignment" && xf == xfIndex) {
+                out.align = x.attributes().value(QStringLiteral("horizontal")).toString();
+            }
+        } else if (x.isEndElement() && x.name().toString() == section) {
+            section.clear();
+        }
+    }
+    out.bold = fontId >= 0 && fontId < fontBold.size() && fontBold[fontId];
+    out.border = borderId >= 0 && borderId < borderAll.size() && borderAll[borderId];
+    return out;
+}
+
+// The width a column was given, from the sheet's XML; 0 when it keeps the default.
+inline double columnWidth(const QString& xlsx, int column) {
+    const QRegularExpression re(QStringLiteral("<col min=\"(\\d+)\" max=\"(\\d+)\" width=\"([0-9.]+)\"[^>]*customWidth"));
+    for (const QRegularExpressionMatch& m : re.globalMatch(part(xlsx))) {
+        if (m.captured(1).toInt() <= column && column <= m.captured(2).toInt()) return m.captured(3).toDouble();
+    }
+    return 0;
 }
 
 }  // namespace workbook

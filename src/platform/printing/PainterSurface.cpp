@@ -3,6 +3,7 @@
 #include "platform/printing/Fonts.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 
 namespace printing {
 
@@ -21,29 +22,78 @@ Qt::PenStyle penStyle(LineStyle s) {
     return Qt::SolidLine;
 }
 
-}  // namespace
-
-void PainterSurface::useFont(QPainter& p) {
-    if (fontName_ != state_.fontName || fontSize_ != state_.fontSize || bold_ != state_.bold) {
-        fontName_ = state_.fontName;
-        fontSize_ = state_.fontSize;
-        bold_ = state_.bold;
-        font_ = makeFont(fontName_, fontSize_, bold_);
-    }
-    if (p.font() != font_) p.setFont(font_);
+// Characters that draw one glyph each with no shaping: Latin, Hangul
+// syllables and compatibility jamo, CJK symbols and ideographs, box drawing,
+// full-width forms. Anything else (combining marks, old jamo, other scripts)
+// keeps the shaped path.
+bool plainCharacter(char16_t c) {
+    return (c >= 0x20 && c < 0x300) || (c >= 0x2000 && c < 0x2600) || (c >= 0x3000 && c < 0x3040) ||
+           (c >= 0x3130 && c < 0x3190) || (c >= 0x3200 && c < 0x3400) || (c >= 0x4E00 && c < 0xA000) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c < 0xFB00) || (c >= 0xFF00 && c < 0xFFF0);
 }
 
-void PainterSurface::drawText(double x, double y, const QString& text) {
-    QPainter* p = painter();
-    if (!p || text.isEmpty()) return;
-    useFont(*p);
-    p->setPen(state_.foreColor);
-    const QFontMetricsF fm(p->font(), p->device());
-    const QPointF at = dots(x, y);
-    const double baseline = at.y() + fm.ascent();
-    // Drawn as its blank-free runs, each at its measured place: a PDF maps a
-    // blank's glyph back to U+0001 in the Nanum faces, and its readers would
-    // then join the words.
+}  // namespace
+
+const PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
+    const QPaintDevice* device = p.device();
+    Face& f = face_;
+    if (f.name != state_.fontName || f.size != state_.fontSize || f.bold != state_.bold || f.device != device ||
+        f.dpiX != device->logicalDpiX() || f.dpiY != device->logicalDpiY()) {
+        f.name = state_.fontName;
+        f.size = state_.fontSize;
+        f.bold = state_.bold;
+        f.device = device;
+        f.dpiX = device->logicalDpiX();
+        f.dpiY = device->logicalDpiY();
+        f.font = makeFont(f.name, f.size, f.bold);
+        f.metrics.emplace(f.font, device);
+        // The face the font resolves to on this device; when it is not the
+        // family asked for (a substitute, a synthetic bold) the shaped path
+        // keeps Qt's own choices.
+        const QFont onDevice(f.font, device);
+        f.raw = QRawFont::fromFont(onDevice);
+        if (!f.raw.isValid() || f.raw.familyName() != f.font.family() ||
+            (f.bold && f.raw.weight() < QFont::DemiBold))
+            f.raw = QRawFont();
+    }
+    if (p.font() != f.font) p.setFont(f.font);
+    return f;
+}
+
+bool PainterSurface::drawGlyphs(QPainter& p, const Face& face, QPointF baseline, const QString& text) {
+    if (!face.raw.isValid()) return false;
+    for (const QChar c : text)
+        if (!plainCharacter(c.unicode())) return false;
+    const QList<quint32> glyphs = face.raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size()) return false;
+    const QList<QPointF> advances = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    QList<quint32> drawn;
+    QList<QPointF> positions;
+    drawn.reserve(glyphs.size());
+    positions.reserve(glyphs.size());
+    double x = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        // Blanks are left out: a PDF maps a blank's glyph back to U+0001 in
+        // the Nanum faces, and its readers would then join the words.
+        if (text[i] != u' ') {
+            if (glyphs[i] == 0) return false;  // not in the face: Qt's fallback draws it
+            drawn << glyphs[i];
+            positions << QPointF(x, 0);
+        }
+        x += advances[i].x();
+    }
+    if (drawn.isEmpty()) return true;
+    QGlyphRun run;
+    run.setRawFont(face.raw);
+    run.setGlyphIndexes(drawn);
+    run.setPositions(positions);
+    p.drawGlyphRun(baseline, run);
+    return true;
+}
+
+void PainterSurface::drawShaped(QPainter& p, const Face& face, QPointF baseline, const QString& text) {
+    const QFontMetricsF& fm = *face.metrics;
+    // Drawn as its blank-free runs, each at its measured place (see drawGlyphs).
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
@@ -52,9 +102,19 @@ void PainterSurface::drawText(double x, double y, const QString& text) {
         qsizetype j = i;
         while (j < n && text[j] != u' ') ++j;
         const double dx = i == 0 ? 0 : fm.horizontalAdvance(text.left(i));
-        p->drawText(QPointF(at.x() + dx, baseline), text.mid(i, j - i));
+        p.drawText(QPointF(baseline.x() + dx, baseline.y()), text.mid(i, j - i));
         i = j;
     }
+}
+
+void PainterSurface::drawText(double x, double y, const QString& text) {
+    QPainter* p = painter();
+    if (!p || text.isEmpty()) return;
+    const Face& face = useFace(*p);
+    p->setPen(state_.foreColor);
+    const QPointF at = dots(x, y);
+    const QPointF baseline(at.x(), at.y() + face.metrics->ascent());
+    if (!drawGlyphs(*p, face, baseline, text)) drawShaped(*p, face, baseline, text);
 }
 
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2) {

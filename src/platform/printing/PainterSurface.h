@@ -4,7 +4,11 @@
 #include "platform/printing/PageSurface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
+
+#include <optional>
 
 namespace printing {
 
@@ -24,12 +28,26 @@ protected:
 
 private:
     QPointF dots(double x, double y) const { return {x * dotsPerTwip(), y * dotsPerTwip()}; }
-    void useFont(QPainter& p);
 
-    QFont font_;
-    QString fontName_;
-    double fontSize_ = -1;
-    bool bold_ = false;
+    // The font of the drawing state on one device, with what measuring and
+    // drawing it needs; made again only when the state or the device changes,
+    // as a list page draws thousands of texts in one or two fonts.
+    struct Face {
+        QString name;
+        double size = -1;
+        bool bold = false;
+        const QPaintDevice* device = nullptr;
+        int dpiX = 0, dpiY = 0;
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+        QRawFont raw;  // invalid when the texts must go through shaping
+    };
+    const Face& useFace(QPainter& p);
+    // Draws without shaping when every character has its glyph in the face.
+    bool drawGlyphs(QPainter& p, const Face& face, QPointF baseline, const QString& text);
+    void drawShaped(QPainter& p, const Face& face, QPointF baseline, const QString& text);
+
+    Face face_;
 };
 
 }  // namespace printing

@@ -28,6 +28,12 @@ QByteArray blankFill(const QString& value, int width, const QString& field) {
     return b + blanks(width - int(b.size()));
 }
 
+QByteArray blankLead(const QString& value, int width, const QString& field) {
+    const QByteArray b = Cp949::encode(value);
+    if (b.size() > width) tooWide(field, width);
+    return blanks(width - int(b.size())) + b;
+}
+
 QByteArray exactWidth(const QString& value, int width, const QString& field) {
     const QByteArray b = Cp949::encode(value);
     if (b.size() != width)

@@ -11,6 +11,8 @@ namespace text {
 QByteArray zeroFill(const QString& value, int width, const QString& field);
 // Left-aligned, blanks after it up to width bytes. Wider: AppError 5 naming field.
 QByteArray blankFill(const QString& value, int width, const QString& field);
+// Right-aligned, blanks in front up to width bytes. Wider: AppError 5 naming field.
+QByteArray blankLead(const QString& value, int width, const QString& field);
 // Exactly width bytes as it stands; any other width: AppError 5 naming field.
 QByteArray exactWidth(const QString& value, int width, const QString& field);
 // n blanks, n "0"s.

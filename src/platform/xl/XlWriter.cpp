@@ -20,7 +20,14 @@ constexpr int kOther = 3000;
 lxw_color_t colour(int rgb) { return rgb == 0 ? LXW_COLOR_BLACK : lxw_color_t(rgb & 0xFFFFFF); }
 
 QString styleKey(const CellStyle& s) {
-    return QStringLiteral("%1|%2|%3|%4").arg(s.numFormat).arg(s.fontSize).arg(s.fontColor).arg(s.fillColor);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(s.numFormat)
+        .arg(s.fontSize)
+        .arg(s.fontColor)
+        .arg(s.fillColor)
+        .arg(int(s.bold))
+        .arg(int(s.align))
+        .arg(int(s.border));
 }
 }  // namespace
 
@@ -52,6 +59,10 @@ struct XlWriter::Book {
             format_set_pattern(f, LXW_PATTERN_SOLID);
             format_set_bg_color(f, colour(s.fillColor));
         }
+        if (s.bold) format_set_bold(f);
+        if (s.align == CellStyle::Align::Left) format_set_align(f, LXW_ALIGN_LEFT);
+        if (s.align == CellStyle::Align::Center) format_set_align(f, LXW_ALIGN_CENTER);
+        if (s.border) format_set_border(f, LXW_BORDER_THIN);
         formats.insert(key, f);
         return lastFormat = f;
     }

@@ -19,7 +19,13 @@ struct CellStyle {
     double fontSize = 0;  // points; 0 = the workbook's default
     int fontColor = -1;   // -1 = automatic
     int fillColor = -1;   // a solid fill; -1 = none
-    bool isPlain() const { return numFormat.isEmpty() && fontSize == 0 && fontColor < 0 && fillColor < 0; }
+    bool bold = false;
+    enum class Align { General, Left, Center } align = Align::General;  // horizontal
+    bool border = false;  // a thin continuous line on every edge
+    bool isPlain() const {
+        return numFormat.isEmpty() && fontSize == 0 && fontColor < 0 && fillColor < 0 && !bold &&
+               align == Align::General && !border;
+    }
     bool operator==(const CellStyle&) const = default;
 };
 

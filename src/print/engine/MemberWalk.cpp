@@ -16,8 +16,10 @@ void MemberWalk::moveTo(long index) {
     if (gRsWork && gRsWork != &list) gRsWork->setAbsolutePosition(list.AbsolutePosition());
 }
 
-QString MemberWalk::text(const QString& column) {
-    if (!gRsWork || gRsWork->FieldIndex(column) < 0) return {};
-    const QVariant v = gRsWork->Value(column);
+QString MemberWalk::text(const QString& column) { return gRsWork ? text(gRsWork->FieldIndex(column)) : QString(); }
+
+QString MemberWalk::text(int position) {
+    if (!gRsWork || position < 0 || position >= gRsWork->FieldCount()) return {};
+    const QVariant v = gRsWork->Value(position);
     return v.isNull() ? QString() : v.toString();
 }

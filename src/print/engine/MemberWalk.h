@@ -18,6 +18,8 @@ public:
     void moveTo(long index);
     // The current member's column as text; "" when missing or without a value.
     static QString text(const QString& column);
+    // The same by the column's position.
+    static QString text(int position);
 
 private:
     PrintHost* host_;

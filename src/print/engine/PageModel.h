@@ -5,6 +5,7 @@
 // the kind's renderer.
 #include "platform/printing/Printers.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
@@ -39,6 +40,10 @@ public:
     // The preview window whose controls the renderers read; null in tests
     // that draw without one.
     frmBomPrn* preview = nullptr;
+
+    // What a renderer works out once for the whole preview: the selection
+    // and its members cannot change while the modal preview is open.
+    QHash<QString, QString> perPreview;
 
     long TotalPages = 0;
     long CurPage = 1;

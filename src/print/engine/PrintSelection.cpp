@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/ui/Ui.h"
 #include "print/engine/PrintHost.h"
+#include "print/engine/SendTemplate.h"
 #include "print/engine/frmPrint.h"
 #include "shared/Account.h"
 #include "shared/AppTitle.h"
@@ -129,7 +130,8 @@ void xCmdPrint_Click(PrintHost& host, QWidget* parent) {
         const QDir home(gAppPath);
         home.mkpath(QStringLiteral("보내는사람"));
         const QString store = home.filePath(QStringLiteral("보내는사람/Send.mdb"));
-        const QString sample = home.filePath(QStringLiteral("Send60.mdb"));
+        passOver([] { SendTemplate::ensure(); });
+        const QString sample = SendTemplate::templatePath();
         if (!QFile::exists(store) && QFile::exists(sample)) QFile::copy(sample, store);
     });
     passOver([&] { host.showListViews(false); });

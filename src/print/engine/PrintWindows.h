@@ -68,6 +68,15 @@ class DiaryWindow {
 public:
     virtual ~DiaryWindow() = default;
     virtual bool OptTwo(int index) const = 0;  // 0: "단면"
+    virtual bool OptOdd(int index) const = 0;  // 0: "홀수면"
+    virtual QString txtPos(int index) const = 0;  // 0..3: top, pitch, left, column pitch (mm)
+};
+
+// frmCustPrint: the pages of the personal list.
+class MemberSheetWindow {
+public:
+    virtual ~MemberSheetWindow() = default;
+    virtual bool chkCustTicked(int index) const = 0;  // 1: "메모     (1Pg)"
 };
 
 // frmPrnOpt: the ticks of the lower line's items and "선삽입".
@@ -101,6 +110,7 @@ struct PrintWindows {
     LabelA4Window* frmPLabelA4 = nullptr;
     FreeFormWindow* frmTak = nullptr;
     DiaryWindow* frmPDiary = nullptr;
+    MemberSheetWindow* frmCustPrint = nullptr;
     PrnOptWindow* frmPrnOpt = nullptr;
     ViriWindow* frmViri = nullptr;
 };

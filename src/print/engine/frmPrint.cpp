@@ -338,7 +338,15 @@ frmCustPrint::frmCustPrint(PrintHost* host, QWidget* parent) : QDialog(parent), 
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     passOver([&] { Gm::CenterForm(*this); });
+    // The personal list reads the memo tick under the preview.
+    gPrintWindows.frmCustPrint = this;
 }
+
+frmCustPrint::~frmCustPrint() {
+    if (gPrintWindows.frmCustPrint == this) gPrintWindows.frmCustPrint = nullptr;
+}
+
+bool frmCustPrint::chkCustTicked(int index) const { return chkCust[index]->isChecked(); }
 
 void frmCustPrint::chkCust_Click(int) {
     trap("frmCustPrint", "chkCust_Click", [&] { chkCust[0]->setChecked(true); });

@@ -5,6 +5,7 @@
 // they read its choices (PrintKindOptions), and unloads when they return.
 #include "postal/JBCodeFill.h"
 #include "print/engine/PrintKindOptions.h"
+#include "print/engine/PrintWindows.h"
 
 #include <QDialog>
 #include <array>
@@ -66,10 +67,12 @@ private:
 };
 
 // "선택": the pages of kind 6 a person.
-class frmCustPrint : public QDialog {
+class frmCustPrint : public QDialog, public MemberSheetWindow {
     Q_OBJECT
 public:
     explicit frmCustPrint(PrintHost* host, QWidget* parent = nullptr);
+    ~frmCustPrint() override;
+    bool chkCustTicked(int index) const override;
     std::array<QCheckBox*, 2> chkCust{};  // "일반 사항(1Pg)", "메모     (1Pg)"
     std::array<QPushButton*, 2> Command1{};
     void chkCust_Click(int index);

@@ -36,15 +36,6 @@ QStringList build(const QStringList& captions, const QString& userId) {
     return list;
 }
 
-bool isColumnReference(const QString& content) {
-    if (content.size() < 4) return false;
-    for (int i = 0; i < 3; ++i)
-        if (!content.at(i).isDigit() || content.at(i).unicode() > 127) return false;
-    return content.at(3) == u' ';
-}
-
-int columnNumber(const QString& content) { return content.left(3).toInt(); }
-
 QString content(const QStringList& catalogue, int index, bool directShown, const QString& directText) {
     if (directShown) return directText;
     if (index >= 33) return catalogue.value(index);

@@ -1,6 +1,8 @@
 #pragma once
 // The giro layout's item catalogue (what the layout editor offers for a row),
 // the content forms of a row, and the default layout.
+#include "print/engine/LayoutContent.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,11 +18,6 @@ QStringList build(const QStringList& captions, const QString& userId);
 
 // Index of "직접입력", the last entry.
 inline int directInputIndex(const QStringList& catalogue) { return catalogue.size() - 1; }
-
-// Three digits and a blank: the row prints the member column of that number.
-bool isColumnReference(const QString& content);
-// The number of a column reference (call only on one).
-int columnNumber(const QString& content);
 
 // What a row stores for the entry picked: the direct input as typed when its
 // box is shown, the entry's text from 33 on, else "nnn " and the caption

@@ -81,11 +81,11 @@ QString assemble(const QString& giroNo, const QString& ref, const QString& amoun
     return line;
 }
 
-QString pfOCR(const QString& code, const QString& amount, const Context& ctx) {
+QString pfOCR(const QString& code, const QString& amount, const Context& ctx, const QString& source) {
     try {
         return assemble(ctx.giroNo, reference(code, ctx), amountText(amount));
     } catch (const std::exception& e) {
-        ErrLog(QStringLiteral("Viri"), QStringLiteral("pfOCR"), e);
+        ErrLog(source, QStringLiteral("pfOCR"), e);
         throw;
     }
 }

@@ -34,7 +34,9 @@ QString amountText(const QString& amount);
 QString assemble(const QString& giroNo, const QString& reference, const QString& amount);
 
 // The line for a member: code (참고14) and amount. A part too long is logged
-// and the error passed on; no line then.
-QString pfOCR(const QString& code, const QString& amount, const Context& ctx);
+// under source (the window or the preview that asked) and the error passed
+// on; no line then.
+QString pfOCR(const QString& code, const QString& amount, const Context& ctx,
+              const QString& source = QStringLiteral("Viri"));
 
 }  // namespace GiroOcrLine

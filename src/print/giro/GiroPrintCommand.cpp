@@ -39,11 +39,14 @@ void storeViriNo(dao::Database& memberDb, const QString& giroNo) {
     rs.Update();
 }
 
-bool hasArrearsItem(const QVector<GiroLayoutRow>& layout) {
-    return std::any_of(layout.begin(), layout.end(), [](const GiroLayoutRow& r) {
+int arrearsItemRow(const QVector<GiroLayoutRow>& layout) {
+    const auto at = std::find_if(layout.begin(), layout.end(), [](const GiroLayoutRow& r) {
         return r.content == QStringLiteral("미수포함금액") || r.content == QStringLiteral("미수금액");
     });
+    return at == layout.end() ? -1 : int(at - layout.begin());
 }
+
+bool hasArrearsItem(const QVector<GiroLayoutRow>& layout) { return arrearsItemRow(layout) >= 0; }
 
 bool getsSlip(dao::Recordset& member, dao::Database& memberDb, const Target& t) {
     if (member.Value(QStringLiteral("납입유무")).toString() == QLatin1String("2") ||

@@ -10,7 +10,7 @@
 
 namespace GiroPrintCommand {
 
-enum class Focus { None, txtOcr, txtPersent, cboMonth };
+enum class Focus { None, txtOcr, txtPersent, cboMonth, xTxtOn5 };
 
 struct Stop {
     QString message;
@@ -27,6 +27,8 @@ void storeViriNo(dao::Database& memberDb, const QString& giroNo);
 
 // A layout row "미수포함금액" or "미수금액".
 bool hasArrearsItem(const QVector<GiroLayoutRow>& layout);
+// The first such row's index; -1 without one.
+int arrearsItemRow(const QVector<GiroLayoutRow>& layout);
 
 struct Target {
     GiroKind kind = GiroKind::Micr;

@@ -4,13 +4,19 @@
 #include "print/engine/GiroLayoutDb.h"
 #include "print/giro/GiroCatalogue.h"
 #include "print/giro/GiroPrintCommand.h"
+#include "print/engine/PrintHost.h"
+#include "print/engine/frmBomPrn.h"
 #include "shared/Account.h"
+#include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
+#include "shared/DbPath.h"
 #include "shared/ErrLog.h"
+#include "shared/FileDialogs.h"
+#include "shared/Gm.h"
 #include "shared/MemberState.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
-#include "shared/RecordsetModel.h"
+#include "print/engine/LayoutRowGrid.h"
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
 #include "shared/WaitCursor.h"
@@ -29,11 +35,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 
 namespace {
+
+const QString kNoTarget = QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
+                                         "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다");
 
 QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 300) {
     auto* lb = new QLabel(text, parent);
@@ -61,12 +71,15 @@ frmViri::frmViri(const ViriScreen& screen, int style, PrintHost* host, QWidget* 
     buildEditor();
     setFixedSize(twipsSize(12150, 8250));
     gPrintWindows.frmViri = this;
+    showPreview = [](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.exec();
+    };
     Form_Load();
 }
 
 frmViri::~frmViri() {
     if (gPrintWindows.frmViri == this) gPrintWindows.frmViri = nullptr;
-    if (model_) model_->setRecordset(nullptr);
 }
 
 void frmViri::buildControls() {
@@ -170,15 +183,26 @@ void frmViri::buildControls() {
     for (auto* e : xTxtOn) e->installEventFilter(this);
     for (auto* e : xTxtJun) e->installEventFilter(this);
 
-    // Kept for the electronic-payment file and the tax workbook, not shown.
-    FrameHidden = new QGroupBox(this);
-    FrameHidden->hide();
-    label(FrameHidden, QStringLiteral("기관명"), 0, 0, 600);
-    xTxtCompany = box(FrameHidden, "xTxtCompany", 600, 0, 1800);
+    xCmdCd = new QPushButton(QStringLiteral("전자납부 파일생성"), this);
+    xCmdCd->setObjectName(QStringLiteral("xCmdCd"));
+    setTwips(xCmdCd, 120, 7650, 1800, 420);
+    connect(xCmdCd, &QPushButton::clicked, this, [this] { xCmdCd_Click(); });
+    xFrameCd = new QGroupBox(this);
+    xFrameCd->setObjectName(QStringLiteral("xFrameCd"));
+    setTwips(xFrameCd, 2040, 7620, 4650, 480);
+    xFrameCd->hide();
+    label(xFrameCd, QStringLiteral("기관명"), 90, 105, 600);
+    xTxtCompany = box(xFrameCd, "xTxtCompany", 720, 75, 1680);
     xTxtCompany->setMaxLength(16);
     xTxtCompany->setText(QStringLiteral("1234567890123456"));
-    label(FrameHidden, QStringLiteral("발행일"), 0, 400, 600);
-    xDtBalH = new QDateEdit(FrameHidden);
+    label(xFrameCd, QStringLiteral("발행일"), 2490, 105, 600);
+    xDtBalH = new QDateEdit(xFrameCd);
+    xDtBalH->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setTwips(xDtBalH, 3120, 75, 1440, 330);
+
+    // Kept for the tax workbook, not shown.
+    FrameHidden = new QGroupBox(this);
+    FrameHidden->hide();
     label(FrameHidden, QStringLiteral("작성일자"), 0, 800, 600);
     xDtTax = new QDateEdit(FrameHidden);
     cboItemOcr = new QComboBox(FrameHidden);
@@ -234,20 +258,8 @@ void frmViri::buildEditor() {
 
     DBGrid1 = new QTableView(this);
     setTwips(DBGrid1, 120, 870, 5220, 5700);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(twipsToPx(285));
-    model_ = new RecordsetModel(this);
-    DBGrid1->setModel(model_);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!data1_ || !current.isValid() || updating_) return;
-                trap("Viri", "Data1_Reposition", [&] {
-                    if (data1_->AbsolutePosition() != current.row()) data1_->setAbsolutePosition(current.row());
-                });
-                Data1_Reposition();
-            });
+    rows_ = new LayoutRowGrid(DBGrid1, "Viri", this);
+    rows_->showRow = [this](dao::Recordset& rs) { showRow(rs); };
 
     FrameEdit = new QGroupBox(QStringLiteral("항목 편집"), this);
     setTwips(FrameEdit, 5430, 870, 1200, 2340);
@@ -277,8 +289,8 @@ void frmViri::Form_Load() {
         xCmdOil->setVisible(gUserId == QLatin1String("hoewon"));
     });
     passOver([&] { xDtBalH->setDate(QDate::currentDate()); });
-    ready_ = false;
-    updating_ = false;
+    rows_->ready = false;
+    rows_->updating = false;
     passOver([&] { DefNorDbName(); });
     passOver([&] { db_ = dao::Database::Open(GiroSettingsFiles::layoutDbPath(style_)); });
     passOver([&] {
@@ -355,9 +367,9 @@ GiroSettings frmViri::settings() const {
     s.xDtTax = xDtTax->date();
     s.cboItemOcr = cboItemOcr->currentIndex();
     s.cboFontOcr = cboFontOcr->currentIndex();
-    if (data1_) {
-        for (int r = 0; r < data1_->RecordCount(); ++r) {
-            const QVariantList v = data1_->ValuesAt(r);
+    if (dao::Recordset* data = rows_->rows()) {
+        for (int r = 0; r < data->RecordCount(); ++r) {
+            const QVariantList v = data->ValuesAt(r);
             if (v.size() < 4) continue;
             s.layout.push_back({v[0].toString(), v[1].toString(), v[2].toString(), v[3].toString()});
         }
@@ -367,6 +379,126 @@ GiroSettings frmViri::settings() const {
 
 GiroOcrLine::Context frmViri::ocrContext() const {
     return {txtOcr[0]->text(), cboMonth->currentIndex(), screen_.workYear(), gUserInfo[0], gUserId};
+}
+
+void frmViri::xCmdCd_Click() {
+    using namespace GiroPrintCommand;
+    if (xFrameCd->isHidden()) {
+        trap("Viri.frm", "xCmdCd_Click", [&] { xFrameCd->show(); });
+        return;
+    }
+    const GiroSettings s = settings();
+    if (const auto stop = GiroPayFile::checks(s, rows_->count(), xDtBalH->date()))
+        return stopWith(*stop);
+    QVector<dao::Bookmark> kept;
+    passOver([&] {
+        if (host_) host_->showListViews(false);
+    });
+    gBusy = true;
+    // Every kind is narrowed by its dues here, whatever the account.
+    Target t;
+    t.kind = GiroKind::Micr;
+    t.workYear = screen_.workYear().toInt();
+    t.month = s.cboMonth;
+    t.arrearsItem = hasArrearsItem(s.layout);
+    passOver([&] {
+        if (!host_) return;
+        kept = targetFilter(host_->listRecordset(), host_->selection(), gDbMember, t);
+        host_->setSelection(kept);
+    });
+    gBusy = false;
+    passOver([&] {
+        if (host_) host_->showListViews(true);
+    });
+    if (kept.isEmpty()) {
+        passOver([&] {
+            if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
+        });
+        return stopWith({kNoTarget, Focus::cboMonth});
+    }
+    psOutput(s, kept);
+}
+
+void frmViri::psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members) {
+    using GiroPrintCommand::Focus;
+    if (s.txtOcr0.size() != 7) return stopWith({QStringLiteral("지로 번호를 정확히 입력해 주십시요"), Focus::txtOcr});
+    if (Gm::Trim(s.xTxtCompany).isEmpty()) {
+        ui::message(QStringLiteral("이용기관명을 입력해 주세요"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        xTxtCompany->setFocus();
+        return;
+    }
+    const QString folder = QDir(gAppPath).filePath(QStringLiteral("CD_ATM"));
+    QString path;
+    try {
+        QDir().mkpath(folder);
+        clsFileShowSavePrivate dialog;
+        dialog.hwndParent(this);
+        dialog.DialogTitle(QStringLiteral("화일 저장"));
+        dialog.filter(QStringLiteral("(GR65*)|GR65*"));
+        dialog.InitialDir(folder);
+        dialog.FileName(QStringLiteral("GR65") + s.xDtBalH.toString(QStringLiteral("MMdd")));
+        if (!dialog.FileShowSave(false)) return;
+        path = dialog.FileName();
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psOutput"), e);
+        return;
+    }
+    if (path.isEmpty()) return;
+    if (!path.toUpper().contains(QStringLiteral("GR65"))) {
+        ui::message(QStringLiteral("파일명은 GR65로 시작해야 합니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
+    WaitCursor wait;
+    QString due = xTxtOn[5]->text();
+    GiroPayFile::Context ctx;
+    ctx.dueDigits = Gm::Su(due);
+    xTxtOn[5]->setText(due);
+    ctx.giroNo = s.txtOcr0;
+    ctx.institution = s.xTxtCompany;
+    ctx.issueDate = s.xDtBalH;
+    ctx.workYear = screen_.workYear().toInt();
+    ctx.month = s.cboMonth;
+    ctx.rate = s.txtPersent;
+    ctx.overRate = s.xTxtOver;
+    for (const GiroLayoutRow& r : s.layout) ctx.contents << r.content;
+    ctx.userId = gUserId;
+    ctx.dbName = gDbName;
+    QByteArray text;
+    try {
+        text = GiroPayFile::header(ctx);
+        psaddtext(text, ctx, members);
+    } catch (const std::exception& e) {
+        passOver([&] {
+            if (host_) host_->showListViews(true);
+        });
+        ui::info(errInfoOf(e).description, gAppTitle);
+        return;
+    }
+    // The old file goes only when the new one is whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        const AppError e(75, QStringLiteral("Path/File access error: %1").arg(file.errorString()));
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psOutput"), e);
+        ui::info(e.description, gAppTitle);
+        return;
+    }
+    ui::message(QStringLiteral("%1년 %2월분 파일이 생성되었습니다\r\n파일경로 : %3")
+                    .arg(ctx.workYear)
+                    .arg(ctx.month + 1, 2, 10, QLatin1Char('0'))
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+}
+
+void frmViri::psaddtext(QByteArray& text, const GiroPayFile::Context& ctx, const QVector<dao::Bookmark>& members) {
+    try {
+        if (!host_) throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        host_->showListViews(false);
+        text += GiroPayFile::records(host_->listRecordset(), members, gDbMember, ctx);
+        host_->showListViews(true);
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psaddtext"), e);
+        throw;
+    }
 }
 
 QString pfOCR(const QString& code, const QString& amount) {
@@ -440,11 +572,11 @@ void frmViri::Form_Resize() {
     });
     passOver([&] { LoadGiroOcrSettings(); });
     passOver([&] { Command1[1]->setFocus(); });
-    ready_ = true;
+    rows_->ready = true;
     passOver([&] { cmdFirst_Click(); });
     passOver([&] { GridSetting(); });
     passOver([&] {
-        if (data1_ && data1_->RecordCount() == 0) {
+        if (rows_->rows() && rows_->count() == 0) {
             CmdButton_Click(3);
             cmdFirst_Click();
         }
@@ -469,49 +601,27 @@ void frmViri::GridSetting() {
     try {
         const char* captions[] = {"세로위치(mm)", "가로위치(mm)", "내용", "크기"};
         const int widths[] = {600, 600, 2800, 800};
-        if (model_->gridColumns().isEmpty())
-            for (int i = 0; i < 4; ++i) model_->insertGridColumn(i, i, QString::fromUtf8(captions[i]));
-        for (int i = 0; i < 4; ++i) DBGrid1->setColumnWidth(i, twipsToPx(widths[i]));
+        rows_->setColumns({captions[0], captions[1], captions[2], captions[3]}, {widths[0], widths[1], widths[2], widths[3]});
     } catch (const std::exception& e) {
         ErrLog(QStringLiteral("Viri"), QStringLiteral("GridSetting"), e);
         throw;
     }
 }
 
+dao::Recordset* frmViri::Data1() { return rows_->rows(); }
+
 void frmViri::cmdFirst_Click() {
-    if (!db_.isOpen()) return;
-    auto rs = std::make_unique<dao::Recordset>(db_.OpenRecordset(
-        QStringLiteral("Select * from 지로 order by val(세로), val(가로)"), dao::RecordsetType::Dynaset));
-    model_->setRecordset(rs.get());
-    data1_ = std::move(rs);
-    model_->reload();
-    if (data1_->RecordCount() > 0) {
-        data1_->MoveFirst();
-        DBGrid1->setCurrentIndex(model_->index(0, 0));
-        Data1_Reposition();
-    }
+    rows_->refresh(db_, QStringLiteral("Select * from 지로 order by val(세로), val(가로)"));
 }
 
-void frmViri::Data1_Reposition() {
-    if (!ready_ || updating_ || !data1_ || data1_->AbsolutePosition() < 0) return;
-    trap("Viri", "Data1_Reposition", [&] { showRow(); });
-}
+void frmViri::Data1_Reposition() { rows_->reposition(); }
 
-void frmViri::showRow() {
-    dao::Recordset& rs = *data1_;
-    for (int i = 0; i < 4; ++i) {
-        if (rs.Value(i).isNull()) {
-            rs.Edit();
-            rs.setValue(i, QString());
-            rs.Update();
-            model_->reloadRow(rs.AbsolutePosition());
-        }
-    }
+void frmViri::showRow(dao::Recordset& rs) {
     txtTop->setText(rs.Value(0).toString());
     txtLeft->setText(rs.Value(1).toString());
     const QString content = rs.Value(2).toString();
-    if (GiroCatalogue::isColumnReference(content)) {
-        const int n = GiroCatalogue::columnNumber(content);
+    if (isColumnReference(content)) {
+        const int n = columnNumber(content);
         if (n >= cboItem->count())
             throw AppError(380, QStringLiteral("Invalid property value"));
         cboItem->setCurrentIndex(n);
@@ -548,79 +658,45 @@ QString frmViri::rowContent() const {
     return GiroCatalogue::content(catalogue, cboItem->currentIndex(), txtInput->isVisible(), txtInput->text());
 }
 
-void frmViri::writeRow(bool add) {
-    dao::Recordset& rs = *data1_;
-    updating_ = true;
-    try {
-        if (add) rs.AddNew();
-        else rs.Edit();
-        rs.setValue(0, txtTop->text());
-        rs.setValue(1, txtLeft->text());
-        rs.setValue(2, rowContent());
-        rs.setValue(3, cboFont->currentText());
-        rs.Update();
-    } catch (...) {
-        // A row the database refused is dropped, not left half-written.
-        passOver([&] { rs.CancelUpdate(); });
-        updating_ = false;
-        throw;
-    }
-    updating_ = false;
+std::array<QString, 4> frmViri::rowValues() const {
+    return {txtTop->text(), txtLeft->text(), rowContent(), cboFont->currentText()};
 }
 
 void frmViri::CmdButton_Click(int index) {
     if (index == 3) {
         // The reset shows its error after the updating flag is cleared.
-        updating_ = true;
+        rows_->updating = true;
         struct Clear {
             bool& f;
             ~Clear() { f = false; }
-        } clear{updating_};
+        } clear{rows_->updating};
         QStringList catalogue;
         for (int i = 0; i < cboItem->count(); ++i) catalogue << cboItem->itemText(i);
         trap("Viri", "CmdButton_Click", [&] { GiroCatalogue::UpDateData(db_, catalogue); });
-        updating_ = false;
+        rows_->updating = false;
         trap("Viri", "CmdButton_Click", [&] { cmdFirst_Click(); });
         return;
     }
     trap("Viri", "CmdButton_Click", [&] {
-        if (!data1_) return;
-        dao::Recordset& rs = *data1_;
-        if (index == 0) {
-            writeRow(true);
-            model_->reload();
-            rs.MoveLast();
-            DBGrid1->setCurrentIndex(model_->index(rs.AbsolutePosition(), 0));
-            Data1_Reposition();
-        } else if (index == 1) {
-            if (rs.AbsolutePosition() < 0) return;
-            writeRow(false);
-            model_->reloadRow(rs.AbsolutePosition());
-        } else if (index == 2) {
-            const int at = rs.AbsolutePosition();
-            if (at < 0) return;
-            rs.Delete();
-            model_->reload();
-            const int n = rs.RecordCount();
-            if (n > 0) {
-                rs.setAbsolutePosition(std::min(at, n - 1));
-                DBGrid1->setCurrentIndex(model_->index(rs.AbsolutePosition(), 0));
-                Data1_Reposition();
-            }
-        }
+        if (index == 0) rows_->add(rowValues());
+        else if (index == 1) rows_->change(rowValues());
+        else if (index == 2) rows_->remove();
     });
+}
+
+void frmViri::stopWith(const GiroPrintCommand::Stop& stop) {
+    using GiroPrintCommand::Focus;
+    ui::message(stop.message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+    QWidget* focus = stop.focus == Focus::txtOcr       ? static_cast<QWidget*>(txtOcr[0])
+                     : stop.focus == Focus::txtPersent ? static_cast<QWidget*>(txtPersent)
+                     : stop.focus == Focus::cboMonth   ? static_cast<QWidget*>(cboMonth)
+                     : stop.focus == Focus::xTxtOn5    ? static_cast<QWidget*>(xTxtOn[5])
+                                                       : nullptr;
+    if (focus) focus->setFocus();
 }
 
 void frmViri::Command1_Click(int index) {
     using namespace GiroPrintCommand;
-    const auto stopWith = [&](const Stop& stop) {
-        ui::message(stop.message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        QWidget* focus = stop.focus == Focus::txtOcr       ? static_cast<QWidget*>(txtOcr[0])
-                         : stop.focus == Focus::txtPersent ? static_cast<QWidget*>(txtPersent)
-                         : stop.focus == Focus::cboMonth   ? static_cast<QWidget*>(cboMonth)
-                                                           : nullptr;
-        if (focus) focus->setFocus();
-    };
     const GiroSettings s = settings();
     if (const auto stop = giroNumberPresent(s)) return stopWith(*stop);
     try {
@@ -632,7 +708,41 @@ void frmViri::Command1_Click(int index) {
         close();
         return;
     }
-    if (const auto stop = printChecks(s, data1_ ? data1_->RecordCount() : 0)) return stopWith(*stop);
+    if (const auto stop = printChecks(s, rows_->count())) return stopWith(*stop);
+
+    gBusy = true;
+    Target t;
+    t.kind = s.kind;
+    t.workYear = screen_.workYear().toInt();
+    t.month = s.cboMonth;
+    passOver([&] {
+        const QString account = AccountLists::renumberingAccount();
+        t.noDuesCheck = !account.isEmpty() && gUserId == account;
+    });
+    if (s.kind != GiroKind::Fixed) {
+        // The scan leaves the editor on the arrears item it found.
+        const int at = arrearsItemRow(s.layout);
+        t.arrearsItem = at >= 0;
+        if (rows_->rows() && s.layout.size() > 0)
+            passOver([&] { rows_->rows()->setAbsolutePosition(at >= 0 ? at : int(s.layout.size()) - 1); });
+    }
+    QVector<dao::Bookmark> kept;
+    if (host_) {
+        passOver([&] {
+            kept = targetFilter(host_->listRecordset(), host_->selection(), gDbMember, t);
+            host_->setSelection(kept);
+        });
+    }
+    gBusy = false;
+    if (kept.isEmpty()) {
+        passOver([&] {
+            if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
+        });
+        stopWith({kNoTarget, Focus::None});
+        close();
+        return;
+    }
+    if (showPreview) showPreview(host_, this);
 }
 
 void frmViri::closeEvent(QCloseEvent* e) {

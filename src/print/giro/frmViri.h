@@ -4,10 +4,13 @@
 #include "platform/dao/Dao.h"
 #include "print/engine/PrintWindows.h"
 #include "print/giro/GiroOcrLine.h"
+#include "print/giro/GiroPayFile.h"
+#include "print/giro/GiroPrintCommand.h"
 #include "print/giro/GiroSettings.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <memory>
 
 class PrintHost;
@@ -21,7 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
-class RecordsetModel;
+class LayoutRowGrid;
 
 // What the window reads of the main screen.
 class ViriScreen {
@@ -51,7 +54,7 @@ public:
     GiroOcrLine::Context ocrContext() const;
 
     // The editor's rows; null before the layout database opened.
-    dao::Recordset* Data1() { return data1_.get(); }
+    dao::Recordset* Data1();
 
     QComboBox* cboMonth = nullptr;
     std::array<QLineEdit*, 1> txtOcr{};
@@ -79,6 +82,8 @@ public:
     QDateEdit* xDtTax = nullptr;
     QComboBox* cboItemOcr = nullptr;
     QComboBox* cboFontOcr = nullptr;
+    QPushButton* xCmdCd = nullptr;
+    QGroupBox* xFrameCd = nullptr;
     QPushButton* xCmdMa = nullptr;
     QCheckBox* xChkChungKu = nullptr;
     QPushButton* xCmdOil = nullptr;
@@ -103,6 +108,11 @@ public:
     void xOptOcr_Click(int index);
     void Command1_Click(int index);
     void Form_Unload();
+    // "전자납부 파일생성": the first click shows its frame, later ones make the file.
+    void xCmdCd_Click();
+
+    // The modal preview of the narrowed selection; tests put their own here.
+    std::function<void(PrintHost*, QWidget*)> showPreview;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -120,18 +130,20 @@ private:
     void LoadGiroOcrSettings();
     void apply(const GiroSettings& s);
     QString rowContent() const;
-    // Adds a row or writes the current one from the boxes.
-    void writeRow(bool add);
-    void showRow();
+    // The boxes as the four fields of a row.
+    std::array<QString, 4> rowValues() const;
+    void showRow(dao::Recordset& rs);
+    // A check's message and its focus.
+    void stopWith(const GiroPrintCommand::Stop& stop);
+    void psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members);
+    // The data records and the trailer after the header in text.
+    void psaddtext(QByteArray& text, const GiroPayFile::Context& ctx, const QVector<dao::Bookmark>& members);
 
     const ViriScreen& screen_;
     int style_;
     PrintHost* host_;
     dao::Database db_;
-    std::unique_ptr<dao::Recordset> data1_;
-    RecordsetModel* model_ = nullptr;
-    bool ready_ = false;     // the set-up has run
-    bool updating_ = false;  // rows are being written
+    LayoutRowGrid* rows_ = nullptr;  // Data1 under DBGrid1
     bool setUp_ = false;
     bool unloaded_ = false;
 };

@@ -7,7 +7,7 @@
 #include "print/engine/frmBomPrn.h"
 #include "print/engine/frmPrint.h"
 #include "print/envelopes/Print13.h"
-#include "print/labels/LinePosFile.h"
+#include "print/envelopes/LinePosFile.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/OptionFolder.h"

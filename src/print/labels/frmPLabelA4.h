@@ -3,7 +3,7 @@
 // layout the label renderer and the preview read while it is loaded.
 #include "print/engine/PrintWindows.h"
 #include "print/envelopes/A4LabelSheet.h"
-#include "print/labels/LineBox.h"
+#include "print/envelopes/LineBox.h"
 
 #include <QDialog>
 #include <array>

@@ -8,6 +8,10 @@
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/lists/ColumnBook.h"
+#include "print/lists/DiaryPages.h"
+#include "print/lists/PersonalList.h"
+#include "print/lists/TableBook.h"
+#include "print/lists/ListPage.h"
 #include "print/lists/ListText.h"
 #include "shared/PassOver.h"
 
@@ -15,61 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// Every step of a list page stands alone: one that fails draws nothing.
-struct ListPage {
-    RenderContext& c;
-    DrawPrimitives& draw = c.draw;
-    PageModel& page = c.page;
-    MemberWalk walk{page.host};
-    float p = page.LineUnit;
-    float right = 0;  // right end of the rules
-
-    explicit ListPage(RenderContext& context, float margin) : c(context) {
-        right = static_cast<float>(page.PicWorkerWidth) - 2 * margin;
-    }
-
-    void begin() {
-        passOver([&] {
-            if (draw.PreviewMode && draw.PicWorker) draw.PicWorker->clear();
-        });
-    }
-    void size(int list) {
-        passOver([&] {
-            short s = static_cast<short>(std::trunc(text::Val(page.cboFontSize[list])));
-            draw.psFontSize(s);
-        });
-    }
-    void title() {
-        passOver([&] {
-            if (c.preview && c.preview->txtTitle) draw.psPrintAt(17, 69, c.preview->txtTitle->text());
-        });
-    }
-    void at(float y, float x, const QString& text) {
-        if (!text.isEmpty()) passOver([&] { draw.psPrintAt(y, x, text); });
-    }
-    void rule(float y, float left, float width) {
-        passOver([&] { draw.psLine(left, y, right, y, width); });
-    }
-    QString cap(int k) const { return headerCaption(page.host, k); }
-    // The page's members of the selection: each made current and drawn by
-    // member(i) (i its number in the selection), then next(k) with k the
-    // members on the page so far; the number drawn.
-    template <class Member, class Next>
-    long forMembers(Member&& member, Next&& next) {
-        const long n = gItemsPerPage;
-        long k = 0;
-        for (long i = n * (page.CurPage - 1) + 1; i <= n * page.CurPage && i <= walk.count(); ++i) {
-            ++k;
-            passOver([&] {
-                walk.moveTo(i - 1);
-                member(i);
-            });
-            next(k);
-        }
-        return k;
-    }
-};
 
 QString f(const char* column) { return MemberWalk::text(QString::fromUtf8(column)); }
 
@@ -82,7 +31,7 @@ void Print0(RenderContext& context) {
     passOver([&] { company = !pg.page.host || pg.page.host->companyGroupShown(); });
     pg.begin();
     pg.size(0);
-    pg.title();
+    pg.title(17, 69);
     pg.size(1);
     pg.rule(30 - p / 2, 3, 2);
     pg.at(30, 3, QStringLiteral("  No"));
@@ -114,7 +63,7 @@ void Print1(RenderContext& context) {
     const float p = pg.p;
     pg.begin();
     pg.size(0);
-    pg.title();
+    pg.title(17, 69);
     pg.size(1);
     pg.rule(30 - p / 2, 3, 2);
     static constexpr float xs[] = {3, 13, 42, 71, 98, 125, 155};
@@ -177,6 +126,9 @@ void Print3(RenderContext& context) {
 void registerListRenderers() {
     Renderers::add(QStringLiteral("Print0"), Print0);
     Renderers::add(QStringLiteral("Print1"), Print1);
+    Renderers::add(QStringLiteral("Print2"), Print2);
     Renderers::add(QStringLiteral("Print3"), Print3);
     Renderers::add(QStringLiteral("Print4"), Print4);
+    Renderers::add(QStringLiteral("Print5"), Print5);
+    Renderers::add(QStringLiteral("Print6"), Print6);
 }

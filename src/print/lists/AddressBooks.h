@@ -7,5 +7,5 @@ void Print0(RenderContext& context);
 void Print1(RenderContext& context);
 void Print3(RenderContext& context);
 
-// Puts the list renderers (kinds 0, 1, 3 and 4) into the page model's renderer table.
+// Puts the list renderers (kinds 0 to 6) into the page model's renderer table.
 void registerListRenderers();

@@ -57,20 +57,36 @@ TEST_F(PrinterSurfaceTest, TextsTopLeftCornersLandWhereTheyWereAsked) {
 }
 
 TEST_F(PrinterSurfaceTest, BlanksKeepTheWordsApartAndInPlace) {
-    const QString file = pdf("blanks.pdf");
-    PrinterSurface p;
-    p.setPdfFile(file);
-    p.setFontName(QStringLiteral("굴림체"));
-    p.setFontSize(10);
-    const QString text = QStringLiteral("가 나 다  귀 하");
-    p.drawText(20 * kTwipsPerMm, 20 * kTwipsPerMm, text);
-    ASSERT_TRUE(p.end());
-    const auto words = pdfWords(file);
-    ASSERT_EQ(pdfPageWords(file, 1), (QStringList{"가", "나", "다", "귀", "하"}));
-    // Each word starts where its characters stand in the whole text.
-    const double latin = p.textWidth(QStringLiteral(" ")) / kTwipsPerMm;
-    const int columns[] = {0, 3, 6, 10, 13};  // a syllable is two columns
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(words[i].mm.left(), 20 + latin * columns[i], 0.2) << i;
+    // Plain Hangul goes straight to its glyphs, bold too; katakana is shaped
+    // by Qt. Both ways each word starts where its characters stand.
+    struct Case {
+        bool bold;
+        const char16_t* text;
+        QStringList words;
+        std::vector<int> columns;  // a syllable is two columns
+    };
+    const Case cases[] = {
+        {false, u"가 나 다  귀 하", {"가", "나", "다", "귀", "하"}, {0, 3, 6, 10, 13}},
+        {true, u"가 나 다  귀 하", {"가", "나", "다", "귀", "하"}, {0, 3, 6, 10, 13}},
+        {false, u"가 アイ 다", {"가", "アイ", "다"}, {0, 3, 8}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString file = pdf(QStringLiteral("blanks%1.pdf").arg(n++).toUtf8().constData());
+        PrinterSurface p;
+        p.setPdfFile(file);
+        p.setFontName(QStringLiteral("굴림체"));
+        p.setFontSize(10);
+        p.setBold(c.bold);
+        p.drawText(20 * kTwipsPerMm, 20 * kTwipsPerMm, QString::fromUtf16(c.text));
+        ASSERT_TRUE(p.end());
+        const auto words = pdfWords(file);
+        ASSERT_EQ(pdfPageWords(file, 1), c.words) << n;
+        const double latin = p.textWidth(QStringLiteral(" ")) / kTwipsPerMm;
+        for (size_t i = 0; i < c.columns.size(); ++i)
+            EXPECT_NEAR(words[i].mm.left(), 20 + latin * c.columns[i], 0.2) << n << " " << i;
+        EXPECT_NEAR(words[0].mm.top(), 20, 0.5) << n;
+    }
 }
 
 TEST_F(PrinterSurfaceTest, PageSetupGivesTheExactPaperAndOrientation) {

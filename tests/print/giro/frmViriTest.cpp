@@ -1,12 +1,21 @@
 #include "print/giro/frmViri.h"
 
+#include "platform/printing/RecordingSurface.h"
+#include "print/engine/DocKinds.h"
+#include "print/engine/Renderers.h"
+#include "print/engine/frmBomPrn.h"
+#include "print/giro/Print15.h"
+
 #include "LayoutCheck.h"
 #include "MemberFixture.h"
+#include "PlainPrintWindows.h"
+#include "ScriptedFileDialog.h"
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
 #include "shared/Account.h"
 #include "shared/AppTitle.h"
 #include "shared/GmSys.h"
+#include "shared/MemberState.h"
 #include "shared/UserInfo.h"
 
 #include <QApplication>
@@ -17,6 +26,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +154,226 @@ TEST_F(frmViriTest, ButtonsCheckTheGiroNumberAndStoreIt) {
         EXPECT_FALSE(w->isVisible());
     }
     gDbMember.Close();
+}
+
+class ViriPrintTest : public frmViriTest {
+protected:
+    ViriPrintTest() {
+        fixture::openMemberFolder(home.path());
+        Gm::GetDir();  // the program folder with its closing separator, for the settings files
+        for (int m = 1; m <= 3; ++m) fixture::addMember(gDbMember, m);
+        fixture::addDues(gDbMember, 1, 2024, 2, 10000, 0);
+        fixture::addDues(gDbMember, 2, 2024, 2, 10000, 1);
+        fixture::addDues(gDbMember, 3, 2024, 1, 10000, 0);
+        list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+        for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+        host.list = &list;
+        host.tag = QStringLiteral("2");
+        gRsWork = &list;
+    }
+    ~ViriPrintTest() override {
+        gRsWork = nullptr;
+        list = dao::Recordset();
+        gDbMember.Close();
+    }
+    std::unique_ptr<frmViri> ready() {
+        auto w = std::make_unique<frmViri>(screen, 0, &host);
+        layout::show(*w);
+        w->xOptOcr_[1]->click();
+        w->txtOcr[0]->setText(QStringLiteral("6029158"));
+        w->cboMonth->setCurrentIndex(2);
+        w->txtPersent->setText(QStringLiteral("5"));
+        w->showPreview = [this](PrintHost* h, QWidget*) {
+            previewed = h->selectedCount();
+            busyInPreview = gBusy;
+        };
+        return w;
+    }
+    QVector<qint64> selectedMembers() {
+        QVector<qint64> out;
+        for (const dao::Bookmark& b : host.selected) {
+            list.setBookmark(b);
+            out << list.Value(QStringLiteral("codeman")).toLongLong();
+        }
+        return out;
+    }
+    dao::Recordset list;
+    SelectionHost host;
+    long previewed = -1;
+    bool busyInPreview = true;
+};
+
+TEST_F(ViriPrintTest, PrintNarrowsTheSelectionAndShowsThePreview) {
+    auto w = ready();
+    w->Command1_Click(1);
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(previewed, 1);
+    EXPECT_FALSE(busyInPreview);
+    EXPECT_EQ(selectedMembers(), (QVector<qint64>{1}));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 2), 1);
+
+    // With an arrears item the member unpaid in February stays too; the
+    // editor is left on that item.
+    host.selected.clear();
+    for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+    w->txtTop->setText(QStringLiteral("5"));
+    w->txtLeft->setText(QStringLiteral("5"));
+    w->cboItem->setCurrentIndex(w->cboItem->findText(QStringLiteral("미수금액")));
+    w->cboItem_Click();
+    w->CmdButton_Click(0);
+    w->Command1_Click(1);
+    EXPECT_EQ(selectedMembers(), (QVector<qint64>{1, 3}));
+    EXPECT_EQ(w->settings().layout.at(w->Data1()->AbsolutePosition()).content, QStringLiteral("미수금액"));
+}
+
+TEST_F(ViriPrintTest, NoTargetSaysSoClosesAndPutsTheListBack) {
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1"));
+    auto w = ready();
+    w->Command1_Click(1);
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(ui.texts().at(0), QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
+                                               "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"));
+    EXPECT_EQ(previewed, -1);
+    EXPECT_TRUE(host.selected.isEmpty());
+    EXPECT_EQ(host.moved, 2);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(gBusy);
+}
+
+TEST_F(ViriPrintTest, PreviewDrawsTheSlipsOfTheNarrowedSelection) {
+    registerGiroRenderer();
+    gDocKind = dkGiro;
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '1005' WHERE codeman = 1"));
+    auto w = ready();
+    printing::RecordingSurface rec;
+    w->showPreview = [&](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.draw.PicWorker = &rec;
+        preview.page.psPaginate();
+        preview.drawPage();
+    };
+    w->Command1_Click(1);
+    QString line;
+    for (const auto& c : rec.only(printing::RecordedCall::Text))
+        if (c.state.fontName == QLatin1String("OCR-B-1")) line += c.text;
+    EXPECT_EQ(line, QStringLiteral("<6029158+          +10052024030+     +100007< <11<"));
+    Renderers::remove(QStringLiteral("Print15"));
+    gDocKind = 0;
+}
+
+class PayFileTest : public ViriPrintTest {
+protected:
+    PayFileTest() {
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '10' || codeman, 성명 = '회원' || codeman"));
+        list.Requery();
+        host.selected.clear();
+        // Selected out of list order: the records follow the selection.
+        for (int i : {2, 0, 1}) host.selected << list.BookmarkAt(i);
+        fixture::addDues(gDbMember, 3, 2024, 2, 20000, 0);
+        w = ready();
+        w->xTxtCompany->setText(QStringLiteral("우리모임"));
+        w->xDtBalH->setDate(QDate(2024, 3, 5));
+        w->xTxtOn[5]->setText(QStringLiteral(" 2024.03.31 "));
+        file = QDir(gAppPath).filePath(QStringLiteral("CD_ATM/GR650305"));
+    }
+    QByteArray written() const { return home.read(QStringLiteral("CD_ATM/GR650305")); }
+    std::unique_ptr<frmViri> w;
+    ScriptedFileDialog dialogs;
+    QString file;
+};
+
+TEST_F(PayFileTest, FirstClickShowsTheFrameThenTheFileIsWritten) {
+    w->xCmdCd_Click();
+    EXPECT_TRUE(w->xFrameCd->isVisible());
+    EXPECT_THAT(layout::problems(w.get(), {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
+                ::testing::IsEmpty());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(host.selected.size(), 3);
+
+    dialogs.choose(file);
+    w->xCmdCd_Click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const ui::FileDialogRequest& r = dialogs.shown[0];
+    EXPECT_EQ(r.title, QStringLiteral("화일 저장"));
+    EXPECT_EQ(r.initialDir, QDir(gAppPath).filePath(QStringLiteral("CD_ATM")));
+    EXPECT_EQ(r.fileName, QStringLiteral("GR650305"));
+    const QByteArray bytes = written();
+    ASSERT_EQ(bytes.size(), 320 * 4);
+    // Members 3 and 1 owe March, in selection order; member 2 has paid.
+    EXPECT_EQ(bytes.mid(320 + 15, 19), "          103202403");
+    EXPECT_EQ(bytes.mid(640 + 15, 19), "          101202403");
+    EXPECT_EQ(bytes.mid(960 + 8, 7), "0000002");
+    EXPECT_EQ(bytes.mid(960 + 15, 14), "00000000030000");
+    EXPECT_EQ(selectedMembers(), (QVector<qint64>{3, 1}));
+    QProcess check;
+    check.start(QStringLiteral("python3"), {QStringLiteral(GR65_CHECK_SCRIPT), file});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    EXPECT_EQ(w->xTxtOn[5]->text(), QStringLiteral("2024.03.31"));
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(ui.texts().at(0), QStringLiteral("2024년 03월분 파일이 생성되었습니다\r\n파일경로 : ") +
+                                    QDir::toNativeSeparators(file));
+    EXPECT_TRUE(host.listsShown);
+    EXPECT_FALSE(gBusy);
+}
+
+TEST_F(PayFileTest, RefusedOrCancelledFileStepsWriteNothing) {
+    w->xCmdCd_Click();
+    home.write(QStringLiteral("out/test.dat"), "old");
+    dialogs.choose(home.file(QStringLiteral("out/test.dat")));
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("파일명은 GR65로 시작해야 합니다"));
+    EXPECT_EQ(home.read(QStringLiteral("out/test.dat")), "old");
+
+    dialogs.cancel();
+    const auto shownBefore = ui.texts().size();
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().size(), shownBefore);
+    EXPECT_FALSE(QFile::exists(file));
+
+    QDir().mkpath(home.file(QStringLiteral("gr65files")));
+    dialogs.choose(home.file(QStringLiteral("gr65files/test.dat")));
+    w->xCmdCd_Click();
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("gr65files/test.dat"))));
+
+    w->xTxtCompany->setText(QStringLiteral("  "));
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("이용기관명을 입력해 주세요"));
+
+    // MICR passes a six-digit number through the narrowing, then the file step refuses it.
+    w->xOptOcr_[0]->click();
+    w->txtOcr[0]->setText(QStringLiteral("602915"));
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("지로 번호를 정확히 입력해 주십시요"));
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+}
+
+TEST_F(PayFileTest, AMemberWithoutACodeFailsTheBuildAndKeepsTheOldFile) {
+    home.write(QStringLiteral("CD_ATM/GR650305"), "old");
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = NULL WHERE codeman = 1"));
+    list.Requery();
+    host.selected.clear();
+    for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+    w->xCmdCd_Click();
+    dialogs.choose(file);
+    w->xCmdCd_Click();
+    EXPECT_EQ(written(), "old");
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("회원1"))) << ui.texts().at(0).toStdString();
+    EXPECT_TRUE(host.listsShown);
+}
+
+TEST_F(PayFileTest, NobodyOwingSaysSoWithoutADialog) {
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1"));
+    w->xCmdCd_Click();
+    w->xCmdCd_Click();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
+                                                "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(host.moved, 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 3), 2);
 }
 
 TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {

@@ -1,6 +1,7 @@
 #include "print/labels/frmPLabelA4.h"
 
 #include "LayoutCheck.h"
+#include "OptionLines.h"
 #include "PlainPrintWindows.h"
 #include "TestSupport.h"
 #include <QLabel>
@@ -44,11 +45,7 @@ protected:
         layout::show(*w);
         return w;
     }
-    QStringList lines(const QString& name) {
-        QStringList l = Cp949::decode(home.read(QStringLiteral("옵션/") + name)).split(QStringLiteral("\r\n"));
-        if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
-        return l;
-    }
+    QStringList lines(const QString& name) { return optionLines(home, name); }
     // Each start button stands on its label's cell; the cells touch, their
     // borders meeting on a shared pixel.
     std::vector<layout::Overlap> onCells(const frmPLabelA4& w) {

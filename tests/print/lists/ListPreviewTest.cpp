@@ -31,7 +31,8 @@ protected:
         registerListRenderers();
     }
     ~ListPreviewTest() override {
-        for (const char* name : {"Print0", "Print1", "Print3"}) Renderers::remove(QString::fromUtf8(name));
+        for (const char* name : {"Print0", "Print1", "Print2", "Print3", "Print4", "Print5", "Print6"})
+            Renderers::remove(QString::fromUtf8(name));
         gPrintWindows = {};
         gDocKind = 0;
     }
@@ -89,11 +90,47 @@ TEST_F(ListPreviewTest, TheThreeKindsPrintTheirMembersAtTheirPlaces) {
     }
 }
 
-TEST_F(ListPreviewTest, ThePreviewShowsTheCompactBook) {
+TEST_F(ListPreviewTest, TableDiaryAndPersonalListPrintEveryPage) {
+    members(30);
+    PlainDiary diary;
+    PlainMemberSheet sheet;
+    gPrintWindows.frmPDiary = &diary;
+    gPrintWindows.frmCustPrint = &sheet;
+    struct Case {
+        int kind;
+        long pages;
+        const char* first;  // a word of the first member on page 1
+        const char* last;   // and of the last member on the last page
+    };
+    for (const Case& c : {Case{dkAddrTable, 2, "1┃m1", "30┃m30"}, Case{dkAddrDiary, 2, "m1", "m30"},
+                          Case{dkMemberSheet, 30, "m1", "m30"}}) {
+        auto w = open(c.kind);
+        ASSERT_EQ(w->page.TotalPages, c.pages) << c.kind;
+        const QString pdf = print(*w, QStringLiteral("kind%1.pdf").arg(c.kind));
+        ASSERT_EQ(pdfPageCount(pdf), c.pages) << c.kind;
+        const auto words = pdfWords(pdf);
+        EXPECT_FALSE(boxOf(words, 1, QString::fromUtf8(c.first)).isNull()) << c.kind;
+        EXPECT_FALSE(boxOf(words, int(c.pages), QString::fromUtf8(c.last)).isNull()) << c.kind;
+    }
+    // The diary sheet is landscape A4.
+    auto w = open(dkAddrDiary);
+    const QSizeF size = pdfPageSize(print(*w, QStringLiteral("diary.pdf")));
+    EXPECT_NEAR(size.width(), 297, 1);
+    EXPECT_NEAR(size.height(), 210, 1);
+}
+
+TEST_F(ListPreviewTest, ThePreviewShowsEachListKind) {
     members(8);
-    auto w = open(dkAddrCompact);
-    EXPECT_EQ(w->page.TotalPages, 1);
-    EXPECT_THAT(layout::problems(w.get()), ::testing::IsEmpty());
-    // Kept on screen a while for a look on a real display.
-    if (!qEnvironmentVariableIsEmpty("LIST_PREVIEW_LOOK")) QTest::qWait(4000);
+    PlainDiary diary;
+    PlainMemberSheet sheet;
+    gPrintWindows.frmPDiary = &diary;
+    gPrintWindows.frmCustPrint = &sheet;
+    const QByteArray look = qgetenv("LIST_PREVIEW_LOOK");
+    for (const int kind : {dkAddrCompact, dkAddrTable, dkAddrDiary, dkMemberSheet}) {
+        auto w = open(kind);
+        EXPECT_EQ(w->page.TotalPages, kind == dkMemberSheet ? 8 : 1) << kind;
+        EXPECT_THAT(layout::problems(w.get()), ::testing::IsEmpty()) << kind;
+        // Kept on screen a while for a look on a real display.
+        if (look.toInt() == kind + 1) QTest::qWait(4000);
+    }
 }

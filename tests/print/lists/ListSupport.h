@@ -1,6 +1,7 @@
 #pragma once
 // A member list of n members in a scratch file, selected in list order, and
 // the primitives drawing on a recording surface for the list renderers.
+#include "MemberFixture.h"
 #include "PlainPrintWindows.h"
 #include "TestSupport.h"
 #include "platform/dao/Dao.h"
@@ -25,6 +26,7 @@ struct ListHost : CountHost {
     QVector<dao::Bookmark> selected;
     long selectedCount() const override { return selected.size(); }
     QVector<dao::Bookmark> selection() const override { return selected; }
+    void setSelection(const QVector<dao::Bookmark>& rows) override { selected = rows; }
     dao::Recordset& listRecordset() override { return list ? *list : none; }
     int listPosition() const override { return list ? list->AbsolutePosition() : -1; }
 };
@@ -60,6 +62,23 @@ public:
             for (const QString& c : kListColumns)
                 values << (set.contains(c) ? set.value(c) : QVariant(c == u"성명" ? QStringLiteral("m%1").arg(i) : c + QString::number(i)));
             db.Execute(QStringLiteral("INSERT INTO 회원명부 VALUES (%1)").arg(marks.join(u',')), values);
+        }
+        db.CommitTrans();
+        list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
+        host.selected.clear();
+        for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+    }
+    // n members in the program's own member table (43 columns), each column
+    // "" unless set, 성명 "m<i>"; all selected.
+    void fullMembers(int n, const QVariantMap& set = {}) {
+        list.Close();
+        db.Execute(QStringLiteral("DROP TABLE 회원명부"));
+        fixture::createMemberTables(db);
+        db.BeginTrans();
+        for (int i = 1; i <= n; ++i) {
+            QVariantMap row = set;
+            if (!row.contains(QStringLiteral("성명"))) row.insert(QStringLiteral("성명"), QStringLiteral("m%1").arg(i));
+            fixture::addMember(db, 1000000 + i, row);
         }
         db.CommitTrans();
         list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);

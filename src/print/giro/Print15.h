@@ -1,0 +1,44 @@
+#pragma once
+// The giro slip pages: up to three slips a page, each layout row through the
+// item chain, and for the kind OCR the slip's machine-read line.
+#include "print/giro/GiroOcrLine.h"
+#include "print/giro/GiroSettings.h"
+
+#include <QString>
+#include <functional>
+
+struct RenderContext;
+class frmBomPrn;
+
+// What the renderer reads of the preview besides its primitives, and the two
+// things it changes there.
+struct GiroPreviewControls {
+    QString fontName = QStringLiteral("바탕체");  // cboFontName
+    QString leftMargin = QStringLiteral("0");     // GiroLeftMargin
+    QString topMargin = QStringLiteral("0");      // GiroTopMargin
+    QString text1;                                // the slot-2 offset box
+    bool twoDanShown = false;                     // "장수내려인쇄" shows
+    QString twoDan;
+    std::function<void()> showText1;
+    std::function<void(const QString&)> setLastPageTip;  // cmdPage(3)
+    std::function<void()> hideLogo;
+};
+
+GiroPreviewControls previewControls(frmBomPrn* preview);
+
+// The giro window as it stands while the page is drawn.
+struct GiroPage {
+    GiroSettings settings;
+    GiroOcrLine::Context ocr;
+};
+
+// The carry-over renderer when the window asks for it (registered as
+// "Print15Old"; none registered draws nothing), else Print15Main. Errors are
+// logged and passed on to the page drawing.
+void Print15(RenderContext& ctx);
+void Print15Main(RenderContext& ctx, const GiroPage& page, const GiroPreviewControls& controls);
+
+// The OCR line of a slip as it stands on the page, 2.55 mm a character.
+inline constexpr float kOcrPitch = 2.55f;
+
+void registerGiroRenderer();

@@ -1,0 +1,13 @@
+#pragma once
+// Finding a member's photo file: the name without extension, tried with
+// ".jpg", ".gif", ".bmp" and then bare, without regard to letter case.
+#include <QString>
+
+// The full path of the first file found, "" when there is none. The folder's
+// listing is kept until the folder changes, so that a walk over the list
+// does not read the folder again for every member.
+QString findPhotoFile(const QString& baseName);
+
+// A member's photo number slot without its extension: 사진/ under the base
+// folder, the member file's name less ".mdb", the record number, "_" and slot.
+QString photoBaseName(qint64 codeman, int slot);
