@@ -36,6 +36,9 @@ struct ReportOptions {
 // "" when the report failed (logged and told).
 QString runReport(ReportHost& host, const ReportOptions& options, const std::function<void(xl::XlWriter&)>& fill);
 
+// The message for a workbook held open elsewhere (error 70), the path in front.
+QString openFileMessage(const QString& path, bool fileWord = false);
+
 // Opens a finished workbook with the desktop's handler; where there is none,
 // says so and where the file is.
 void showWorkbook(const QString& path);
