@@ -14,16 +14,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString memberFile(int members) {
-    static QMap<int, QString> made;
-    if (made.contains(members)) return made.value(members);
-    const QString path = makeMemberFile(QStringLiteral("List%1.mdb").arg(members), [members](dao::Database& db) {
+    return memberFileOnce(QStringLiteral("List%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (일자, 성명, 직책, 주소11, 주소12, 우편번호1, 회사명, 전화1, 전화5, 이메일, 그룹, "
             "참고12, 참고14, 메모1, codeman) "
@@ -33,8 +30,6 @@ QString memberFile(int members) {
             "'m' || i || '@example.org', '' || (i % 10), '123|45-' || i, printf('%06d', i), '메모 ' || i, "
             "1000000 + i FROM n").arg(members - 1));
     });
-    made.insert(members, path);
-    return path;
 }
 
 class Host : public ListExportHost, public BenchReportHost {

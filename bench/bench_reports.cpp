@@ -8,15 +8,12 @@
 #include "transfer/reports/ZipCounts.h"
 
 #include <QFile>
-#include <QMap>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString memberFile(int members) {
-    static QMap<int, QString> made;
-    if (made.contains(members)) return made.value(members);
-    const QString path = makeMemberFile(QStringLiteral("Member%1.mdb").arg(members), [members](dao::Database& db) {
+    return memberFileOnce(QStringLiteral("Member%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 회사명, 전화1, 직책, 참고14, 우편번호1, codeman) "
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -28,8 +25,6 @@ QString memberFile(int members) {
             "SELECT codeman, 2024, m.v, 10000, CASE WHEN (codeman + m.v) % 5 = 0 THEN 0 ELSE 1 END, "
             "CASE WHEN (codeman + m.v) % 5 = 0 THEN '' ELSE '2024.01.05' END FROM 회원명부, m"));
     });
-    made.insert(members, path);
-    return path;
 }
 
 using Host = BenchReportHost;
