@@ -3,7 +3,7 @@
 // each), and the chosen-column workbook of the print-item choice (six upper
 // and two lower items).
 #include "BenchSupport.h"
-#include "DevService.h"
+#include "JbCodeAnswers.h"
 #include "platform/http/Http.h"
 #include "postal/ZipDb.h"
 #include "print/engine/PrintHost.h"
@@ -57,14 +57,7 @@ void BM_OfficeTally(benchmark::State& state) {
     }
     gRsJbCode = gDbZip.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
     gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
-    QByteArray answers;
-    for (int c = 0; c < 2000; ++c) answers += QStringLiteral("%1\t417312635\t서부\t남부\n").arg(60000 + c).toUtf8();
-    ServedFiles files;
-    files.write(QStringLiteral("jbcodes.txt"), answers);
-    DevService service(QString(), files.path());
-    service.useAsServiceBase();
-    int requests = 0;
-    http::setAttemptHook([&](http::Client, const http::Request&, const http::Reply&) { ++requests; });
+    JbCodeAnswers service(QStringLiteral("417312635\t서부\t남부"));
 
     gUserId = QStringLiteral("bench");
     gDbPath = home + u'/';
@@ -78,17 +71,16 @@ void BM_OfficeTally(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fillWorkTable(host.list);
-        requests = 0;
+        service.requests = 0;
         state.ResumeTiming();
         mnuJipK0_Click(host);
         state.PauseTiming();
         if (written.path.isEmpty() || !host.caption.isEmpty()) state.SkipWithError("no workbook");
-        state.counters["requests"] = requests;
+        state.counters["requests"] = service.requests;
         QFile::remove(written.path);
         state.ResumeTiming();
     }
     state.counters["peakMB"] = peakMemoryMB();
-    http::setAttemptHook({});
     gDbWork.Close();
     host.list.Close();
     gDbMember.Close();
