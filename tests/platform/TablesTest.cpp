@@ -299,6 +299,13 @@ TEST(Tables, AReaderThatCrashesOrHangsGivesTheUnreadableError) {
         expectUnreadable(jet);
         EXPECT_LT(t.elapsed(), 5000);
     }
+    {
+        // Rows that stop inside the last one, the reader ending well.
+        const QByteArray real = QFile::encodeName(tables::readerProgram());
+        ReaderScript cut(home, "\"" + real + "\" \"$@\" > \"$0.out\"; n=$(wc -c < \"$0.out\"); "
+                               "if [ \"$4\" = rows ]; then n=$((n - 3)); fi; head -c $n \"$0.out\"");
+        expectUnreadable(jet);
+    }
     // The real reader again.
     EXPECT_EQ(tables::open(jet)->allRows(QStringLiteral("회원")).size(), 2);
 }

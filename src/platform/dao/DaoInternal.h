@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 namespace dao::detail {
@@ -63,6 +64,11 @@ int jetNumberFor(int rc, int extended, const QString& message);
 // Binding and reading values.
 void bindValue(const Connection& c, sqlite3_stmt* s, int index1, const QVariant& v);
 void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, int first = 1);
+// The same for a statement run at once: texts are converted into texts and
+// bound without the engine's own copy, so texts must outlive the statement's
+// reset (declare it before the CachedStmt).
+using TextBuffer = QVarLengthArray<char, 4096>;
+void bindAllOnce(const Connection& c, sqlite3_stmt* s, const QVariantList& params, TextBuffer& texts);
 // A column read as the field says: text fields always give QString.
 QVariant readColumn(const Connection& c, sqlite3_stmt* s, int col, const FieldDef& f, bool declared);
 // The same in two steps, for rows kept before their values are asked for:

@@ -199,8 +199,9 @@ QString Database::Name() const { return c_ ? c_->path : QString(); }
 int Database::Execute(const QString& sql, const QVariantList& params) {
     if (!c_) raise(err::ObjectClosed);
     sqlite3_stmt* s = c_->cached(sql);
+    detail::TextBuffer texts;
     CachedStmt guard(s);
-    detail::bindAll(*c_, s, params);
+    detail::bindAllOnce(*c_, s, params, texts);
     detail::stepToEnd(*c_, s);
     return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
 }

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringEncoder>
+#include <cstring>
 #include <cmath>
 
 namespace dao {
@@ -125,6 +127,52 @@ void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, i
     if (params.size() > want)
         raise(err::Other, QStringLiteral("bound values: %1, parameters: %2").arg(params.size()).arg(want));
     for (int i = 0; i < params.size(); ++i) bindValue(c, s, first + i, params[i]);
+}
+
+void bindAllOnce(const Connection& c, sqlite3_stmt* s, const QVariantList& params, TextBuffer& texts) {
+    if (params.size() > sqlite3_bind_parameter_count(s))
+        raise(err::Other, QStringLiteral("bound values: %1, parameters: %2").arg(params.size()).arg(sqlite3_bind_parameter_count(s)));
+    const auto textOf = [](const QVariant& v) -> const QString* {
+        return v.typeId() == QMetaType::QString && !v.isNull() ? static_cast<const QString*>(v.constData()) : nullptr;
+    };
+    // Sized once: the bound pointers must not move.
+    qsizetype need = 0;
+    for (const QVariant& v : params)
+        if (const QString* t = textOf(v)) need += 3 * t->size() + 1;
+    texts.resize(need);
+    char* out = texts.data();
+    for (int i = 0; i < params.size(); ++i) {
+        const QString* t = textOf(params[i]);
+        if (!t) {
+            bindValue(c, s, i + 1, params[i]);
+            continue;
+        }
+        char* const start = out;
+        const char16_t* u = reinterpret_cast<const char16_t*>(t->constData());
+        const qsizetype n = t->size();
+        qsizetype k = 0;
+        bool nul = false;
+        for (; k < n && u[k] < 0x80; ++k) {  // the plain ASCII front, most texts whole
+            nul |= u[k] == 0;
+            *out++ = char(u[k]);
+        }
+        if (k < n) {
+            QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+            out = utf8.appendToBuffer(out, QStringView(u + k, n - k));
+            if (utf8.hasError()) {  // a lone surrogate: converted as everywhere else
+                out = start;
+                bindValue(c, s, i + 1, params[i]);
+                continue;
+            }
+            nul = nul || std::memchr(start, 0, size_t(out - start));
+        }
+        const int bytes = int(out - start);
+        *out++ = '\0';
+        // With its terminator (length -1) the engine keeps the text as it is;
+        // only a text holding a NUL needs its length.
+        const int rc = sqlite3_bind_text(s, i + 1, start, nul ? bytes : -1, SQLITE_STATIC);
+        if (rc != SQLITE_OK) c.fail(rc);
+    }
 }
 
 // Values are read through sqlite3_column_value: one call per column instead of

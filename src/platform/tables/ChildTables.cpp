@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QProcess>
+#include <cstring>
 
 namespace tables {
 
@@ -24,6 +25,93 @@ namespace {
 
 constexpr quint32 kMagic = 0x484f5431;  // "HOT1"
 int timeoutMs = 60000;
+
+// A row on the wire: 1, the value count, then per value a tag (0 null, 1 a
+// text as its UTF-16 length and units, -1 length for a null text, 2 any
+// other value as its stream bytes after their length); 0 ends the rows.
+// Both ends are this program on one machine, so native byte order.
+enum Tag : char { kNull = 0, kText = 1, kOther = 2 };
+
+void packCount(QByteArray& out, quint32 n) { out.append(reinterpret_cast<const char*>(&n), sizeof n); }
+
+void packRow(QByteArray& out, const Row& r) {
+    out.append('\1');
+    packCount(out, quint32(r.size()));
+    for (const QVariant& v : r) {
+        if (v.isNull() && v.typeId() != QMetaType::QString) {
+            out.append(char(kNull));
+        } else if (v.typeId() == QMetaType::QString) {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            out.append(char(kText));
+            packCount(out, t.isNull() ? ~quint32(0) : quint32(t.size()));
+            out.append(reinterpret_cast<const char*>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+        } else {
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << v;
+            out.append(char(kOther));
+            packCount(out, quint32(bytes.size()));
+            out.append(bytes);
+        }
+    }
+}
+
+// One row from data: the bytes it took, 0 when data holds no whole row yet,
+// -1 when the bytes make no sense. more is false at the end mark.
+qsizetype unpackRow(const char* data, qsizetype size, Row& row, bool& more) {
+    qsizetype at = 0;
+    const auto count = [&](quint32& n) {
+        if (size - at < qsizetype(sizeof n)) return false;
+        std::memcpy(&n, data + at, sizeof n);
+        at += sizeof n;
+        return true;
+    };
+    if (size < 1) return 0;
+    if (data[0] == 0) {
+        more = false;
+        return 1;
+    }
+    if (data[0] != 1) return -1;
+    at = 1;
+    quint32 n = 0;
+    if (!count(n)) return 0;
+    if (n > (1u << 20)) return -1;
+    row.resize(qsizetype(n));
+    for (quint32 i = 0; i < n; ++i) {
+        if (size - at < 1) return 0;
+        const char tag = data[at++];
+        if (tag == kNull) {
+            row[i] = QVariant();
+            continue;
+        }
+        quint32 len = 0;
+        if (!count(len)) return 0;
+        if (tag == kText) {
+            if (len == ~quint32(0)) {
+                row[i] = QString();
+                continue;
+            }
+            const qsizetype bytes = qsizetype(len) * qsizetype(sizeof(QChar));
+            if (size - at < bytes) return 0;
+            QString t(qsizetype(len), Qt::Uninitialized);
+            std::memcpy(t.data(), data + at, size_t(bytes));
+            at += bytes;
+            row[i] = std::move(t);
+        } else if (tag == kOther) {
+            if (size - at < qsizetype(len)) return 0;
+            QDataStream in(QByteArray::fromRawData(data + at, qsizetype(len)));
+            QVariant v;
+            in >> v;
+            if (in.status() != QDataStream::Ok) return -1;
+            at += len;
+            row[i] = std::move(v);
+        } else {
+            return -1;
+        }
+    }
+    more = true;
+    return at;
+}
 
 
 class ChildTables : public TableFile {
@@ -50,35 +138,41 @@ public:
     void readRows(const QString& table, const RowSink& sink) override {
         QProcess p;
         start(p, {table, QStringLiteral("rows")});
-        QDataStream in(&p);
-        bool header = false;
-        for (;;) {
-            in.startTransaction();
-            if (!header) {
+        {
+            QDataStream in(&p);
+            for (;;) {
+                in.startTransaction();
                 QVector<Table> list;
                 QVector<Column> cols;
                 in >> list >> cols;
-                if (in.commitTransaction()) {
-                    header = true;
-                    continue;
+                if (in.commitTransaction()) break;
+                if (!p.waitForReadyRead(timeoutMs) && p.bytesAvailable() == 0) fail(p);
+            }
+        }
+        // The rows follow in their own packed form (see writeRows), read from
+        // one buffer: a stream transaction per row cost more than the rows.
+        QByteArray buf;
+        qsizetype at = 0;
+        Row row;
+        for (;;) {
+            bool more = false;
+            const qsizetype used = unpackRow(buf.constData() + at, buf.size() - at, row, more);
+            if (used < 0) fail(p);
+            if (used > 0) {
+                at += used;
+                if (!more) break;
+                if (!sink(row)) {
+                    p.kill();
+                    p.waitForFinished();
+                    return;
                 }
-            } else {
-                qint8 more = 0;
-                Row row;
-                in >> more;
-                if (more) in >> row;
-                if (in.commitTransaction()) {
-                    if (!more) break;
-                    if (!sink(row)) {
-                        p.kill();
-                        p.waitForFinished();
-                        return;
-                    }
-                    continue;
-                }
+                continue;
             }
             // Not enough yet: wait for more, or for the child's end.
-            if (!p.waitForReadyRead(timeoutMs) && p.bytesAvailable() == 0) fail(p);
+            if (p.bytesAvailable() == 0 && !p.waitForReadyRead(timeoutMs) && p.bytesAvailable() == 0) fail(p);
+            buf.remove(0, at);
+            at = 0;
+            buf += p.readAll();
         }
         finish(p);
     }
@@ -145,11 +239,18 @@ void writeReply(QIODevice& out, TableFile& file, const QString& table, bool with
     if (table.isEmpty()) return;
     s << file.columns(table);
     if (!withRows) return;
+    QByteArray chunk;
+    bool ok = true;
     file.readRows(table, [&](const Row& r) {
-        s << qint8(1) << r;
-        return s.status() == QDataStream::Ok;
+        packRow(chunk, r);
+        if (chunk.size() >= 64 * 1024) {
+            ok = out.write(chunk) == chunk.size();
+            chunk.clear();
+        }
+        return ok;
     });
-    s << qint8(0);
+    chunk.append('\0');
+    if (ok) out.write(chunk);
 }
 
 std::unique_ptr<TableFile> open(const QString& path) {

@@ -133,6 +133,29 @@ TEST(Database, TextLongerThanItsFieldAndDuplicateKeysAreRefused) {
     EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("SELEC 1")); }), err::SyntaxError);
 }
 
+TEST(Database, TextsBoundInOneStatementReadBackAsWritten) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    db.Execute(QStringLiteral("CREATE TABLE t (a LONGTEXT, b LONGTEXT, c LONGTEXT, d LONGTEXT, e LONGTEXT, g LONGTEXT)"));
+    const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    // Longer than the buffer kept on the stack, so the texts after it are
+    // bound from a grown one; a NUL inside; a lone surrogate.
+    const QVariantList row = {QString(QStringLiteral("가나다").repeated(3000)), QString(),
+                              QStringLiteral("앞\0뒤"), lone, QVariant(), QStringLiteral("끝")};
+    db.Execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, ?, ?)"), row);
+    db.ForEachRow(QStringLiteral("SELECT a, b, c, d, e, g, typeof(b), typeof(e) FROM t"), {}, [&](const QVariantList& r) {
+        EXPECT_EQ(r[0].toString(), row[0].toString());
+        EXPECT_EQ(r[1].toString(), QString());
+        EXPECT_EQ(r[2].toString().size(), 3);
+        EXPECT_EQ(r[2].toString(), row[2].toString());
+        EXPECT_EQ(r[3].toString(), QString::fromUtf8(lone.toUtf8()));
+        EXPECT_TRUE(r[4].isNull());
+        EXPECT_EQ(r[5].toString(), QStringLiteral("끝"));
+        EXPECT_EQ(r[6].toString(), QStringLiteral("text"));
+        EXPECT_EQ(r[7].toString(), QStringLiteral("null"));
+    });
+}
+
 TEST(Database, TextComparesSortsAndDeduplicatesWithoutLetterCase) {
     DaoFile f;
     Database db = memberTable(f.path(), {QStringLiteral("kim"), QStringLiteral("KIM"), QStringLiteral("Lee"),
