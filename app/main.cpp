@@ -2,6 +2,7 @@
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
 #include "print/giro/Print15.h"
+#include "print/giro/Print15Old.h"
 #include "print/labels/frmPCard4.h"
 #include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabel80.h"
@@ -9,6 +10,7 @@
 #include "print/labels/frmTak.h"
 #include "print/lists/frmPrnOpt.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/frmCard.h"
 #include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
@@ -60,9 +62,11 @@ int main(int argc, char** argv) {
 
     registerListRenderers();
     registerGiroRenderer();
+    registerGiroCarryOverRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerEnvelopeWindows();
+    registerCardWindow();
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();

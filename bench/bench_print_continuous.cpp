@@ -19,11 +19,10 @@ namespace {
 template <class Window>
 void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     const int members = static_cast<int>(state.range(0));
-    dao::Database& db = benchMemberFile(members);
+    dao::Database& db = printMemberFile(QStringLiteral("continuous"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lbl80.opt"))).path());
-    SelectedHost host(db, members);
-    dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-    gRsWork = &work;
+    SelectedRun run(db, members);
+    SelectedHost& host = run.host;
     registerPrint11();
     registerPrint14();
     PrintKindOptions options;
@@ -35,21 +34,12 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     long pages = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        PageModel page;
-        page.host = &host;
-        page.cboFontName = QStringLiteral("굴림체");
-        page.cboFontSize = {"10", "10", "11", "12", "10"};
-        page.SizeChange();
-        page.psPaginate();
-        const printing::PageSetup setup{false, printing::Orientation::Portrait, int(pageWidth * 56.7),
-                                        int(page.PicWorkerHeight * 56.7)};
-        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
-        pages = page.TotalPages;
+        pages = printSelection(host, file, pageWidth);
+        if (pages < 0) state.SkipWithError("the PDF was not written");
     }
     state.counters["pages"] = pages;
     state.counters["items/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = peakMemoryMB();
-    gRsWork = nullptr;
     gPrintWindows.frmPrint = nullptr;
 }
 

@@ -16,11 +16,10 @@ namespace {
 
 void BM_FreeFormSheetsIntoPdf(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
-    dao::Database& db = benchMemberFile(members);
+    dao::Database& db = printMemberFile(QStringLiteral("freeform"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("기타.opt"))).path());
-    SelectedHost host(db, members);
-    dao::Recordset work = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-    gRsWork = &work;
+    SelectedRun run(db, members);
+    SelectedHost& host = run.host;
     PrintKindOptions options;
     gPrintWindows.frmPrint = &options;
     gDocKind = dkFreeForm;
@@ -46,7 +45,6 @@ void BM_FreeFormSheetsIntoPdf(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["sheets/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = peakMemoryMB();
-    gRsWork = nullptr;
     gPrintWindows.frmPrint = nullptr;
 }
 

@@ -1,5 +1,6 @@
-// Deleting 1,000 selected members of a 100,000-member file: each copied
-// with its dues rows into the trash file, then removed from the open file.
+// Deleting 1,000 selected members of the member file (members as the
+// argument): each copied with its dues rows into the trash file, then removed
+// from the open file.
 #include "MemberFixture.h"
 #include "TestSupport.h"
 #include "members/MemberDb.h"
@@ -8,18 +9,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kMembers = 100000;
 constexpr int kSelected = 1000;
 
 // The member file, built once: every column filled, four dues rows each.
 struct World {
     TempHome home;
     QString pristine, work;
-    World() {
+    explicit World(int kMembers) {
         fixture::openMemberFolder(home.file(QString()));
         const auto& fields = MemberDb::memberFields();
         const QString insert = fixture::memberInsertSql();
@@ -39,7 +41,11 @@ struct World {
 };
 
 void BM_DeleteSelectedToTrash(benchmark::State& state) {
-    static World w;
+    const int kMembers = int(state.range(0));
+    static std::map<int, std::unique_ptr<World>> worlds;
+    auto& made = worlds[kMembers];
+    if (!made) made = std::make_unique<World>(kMembers);
+    World& w = *made;
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(w.work);
@@ -63,6 +69,6 @@ void BM_DeleteSelectedToTrash(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DeleteSelectedToTrash)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteSelectedToTrash)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

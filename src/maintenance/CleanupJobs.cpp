@@ -270,6 +270,16 @@ int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::f
                     for (int i = 0; i < 20 && i + 1 < fields.size(); ++i)
                         if (!after[i].isNull()) after[i] = Gm::Trim(after[i].toString());
                     writeMember(db, fields, row, after);
+                }, false, {}, [&](const QVector<dao::FieldDef>& fields) {
+                    QStringList sets, due;
+                    for (int i = 0; i < 20 && i + 1 < fields.size(); ++i) {
+                        const QString c = dao::quoteName(fields[i].name);
+                        sets << QStringLiteral("%1 = trim(%1, ' ')").arg(c);
+                        due << QStringLiteral("%1 <> trim(%1, ' ')").arg(c);
+                    }
+                    if (sets.isEmpty()) return;
+                    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE codeman IN (SELECT codeman FROM temp.listed) AND (%3)")
+                                   .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
                 });
 }
 

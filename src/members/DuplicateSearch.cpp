@@ -20,30 +20,31 @@ int fill(dao::Database& db, int item, const QString& column) {
     const QString insert = EntryRules::duplicateInsert(db, rs.FieldCount());
     const int n = int(insert.count(u'?'));
     const int compared = item == 1 ? -1 : rs.FieldIndex(column);
-    const auto rowText = [&] {
+    const int name = rs.FieldIndex(QStringLiteral("성명"));
+    const auto textOf = [&](const QVariantList& row) {
         QVariantList values;
-        for (int k = 0; k < n; ++k) values << rs.Value(k).toString();  // Null as ""
+        for (int k = 0; k < n; ++k) values << row.value(k).toString();  // Null as ""
         return values;
     };
     int rows = 0;
     if (rs.RecordCount() >= 2) {
         QString before;
-        QVariantList head;
+        int head = -1;  // the run's first member, read only when the run begins
         bool inRun = false, first = true;
         for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
-            QString key = Gm::Trim(rs.Value(QStringLiteral("성명")).toString());
+            QString key = Gm::Trim(rs.Value(name).toString());
             if (compared >= 0) key += QChar(0x1F) + Gm::Trim(rs.Value(compared).toString());
             if (!first && key == before) {
-                db.Execute(insert, rowText());
+                db.Execute(insert, textOf(rs.Values()));
                 ++rows;
                 if (!inRun) {
-                    db.Execute(insert, head);
+                    db.Execute(insert, textOf(rs.ValuesAt(head)));
                     ++rows;
                     inRun = true;
                 }
             } else {
                 inRun = false;
-                head = rowText();
+                head = rs.AbsolutePosition();
             }
             before = key;
             first = false;

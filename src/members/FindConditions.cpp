@@ -156,20 +156,18 @@ SqlCond stacked() {
 
 void restore() { gFindCond = gFindCondOld; }
 
-namespace {
-
 void noMatch() {
     ui::message(QStringLiteral("일치되는 데이타가 없습니다."), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
     restore();
 }
 
-}  // namespace
+void full() { ui::message(QStringLiteral("검색 조건은 10개까지만 가능합니다."), ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
 
 Outcome pushAndShow(Host& host, const std::function<SqlCond(int slot)>& build, bool byteSwitch,
                     const QString& procedure, bool reportListFailure) {
     const int slot = freeSlot();
     if (slot < 0) {
-        ui::message(QStringLiteral("검색 조건은 10개까지만 가능합니다."), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        full();
         return Outcome::Full;
     }
     gFindCond[slot] = build(slot);

@@ -70,6 +70,10 @@ int freeSlot();
 SqlCond stacked();
 // The stack as the last search from all records found it.
 void restore();
+// "일치되는 데이타가 없습니다." and the restore.
+void noMatch();
+// "검색 조건은 10개까지만 가능합니다."
+void full();
 
 // What a filtering search needs of the main screen.
 class Host {

@@ -110,9 +110,11 @@ const QVector<dao::IndexDef>& duesIndexes() {
     // The payer and non-payer searches: paid state first. The member comes
     // next, so that a member's own unpaid rows (the balance of every record
     // move) are found through it as quickly as through the key.
+    // The payment-date search finds its rows by date.
     static const QVector<dao::IndexDef> ix = {
         {QStringLiteral("납입검색"),
-         {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false}};
+         {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false},
+        {QStringLiteral("납입날짜"), {QStringLiteral("납입날짜")}, false, false}};
     return ix;
 }
 

@@ -1,5 +1,7 @@
 #include "members/RecordFlags.h"
 
+#include "shared/MemberState.h"
+
 #include <cmath>
 
 namespace RecordFlags {
@@ -7,6 +9,21 @@ namespace RecordFlags {
 namespace {
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 }  // namespace
+
+void repairNull(dao::Recordset& rs, int i) {
+    if (!rs.Value(i).isNull()) return;
+    gBusy = true;
+    try {
+        rs.Edit();
+        rs.setValue(i, rs.FieldDefs()[i].isText() ? QVariant(QString()) : QVariant(0));
+        rs.Update();
+    } catch (...) {
+        gBusy = false;
+        if (rs.editMode() != dao::EditMode::None) rs.CancelUpdate();
+        throw;
+    }
+    gBusy = false;
+}
 
 double numericValue(const QVariant& value) {
     if (value.isNull()) return 0;

@@ -2,10 +2,16 @@
 // How the named columns of a member row read on the record form and what the
 // form stores back: print exclusion, company-name mark, delivery place, fee
 // status, billing period and payment timing.
+#include "platform/dao/Dao.h"
+
 #include <QString>
 #include <QVariant>
 
 namespace RecordFlags {
+
+// Replaces a Null column of the current row by "" (text) or 0 and stores it.
+// The busy flag keeps a reposition raised by the write from redisplaying.
+void repairNull(dao::Recordset& rs, int i);
 
 // The leading number of a value as the old engine's Val read it: blanks
 // ignored, "" and "abc" give 0, "1abc" gives 1; Null gives 0.

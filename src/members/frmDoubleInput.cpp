@@ -2,6 +2,7 @@
 
 #include "shared/FindState.h"
 #include "members/MemberList.h"
+#include "shared/GmSys.h"
 #include "shared/Twips.h"
 #include "shell/frmMyFile.h"
 
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -29,7 +31,14 @@ frmDoubleInput::frmDoubleInput(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("중복데이타 리스트"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(10065, 5595));
-    setFont(QFont(QStringLiteral("굴림체"), 10));
+    QFont font(QStringLiteral("굴림체"));
+    font.setPointSizeF(9.75);
+    setFont(font);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    setTwips(Image1, 210, 90, 480, 480);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(Image1->size()));
 
     Label1 = new QLabel(
         QStringLiteral("같은 성명이 존재합니다. 이름만 다른사람이라면 <입력 계속>을 누르시고 입력을 계속하십시요."),
@@ -61,6 +70,7 @@ frmDoubleInput::frmDoubleInput(QWidget* parent) : QDialog(parent) {
     cmdGet[1]->setDefault(true);
     // The close box goes on with the entry, whatever gFindFrom held before.
     gFindFrom.clear();
+    Gm::CenterForm(*this);
 }
 
 void frmDoubleInput::showEvent(QShowEvent* e) {

@@ -15,6 +15,7 @@ class frmDoubleInput : public QDialog {
 public:
     explicit frmDoubleInput(QWidget* parent = nullptr);
 
+    QLabel* Image1 = nullptr;  // the icon beside the notice
     QLabel* Label1 = nullptr;
     QTableWidget* DBGrid1 = nullptr;
     QLabel* Data1 = nullptr;  // the position in the list

@@ -145,6 +145,7 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
     installPrintMarks();
     buildSearchControls();
     buildCaptionSearch();
+    buildPaymentDateSearch();
     buildFindFrame();
     layOutScreen();
 }

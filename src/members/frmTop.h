@@ -172,6 +172,17 @@ public:
     void mnuFindAll_Click();
     // "중복자 검색" items 0..19 (frmTopDuplicates.cpp).
     void mnuSameList_Click(int index);
+    // The payment-date search (frmTopPayDates.cpp): a per-payment result's
+    // rows (read when first asked for), its range and whether the last
+    // result listed each payment.
+    void buildPaymentDateSearch();
+    void gLblDate_MouseDown(int index);
+    void xCmdFindIp_Click();
+    dao::Recordset& rsDateFind();
+    SqlCond dateFindPayments;
+    dao::Recordset dateFindRows;
+    QString dateFindFrom, dateFindTo;
+    bool dateFindPerPayment = false;
 
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"

@@ -47,22 +47,6 @@ void step(F&& f) {
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// Replaces a Null column of the current row by "" (text) or 0 and stores it.
-// The busy flag keeps a reposition raised by the write from redisplaying.
-void repairNull(dao::Recordset& rs, int i) {
-    if (!rs.Value(i).isNull()) return;
-    gBusy = true;
-    try {
-        rs.Edit();
-        rs.setValue(i, rs.FieldDefs()[i].isText() ? QVariant(QString()) : QVariant(0));
-        rs.Update();
-    } catch (...) {
-        gBusy = false;
-        if (rs.editMode() != dao::EditMode::None) rs.CancelUpdate();
-        throw;
-    }
-    gBusy = false;
-}
 
 bool homeAddressFirst() {
     const QStringList keywords =
@@ -98,11 +82,13 @@ void frmTop::Data1_Reposition() {
     }
 
     if (!gBusy) {
+        // One read transaction for the whole display: the file is locked and checked once.
+        dao::ReadTransaction reading(gDbMember);
         for (int i = 0; i <= 33; ++i) {
-            step([&] { repairNull(rs, i); });
+            step([&] { RecordFlags::repairNull(rs, i); });
             step([&] { txtData[i]->setText(textOf(rs.Value(i))); });
         }
-        for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { repairNull(rs, i); });
+        for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { RecordFlags::repairNull(rs, i); });
 
         step([&] {
             if (!homeAddressFirst()) return;
@@ -135,13 +121,21 @@ void frmTop::Data1_Reposition() {
         step([&] { xOptSunNap[RecordFlags::payLater(rs.Value(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
 
         const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
+        // The year's twelve months in one query; a month without a row shows empty.
+        QVector<QVariantList> months(12);
+        step([&] {
+            dao::Recordset rs = gDbMember.OpenRecordset(
+                QStringLiteral("SELECT 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 BETWEEN 0 AND 11"),
+                dao::RecordsetType::Snapshot, {codeman, year});
+            for (; !rs.isEOF(); rs.MoveNext()) months[rs.Value(0).toInt()] = rs.Values();
+        });
         for (int m = 0; m < 12; ++m) {
             step([&] {
-                gRsAmount.Seek(QStringLiteral("="), {codeman, year, m});
-                const bool found = !gRsAmount.NoMatch();
-                xtxtDon[m]->setText(found ? DuesRows::amountText(gRsAmount.Value(QStringLiteral("금액"))) : QString());
-                xTxtDate[m]->setText(found ? textOf(gRsAmount.Value(QStringLiteral("납입날짜"))) : QString());
-                const bool paid = found && RecordFlags::numericValue(gRsAmount.Value(QStringLiteral("납입여부"))) == 1;
+                const QVariantList& row = months[m];
+                const bool found = !row.isEmpty();
+                xtxtDon[m]->setText(found ? DuesRows::amountText(row[1]) : QString());
+                xTxtDate[m]->setText(found ? textOf(row[2]) : QString());
+                const bool paid = found && RecordFlags::numericValue(row[3]) == 1;
                 bSettingMonths = true;
                 xCheckNap[m]->setChecked(paid);
                 bSettingMonths = false;

@@ -17,8 +17,8 @@ struct FolderListing {
 
 const QHash<QString, QString>& listing(const QString& folder) {
     static QHash<QString, FolderListing> cache;
-    const QFileInfo info(folder);
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    // One look at the folder a photo: a folder that is not there has no time.
+    const QDateTime modified = QFileInfo(folder).lastModified();
     FolderListing& l = cache[folder];
     if (l.modified != modified || !modified.isValid()) {
         l.modified = modified;

@@ -77,7 +77,7 @@ TEST_F(DuplicateMenu, TheMenuShowsTheListOrSaysThereIsNone) {
         EXPECT_EQ(list.windowTitle(), QStringLiteral("중복데이타 리스트"));
         EXPECT_EQ(list.DBGrid1->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("전화1"));
         layout::show(list);
-        EXPECT_THAT(layout::problems(&list), ::testing::IsEmpty());
+        EXPECT_THAT(layout::problems(&list, {}, {list.Data1}), ::testing::IsEmpty());
         return 0;
     });
     top->mnuSameList_Click(1);

@@ -46,10 +46,11 @@ TEST(MemberDb, TemplateHoldsTheMemberTableInTheDecidedOrderAsTheSqliteShellShows
     QStringList names;
     for (const auto& f : dues.fields) names << f.name;
     EXPECT_EQ(names.join(u','), QStringLiteral("회원번호,년도,월,금액,납입여부,납입날짜"));
-    ASSERT_EQ(dues.indexes.size(), 2);
+    ASSERT_EQ(dues.indexes.size(), 3);
     EXPECT_EQ(dues.indexes[0].name, QStringLiteral("PrimaryKey"));
     EXPECT_TRUE(dues.indexes[0].unique);
     EXPECT_EQ(dues.indexes[1].name, QStringLiteral("납입검색"));
+    EXPECT_EQ(dues.indexes[2].name, QStringLiteral("납입날짜"));
     dao::Recordset members = db.OpenRecordset(QStringLiteral("회원명부"), dao::RecordsetType::Table);
     EXPECT_NO_THROW(members.setIndex(QStringLiteral("codeman")));
 }
@@ -195,6 +196,7 @@ QString oldMemberFile(const TempHome& home, const QString& name) {
                        {QStringLiteral("이름"), {QStringLiteral("성명")}, false, false}};
     db.RebuildTable(members);
     db.Execute(QStringLiteral("DROP INDEX \"금액.납입검색\""));
+    db.Execute(QStringLiteral("DROP INDEX \"금액.납입날짜\""));
     for (int i = 0; i < 3; ++i)
         db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES (?, ?, ?)"),
                    {QStringLiteral("회원%1").arg(i), QStringLiteral("%1").arg(i, 10, 10, QChar(u'0')), 1000000 + i});
@@ -246,7 +248,7 @@ TEST(MemberDb, AnUpgradeThatCannotRunIsLoggedAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files).size() == 1);
     dao::Database again = MemberDb::openMemberFile(path);
     EXPECT_EQ(codeSize(again), MemberDb::kCustomerCodeSize);
-    EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 2);
+    EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 3);
 }
 
 TEST(MemberDb, AnOldTemplateIsWidenedBeforeItIsCopied) {

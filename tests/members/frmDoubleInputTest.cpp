@@ -1,13 +1,16 @@
 #include "members/frmDoubleInput.h"
 
+#include "LayoutCheck.h"
 #include "MemberFixture.h"
 #include "TestSupport.h"
 #include "shared/FindState.h"
 #include "members/MemberDb.h"
+#include "shared/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 TEST(frmDoubleInput, ListsTheCandidatesAndHandsBackThePick) {
@@ -20,7 +23,10 @@ TEST(frmDoubleInput, ListsTheCandidatesAndHandsBackThePick) {
     gFindFrom = QStringLiteral("77");
     {
         frmDoubleInput d;
-        d.Form_Activate();
+        layout::show(d);
+        EXPECT_THAT(layout::problems(&d), ::testing::IsEmpty());
+        EXPECT_EQ(d.size(), twipsSize(10065, 5595));
+        EXPECT_DOUBLE_EQ(d.font().pointSizeF(), 9.75);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("중복데이타 리스트"));
         EXPECT_EQ(d.Label1->text(),
                   QStringLiteral("같은 성명이 존재합니다. 이름만 다른사람이라면 <입력 계속>을 누르시고 입력을 계속하십시요."));

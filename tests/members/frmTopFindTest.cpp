@@ -1,10 +1,13 @@
 #include "LoadedScreen.h"
+#include "MemberFixture.h"
 #include "members/frmFindDate.h"
 #include "members/frmFindRange.h"
 #include "members/frmSmallFind.h"
 #include "shared/FindState.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +171,49 @@ TEST_F(CaptionSearch, AFullStackSaysSoOnceAndAsksNoMore) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(ui.texts(), QStringList({"검색 조건은 10개까지만 가능합니다."}));
     EXPECT_EQ(top->Data1->RecordCount(), 3);
+}
+
+TEST_F(CaptionSearch, AMonthCaptionListsThePayersOfThePeriodUntilCancelled) {
+    members(3);
+    {
+        dao::Database db = openDefaultFile();
+        fixture::addDues(db, 1000001, 2024, 0, 100, 1, QStringLiteral("2024.03.02"));
+        fixture::addDues(db, 1000001, 2024, 1, 100, 1, QStringLiteral("2024.03.05"));
+    }
+    load();
+    top->Form_Activate();
+    ui.shown.clear();
+    const auto period = [](const QDate& from, const QDate& to) -> Answer {
+        return [=](QDialog& d) {
+            auto& f = dynamic_cast<frmFindDate&>(d);
+            f.DTPicker1->setDate(from);
+            f.DTPicker2->setDate(to);
+            f.Command1_Click(0);
+            return 0;
+        };
+    };
+    // A period without payments says so and asks again; cancelling ends it.
+    answers = {period(QDate(2025, 1, 1), QDate(2025, 1, 31))};
+    top->gLblDate_MouseDown(7);
+    EXPECT_EQ(ui.texts(), QStringList({"일치되는 데이타가 없습니다."}));
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(top->Data1->RecordCount(), 3);
+    EXPECT_TRUE(top->xCmdSaveTag.isEmpty());
+    // "찾기" with "찾기 중복허용": the member once for every payment.
+    top->xChkDoubleKum->setChecked(true);
+    answers = {period(QDate(2024, 3, 1), QDate(2024, 3, 31))};
+    top->xCmdFindIp_Click();
+    EXPECT_EQ(top->Data1->RecordCount(), 2);
+    EXPECT_EQ(top->Data1->AbsolutePosition(), 0);
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원1"));
+    EXPECT_EQ(top->rsDateFind().RecordCount(), 2);
+    EXPECT_EQ(top->xCmdSaveTag, QStringLiteral("날짜로검색"));
+    EXPECT_FALSE(top->cmdAllSelect->isHidden());
+    for (const SqlCond& c : gFindCond) EXPECT_TRUE(c.text.isEmpty());
+    // The list refresh shows all members and clears the mark.
+    top->RefreshJuso();
+    EXPECT_EQ(top->Data1->RecordCount(), 3);
+    EXPECT_TRUE(top->xCmdSaveTag.isEmpty());
 }
 
 }  // namespace

@@ -320,6 +320,7 @@ public:
 private:
     friend class Recordset;
     friend struct RecordsetData;
+    friend class ReadTransaction;
     explicit Database(std::shared_ptr<detail::Connection> c);
     std::shared_ptr<detail::Connection> c_;
 };
@@ -338,6 +339,21 @@ public:
 private:
     Database& db_;
     bool done_ = false;
+};
+
+// One read transaction over a run of reads, so that the file is locked and
+// checked once and not at every statement. Inside a transaction already it
+// does nothing. What is written meanwhile is committed when it ends.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database& db_;
+    bool began_ = false;
 };
 
 // A lock file held while a database is open. An idle SQLite connection holds

@@ -270,7 +270,7 @@ struct RecordsetData {
         for (int i = 0; i < detail::kBlockRows; ++i) {
             if (start + i < end) {
                 sqlite3_bind_int64(s, i + 1, keys[start + i]);
-                at.insert(keys[start + i], i);
+                if (!at.contains(keys[start + i])) at.insert(keys[start + i], i);
             } else {
                 sqlite3_bind_null(s, i + 1);
             }
@@ -308,6 +308,13 @@ struct RecordsetData {
         if (rc != SQLITE_DONE) {
             blockStart = -1;
             cn.fail(rc);
+        }
+        // A row listed more than once (a list joined to a member's payments) repeats its first reading.
+        for (int i = 0; i < rows; ++i) {
+            const int first = at.value(keys[start + i], i);
+            if (first == i) continue;
+            std::copy_n(blockCells.constData() + first * count, count, blockCells.data() + i * count);
+            blockHas[i] = blockHas[first];
         }
         blockStart = start;
     }
@@ -432,8 +439,12 @@ struct RecordsetData {
 
     void openRows() {
         Connection& cn = conn();
-        OwnedStmt s(cn.prepare(sql));
+        // The statement is kept for the next list of the same text.
+        sqlite3_stmt* stmt = cn.cached(sql);
+        CachedStmt s(stmt);
         detail::bindAll(cn, s.s, params);
+        // The columns are read after the first step: a changed schema is prepared again there.
+        int rc = sqlite3_step(s.s);
         const int n = sqlite3_column_count(s.s);
         fields.clear();
         declared.clear();
@@ -446,8 +457,7 @@ struct RecordsetData {
             origin << QString();
         }
         rows.clear();
-        int rc;
-        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(s.s)) {
             QVariantList r;
             r.reserve(n);
             for (int i = 0; i < n; ++i) r << detail::readColumn(cn, s.s, i, fields[i], declared[i]);

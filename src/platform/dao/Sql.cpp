@@ -163,7 +163,13 @@ KeysetPlan planKeyset(const QString& sql) {
             bool inOrder = false;
             for (int j = after; j < i; ++j)
                 if (toks[j].depth == 0 && isWord(sql, toks[j], "order")) inOrder = true;
-            if (!inOrder) return plan;
+            if (!inOrder) {
+                // "T.* from T, (sub-query) b": each row is still a row of T.
+                const QString list = sql.mid(toks[listStart].start, toks[from].start - toks[listStart].start).trimmed();
+                const QString own = (alias.isEmpty() ? text(sql, tab).toString() : alias) + QStringLiteral(".*");
+                if (list.compare(own, Qt::CaseInsensitive) != 0 || i + 1 >= toks.size() || !isPunct(sql, toks[i + 1], u'('))
+                    return plan;
+            }
         }
         if (isWord(sql, t, "group") || isWord(sql, t, "having") || isWord(sql, t, "union") ||
             isWord(sql, t, "except") || isWord(sql, t, "intersect") || isWord(sql, t, "join") ||

@@ -7,6 +7,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/engine/frmPrint.h"
+#include "print/envelopes/EnvelopeControls.h"
 #include "print/envelopes/EnvelopeSample.h"
 #include "print/envelopes/LinePosFile.h"
 #include "print/envelopes/LineSample.h"
@@ -264,6 +265,22 @@ QString EnvelopeSettings::Text1(int index) const {
 }
 
 QString EnvelopeSettings::txtMan() const { return txtMan_ ? txtMan_->text() : QString(); }
+
+EnvelopeLayout EnvelopeSettings::envelopeLayout() const { return readEnvelopeLayout(*this, d_.x0, d_.y0); }
+
+WrapperLayout EnvelopeSettings::wrapperLayout() const {
+    WrapperLayout l;
+    auto num = [this](int i) { return text::Val(Text1(i)); };
+    l.t5 = num(5), l.t6 = num(6), l.t7 = num(7), l.t8 = num(8), l.t9 = num(9);
+    readSharedControls(*this, l);
+    for (int p = 0; p < 2; ++p) {
+        if (!xChkMun[p]) continue;
+        l.phrase[p] = xChkMun[p]->isChecked();
+        l.phraseText[p] = xTxtMun[p]->text();
+        l.phraseSize[p] = xTxtMunSize[p]->text();
+    }
+    return l;
+}
 
 double EnvelopeSettings::paperX(int box, double H) const {
     return EnvelopeSample::paperX(H, PicJul.at(box)->Left(), d_.x0);

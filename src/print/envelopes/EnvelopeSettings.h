@@ -4,7 +4,9 @@
 // What differs between them is an EnvelopeDesign; the renderers read the
 // controls while the window stays loaded under the preview.
 #include "print/engine/PrintWindows.h"
+#include "print/envelopes/EnvelopeRun.h"
 #include "print/envelopes/LineBox.h"
+#include "print/envelopes/Print12.h"
 #include "print/envelopes/NamedLayout.h"
 #include "print/envelopes/SenderBlock.h"
 
@@ -92,6 +94,10 @@ public:
     // EnvelopeWindow
     QString Text1(int index) const override;
     QString txtMan() const override;
+
+    // What the envelope renderers read, as the controls stand now.
+    EnvelopeLayout envelopeLayout() const;
+    WrapperLayout wrapperLayout() const;  // frmNews
 
     // Where box k prints: across from H, down from the item top P.
     double paperX(int box, double H) const;

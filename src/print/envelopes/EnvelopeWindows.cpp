@@ -18,6 +18,8 @@ void addWindow(int kind) {
 }  // namespace
 
 void registerEnvelopeWindows() {
+    registerEnvelopeRenderers();
+    registerPrint12();
     for (int kind : {dkEnvelopeTwoUp, dkEnvelopeSmallCont, dkWindowEnvelope}) addWindow<frmPutSend>(kind);
     addWindow<frmJung>(dkEnvelopeMediumCont);
     addWindow<frmBig>(dkEnvelopeLargeCont);

@@ -7,6 +7,7 @@
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <cmath>
 
@@ -18,6 +19,15 @@ LabelServices previewServices(RenderContext& ctx, LabelWalk& walk) {
         s.jbCode = [preview](float x, float y, short dy, const QString& zip) { preview->psJBCodePrint(x, y, dy, zip); };
         s.setVScroll = [preview](int v) {
             if (preview->VScroll1) preview->VScroll1->setValue(v);
+        };
+        s.setHScroll = [preview](int v) {
+            if (preview->HScroll1) preview->HScroll1->setValue(v);
+        };
+        s.logo = [preview](QImage& picture, QRectF& twips) {
+            if (!preview->xPicLogo || preview->xPicLogo->isHidden()) return false;
+            picture = preview->xPicLogo->pixmap().toImage();
+            twips = QRectF(preview->logoAt, QSizeF(preview->xPicLogo->width(), preview->xPicLogo->height()) * 15);
+            return true;
         };
     }
     s.width = [](const QString& font, double points, const QString& text) {

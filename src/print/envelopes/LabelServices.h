@@ -4,6 +4,8 @@
 // code choice. The preview supplies them; tests give plain ones.
 #include "print/engine/AddressBlock.h"
 
+#include <QImage>
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -20,6 +22,9 @@ struct LabelServices {
     double ownSize = 9;
     bool barcode = false;
     std::function<void(int)> setVScroll;  // the preview's vertical bar
+    std::function<void(int)> setHScroll;  // and its horizontal one
+    // The preview's logo when it is shown: its picture and its place in twips.
+    std::function<bool(QImage& picture, QRectF& twips)> logo;
 };
 
 // The services of the preview of the context, walking its members.

@@ -201,3 +201,45 @@ TEST(Database, AQueryAfterCloseRaisesObjectClosed) {
     EXPECT_EQ(jetErrorOf([&] { db.Execute(QStringLiteral("SELECT 1")); }), err::ObjectClosed);
     EXPECT_EQ(jetErrorOf([&] { rs.Requery(); }), err::ObjectClosed);
 }
+
+TEST(Database, AReadTransactionHoldsOneViewAndCommitsWhatIsWrittenInside) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('a')"));
+    Database other = Database::Open(f.path(), {.busyTimeoutMs = 50});
+    {
+        ReadTransaction reading(db);
+        EXPECT_TRUE(db.inTransaction());
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원")).toInt(), 1);
+        // Another writer can start but not finish while the view is held.
+        EXPECT_EQ(jetErrorOf([&] { other.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('x')")); }), err::InUse);
+        {
+            Transaction t(db);  // nests as a savepoint
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('b')"));
+            t.commit();
+        }
+        ReadTransaction inner(db);  // inside one already: nothing
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(other.Scalar(QStringLiteral("SELECT group_concat(성명) FROM 회원")).toString(), QStringLiteral("a,b"));
+    EXPECT_EQ(other.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('c')")), 1);
+    // Inside a writing transaction it leaves the transaction alone.
+    db.BeginTrans();
+    { ReadTransaction reading(db); }
+    EXPECT_TRUE(db.inTransaction());
+    db.Rollback();
+}
+
+TEST(Database, AListOfTheSameTextSeesAChangedTable) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('a')"));
+    const QString text = QStringLiteral("SELECT * FROM 회원");
+    const int before = db.OpenRecordset(text, RecordsetType::Snapshot).FieldCount();
+    db.Execute(QStringLiteral("ALTER TABLE 회원 ADD COLUMN 별명 TEXT(10)"));
+    db.Execute(QStringLiteral("UPDATE 회원 SET 별명 = 'b'"));
+    Recordset rs = db.OpenRecordset(text, RecordsetType::Snapshot);
+    ASSERT_EQ(rs.FieldCount(), before + 1);
+    EXPECT_EQ(rs.FieldDefs().last().name, QStringLiteral("별명"));
+    EXPECT_EQ(rs.Value(before).toString(), QStringLiteral("b"));
+}

@@ -153,6 +153,29 @@ TEST(Recordset, SnapshotsAndJoinsAreReadOnly) {
     EXPECT_EQ(none.RecordCount(), 0);
 }
 
+TEST(Recordset, ATablesOwnRowsJoinedToASubQueryStayEditableEachTimeTheyAreListed) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가", "나"});
+    // 가 three times, 나 once: a row listed for each row of the sub-query.
+    Recordset rs = db.OpenRecordset(
+        QStringLiteral("Select 회원.* from 회원, (Select 성명 as n from 회원 where 성명 = ? union all Select ? union all "
+                       "Select ? union all Select ?) b where 회원.성명 = b.n order by 회원.성명"),
+        RecordsetType::Dynaset, {QStringLiteral("가"), QStringLiteral("가"), QStringLiteral("가"), QStringLiteral("나")});
+    ASSERT_EQ(rs.RecordCount(), 4);
+    EXPECT_TRUE(rs.Updatable());
+    QStringList names;
+    for (; !rs.isEOF(); rs.MoveNext()) names << rs.Value(QStringLiteral("성명")).toString();
+    EXPECT_EQ(names, QStringList({"가", "가", "가", "나"}));
+    rs.setAbsolutePosition(1);
+    rs.Edit();
+    rs.setValue(QStringLiteral("나이"), 99);
+    rs.Update();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 나이 FROM 회원 WHERE 성명 = '가'")).toInt(), 99);
+    // Any other column list over a join stays read-only.
+    EXPECT_FALSE(db.OpenRecordset(QStringLiteral("Select 회원.*, b.n from 회원, (Select 성명 as n from 회원) b "
+                                                 "where 회원.성명 = b.n")).Updatable());
+}
+
 TEST(Recordset, ExpressionColumnsReadButDoNotWrite) {
     DaoFile f;
     Database db = memberTable(f.path(), {"가"});

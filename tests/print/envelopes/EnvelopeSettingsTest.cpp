@@ -376,3 +376,59 @@ TEST_F(EnvelopeSettingsTest, NamedLayoutSavedInOneWindowOpensInAnother) {
 }
 
 }  // namespace
+
+#include "platform/printing/RecordingSurface.h"
+#include "print/engine/DrawPrimitives.h"
+#include "print/engine/PageModel.h"
+#include "print/engine/Renderers.h"
+
+namespace {
+
+TEST_F(EnvelopeSettingsTest, ThePreviewDrawsTheWindowsEnvelopes) {
+    registerEnvelopeRenderers();
+    gDocKind = dkEnvelopeSmallCont;
+    options.xChkTwo = true;
+    auto w = open(make<frmPutSend>);
+    w->ChkSendMan[0]->setChecked(true);
+    w->FrameSend->txtSend[0]->setText(QStringLiteral("보내는곳"));
+    PageModel page;
+    page.host = &host;
+    page.cboFontSize = {"10", "10", "11", "12", "10"};
+    page.SizeChange();
+    page.psPaginate();
+    EXPECT_EQ(page.TotalPages, 2);
+    printing::RecordingSurface picture(100000);
+    DrawPrimitives draw;
+    draw.PicWorker = &picture;
+    page.CurPage = 2;
+    page.DrawScreen(draw);
+    int senders = 0, numbers = 0;
+    for (const printing::RecordedCall& c : picture.only(printing::RecordedCall::Text)) {
+        senders += c.text == QStringLiteral("보내는곳");
+        numbers += c.text == QStringLiteral("3");
+    }
+    EXPECT_EQ(senders, 1);  // the third envelope: page 2 holds one
+    EXPECT_EQ(numbers, 1);
+    for (const char* n : {"Print7", "Print19", "Print10", "Print18"}) Renderers::remove(QString::fromUtf8(n));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnvelopeSettingsTest, WrapperLayoutReadsEveryBoxByItsLeadingNumber) {
+    auto w = open(make<frmNews>);
+    w->Text1_[7]->setText(QStringLiteral("45mm"));
+    w->xChkMun[1]->setChecked(true);
+    w->xTxtMunSize[1]->setText(QStringLiteral("12abc"));
+    const WrapperLayout l = w->wrapperLayout();
+    EXPECT_EQ(l.t7, 45);
+    EXPECT_EQ(l.t8, 93.13);
+    EXPECT_FALSE(l.phrase[0]);
+    EXPECT_TRUE(l.phrase[1]);
+    EXPECT_EQ(l.phraseSize[1], QStringLiteral("12abc"));
+    EXPECT_EQ(l.boxTop[7], 6120);
+    EXPECT_EQ(wrapperColumn(l, 2), 250);
+}
+
+}  // namespace
