@@ -417,6 +417,12 @@ public:
     class CmsHost& cmsHost();
     void mnuDonChange_Click();
     void xCmdNext_Click();
+    // "납입증명서인쇄": the first press opens the period frame, the second
+    // shows the certificates of the selected members.
+    QGroupBox* xFrameNap = nullptr;  // "출력기간"
+    QDateEdit* DTPicker1 = nullptr;  // the certificates' first month ("yyyy-MM")
+    QDateEdit* DTPicker2 = nullptr;  // their last month
+    void xCmdMa_Click();
     void xCmdNap_Click();
     void xCmdMi_Click();
     void xCmdNa_Click();
