@@ -290,6 +290,13 @@ public:
     void xCheckNap_Click(int index);
     void xDtJobYear_Change();
     void xOptPic_Click(int index);
+    // Photos of the list's current member (frmTopPhotos.cpp).
+    void glblPhoto_Click(int index);
+    void glblPhoto_MouseMove(int index);
+    void cmdPDel_Click(int index);
+    void gimgPhoto_Click(int index);
+    void wirePhotoSlots();
+    QString currentPhoto(int slot) const;  // "" when the slot has none
     // The photo file of a slot without extension.
     QString photoBaseName(qint64 codeman, int slot) const;
 
