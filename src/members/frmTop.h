@@ -290,6 +290,13 @@ public:
     void xCheckNap_Click(int index);
     void xDtJobYear_Change();
     void xOptPic_Click(int index);
+    // Photos of the list's current member (frmTopPhotos.cpp).
+    void glblPhoto_Click(int index);
+    void glblPhoto_MouseMove(int index);
+    void cmdPDel_Click(int index);
+    void gimgPhoto_Click(int index);
+    void wirePhotoSlots();
+    QString currentPhoto(int slot) const;  // "" when the slot has none
     // The photo file of a slot without extension.
     QString photoBaseName(qint64 codeman, int slot) const;
 
@@ -417,6 +424,12 @@ public:
     class CmsHost& cmsHost();
     void mnuDonChange_Click();
     void xCmdNext_Click();
+    // "납입증명서인쇄": the first press opens the period frame, the second
+    // shows the certificates of the selected members.
+    QGroupBox* xFrameNap = nullptr;  // "출력기간"
+    QDateEdit* DTPicker1 = nullptr;  // the certificates' first month ("yyyy-MM")
+    QDateEdit* DTPicker2 = nullptr;  // their last month
+    void xCmdMa_Click();
     void xCmdNap_Click();
     void xCmdMi_Click();
     void xCmdNa_Click();

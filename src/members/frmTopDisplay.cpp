@@ -261,5 +261,11 @@ void frmTop::xDtJobYear_Change() {
 }
 
 void frmTop::xOptPic_Click(int index) {
-    for (int n = 0; n < 3; ++n) photoSlots[n]->setVisible(n == index);
+    trap("Top.frm", "xOptPic_Click", [&] {
+        for (int n = 0; n < 3; ++n) photoSlots[n]->setVisible(n == index);
+        const bool has = !currentPhoto(index).isEmpty();
+        cmdPDel[index]->setVisible(has);
+        glblPhoto[index]->setVisible(!has);
+        if (!has) glblPhoto[index]->raise();
+    });
 }

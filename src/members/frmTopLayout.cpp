@@ -256,6 +256,7 @@ QList<QPair<QWidget*, QWidget*>> frmTop::overlapsByDesign() const {
             out.push_back({panel, w});
     }
     out.push_back({xFrameList, nullptr});
+    out.push_back({xFrameNap, nullptr});
     out.push_back({xFrameJK, DBGrid1});
     // The wide list lies over the record form.
     if (!xCmdSheet->property("Tag").toString().isEmpty()) out.push_back({DBGrid1->parentWidget(), nullptr});

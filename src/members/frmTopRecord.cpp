@@ -171,14 +171,15 @@ void frmTop::buildRecordForm() {
         gimgPhoto[n]->setObjectName(QStringLiteral("gimgPhoto_%1").arg(n));
         gimgPhoto[n]->setScaledContents(true);
         setTwips(gimgPhoto[n], 0, 0, 1500, 1900);
-        glblPhoto[n] = label(photoSlots[n], QStringLiteral("사진%1").arg(n + 1), 300, 780, 900);
-        cmdPDel[n] = new QPushButton(QStringLiteral("삭제"), photoSlots[n]);
+        glblPhoto[n] = label(photoSlots[n], QStringLiteral("사진 입력"), 300, 780, 900);
+        cmdPDel[n] = new QPushButton(QStringLiteral("-"), photoSlots[n]);
         setTwips(cmdPDel[n], 850, 1930, 650, 300);
         cmdPDel[n]->hide();
         xOptPic[n] = new QRadioButton(QString::number(n + 1), xFrame);
         setTwips(xOptPic[n], 6200 + n * 450, 2400, 450, 285);
         connect(xOptPic[n], &QRadioButton::toggled, this, [this, n](bool on) { if (on) xOptPic_Click(n); });
     }
+    wirePhotoSlots();
     xOptPic[0]->setChecked(true);
     xOptPic_Click(0);
 

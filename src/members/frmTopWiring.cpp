@@ -8,7 +8,9 @@
 #include "cms/CmsHost.h"
 #include "dues/BulkAmountPanel.h"
 #include "dues/BulkListHost.h"
+#include "dues/PayCertificateHost.h"
 #include "dues/PayStatusHost.h"
+#include "dues/frmPrintJun.h"
 #include "dues/PayStatusSearch.h"
 #include "shared/WaitCursor.h"
 #include "dues/frmChangeDon.h"
@@ -21,11 +23,14 @@
 #include "transfer/reports/xFrmHangSet.h"
 #include "members/DbOpen.h"
 #include "print/engine/PrintSelection.h"
+#include "platform/ui/Ui.h"
+#include "shared/ErrLog.h"
 #include "shared/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -41,7 +46,8 @@ const QString kPrintExclusion = QStringLiteral("입력일시");
 }  // namespace
 
 class DuesTools : public QObject, public BulkListHost, public PayStatusHost, public CmsHost,
-                  public ListExportHost, public ExcelButtonHost, public DeliveryTallyHost {
+                  public ListExportHost, public ExcelButtonHost, public DeliveryTallyHost,
+                  public PayCertificateHost {
 public:
     explicit DuesTools(frmTop& top) : QObject(&top), top_(top) {}
 
@@ -57,6 +63,22 @@ public:
         const int pos = top_.Data1->AbsolutePosition();
         return [this, pos] { top_.DataRefresh(static_cast<float>(pos)); };
     }
+
+    // PayCertificateHost
+    int selectedCount() override { return static_cast<int>(top_.DBGrid1->SelBookmarks.size()); }
+    std::optional<CertificateMember> moveToSelected(int n) override {
+        const QVector<dao::Bookmark>& marked = top_.DBGrid1->SelBookmarks;
+        dao::Recordset& rs = top_.Data1->Recordset;
+        if (n < 1 || n > marked.size() || !rs.isOpen() || rs.PositionOf(marked[n - 1]) < 0) return std::nullopt;
+        gBusy = false;
+        top_.Data1->setBookmark(marked[n - 1]);
+        const auto text = [&](const char* name) { return rs.Value(QString::fromUtf8(name)).toString(); };
+        return CertificateMember{rs.Value(kCodeman).toLongLong(), text("참고14"), text("성명"), text("직책"),
+                                 text("배달장소"), text("주소11"), text("주소12"), text("주소21"), text("주소22")};
+    }
+    QDate periodFrom() override { return top_.DTPicker1->date(); }
+    QDate periodTo() override { return top_.DTPicker2->date(); }
+    QDate workingDate() override { return top_.workingDate(); }
 
     // PayStatusHost
     QVector<DuesSearch::Sql> listConditions() const override {
@@ -135,6 +157,24 @@ void frmTop::buildDuesTools() {
     xFrameList->setOpenButton(xCmdNext);
     mnuDonChange = mnuFind->addAction(QStringLiteral("월별 금액 모두바꾸기"));
 
+    xFrameNap = new QGroupBox(QStringLiteral("출력기간"), xCmdMa->parentWidget());
+    xFrameNap->setObjectName(QStringLiteral("xFrameNap"));
+    xFrameNap->setAutoFillBackground(true);
+    xFrameNap->resize(twipsSize(3200, 600));
+    const auto picker = [this] {
+        auto* p = new QDateEdit(xFrameNap);
+        p->setDisplayFormat(QStringLiteral("yyyy-MM"));
+        return p;
+    };
+    DTPicker1 = picker();
+    DTPicker2 = picker();
+    setTwips(DTPicker1, 60, 225, 1350, 315);
+    auto* tilde = new QLabel(QStringLiteral("~"), xFrameNap);
+    tilde->setAlignment(Qt::AlignCenter);
+    setTwips(tilde, 1440, 255, 300, 255);
+    setTwips(DTPicker2, 1770, 225, 1350, 315);
+    xFrameNap->hide();
+    connect(xCmdMa, &QPushButton::clicked, this, [this] { xCmdMa_Click(); });
     connect(xCmdNext, &QPushButton::clicked, this, [this] { xCmdNext_Click(); });
     connect(mnuDonChange, &QAction::triggered, this, [this] { mnuDonChange_Click(); });
     connect(xCmdNap, &QPushButton::clicked, this, [this] { xCmdNap_Click(); });
@@ -172,6 +212,29 @@ void frmTop::buildReportMenu() {
 void frmTop::xCmdNext_Click() { xFrameList->xCmdNext_Click(); }
 
 CmsHost& frmTop::cmsHost() { return *duesTools; }
+
+void frmTop::xCmdMa_Click() {
+    trap("Top.frm", "xCmdMa_Click", [&] {
+        if (xFrameNap->isHidden()) {
+            listGroup->hide();
+            const int year = xDtJobYear->property("Tag").toString().toInt();
+            DTPicker1->setDate(QDate(year, 1, 1));
+            DTPicker2->setDate(QDate(year, 12, 1));
+            // Over the save row, ending at the button's right edge.
+            xFrameNap->move(xCmdMa->geometry().right() + 1 - xFrameNap->width(), xCmdMa->y() - xFrameNap->height());
+            xFrameNap->raise();
+            xFrameNap->show();
+            return;
+        }
+        xFrameNap->hide();
+        const std::function<void()> restore = duesTools->keepPosition();
+        {
+            frmPrintJun w(*duesTools, this);
+            ui::showModal(w);
+        }
+        restore();
+    });
+}
 
 void frmTop::mnuDonChange_Click() { ::mnuDonChange_Click(*duesTools, this); }
 

@@ -5,6 +5,8 @@
 #include "cms/CmsMonth.h"
 #include "cms/xfrmCMS.h"
 #include "cms/xfrmCMSViri.h"
+#include "dues/frmPrintJun.h"
+#include "platform/ui/Ui.h"
 #include "members/MemberList.h"
 #include "shared/Account.h"
 #include "shared/AppTitle.h"
@@ -354,4 +356,41 @@ TEST_F(ClassChangeDates, CutOffFollowsTheComputersDate) {
     EXPECT_EQ(column(db, 1000000, "그룹").toString(), QStringLiteral("8"));
     EXPECT_EQ(column(db, 1000000, "참고11").toString(), QStringLiteral("1->8 2025-07-19 "));
     EXPECT_EQ(column(db, 1000001, "그룹").toString(), QStringLiteral("1"));
+}
+
+TEST(frmTopDues, CertificateButtonOpensThePeriodThenTheCertificatesOfTheSelection) {
+    DuesScreen s;
+    for (qint64 c : {1, 2, 3}) s.add(c, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(c)}});
+    s.open();
+    dao::Recordset& rs = s.top->Data1->Recordset;
+    QVector<dao::Bookmark> marks;
+    for (int p : {2, 0}) {
+        rs.setAbsolutePosition(p);
+        marks << rs.bookmark();
+    }
+    s.top->DBGrid1->SelBookmarks = marks;
+    s.top->Data1->setAbsolutePosition(1);
+    s.top->listGroup->show();
+
+    s.top->xCmdMa->click();
+    EXPECT_FALSE(s.top->xFrameNap->isHidden());
+    EXPECT_TRUE(s.top->listGroup->isHidden());
+    EXPECT_EQ(s.top->DTPicker1->date(), QDate(2024, 1, 1));
+    EXPECT_EQ(s.top->DTPicker2->date(), QDate(2024, 12, 1));
+    EXPECT_EQ(s.top->DTPicker1->displayFormat(), QStringLiteral("yyyy-MM"));
+
+    QStringList shown;  // the record screen's name behind each page
+    ui::setModalHook([&](QDialog& d) {
+        auto& w = dynamic_cast<frmPrintJun&>(d);
+        shown << w.texts().labels[1] << s.top->txtData[1]->text();
+        w.cmdPage_Click(2);
+        shown << w.texts().labels[1] << s.top->txtData[1]->text();
+        return 0;
+    });
+    s.top->xCmdMa->click();
+    ui::setModalHook({});
+    EXPECT_TRUE(s.top->xFrameNap->isHidden());
+    EXPECT_EQ(shown, (QStringList{"회원3", "회원3", "회원1", "회원1"}));
+    EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(s.top->txtData[1]->text(), QStringLiteral("회원2"));
 }
