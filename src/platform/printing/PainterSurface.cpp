@@ -86,10 +86,10 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
     }
     const QList<quint32>& glyphs = looked->glyphs;
     const QList<QPointF>& advances = looked->advances;
-    QList<quint32> drawn;
-    QList<QPointF> positions;
-    drawn.reserve(glyphs.size());
-    positions.reserve(glyphs.size());
+    QList<quint32>& drawn = face.drawn;
+    QList<QPointF>& positions = face.positions;
+    drawn.clear();
+    positions.clear();
     // A glyph that starts past the page's right edge is cut off whole: it is
     // not sent (a rule of dashes may run far beyond the paper).
     const double edge = p.worldTransform().type() == QTransform::TxNone

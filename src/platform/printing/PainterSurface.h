@@ -51,6 +51,9 @@ private:
         };
         std::array<Looked, 8> recent;
         std::size_t next = 0;
+        // The run being sent, kept so each text does not allocate anew.
+        QList<quint32> drawn;
+        QList<QPointF> positions;
     };
     Face& useFace(QPainter& p);
     // Draws without shaping when every character has its glyph in the face.
