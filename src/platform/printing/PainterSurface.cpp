@@ -57,9 +57,8 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
         if (!f.raw.isValid() || f.raw.familyName() != f.font.family() ||
             (f.bold && f.raw.weight() < QFont::DemiBold))
             f.raw = QRawFont();
-        f.lastText.clear();
-        f.lastGlyphs.clear();
-        f.lastAdvances.clear();
+        f.recent = {};
+        f.next = 0;
     }
     if (p.font() != f.font) p.setFont(f.font);
     return f;
@@ -67,21 +66,30 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
 
 bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const QString& text) {
     if (!face.raw.isValid()) return false;
-    if (text != face.lastText) {
+    const Face::Looked* looked = nullptr;
+    for (const Face::Looked& r : face.recent)
+        if (!r.text.isNull() && r.text == text) {
+            looked = &r;
+            break;
+        }
+    if (!looked) {
         for (const QChar c : text)
             if (!plainCharacter(c.unicode())) return false;
-        QList<quint32> glyphs = face.raw.glyphIndexesForString(text);
-        if (glyphs.size() != text.size()) return false;
-        face.lastAdvances = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-        face.lastGlyphs = std::move(glyphs);
-        face.lastText = text;
+        QList<quint32> found = face.raw.glyphIndexesForString(text);
+        if (found.size() != text.size()) return false;
+        Face::Looked& r = face.recent[face.next];
+        face.next = (face.next + 1) % face.recent.size();
+        r.advances = face.raw.advancesForGlyphIndexes(found, QRawFont::UseDesignMetrics);
+        r.glyphs = std::move(found);
+        r.text = text;
+        looked = &r;
     }
-    const QList<quint32>& glyphs = face.lastGlyphs;
-    const QList<QPointF>& advances = face.lastAdvances;
-    QList<quint32> drawn;
-    QList<QPointF> positions;
-    drawn.reserve(glyphs.size());
-    positions.reserve(glyphs.size());
+    const QList<quint32>& glyphs = looked->glyphs;
+    const QList<QPointF>& advances = looked->advances;
+    QList<quint32>& drawn = face.drawn;
+    QList<QPointF>& positions = face.positions;
+    drawn.clear();
+    positions.clear();
     // A glyph that starts past the page's right edge is cut off whole: it is
     // not sent (a rule of dashes may run far beyond the paper).
     const double edge = p.worldTransform().type() == QTransform::TxNone

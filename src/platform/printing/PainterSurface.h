@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <array>
 #include <optional>
 
 namespace printing {
@@ -41,10 +42,18 @@ private:
         QFont font;
         std::optional<QFontMetricsF> metrics;
         QRawFont raw;  // invalid when the texts must go through shaping
-        // The last text's glyphs and advances: rules and headings repeat.
-        QString lastText;
-        QList<quint32> lastGlyphs;
-        QList<QPointF> lastAdvances;
+        // Recent texts' glyphs and advances: rules, headings and blank
+        // cells repeat between the member texts on every line.
+        struct Looked {
+            QString text;
+            QList<quint32> glyphs;
+            QList<QPointF> advances;
+        };
+        std::array<Looked, 8> recent;
+        std::size_t next = 0;
+        // The run being sent, kept so each text does not allocate anew.
+        QList<quint32> drawn;
+        QList<QPointF> positions;
     };
     Face& useFace(QPainter& p);
     // Draws without shaping when every character has its glyph in the face.
