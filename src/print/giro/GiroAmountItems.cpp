@@ -1,5 +1,6 @@
 #include "print/giro/GiroAmountItems.h"
 
+#include "print/giro/GiroDuesMemo.h"
 #include "dues/GiroDues.h"
 #include "platform/text/Format.h"
 #include "print/giro/GiroAmountDrawing.h"
@@ -25,7 +26,7 @@ std::optional<GiroDues::Row> lookup(const QString& content, const GiroSlipEnv& e
             month -= 1;
         }
     }
-    return GiroDues::row(env.memberDb, env.codeman, year, month, env.skipZero);
+    return GiroDuesMemo::row(env.memberDb, env.codeman, year, month, env.skipZero);
 }
 
 QString pattern(const QString& content, const GiroSlipEnv& env) {

@@ -1,5 +1,6 @@
 #include "print/giro/GiroArrears.h"
 
+#include "print/giro/GiroDuesMemo.h"
 #include "platform/text/Format.h"
 #include "shared/PassOver.h"
 
@@ -34,7 +35,7 @@ qint32 feeAddedTotal(const QVector<GiroDues::Row>& rows, double rate, bool varia
 qint32 owed(const Member& m, Owed kind, double rate, bool variant) {
     qint32 t = 0;
     passOver([&] {
-        auto rows = GiroDues::arrears(m.db, m.codeman, GiroDues::key(m.workYear, m.month), m.skipZero);
+        auto rows = GiroDuesMemo::arrears(m.db, m.codeman, GiroDues::key(m.workYear, m.month), m.skipZero);
         if (kind == Owed::IncludingYear)
             rows.erase(std::remove_if(rows.begin(), rows.end(),
                                       [&](const GiroDues::Row& r) { return r.year != m.workYear; }),
@@ -43,7 +44,7 @@ qint32 owed(const Member& m, Owed kind, double rate, bool variant) {
     });
     if (kind == Owed::Arrears) return t;
     passOver([&] {
-        const auto month = GiroDues::row(m.db, m.codeman, m.workYear, m.month, m.skipZero);
+        const auto month = GiroDuesMemo::row(m.db, m.codeman, m.workYear, m.month, m.skipZero);
         if (month && month->paid == 0 && !month->amount.isNull()) t = text::CLng(double(t) + month->amount.toDouble());
     });
     return t;
@@ -51,7 +52,7 @@ qint32 owed(const Member& m, Owed kind, double rate, bool variant) {
 
 double principal(dao::Database& db, qint64 member, int year, int month, bool skipZero) {
     double sum = 0;
-    for (const GiroDues::Row& r : GiroDues::arrears(db, member, GiroDues::key(year, month), skipZero))
+    for (const GiroDues::Row& r : GiroDuesMemo::arrears(db, member, GiroDues::key(year, month), skipZero))
         sum += r.amount.toDouble();
     return sum;
 }

@@ -1,5 +1,6 @@
 #include "print/giro/GiroLateFeeItems.h"
 
+#include "print/giro/GiroDuesMemo.h"
 #include "dues/GiroDues.h"
 #include "platform/text/Format.h"
 #include "print/engine/DrawPrimitives.h"
@@ -14,7 +15,7 @@ namespace {
 QVector<GiroDues::Row> rowsBefore(GiroSlipEnv& env) {
     QVector<GiroDues::Row> rows;
     passOver([&] {
-        rows = GiroDues::arrears(env.memberDb, env.codeman, GiroDues::key(env.workYear, env.month), env.skipZero);
+        rows = GiroDuesMemo::arrears(env.memberDb, env.codeman, GiroDues::key(env.workYear, env.month), env.skipZero);
     });
     return rows;
 }
@@ -22,7 +23,7 @@ QVector<GiroDues::Row> rowsBefore(GiroSlipEnv& env) {
 QVector<GiroDues::Row> rowsThrough(GiroSlipEnv& env) {
     QVector<GiroDues::Row> rows;
     passOver([&] {
-        rows = GiroDues::unpaidThrough(env.memberDb, env.codeman, GiroDues::key(env.workYear, env.month),
+        rows = GiroDuesMemo::unpaidThrough(env.memberDb, env.codeman, GiroDues::key(env.workYear, env.month),
                                        env.skipZero);
     });
     return rows;

@@ -1,5 +1,6 @@
 #include "print/giro/GiroNumberItems.h"
 
+#include "print/giro/GiroDuesMemo.h"
 #include "platform/text/Format.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/giro/GiroCodeItems.h"
@@ -102,7 +103,7 @@ bool draw(const GiroItemRow& row, GiroSlipEnv& env) {
         print(row.x, quarter(env.month));
     } else if (c == QStringLiteral("가람신문금액") || c == QStringLiteral("벼리정보금액")) {
         passOver([&] {
-            if (GiroDues::row(env.memberDb, env.codeman, env.workYear, env.month, env.skipZero))
+            if (GiroDuesMemo::row(env.memberDb, env.codeman, env.workYear, env.month, env.skipZero))
                 print(row.x, publicationAmount(group, c == QStringLiteral("벼리정보금액"), env.running, env.comma));
         });
     } else if (c == QStringLiteral("고운구독기간")) {

@@ -1,5 +1,6 @@
 #include "print/giro/GiroSlipAmount.h"
 
+#include "print/giro/GiroDuesMemo.h"
 #include "dues/GiroDues.h"
 #include "print/giro/GiroArrears.h"
 #include "platform/text/Format.h"
@@ -30,7 +31,7 @@ Result compute(const QStringList& contents, dao::Database& db, qint64 codeman, c
     for (const QString& c : contents) {
         passOver([&] {
             if (c == QStringLiteral("금액") || c == QStringLiteral("_금액")) {
-                const auto row = GiroDues::row(db, codeman, ctx.workYear, ctx.month, kSkipZero);
+                const auto row = GiroDuesMemo::row(db, codeman, ctx.workYear, ctx.month, kSkipZero);
                 if (row && !row->amount.isNull() && row->amount.toDouble() > numberOf(r.slipAmount))
                     r.slipAmount = row->amount.toString();
                 return;

@@ -1,5 +1,6 @@
 #include "print/giro/GiroTaxItems.h"
 
+#include "print/giro/GiroDuesMemo.h"
 #include "dues/GiroDues.h"
 #include "platform/text/Format.h"
 #include "print/giro/GiroAmountDrawing.h"
@@ -10,13 +11,13 @@ namespace GiroTaxItems {
 
 std::optional<qint32> amountToSplit(const QString& content, GiroSlipEnv& env) {
     std::optional<GiroDues::Row> month;
-    passOver([&] { month = GiroDues::row(env.memberDb, env.codeman, env.workYear, env.month, env.skipZero); });
+    passOver([&] { month = GiroDuesMemo::row(env.memberDb, env.codeman, env.workYear, env.month, env.skipZero); });
     if (!month) return std::nullopt;
     qint32 t = 0;
     if (!content.contains(QStringLiteral("당월"))) {
         passOver([&] {
             const auto rows =
-                GiroDues::arrears(env.memberDb, env.codeman, GiroDues::key(env.workYear, env.month), env.skipZero);
+                GiroDuesMemo::arrears(env.memberDb, env.codeman, GiroDues::key(env.workYear, env.month), env.skipZero);
             t = GiroArrears::feeAddedTotal(rows, env.rate, false);
         });
     }

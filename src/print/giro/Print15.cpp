@@ -10,6 +10,7 @@
 #include "print/engine/PrintWindows.h"
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
+#include "print/giro/GiroDuesMemo.h"
 #include "print/giro/GiroItemChain.h"
 #include "print/giro/GiroSlipAmount.h"
 #include "print/giro/frmViri.h"
@@ -58,6 +59,8 @@ public:
         } catch (const std::exception&) {
             return;
         }
+        // The slips of a page read the dues many times: lock the file once.
+        dao::ReadTransaction reading(gDbMember);
         MemberWalk walk(ctx_.page.host);
         int k = 0;
         for (long i = n * p - (n - 1); i <= n * p; ++i) {
@@ -77,6 +80,7 @@ private:
 
     void slip(long i, int k) {
         const GiroSettings& s = page_.settings;
+        GiroDuesMemo::Scope memo;
         QString slipAmount;
         qint32 running = 0;
         passOver([&] {
