@@ -2,12 +2,15 @@
 // program runs on the event loop from there on.
 #include "members/MainScreenStart.h"
 #include "print/giro/Print15.h"
+#include "print/giro/Print15Old.h"
 #include "print/labels/frmPCard4.h"
 #include "print/labels/frmPDiary.h"
 #include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
 #include "print/labels/frmTak.h"
+#include "print/lists/frmPrnOpt.h"
 #include "platform/ui/ScreenLook.h"
+#include "print/envelopes/frmCard.h"
 #include "print/envelopes/EnvelopeSettings.h"
 #include "print/lists/AddressBooks.h"
 #include "shared/AppTitle.h"
@@ -59,14 +62,17 @@ int main(int argc, char** argv) {
 
     registerListRenderers();
     registerGiroRenderer();
+    registerGiroCarryOverRenderer();
     loadOperatorDbSettings();
     setMainScreenStarter(showMainScreen);
     registerEnvelopeWindows();
+    registerCardWindow();
     registerLabelA4Window();
     registerContLabelWindow();
     registerPostcardWindow();
     registerFreeFormWindow();
     registerDiaryWindow();
+    registerPrnOptWindow();
     // The window loads inside the event loop, so that its screen check can
     // end the program at once.
     QTimer::singleShot(0, [] { xFrmLoginAPI::open(); });

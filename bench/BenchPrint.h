@@ -2,6 +2,9 @@
 // The print run of the print benchmarks: a main screen with every member of
 // a list selected, and every page of the preview's model drawn into a PDF.
 #include "PlainPrintWindows.h"
+#include "platform/ui/Ui.h"
+#include "print/engine/SendTemplate.h"
+#include "print/envelopes/SenderStore.h"
 #include "platform/printing/PrinterSurface.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/PageModel.h"
@@ -9,6 +12,9 @@
 #include "BenchSupport.h"
 #include "shared/MemberState.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <map>
 
@@ -61,4 +67,38 @@ inline bool printAllPages(PageModel& page, const QString& file, const printing::
         page.DrawScreen(d);
     }
     return paper.end();
+}
+
+// Every page of the kind's print for the selection of host, on paper of that
+// width and the preview's page height, into file; the page count, or −1
+// when the file was not written. pageFor: the preview's model over the host
+// for gDocKind with the usual font lists, sized and paged.
+inline void pageFor(PageModel& page, PrintHost& host) {
+    page.host = &host;
+    page.cboFontName = QStringLiteral("굴림체");
+    page.cboFontSize = {"10", "10", "11", "12", "10"};
+    page.SizeChange();
+    page.psPaginate();
+}
+inline long printSelection(PrintHost& host, const QString& file, double widthMm) {
+    PageModel page;
+    pageFor(page, host);
+    const printing::PageSetup setup{false, printing::Orientation::Portrait, int(widthMm * 56.7),
+                                    int(page.PicWorkerHeight * 56.7)};
+    return printAllPages(page, file, setup) ? page.TotalPages : -1;
+}
+// The same on paper of a given set-up.
+inline long printSelection(PrintHost& host, const QString& file, const printing::PageSetup& setup) {
+    PageModel page;
+    pageFor(page, host);
+    return printAllPages(page, file, setup) ? page.TotalPages : -1;
+}
+
+// The sender store a window with a sender block opens, made from its
+// template when missing; message boxes answered at once.
+inline void prepareSenderStore() {
+    QDir().mkpath(QFileInfo(SenderStore::path()).path());
+    SendTemplate::ensure();
+    if (!QFileInfo::exists(SenderStore::path())) QFile::copy(SendTemplate::templatePath(), SenderStore::path());
+    ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <malloc.h>
+#include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,12 @@ QString makeMemberFile(const QString& name, const std::function<void(dao::Databa
     fill(db);
     t.commit();
     return path;
+}
+
+QString memberFileOnce(const QString& name, const std::function<void(dao::Database&)>& fill) {
+    static QMap<QString, QString> made;
+    if (!made.contains(name)) made.insert(name, makeMemberFile(name, fill));
+    return made.value(name);
 }
 
 void addPeerMembers(dao::Database& db, int count) {

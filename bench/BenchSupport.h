@@ -13,6 +13,8 @@ QString benchFile(const QString& name);
 // A new member file in the scratch folder with the member tables, filled by
 // fill in one transaction; its path.
 QString makeMemberFile(const QString& name, const std::function<void(dao::Database&)>& fill);
+// The same, made only at the first call for a name; later calls give its path.
+QString memberFileOnce(const QString& name, const std::function<void(dao::Database&)>& fill);
 
 // The members of the peer measurement: names of three syllables, a Seoul
 // street address, an apartment line and a five-digit postal code, codemans

@@ -19,16 +19,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString memberFile(int members) {
-    static QMap<int, QString> made;
-    if (made.contains(members)) return made.value(members);
-    return made[members] = makeMemberFile(QStringLiteral("Tally%1.mdb").arg(members), [members](dao::Database& db) {
+    return memberFileOnce(QStringLiteral("Tally%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 직책, 주소11, 주소12, 우편번호1, 회사명, 전화1, 이메일, 참고14, 배달장소, codeman) "
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "

@@ -11,6 +11,7 @@
 #include "print/giro/GiroCatalogue.h"
 #include "print/giro/GiroPayFile.h"
 #include "print/giro/GiroPrintCommand.h"
+#include "print/giro/GiroWorkbooks.h"
 #include "print/giro/Print15.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
@@ -150,11 +151,23 @@ void BM_GiroPayFile(benchmark::State& state) {
     state.counters["records"] = double(bytes / GiroPayFile::kRecord - 2);
 }
 
+// The association workbook of the whole list.
+void BM_GiroAssociation(benchmark::State& state) {
+    const int members = int(state.range(0));
+    dao::Database db = dao::Database::Open(memberFile(members));
+    dao::Recordset list = db.OpenRecordset(QStringLiteral("Select * from 회원명부 order by codeman"), dao::RecordsetType::Dynaset);
+    const GiroOcrLine::Context ocr{QStringLiteral("6029158"), 2, QStringLiteral("2024"), QStringLiteral("우리모임"), {}};
+    const QString file = benchFile(QStringLiteral("association.xlsx"));
+    for (auto _ : state) GiroWorkbooks::writeAssociation(file, list, ocr);
+    state.counters["rows/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_GiroTargetFilter(benchmark::State& state) { targetFilter(state, false); }
 void BM_GiroTargetFilterArrears(benchmark::State& state) { targetFilter(state, true); }
 
 BENCHMARK(BM_GiroOcrSlipsIntoPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_GiroTargetFilter)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GiroAssociation)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GiroPayFile)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GiroTargetFilterArrears)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -34,16 +34,8 @@ void printIntoPdf(benchmark::State& state, short kind, double pageWidth) {
     long pages = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        PageModel page;
-        page.host = &host;
-        page.cboFontName = QStringLiteral("굴림체");
-        page.cboFontSize = {"10", "10", "11", "12", "10"};
-        page.SizeChange();
-        page.psPaginate();
-        const printing::PageSetup setup{false, printing::Orientation::Portrait, int(pageWidth * 56.7),
-                                        int(page.PicWorkerHeight * 56.7)};
-        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
-        pages = page.TotalPages;
+        pages = printSelection(host, file, pageWidth);
+        if (pages < 0) state.SkipWithError("the PDF was not written");
     }
     state.counters["pages"] = pages;
     state.counters["items/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);

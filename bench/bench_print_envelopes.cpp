@@ -25,10 +25,7 @@ void BM_SmallEnvelopesIntoPdf(benchmark::State& state) {
     const int members = static_cast<int>(state.range(0));
     dao::Database& db = printMemberFile(QStringLiteral("envelopes"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("send.opt"))).path());
-    QDir().mkpath(QFileInfo(SenderStore::path()).path());
-    SendTemplate::ensure();
-    if (!QFileInfo::exists(SenderStore::path())) QFile::copy(SendTemplate::templatePath(), SenderStore::path());
-    ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
+    prepareSenderStore();
     SelectedRun run(db, members);
     SelectedHost& host = run.host;
     registerEnvelopeWindows();
@@ -45,16 +42,8 @@ void BM_SmallEnvelopesIntoPdf(benchmark::State& state) {
     long pages = 0;
     resetPeakMemory();
     for (auto _ : state) {
-        PageModel page;
-        page.host = &host;
-        page.cboFontName = QStringLiteral("굴림체");
-        page.cboFontSize = {"10", "10", "11", "12", "10"};
-        page.SizeChange();
-        page.psPaginate();
-        const printing::PageSetup setup{false, printing::Orientation::Portrait, int(380 * 56.7),
-                                        int(page.PicWorkerHeight * 56.7)};
-        if (!printAllPages(page, file, setup)) state.SkipWithError("the PDF was not written");
-        pages = page.TotalPages;
+        pages = printSelection(host, file, 380);
+        if (pages < 0) state.SkipWithError("the PDF was not written");
     }
     state.counters["pages"] = pages;
     state.counters["envelopes/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);

@@ -1,6 +1,7 @@
-// The list kinds 0, 1, 2, 3 and 5 over all members of a member file selected
+// The list kinds 0 to 5 over all members of a member file selected
 // (10,000 / 100,000 / 300,000): every page into one PDF, from the start of
 // the print run to the closed file.
+#include "BenchSelection.h"
 #include "BenchSupport.h"
 #include "MemberFixture.h"
 #include "PlainPrintWindows.h"
@@ -10,6 +11,7 @@
 #include "print/engine/PrintWindows.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/lists/AddressBooks.h"
+#include "print/lists/ColumnBook.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
 
@@ -21,12 +23,26 @@
 
 namespace {
 
-struct Selected : CountHost {
-    dao::Recordset* list = nullptr;
-    QVector<dao::Bookmark> rows;
-    long selectedCount() const override { return rows.size(); }
-    QVector<dao::Bookmark> selection() const override { return rows; }
-    dao::Recordset& listRecordset() override { return *list; }
+// Kind 4's choice: name, phone and company address above, title and second
+// phone below, and the separator line.
+struct Choice : ColumnChoiceWindow {
+    ColumnRow rows[2][20];
+    Choice() {
+        const auto set = [&](int line, int i, int item, const char* text, const char* width) {
+            rows[line][i] = {item, QString::fromUtf8(text), true, QString::fromUtf8(width)};
+        };
+        set(0, 0, 1, "칸1", "10");
+        set(0, 1, 3, "칸3", "14");
+        set(0, 2, 35, "주소연결-회사", "40");
+        set(1, 0, 2, "칸2", "10");
+        set(1, 1, 4, "칸4", "14");
+        for (int line = 0; line < 2; ++line)
+            for (int i = 0; i < 20; ++i)
+                if (rows[line][i].width.isEmpty()) rows[line][i] = {i, {}, false, QStringLiteral("0")};
+    }
+    ColumnRow row(int line, int i) const override { return rows[line][i]; }
+    bool chkPrint2(int i) const override { return rows[1][i].printed; }
+    bool chkLine() const override { return true; }
 };
 
 struct World {
@@ -34,13 +50,16 @@ struct World {
     PrintKindOptions options;
     dao::Database db;
     dao::Recordset list;
-    Selected host;
+    SelectedMembers host;
     PlainDiary diary;
+    Choice choice;
     World(int members) {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
         gPrintWindows.frmPrint = &options;
         gPrintWindows.frmPDiary = &diary;
+        gPrintWindows.frmPrnOpt = &choice;
+        gColumnChoice = &choice;
         const QString file = makeMemberFile(QStringLiteral("lists%1.mdb").arg(members), [members](dao::Database& d) {
             for (int i = 1; i <= members; ++i)
                 fixture::addMember(d, i,
@@ -57,29 +76,15 @@ struct World {
         });
         db = dao::Database::Open(file);
         list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
-        host.list = &list;
-        host.rows.reserve(list.RecordCount());
-        for (int i = 0; i < list.RecordCount(); ++i) host.rows << list.BookmarkAt(i);
+        host.selectAll(list);
         for (int k = 0; k < 34; ++k) host.captions << QStringLiteral("칸%1").arg(k);
         gRsWork = &list;
         registerListRenderers();
     }
 };
 
-// One member file at a time: the runs go by member count, so each is built once.
-World& world(int members) {
-    static std::unique_ptr<World> w;
-    static int built = 0;
-    if (!w || built != members) {
-        w.reset();
-        w = std::make_unique<World>(members);
-        built = members;
-    }
-    return *w;
-}
-
 void BM_ListPdf(benchmark::State& state) {
-    World& w = world(static_cast<int>(state.range(1)));
+    World& w = worldFor<World>(static_cast<int>(state.range(1)));
     gDocKind = static_cast<short>(state.range(0));
     const QString pdf = benchFile(QStringLiteral("list%1.pdf").arg(state.range(0)));
     frmBomPrn preview(&w.host);
@@ -95,7 +100,7 @@ void BM_ListPdf(benchmark::State& state) {
 
 void listArgs(benchmark::internal::Benchmark* b) {
     for (const int members : {10000, 100000, 300000})
-        for (const int kind : {dkAddrCompact, dkAddrFull, dkAddrTable, dkPocketPhone, dkAddrDiary})
+        for (const int kind : {dkAddrCompact, dkAddrFull, dkAddrTable, dkPocketPhone, dkAddrColumns, dkAddrDiary})
             b->Args({kind, members});
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace PayersWorkbook {
 
@@ -24,14 +25,26 @@ struct Cell {
 
 struct Sheet {
     QVector<Cell> cells;
+    // The amount column's rows that take the number format, empty ones too.
+    int formatFrom = 0, formatTo = 0;
     // The value at a cell, null when it is empty.
     QVariant at(int row, int col) const;
+};
+
+// What switches the customer variants on: the organisation name
+// (gUserInfo(0)), the account id, the member file's name, and the main
+// screen's field captions (Label1).
+struct Variants {
+    QString organisation;
+    QString userId;
+    QString dbName;
+    std::function<QString(int)> caption;
 };
 
 // Walks every row of list from its first and builds the sheet. findTo "0" is
 // the month mode, anything else sums every unpaid month up to the chosen one.
 Sheet build(Kind kind, dao::Database& db, dao::Recordset& list, const QString& workYear,
-            const QString& findFrom, const QString& findTo, const QString& findMode);
+            const QString& findFrom, const QString& findTo, const QString& findMode, const Variants& variants = {});
 
 void write(const Sheet& sheet, xl::XlWriter& book);
 

@@ -8,6 +8,8 @@
 #include "shared/Gm.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace LedgerImport {
 
@@ -93,6 +95,9 @@ bool underSavepoint(dao::Database& db, Counts& counts, F&& step) {
 
 void importMembers(dao::Database& db, const QString& listPath, const QDate& workingDate,
                    const std::function<qint64()>& next, Counts& counts) {
+    // A list that is there but cannot be opened is held by another program.
+    if (QFileInfo::exists(listPath) && !QFile(listPath).open(QIODevice::ReadOnly))
+        throw AppError(70, QStringLiteral("Permission denied"));
     const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(listPath);
     dao::Transaction all(db);
     forEachRow(sheet, 3, [&](int row) {

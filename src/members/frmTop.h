@@ -188,6 +188,7 @@ public:
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"
     QAction* mnuZip = nullptr;
+    QAction* mnuPrintName = nullptr;  // "명찰 인쇄"
     QAction* mnuEnd = nullptr;
     QAction* mnuUser = nullptr;
     QAction* mnuWordLast = nullptr;
@@ -204,6 +205,7 @@ public:
     std::array<QLabel*, 1> lblDial{};
 
     void mnuZip_Click();
+    void mnuPrintName_Click();
     void mnuEnd_Click();
     void mnuUser_Click();
     void mnuWordLast_Click();

@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
+#include "shared/ReportWorkbook.h"
 #include "shared/WaitCursor.h"
 #include "shared/frmMsg.h"
 
@@ -44,7 +45,9 @@ void frmTop::psWol2(const QString& listPath) {
     } catch (const std::exception& e) {
         gBusy = false;
         ErrLog(QStringLiteral("Top"), QStringLiteral("psWol2"), e);
-        ui::info(listPath + QStringLiteral("\r\n") + errInfoOf(e).description, gAppTitle);
+        const ErrInfo err = errInfoOf(e);
+        if (err.number == 70) ui::message(openFileMessage(listPath), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        else ui::info(listPath + QStringLiteral("\r\n") + err.description, gAppTitle);
         return;
     }
     RefreshJuso();

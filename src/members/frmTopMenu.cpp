@@ -74,6 +74,7 @@ void frmTop::buildShellMenus() {
     mnuBackup = item(mnuFile, QStringLiteral("데이타 내보내기(복사본 만듬)"), &frmTop::mnuBackup_Click);
     mnuBlockSave = item(mnuFile, QStringLiteral("블럭 저장"), &frmTop::mnuBlockSave_Click, Qt::Key_F4);
     mnuZip = item(mnuFile, QStringLiteral("우편번호 검색/수정"), &frmTop::mnuZip_Click);
+    mnuPrintName = item(mnuFile, QStringLiteral("명찰 인쇄"), &frmTop::mnuPrintName_Click);
     mnuEnd = item(mnuFile, QStringLiteral("종 료"), &frmTop::mnuEnd_Click);
     mnuWordLast = item(mnuOption, QStringLiteral("윈도우10 마지막글자 지워짐 수정"), &frmTop::mnuWordLast_Click);
     mnuUser = item(mnuWrite, QStringLiteral("사용자 설정"), &frmTop::mnuUser_Click);

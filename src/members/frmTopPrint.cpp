@@ -6,12 +6,16 @@
 
 #include "members/FieldRoles.h"
 #include "members/MemberList.h"
+#include "shared/PhotoFiles.h"
+#include "shared/ErrLog.h"
+#include "shared/MemberState.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintSelection.h"
 #include "print/engine/SmsHandOver.h"
 #include "print/engine/frmEnv.h"
 #include "print/giro/GiroKind.h"
 #include "print/giro/frmViri.h"
+#include "print/lists/frmPrintName.h"
 #include "platform/ui/Ui.h"
 #include "sms/SmsHost.h"
 
@@ -123,3 +127,13 @@ void frmTop::mnuJulSu_Click() {
 PrintHost& frmTop::printHost() { return *printTools; }
 
 void frmTop::xCmdPrint_Click() { ::xCmdPrint_Click(*printTools, this); }
+
+void frmTop::mnuPrintName_Click() {
+    trap("Top", "mnuPrintName_Click", [&] {
+        // The badges read the list as the print command leaves it.
+        gRsWork = &printTools->listRecordset();
+        frmPrintName window(
+            printTools, [this](qint64 codeman) { return findPhotoFile(photoBaseName(codeman, 0)); }, this);
+        ui::showModal(window);
+    });
+}

@@ -15,6 +15,7 @@
 #include "members/MemberList.h"
 #include "members/MemberListModel.h"
 #include "transfer/reports/DeliveryTally.h"
+#include "transfer/reports/MemberListExcel.h"
 #include "transfer/reports/PaymentHistory.h"
 #include "transfer/reports/ZipCounts.h"
 #include "transfer/reports/xFrmHangSet.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -39,7 +41,7 @@ const QString kPrintExclusion = QStringLiteral("입력일시");
 }  // namespace
 
 class DuesTools : public QObject, public BulkListHost, public PayStatusHost, public CmsHost,
-                  public ListExportHost, public DeliveryTallyHost {
+                  public ListExportHost, public ExcelButtonHost, public DeliveryTallyHost {
 public:
     explicit DuesTools(frmTop& top) : QObject(&top), top_(top) {}
 
@@ -96,6 +98,12 @@ public:
     void buildPrintSelection() override { ::BuildPrintSelection(top_.printHost()); }
     void setHangSetTag(const QString& tag) override { top_.xCmdHangSet->setProperty("Tag", tag); }
     void copyMemberTemplate(const QString& path) override { DbOpen::copyTemplate(path); }
+
+    // ExcelButtonHost
+    bool panelShown() const override { return !top_.xFrameJK->isHidden(); }
+    void showPanel(bool shown) override { top_.xFrameJK->setVisible(shown); }
+    bool panelOption(int index) const override { return top_.xOptJK[index]->isChecked(); }
+    bool dateSearchMode() const override { return !top_.xCmdSaveTag.isEmpty(); }
 
     // DeliveryTallyHost
     void RefreshJuso() override { top_.RefreshJuso(); }
@@ -183,6 +191,6 @@ void frmTop::mnuJipK01_Click() { ::mnuJipK01_Click(*duesTools); }
 
 void frmTop::mnuJipK1_Click() { ::mnuJipK1_Click(*duesTools); }
 
-void frmTop::xCmdExcel_Click() { ::xCmdExcel_Click(*duesTools); }
+void frmTop::xCmdExcel_Click() { ExcelButton::xCmdExcel_Click(*duesTools, *duesTools); }
 
 void frmTop::mnuJipK2_Click() { ::mnuJipK2_Click(*duesTools); }

@@ -45,6 +45,12 @@ const std::vector<Rule>& rules() {
          {"quoz", "vekt"}},
         {Switch::AddressOwnColumn, {"qf5121"}, false, {}, {}},
         {Switch::ZipCountOnly, {"hoewon2"}, false, {}, {}},
+        {Switch::GiroBill, {"hoewon", "kelvapress", "hoewon2"}, false, {}, {}},
+        {Switch::GiroAssociation, {"hoewon"}, false, {}, {}},
+        {Switch::PayFileFlatArrears, {}, false, {}, {}, {"sarnel"}},
+        {Switch::GiroDueFromWorkingDate, {}, false, {QStringLiteral("다온교육")}, {}},
+        {Switch::GiroDueWeekLater, {"gomrae"}, false, {QStringLiteral("다온교육")}, {}},
+        {Switch::GiroCompanyOrName, {}, false, {QStringLiteral("가람신문")}, {}},
     };
     return all;
 }
@@ -71,6 +77,11 @@ bool on(Switch s, const QString& userId, const QString& organisation) {
         return holdsAny(organisation, r.anyWord, r.wordAtStart) && !holdsAny(organisation, r.noWord);
     }
     return false;
+}
+
+const PublicationGroups& publicationGroups() {
+    static const PublicationGroups groups{QStringLiteral("가람"), QStringLiteral("벼리"), QStringLiteral("가람벼리")};
+    return groups;
 }
 
 bool customerDataFile(const QString& dbName) { return dbName.contains(QStringLiteral("푸른들")); }

@@ -26,7 +26,20 @@ enum class Switch {
     CompanyMemberSuffix,   // the recipient's company line ends in " 회원"
     RegularDeliveryCode,   // the delivery code prints in regular weight, not bold
     ZipCountOnly,          // the postal-code batch fill offers its count-only mode
+    GiroBill,              // the giro window's subscription bills ("청구서 인쇄", "바로인쇄")
+    GiroAssociation,       // the giro window's association workbook ("가온협회엑셀")
+    PayFileFlatArrears,    // the giro pay file counts 400 a month for "미수금액"
+    GiroDueFromWorkingDate,  // a giro's due date is a week after the working date
+    GiroDueWeekLater,        // the carry-over giro's due day is a week later
+    GiroCompanyOrName,       // the giro's company line falls back to the member's name
 };
+
+// The publisher's member groups on the giro slips: the first publication,
+// the second, and both.
+struct PublicationGroups {
+    QString first, second, both;
+};
+const PublicationGroups& publicationGroups();
 
 // Whether the switch is on for the signed-in account id (compared exactly)
 // and the organisation name (searched for keywords, or where a rule says so,

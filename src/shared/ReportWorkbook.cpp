@@ -78,17 +78,22 @@ QString runReport(ReportHost& host, const ReportOptions& o, const std::function<
         host.setBusy(false);
         const ErrInfo err = errInfoOf(e);
         ErrLog(source, procedure, err);
-        const QString word = o.fileWord ? QStringLiteral("파일") : QStringLiteral("화일");
         if (err.number == kPermissionDenied)
-            ui::message(QDir::toNativeSeparators(path) + word + QStringLiteral("이 이미 열려 있습니다\r\n") + word +
-                            QStringLiteral("을 닫고 다시 실행하여 주십시요"),
-                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        else
+            ui::message(openFileMessage(path, o.fileWord), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        else {
+            if (o.numberFirst) ui::message(QString::number(err.number), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
             ui::info(err.description, gAppTitle);
+        }
         return {};
     }
     showWorkbook(path);
     return path;
+}
+
+QString openFileMessage(const QString& path, bool fileWord) {
+    const QString word = fileWord ? QStringLiteral("파일") : QStringLiteral("화일");
+    return QDir::toNativeSeparators(path) + word + QStringLiteral("이 이미 열려 있습니다\r\n") + word +
+           QStringLiteral("을 닫고 다시 실행하여 주십시요");
 }
 
 void showWorkbook(const QString& path) {

@@ -29,11 +29,15 @@ struct ReportOptions {
     bool hidesList = false;      // DBGrid1 and xFrame are hidden while the sheet is filled
     xl::XlWriter::Mode mode = xl::XlWriter::Mode::Normal;
     const char* source = "Top";  // the log's source name
+    bool numberFirst = false;    // an error's number gets a box of its own before its description
 };
 
 // Runs one report: fill writes the sheet. The path of the written workbook,
 // "" when the report failed (logged and told).
 QString runReport(ReportHost& host, const ReportOptions& options, const std::function<void(xl::XlWriter&)>& fill);
+
+// The message for a workbook held open elsewhere (error 70), the path in front.
+QString openFileMessage(const QString& path, bool fileWord = false);
 
 // Opens a finished workbook with the desktop's handler; where there is none,
 // says so and where the file is.

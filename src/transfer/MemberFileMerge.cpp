@@ -265,15 +265,43 @@ tables::Row unpack(const QString& packed, int columns) {
     return row;
 }
 
+// What the same-person test needs of a target row (성명, 회사명, 전화1, 전화5
+// and 참고14), held small: one for every member of the file.
 struct Person {
-    QVariant name, company, tel1, tel5, code;
+    QString packed;  // the four texts, each after its length
+    QString code;
+    quint8 nulls = 0;  // bit i: text i is Null
+    bool codeNull = true;
+    bool filled = false;  // 성명 and 회사명 not empty
+
+    Person() = default;
+    Person(const QVariant& name, const QVariant& company, const QVariant& tel1, const QVariant& tel5, const QVariant& c)
+        : code(c.toString()), codeNull(c.isNull()) {
+        const QVariant* four[] = {&name, &company, &tel1, &tel5};
+        for (int i = 0; i < 4; ++i) {
+            const QString t = four[i]->toString();
+            if (four[i]->isNull()) nulls |= quint8(1 << i);
+            packed += QChar(char16_t(t.size() >> 16));
+            packed += QChar(char16_t(t.size() & 0xFFFF));
+            packed += t;
+        }
+        filled = !field(0).isEmpty() && !field(1).isEmpty();
+    }
+    QStringView field(int i) const {
+        qsizetype at = 0;
+        for (;; --i) {
+            const qsizetype n = qsizetype(packed[at].unicode()) << 16 | packed[at + 1].unicode();
+            if (i == 0) return QStringView(packed).mid(at + 2, n);
+            at += 2 + n;
+        }
+    }
+    // Text i equal to v, neither Null.
+    bool same(int i, const QVariant& v) const { return !(nulls & (1 << i)) && !v.isNull() && field(i) == v.toString(); }
 };
 Person personOf(const Target& t, const QVector<QVariant>& r) {
     const auto v = [&](const char* n) { return r.value(t.col(n)); };
     return {v("성명"), v("회사명"), v("전화1"), v("전화5"), v("참고14")};
 }
-
-bool sameText(const QVariant& a, const QVariant& b) { return !a.isNull() && !b.isNull() && a.toString() == b.toString(); }
 
 }  // namespace
 
@@ -328,10 +356,13 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT codeman, 성명, 회사명, 전화1, 전화5, 참고14 FROM 회원명부"),
                                              dao::RecordsetType::Snapshot);
         for (; !rs.isEOF(); rs.MoveNext())
-            people[rs.Value(0).toLongLong()] = {rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5)};
+            people[rs.Value(0).toLongLong()] = Person(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
     }
-    for (const Entry& entry : rows) {
+    for (Entry& entry : rows) {
         const tables::Row row = unpack(entry.row, cols.size());
+        // Handed back as the run goes: the persons' map grows meanwhile.
+        entry.row = QString();
+        entry.name = QString();
         const SourceRow s{&byName, &row, code == 15};
         try {
             dao::Transaction one(db);
@@ -343,14 +374,13 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                 const auto hit = number.isNull() ? people.end() : people.find(number.toLongLong());
                 if (hit != people.end()) {
                     const Person& p = *hit;
-                    const bool same = sameText(p.name, s["성명"]) && sameText(p.company, s["회사명"]) &&
-                                      sameText(p.tel1, s["전화1"]) && sameText(p.tel5, s["전화5"]) &&
-                                      !p.name.toString().isEmpty() && !p.company.toString().isEmpty();
+                    const bool same = p.same(0, s["성명"]) && p.same(1, s["회사명"]) && p.same(2, s["전화1"]) &&
+                                      p.same(3, s["전화5"]) && p.filled;
                     if (same) {
                         ++out.same;
                         found = hit.key();
                         const QVariant theirs = s.has("참고14") ? s["참고14"] : QVariant();
-                        keep = !p.code.isNull() && !theirs.isNull() && p.code.toString() > theirs.toString();
+                        keep = !p.codeNull && !theirs.isNull() && p.code > theirs.toString();
                     }
                 }
             }
@@ -366,7 +396,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                     db.Execute(update, values);
                 } else {
                     r[t.codeman()] = codeman;
-                    db.Execute(insert, QVariantList(r.begin(), r.end()));
+                    db.Execute(insert, r);
                 }
             }
             one.commit();

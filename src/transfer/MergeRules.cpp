@@ -34,7 +34,8 @@ QString newFileName(const QString& folder, const QString& sourceTitle,
 }
 
 RecordBuilder::RecordBuilder(Settings settings, QVector<dao::FieldDef> fields)
-    : s_(std::move(settings)), fields_(std::move(fields)) {
+    : s_(std::move(settings)), fields_(std::move(fields)),
+      workingDateText_(s_.workingDate.toString(QStringLiteral("yyyy.MM.dd"))) {
     for (int i = 0; i < s_.positions.size(); ++i) {
         if (s_.positions[i] < 1) continue;
         ++mapped_;
@@ -148,7 +149,7 @@ QVector<QVariant> RecordBuilder::build(const QVector<QVariant>& source, const st
         else if (s_.chinVisible) row[kCode] = s_.chin + text(row, kCode);
     }
     for (const auto& [c, value] : fixed_) row[c] = value;
-    if (!row.isEmpty() && text(row, 0).isEmpty()) row[0] = s_.workingDate.toString(QStringLiteral("yyyy.MM.dd"));
+    if (!row.isEmpty() && text(row, 0).isEmpty()) row[0] = workingDateText_;
     return row;
 }
 

@@ -71,6 +71,7 @@ private:
 
     Settings s_;
     QVector<dao::FieldDef> fields_;
+    QString workingDateText_;  // the working date as the date column takes it, made once
     int mapped_ = 0;
     bool groupMapped_ = false;
     bool codeMapped_ = false;

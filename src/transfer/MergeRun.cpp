@@ -47,7 +47,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
             QVector<QVariant> row = builder.build(values, nextCode);
             if (codemanColumn >= 0) row[codemanColumn] = codeman;
             dao::Transaction one(target);
-            target.Execute(insert, QVariantList(row.begin(), row.end()));
+            target.Execute(insert, row);
             one.commit();
             ++codeman;
             ++out.stored;

@@ -124,3 +124,107 @@ TEST(PayersWorkbook, AFailureIsToldAndTheBusyFlagCleared) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PayersWorkbook, CustomerVariantsAddAndReplaceColumns) {
+    TempHome home;
+    FakeHost host(home.file(u("Member.mdb")));
+    host.db.Execute(u("UPDATE 회원명부 SET 주소11 = '회사1', 주소12 = '회사2', 주소21 = '집1', 주소22 = '', "
+                      "일자 = '2024.01.01', 이메일 = 'a@b', 참고14 = '1612345678' WHERE 성명 = '가'"));
+    host.db.Execute(u("UPDATE 회원명부 SET 참고14 = '16123' WHERE 성명 = '나'"));
+    host.list = host.db.OpenRecordset(u("Select * from 회원명부 order by 성명"));
+    const auto caption = [](int k) { return u("칸%1").arg(k); };
+    struct Case {
+        Kind kind;
+        const char* organisation;
+        const char* user;
+        const char* dbName;
+        QStringList head;  // row 3, A..J
+        QStringList first;  // 가's row 4, A..J
+    };
+    const Case cases[] = {
+        {Kind::Unpaid, "온새환경협회", "x", "Member.mdb",
+         {u("코드"), u("회사명"), u("성명"), u("전화"), u("1월"), u("코드"), u("주소"), u(""), u(""), u("")},
+         {u("1612345678"), u("가상사"), u("가"), u("010-1000000"), u("10000"), u("1612345678"), u("집1 "), u(""), u(""), u("")}},
+        {Kind::Unpaid, "우리온새환경", "x", "Member.mdb",
+         {u("코드"), u("회사명"), u("성명"), u("전화"), u("1월"), u(""), u(""), u(""), u(""), u("")},
+         {u("1612345678"), u("가상사"), u("가"), u("010-1000000"), u("10000"), u(""), u(""), u(""), u(""), u("")}},
+        {Kind::Unpaid, "온새환경협회", "hoewon", "Member.mdb",
+         {u("코드"), u("회사명"), u("성명"), u("전화"), u("1월"), u("칸0"), u("칸16"), u("칸19"), u("칸3"), u("")},
+         {u("1612345678"), u("가상사"), u("가"), u("010-1000000"), u("10000"), u("2024.01.01"), u("a@b"), u("1"), u("회사1"), u("")}},
+        {Kind::Paid, "푸른들마을", "kgh3920416", "Member.mdb",
+         {u("코드"), u("년도"), u("성명"), u("주소"), u("1월"), u("납입날짜"), u("칸0"), u("칸16"), u("칸19"), u("칸3")},
+         {u("1612345678"), u("1"), u("가"), u("회사1 회사2"), u("10000"), u(""), u("2024.01.01"), u("a@b"), u("1"), u("회사1")}},
+        {Kind::Paid, "x", "x", "푸른들2020_03_본.mdb",
+         {u("코드"), u("회사명"), u("성명"), u("전화"), u("1월"), u("납입날짜"), u(""), u(""), u(""), u("")},
+         {u("2345678"), u("가상사"), u("가"), u("010-1000000"), u("10000"), u(""), u(""), u(""), u(""), u("")}},
+    };
+    for (const Case& c : cases) {
+        // The payer workbook takes the month's row of whoever the list holds.
+        const auto s = PayersWorkbook::build(c.kind, host.db, host.list, u("2024"), u("1"), u("0"), u("0"),
+                                             {u(c.organisation), u(c.user), u(c.dbName), caption});
+        EXPECT_EQ(row(s, 3, 10), c.head) << c.organisation << " " << c.user;
+        EXPECT_EQ(row(s, 4, 10), c.first) << c.organisation << " " << c.user;
+        // The short code beginning "16" stays whole even in the payer file of that name.
+        EXPECT_EQ(s.at(5, 1).toString(), u("16123")) << c.dbName;
+    }
+}
+
+TEST(PayersWorkbook, TheAmountFormatCoversEveryRowDownToTheTotal) {
+    TempHome home;
+    FakeHost host(home.file(u("Member.mdb")));
+    const auto s = PayersWorkbook::build(Kind::Unpaid, host.db, host.list, u("2024"), u("1"), u("0"), u("0"));
+    EXPECT_EQ(s.formatFrom, 4);
+    EXPECT_EQ(s.formatTo, 11);
+    const QString path = home.file(u("f.xlsx"));
+    {
+        xl::XlWriter book(path);
+        PayersWorkbook::write(s, book);
+        book.close();
+    }
+    if (workbook::part(path).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    for (const char* ref : {"E6", "E7", "E10"}) {  // zero, no row, the empty row
+        const workbook::Look l = workbook::look(path, u(ref));
+        EXPECT_FALSE(l.missing) << ref;
+        EXPECT_FALSE(l.number) << ref;
+    }
+    EXPECT_TRUE(workbook::look(path, u("E11")).number);
+    EXPECT_TRUE(workbook::look(path, u("E12")).missing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PayersWorkbook, TheCumulativeAndThePayerWorkbooksOpenInLibreOffice) {
+    TempHome home;
+    ScriptedUi boxes;
+    QStringList opened;
+    sys::setUrlOpener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    FakeHost host(home.file(u("Member.mdb")));
+    gFindFrom = u("3");
+    gFindTo = u("1");
+    gFindMode = u("0");
+    pExcelMi(host);
+    gFindFrom = u("1");
+    gFindTo = u("0");
+    gFindMode = u("1");
+    pExcelNap(host);
+    sys::setUrlOpener({});
+    ASSERT_EQ(opened.size(), 2);
+    const QList<QStringList> upTo = workbook::libreOfficeRows(opened[0]);
+    if (upTo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    EXPECT_EQ(upTo[2].value(4), u("미납액(3월 기준)"));
+    EXPECT_EQ(upTo[7].value(4), u("7,000"));
+    EXPECT_EQ(upTo[10].mid(0, 5), (QStringList{u("미납합계:"), u(""), u(""), u(""), u("19,000")}));
+    const QList<QStringList> paid = workbook::libreOfficeRows(opened[1]);
+    EXPECT_EQ(paid[0].value(1), u("2024년1월 납입내역"));
+    EXPECT_EQ(paid[4].mid(4, 2), (QStringList{u("10,000"), u("2024.01.05")}));
+    EXPECT_EQ(paid[10].value(0), u("납입합계:"));
+}
+
+}  // namespace

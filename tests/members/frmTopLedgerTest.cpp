@@ -31,3 +31,23 @@ TEST_F(LoadedScreen, TheLedgerMenuLoadsTheListAndTheMonths) {
     EXPECT_EQ(added, 1000001);
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = ? AND 년도 = 2018 AND 월 = 2"), {added}).toInt(), 12000);
 }
+
+TEST_F(LoadedScreen, AListHeldByAnotherProgramIsTheOpenFileMessageAndNoLedgerIsRead) {
+    members(1);
+    load();
+    QDir().mkpath(home.file(QStringLiteral("in/목록.xls")));  // there, but it cannot be opened
+    {
+        XlsxFixture ledger(home.file(QStringLiteral("in/000001원장.xls")));
+        ledger.text(2, 1, QStringLiteral("2018.03")).text(2, 5, QStringLiteral("12,000"));
+    }
+    ui::setFileDialogHook([&](const ui::FileDialogRequest&) -> std::optional<QString> {
+        return home.file(QStringLiteral("in/목록.xls"));
+    });
+    top->mnuCheongSol->trigger();
+    ui::setFileDialogHook({});
+    EXPECT_EQ(ui.texts(), QStringList{QDir::toNativeSeparators(home.file(QStringLiteral("in/목록.xls"))) +
+                                      QStringLiteral("화일이 이미 열려 있습니다\r\n화일을 닫고 다시 실행하여 주십시요")});
+    EXPECT_FALSE(gBusy);
+    dao::Database db = openDefaultFile();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toInt(), 0);
+}

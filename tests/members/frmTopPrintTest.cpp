@@ -7,6 +7,8 @@
 #include "sms/CheckList.h"
 #include "sms/frmSms.h"
 #include "print/engine/frmPrint.h"
+#include "print/lists/frmPrintName.h"
+#include <QLabel>
 #include "shared/Account.h"
 #include "shared/DbPath.h"
 #include "shared/SettingsFile.h"
@@ -255,4 +257,30 @@ TEST(frmTopEnv, TheOptionMenuOpensBothSettingsWindows) {
     s.top->mnuEnv->trigger();
     s.top->mnuJulSu->trigger();
     EXPECT_EQ(s.dialogs, (QStringList{"환경설정", "환경설정(주소인쇄)"}));
+}
+
+TEST(frmTopPrint, TheBadgeEntryOpensTheBadgeSheetsOnTheSelection) {
+    PrintScreen s;
+    for (int i = 0; i < 6; ++i) s.add(1000000 + i, {{"성명", QStringLiteral("m%1").arg(i)}});
+    s.list();
+    gRsWork = nullptr;
+    s.select({5, 0});
+    QString title;
+    long sheets = -1;
+    QString firstName;
+    ui::setModalHook([&](QDialog& d) {
+        title = d.windowTitle();
+        if (auto* w = qobject_cast<frmPrintName*>(&d)) {
+            sheets = w->pageCount();
+            firstName = w->gLblSu[1]->text();
+        }
+        return 0;
+    });
+    ASSERT_NE(s.top->mnuPrintName, nullptr);
+    EXPECT_EQ(s.top->mnuPrintName->text(), QStringLiteral("명찰 인쇄"));
+    s.top->mnuPrintName->trigger();
+    EXPECT_EQ(title, QStringLiteral("☎ Telephone"));
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(firstName, QStringLiteral("m5"));
+    EXPECT_EQ(gRsWork, &s.top->Data1->Recordset);
 }

@@ -15,6 +15,7 @@
 #include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
 #include "shared/AppTitle.h"
+#include "shared/UserInfo.h"
 
 #include <algorithm>
 #include <QAction>
@@ -298,6 +299,35 @@ TEST(frmTopWiring, TheDeliveryCodeMenuItemsTallyAndListTheSelection) {
     gRsSelect.Close();
     gDbWork.Close();
     gUserId.clear();
+}
+
+TEST(frmTopWiring, TheExcelButtonShowsTheAddressPanelOfTheNulbomOrganisations) {
+    WiredScreen s;
+    gUserInfo[0] = QStringLiteral("늘봄복지회");
+    s.selectTwo();
+    QStringList opened;
+    sys::setUrlOpener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    s.top->xCmdExcel->click();
+    EXPECT_FALSE(s.top->xFrameJK->isHidden());
+    EXPECT_TRUE(opened.isEmpty());
+    s.top->xOptJK[2]->setChecked(true);
+    s.top->xCmdExcel->click();
+    EXPECT_TRUE(s.top->xFrameJK->isHidden());
+    ASSERT_EQ(opened.size(), 1) << s.ui.texts().join(u'|').toStdString();
+    const xl::SheetReader book = xl::SheetReader::openFirstSheet(opened[0]);
+    EXPECT_EQ(book.text(1, 4), s.top->Label1[6]->text());
+    EXPECT_EQ(book.text(2, 2), QStringLiteral("회원3"));
+    EXPECT_EQ(book.text(3, 2), QStringLiteral("회원1"));
+    s.top->xCmdExcel->click();
+    s.top->xCmdExitJK->click();
+    EXPECT_TRUE(s.top->xFrameJK->isHidden());
+    EXPECT_EQ(opened.size(), 1);
+    sys::setUrlOpener({});
+    gUserInfo[0].clear();
+    EXPECT_FALSE(gBusy);
 }
 
 TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow) {

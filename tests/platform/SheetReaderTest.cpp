@@ -59,6 +59,19 @@ TEST(SheetReader, XlsFixtureReadsAsTheSameTexts) {
     EXPECT_EQ(s.lastRow(), 4);
 }
 
+TEST(SheetReader, XlsErrorCellsAreMarkedAndReadEmpty) {
+    // A failed formula (B1, B3) and error constants (D1, A4), saved by LibreOffice as Excel 97.
+    const SheetReader s = SheetReader::openFirstSheet(fixture("xls_errors.xls"));
+    struct Case { int row, col; bool error; const char* text; };
+    const Case cases[] = {{1, 1, false, "가"}, {1, 2, true, ""}, {1, 3, false, "7"}, {1, 4, true, ""},
+                          {2, 2, false, ""},   {3, 2, true, ""},  {4, 1, true, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(s.isError(c.row, c.col), c.error) << c.row << "," << c.col;
+        EXPECT_EQ(s.text(c.row, c.col), QString::fromUtf8(c.text)) << c.row << "," << c.col;
+    }
+    EXPECT_EQ(s.lastRow(), 4) << "a row of error cells alone still counts";
+}
+
 TEST(SheetReader, FilesThatAreNoWorkbookAreRefused) {
     TempHome home;
     home.write("plain.xls", "거래일시,입금액\r\n");

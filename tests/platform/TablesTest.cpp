@@ -267,15 +267,15 @@ namespace {
 
 // Makes the child reader a script of the test's own while it lives.
 struct ReaderScript {
-    ReaderScript(const TempHome& home, const QByteArray& body) : old_(qgetenv("HOEWON_TABLES_READER")) {
+    ReaderScript(const TempHome& home, const QByteArray& body) : old_(qgetenv("HOEWON_XLSREAD")) {
         const QString path = home.file(QStringLiteral("reader.sh"));
         writeBytes(path, "#!/bin/sh\n" + body + "\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOEWON_TABLES_READER", QFile::encodeName(path));
+        qputenv("HOEWON_XLSREAD", QFile::encodeName(path));
     }
     ~ReaderScript() {
-        if (old_.isEmpty()) qunsetenv("HOEWON_TABLES_READER");
-        else qputenv("HOEWON_TABLES_READER", old_);
+        if (old_.isEmpty()) qunsetenv("HOEWON_XLSREAD");
+        else qputenv("HOEWON_XLSREAD", old_);
         tables::setChildTimeoutMs(60000);
     }
     QByteArray old_;

@@ -117,6 +117,14 @@ TEST(XlWriter, ConstantMemoryKeepsEveryTextItsLooksAndTheSheetsLayout) {
         EXPECT_TRUE(book.rowHeight(3, 30));
         EXPECT_TRUE(book.number(3, 1, 1234567.25, QStringLiteral("###,###,##0")));
         EXPECT_TRUE(book.number(3, 2, -0.5));
+        xl::CellStyle boxed;
+        boxed.bold = true;
+        boxed.align = xl::CellStyle::Align::Center;
+        boxed.border = true;
+        EXPECT_TRUE(book.text(3, 3, QStringLiteral("굵게"), boxed));
+        xl::CellStyle left;
+        left.align = xl::CellStyle::Align::Left;
+        EXPECT_TRUE(book.text(3, 4, QStringLiteral("왼쪽"), left));
         for (int r = 4; r <= 3000; ++r) EXPECT_TRUE(book.text(r, 28, QStringLiteral("%1행").arg(r)));
         EXPECT_TRUE(book.text(3001, 1, QStringLiteral("a\tb\nc")));  // last: it would split LibreOffice's lines
         // Column looks may come after the rows; cells written without a look take their column's.
@@ -148,9 +156,15 @@ TEST(XlWriter, ConstantMemoryKeepsEveryTextItsLooksAndTheSheetsLayout) {
     EXPECT_TRUE(styles.contains(QStringLiteral("<fgColor rgb=\"FF9A9C9C\"/>")));
     EXPECT_TRUE(styles.contains(QStringLiteral("<sz val=\"10\"/><color rgb=\"FFFFFFFF\"/>")));
     EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"###,###,##0\"")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<font><b/><sz val=\"11\"/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("borderId=\"1\" xfId=\"0\" applyFont=\"1\" applyBorder=\"1\" "
+                                               "applyAlignment=\"1\"><alignment horizontal=\"center\"/></xf>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"left\"/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<left style=\"thin\">")));
     const QList<QStringList> lo = workbook::libreOfficeRows(path);
     if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
     ASSERT_GE(lo.size(), 3000);
+    EXPECT_EQ(lo[2].value(2), QStringLiteral("굵게"));
     EXPECT_EQ(lo[0].mid(0, 3), (QStringList{QStringLiteral("먼저"), QString(), QStringLiteral("다시")}));
     EXPECT_EQ(lo[1].value(2), odd[2]);
     EXPECT_EQ(lo[1].value(4), odd[4]);

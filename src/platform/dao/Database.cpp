@@ -1,6 +1,7 @@
 #include "platform/dao/DaoInternal.h"
 
 #include <QDir>
+#include <array>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
@@ -355,13 +356,29 @@ void Database::RebuildTable(const TableDef& def) {
     t.commit();
 }
 
+namespace {
+// The savepoint statements of the usual depths, made once: a run may nest one per row.
+QString savepointSql(bool release, int depth) {
+    constexpr int kKept = 16;
+    const auto make = [](bool r, int d) { return QLatin1String(r ? "RELEASE" : "SAVEPOINT") + QStringLiteral(" t%1").arg(d); };
+    if (depth < 0 || depth >= kKept) return make(release, depth);
+    static const std::array<std::array<QString, kKept>, 2> kept = [&] {
+        std::array<std::array<QString, kKept>, 2> k;
+        for (int r = 0; r < 2; ++r)
+            for (int d = 0; d < kKept; ++d) k[r][d] = make(r == 1, d);
+        return k;
+    }();
+    return kept[release][depth];
+}
+}  // namespace
+
 void Database::BeginTrans() {
     if (!c_) raise(err::ObjectClosed);
     c_->checkOpen();
     // Our count follows the engine's: a transaction it ended is not ours to nest in.
     if (sqlite3_get_autocommit(c_->db)) c_->transDepth = 0;
     if (c_->transDepth == 0) Execute(QStringLiteral("BEGIN IMMEDIATE"));
-    else Execute(QStringLiteral("SAVEPOINT t%1").arg(c_->transDepth));
+    else Execute(savepointSql(false, c_->transDepth));
     ++c_->transDepth;
 }
 
@@ -374,7 +391,7 @@ void Database::CommitTrans() {
         raise(err::Other, QStringLiteral("the transaction was ended by the engine"));
     }
     if (c_->transDepth == 1) Execute(QStringLiteral("COMMIT"));
-    else Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));
+    else Execute(savepointSql(true, c_->transDepth - 1));
     --c_->transDepth;
 }
 

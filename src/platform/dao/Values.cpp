@@ -109,7 +109,10 @@ void bindValue(const Connection& c, sqlite3_stmt* s, int i, const QVariant& v) {
         }
         default: {
             const QByteArray t = v.toString().toUtf8();
-            rc = sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            // Handed over with its terminator (length -1), the engine keeps
+            // it so; with a length it copies the text again at the first use
+            // as text. Only a text holding a NUL needs its length.
+            rc = sqlite3_bind_text(s, i, t.constData(), t.contains('\0') ? int(t.size()) : -1, SQLITE_TRANSIENT);
             break;
         }
         }

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 
+#include <limits>
+
 namespace printing {
 
 namespace {
@@ -34,7 +36,7 @@ bool plainCharacter(char16_t c) {
 
 }  // namespace
 
-const PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
+PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
     const QPaintDevice* device = p.device();
     Face& f = face_;
     if (f.name != state_.fontName || f.size != state_.fontSize || f.bold != state_.bold || f.device != device ||
@@ -55,24 +57,38 @@ const PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
         if (!f.raw.isValid() || f.raw.familyName() != f.font.family() ||
             (f.bold && f.raw.weight() < QFont::DemiBold))
             f.raw = QRawFont();
+        f.lastText.clear();
+        f.lastGlyphs.clear();
+        f.lastAdvances.clear();
     }
     if (p.font() != f.font) p.setFont(f.font);
     return f;
 }
 
-bool PainterSurface::drawGlyphs(QPainter& p, const Face& face, QPointF baseline, const QString& text) {
+bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const QString& text) {
     if (!face.raw.isValid()) return false;
-    for (const QChar c : text)
-        if (!plainCharacter(c.unicode())) return false;
-    const QList<quint32> glyphs = face.raw.glyphIndexesForString(text);
-    if (glyphs.size() != text.size()) return false;
-    const QList<QPointF> advances = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    if (text != face.lastText) {
+        for (const QChar c : text)
+            if (!plainCharacter(c.unicode())) return false;
+        QList<quint32> glyphs = face.raw.glyphIndexesForString(text);
+        if (glyphs.size() != text.size()) return false;
+        face.lastAdvances = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        face.lastGlyphs = std::move(glyphs);
+        face.lastText = text;
+    }
+    const QList<quint32>& glyphs = face.lastGlyphs;
+    const QList<QPointF>& advances = face.lastAdvances;
     QList<quint32> drawn;
     QList<QPointF> positions;
     drawn.reserve(glyphs.size());
     positions.reserve(glyphs.size());
+    // A glyph that starts past the page's right edge is cut off whole: it is
+    // not sent (a rule of dashes may run far beyond the paper).
+    const double edge = p.worldTransform().type() == QTransform::TxNone
+                            ? p.device()->width() - baseline.x()
+                            : std::numeric_limits<double>::infinity();
     double x = 0;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    for (qsizetype i = 0; i < glyphs.size() && x < edge; ++i) {
         // Blanks are left out: a PDF maps a blank's glyph back to U+0001 in
         // the Nanum faces, and its readers would then join the words.
         if (text[i] != u' ') {
@@ -110,7 +126,7 @@ void PainterSurface::drawShaped(QPainter& p, const Face& face, QPointF baseline,
 void PainterSurface::drawText(double x, double y, const QString& text) {
     QPainter* p = painter();
     if (!p || text.isEmpty()) return;
-    const Face& face = useFace(*p);
+    Face& face = useFace(*p);
     p->setPen(state_.foreColor);
     const QPointF at = dots(x, y);
     const QPointF baseline(at.x(), at.y() + face.metrics->ascent());

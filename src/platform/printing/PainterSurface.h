@@ -41,10 +41,14 @@ private:
         QFont font;
         std::optional<QFontMetricsF> metrics;
         QRawFont raw;  // invalid when the texts must go through shaping
+        // The last text's glyphs and advances: rules and headings repeat.
+        QString lastText;
+        QList<quint32> lastGlyphs;
+        QList<QPointF> lastAdvances;
     };
-    const Face& useFace(QPainter& p);
+    Face& useFace(QPainter& p);
     // Draws without shaping when every character has its glyph in the face.
-    bool drawGlyphs(QPainter& p, const Face& face, QPointF baseline, const QString& text);
+    bool drawGlyphs(QPainter& p, Face& face, QPointF baseline, const QString& text);
     void drawShaped(QPainter& p, const Face& face, QPointF baseline, const QString& text);
 
     Face face_;

@@ -1,11 +1,10 @@
 // The parent's side of the child reader: each question is one run of
-// hoewon-tables; its answer comes as a QDataStream on its standard output.
+// the reader process (hoewon-xlsread --tables); its answer comes as a
+// QDataStream on its standard output.
 #include "platform/tables/Tables.h"
+#include "platform/xl/SheetReader.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace tables {
@@ -107,7 +106,7 @@ private:
 
     void start(QProcess& p, const QStringList& more) {
         p.setProcessChannelMode(QProcess::SeparateChannels);
-        p.start(readerProgram(), QStringList{path_} + more);
+        p.start(readerProgram(), QStringList{QStringLiteral("--tables"), path_} + more);
         if (!p.waitForStarted(timeoutMs)) raiseUnreadable(path_);
         if (!more.isEmpty() && more.last() == u"rows") {
             // The header word comes first; the stream reader below starts after it.
@@ -138,15 +137,7 @@ private:
 
 void setChildTimeoutMs(int ms) { timeoutMs = ms; }
 
-QString readerProgram() {
-    const QString set = qEnvironmentVariable("HOEWON_TABLES_READER");
-    if (!set.isEmpty()) return set;
-    if (QCoreApplication::instance()) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hoewon-tables"));
-        if (QFileInfo(beside).isExecutable()) return beside;
-    }
-    return QStringLiteral(HOEWON_TABLES_READER);
-}
+QString readerProgram() { return xl::xlsReaderProgram(); }
 
 void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows) {
     QDataStream s(&out);

@@ -10,7 +10,8 @@
 // A file that cannot be read (missing, truncated, damaged, no such kind)
 // raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file.
 //
-// Jet and dBASE files are read by the child process hoewon-tables, under a
+// Jet and dBASE files are read by the reader process of .xls files
+// (hoewon-xlsread --tables), under a
 // memory limit and a time limit: whatever the file does to the reader, the
 // program only sees kUnreadable. Our own member files are read here.
 #include "platform/AppError.h"
@@ -68,8 +69,7 @@ void writeReply(QIODevice& out, TableFile& file, const QString& table, bool with
 inline constexpr int kChildMemoryMb = 1024;
 // How long the child may go without a word before it is ended.
 void setChildTimeoutMs(int ms);
-// The reader program: $HOEWON_TABLES_READER, else hoewon-tables beside the
-// program, else the one of this build.
+// The reader program: the one of .xls files (xl::xlsReaderProgram).
 QString readerProgram();
 
 // Parts of open(), one per kind.

@@ -56,6 +56,7 @@ void SheetReader::index() const {
 QString SheetReader::text(int row, int column) const {
     if (row < 1 || column < 1 || row > lastRow_ || column > kMaxColumns) return {};
     if (rowStart_.empty()) index();
+    if (size_t(row) + 1 >= rowStart_.size()) return {};  // below the cells: only error cells there
     const auto first = cells_.begin() + rowStart_[size_t(row)], last = cells_.begin() + rowStart_[size_t(row) + 1];
     const qint64 k = key(row, column);
     const auto at = std::lower_bound(first, last, k, [](const Cell& c, qint64 v) { return c.key < v; });
@@ -82,6 +83,8 @@ QByteArray SheetReader::toBytes() const {
     QDataStream s(&out, QIODevice::WriteOnly);
     s << quint32(cells_.size());
     for (const Cell& c : cells_) s << c.key << c.text;
+    s << quint32(errors_.size());
+    for (qint64 k : errors_) s << k;
     return out;
 }
 
@@ -96,6 +99,17 @@ SheetReader SheetReader::fromBytes(const QByteArray& bytes) {
         s >> k >> v;
         if (s.status() != QDataStream::Ok || k < 0) break;
         sheet.set(int(k / (kMaxColumns + 1)), int(k % (kMaxColumns + 1)), std::move(v));
+    }
+    quint32 errors = 0;
+    s >> errors;
+    for (quint32 i = 0; i < errors && s.status() == QDataStream::Ok; ++i) {
+        qint64 k = -1;
+        s >> k;
+        if (s.status() != QDataStream::Ok || k < 0 || k > key(kMaxRows, kMaxColumns)) {
+            s.setStatus(QDataStream::ReadCorruptData);
+            break;
+        }
+        sheet.setError(int(k / (kMaxColumns + 1)), int(k % (kMaxColumns + 1)));
     }
     if (s.status() != QDataStream::Ok || !s.atEnd())
         throw AppError(kNotAWorkbook, QStringLiteral("bad reply of the reader process"), QStringLiteral("xl"));

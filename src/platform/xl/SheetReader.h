@@ -81,6 +81,9 @@ SheetReader readXlsx(const QString& path);
 SheetReader readXls(const QString& path);
 // The same read in this process; only the reader process calls it.
 SheetReader readXlsHere(const QString& path);
+// Marks the error cells of an .xls file's first worksheet, which the
+// old-format library gives as empty cells; part of readXlsHere.
+void markXlsErrors(const QString& path, SheetReader& sheet);
 // The reader process's program: $HOEWON_XLSREAD when set, else
 // "hoewon-xlsread" beside this program.
 QString xlsReaderProgram();

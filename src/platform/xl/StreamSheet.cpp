@@ -117,10 +117,6 @@ double storedWidth(double width) {
     return double(int(pixels / digit * 256)) / 256;
 }
 
-QString styleKey(const CellStyle& s) {
-    return QStringLiteral("%1|%2|%3|%4").arg(s.numFormat).arg(s.fontSize).arg(s.fontColor).arg(s.fillColor);
-}
-
 void appendRgb(std::string& out, int rgb) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%06X", rgb & 0xFFFFFF);
@@ -184,6 +180,17 @@ std::string deflateAll(const std::string& in, int flush) {
 }
 
 }  // namespace
+
+QString styleKey(const CellStyle& s) {
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(s.numFormat)
+        .arg(s.fontSize)
+        .arg(s.fontColor)
+        .arg(s.fillColor)
+        .arg(int(s.bold))
+        .arg(int(s.align))
+        .arg(int(s.border));
+}
 
 StreamSheet::StreamSheet() {
     styles_.push_back({});
@@ -454,11 +461,19 @@ void StreamSheet::close(const QString& path) {
 
 std::string StreamSheet::stylesXml() const {
     // Fonts, fills and number formats each once, in the order first used.
-    std::vector<std::pair<double, int>> fonts{{0, -1}};
+    struct Font {
+        double size;
+        int colour;
+        bool bold;
+        bool operator==(const Font&) const = default;
+    };
+    std::vector<Font> fonts{{0, -1, false}};
     std::vector<int> fills;
     std::vector<QString> formats;
     struct Xf {
         int numFmt = 0, font = 0, fill = 0;
+        bool border = false;
+        CellStyle::Align align = CellStyle::Align::General;
     };
     std::vector<Xf> xfs;
     for (const CellStyle& s : styles_) {
@@ -470,8 +485,8 @@ std::string StreamSheet::stylesXml() const {
             if (at == formats.end()) at = formats.insert(formats.end(), s.numFormat);
             x.numFmt = 164 + int(at - formats.begin());
         }
-        if (s.fontSize > 0 || s.fontColor >= 0) {
-            const std::pair<double, int> f{s.fontSize, s.fontColor};
+        if (s.fontSize > 0 || s.fontColor >= 0 || s.bold) {
+            const Font f{s.fontSize, s.fontColor, s.bold};
             auto at = std::find(fonts.begin(), fonts.end(), f);
             if (at == fonts.end()) at = fonts.insert(fonts.end(), f);
             x.font = int(at - fonts.begin());
@@ -481,6 +496,8 @@ std::string StreamSheet::stylesXml() const {
             if (at == fills.end()) at = fills.insert(fills.end(), s.fillColor);
             x.fill = 2 + int(at - fills.begin());
         }
+        x.border = s.border;
+        x.align = s.align;
         xfs.push_back(x);
     }
     std::string s = kXmlHead;
@@ -505,8 +522,8 @@ std::string StreamSheet::stylesXml() const {
     s += "<fonts count=\"";
     appendInt(s, qint64(fonts.size()));
     s += "\">";
-    for (const auto& [size, colour] : fonts) {
-        s += "<font><sz val=\"";
+    for (const auto& [size, colour, bold] : fonts) {
+        s += bold ? "<font><b/><sz val=\"" : "<font><sz val=\"";
         appendDouble(s, size > 0 ? size : 11);
         s += "\"/>";
         if (colour >= 0) {
@@ -524,7 +541,11 @@ std::string StreamSheet::stylesXml() const {
         appendRgb(s, rgb);
         s += "\"/><bgColor indexed=\"64\"/></patternFill></fill>";
     }
-    s += "</fills><borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    // Border 1: a thin line on every edge.
+    s += "</fills><borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border><border>"
+         "<left style=\"thin\"><color auto=\"1\"/></left><right style=\"thin\"><color auto=\"1\"/></right>"
+         "<top style=\"thin\"><color auto=\"1\"/></top><bottom style=\"thin\"><color auto=\"1\"/></bottom>"
+         "<diagonal/></border></borders>"
          "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
          "<cellXfs count=\"";
     appendInt(s, qint64(xfs.size()));
@@ -536,11 +557,17 @@ std::string StreamSheet::stylesXml() const {
         appendInt(s, x.font);
         s += "\" fillId=\"";
         appendInt(s, x.fill);
-        s += "\" borderId=\"0\" xfId=\"0\"";
+        s += x.border ? "\" borderId=\"1\" xfId=\"0\"" : "\" borderId=\"0\" xfId=\"0\"";
         if (x.numFmt) s += " applyNumberFormat=\"1\"";
         if (x.font) s += " applyFont=\"1\"";
         if (x.fill) s += " applyFill=\"1\"";
-        s += "/>";
+        if (x.border) s += " applyBorder=\"1\"";
+        if (x.align == CellStyle::Align::General) {
+            s += "/>";
+        } else {
+            s += x.align == CellStyle::Align::Left ? " applyAlignment=\"1\"><alignment horizontal=\"left\"/></xf>"
+                                                   : " applyAlignment=\"1\"><alignment horizontal=\"center\"/></xf>";
+        }
     }
     s += "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
          "<dxfs count=\"0\"/><tableStyles count=\"0\"/></styleSheet>";

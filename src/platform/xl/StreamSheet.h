@@ -15,6 +15,9 @@
 
 namespace xl::detail {
 
+// One text for each look, the key of both sides' tables of looks.
+QString styleKey(const CellStyle& s);
+
 class StreamSheet {
 public:
     StreamSheet();

@@ -19,16 +19,6 @@ constexpr int kOther = 3000;
 // 0 means "no colour" to the library; black has its own value.
 lxw_color_t colour(int rgb) { return rgb == 0 ? LXW_COLOR_BLACK : lxw_color_t(rgb & 0xFFFFFF); }
 
-QString styleKey(const CellStyle& s) {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(s.numFormat)
-        .arg(s.fontSize)
-        .arg(s.fontColor)
-        .arg(s.fillColor)
-        .arg(int(s.bold))
-        .arg(int(s.align))
-        .arg(int(s.border));
-}
 }  // namespace
 
 struct XlWriter::Book {
@@ -47,7 +37,7 @@ struct XlWriter::Book {
         if (s.isPlain()) return nullptr;
         if (lastFormat && s == lastStyle) return lastFormat;
         lastStyle = s;
-        const QString key = styleKey(s);
+        const QString key = detail::styleKey(s);
         if (lxw_format* f = formats.value(key)) return lastFormat = f;
         lxw_format* f = workbook_add_format(book);
         // "@" is Excel's own text format, which readers know by its number.

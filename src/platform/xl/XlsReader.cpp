@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -58,13 +59,19 @@ SheetReader readXlsHere(const QString& path) {
             sheet.set(static_cast<int>(r) + 1, c + 1, std::move(text));
         }
     }
+    markXlsErrors(path, sheet);
     return sheet;
 }
 
 QString xlsReaderProgram() {
     const QString set = qEnvironmentVariable("HOEWON_XLSREAD");
     if (!set.isEmpty()) return set;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hoewon-xlsread"));
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hoewon-xlsread"));
+        if (QFileInfo(beside).isExecutable()) return beside;
+    }
+    // A program of the build tree (a benchmark, a tool) finds the build's own reader.
+    return QStringLiteral(HOEWON_XLS_READER);
 }
 
 namespace {

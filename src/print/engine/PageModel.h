@@ -11,6 +11,9 @@
 #include <functional>
 
 class DrawPrimitives;
+namespace dao {
+class Recordset;
+}
 class PrintHost;
 class frmBomPrn;
 
@@ -36,6 +39,8 @@ public:
     QString OsFamily = QStringLiteral("Window 95/98");
     // Rows of the giro carry-over table the preview opened; unset when none is.
     std::function<long()> carryOverRows;
+    // The carry-over table itself, for the renderer that draws from it.
+    std::function<dao::Recordset*()> carryOverTable;
     PrintHost* host = nullptr;
     // The preview window whose controls the renderers read; null in tests
     // that draw without one.

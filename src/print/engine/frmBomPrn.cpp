@@ -255,6 +255,7 @@ void frmBomPrn::Form_Load() {
                 carryDb_->OpenRecordset(QStringLiteral("임시"), dao::RecordsetType::Dynaset));
             if (carryRs_->RecordCount() > 0) carryRs_->MoveLast();
             page.carryOverRows = [this] { return static_cast<long>(carryRs_->RecordCount()); };
+            page.carryOverTable = [this] { return carryRs_.get(); };
         }
     });
     firstActivation_ = true;
@@ -791,6 +792,7 @@ void frmBomPrn::Form_Unload() {
     carryRs_.reset();
     carryDb_.reset();
     page.carryOverRows = {};
+    page.carryOverTable = {};
 }
 
 void frmBomPrn::done(int result) {

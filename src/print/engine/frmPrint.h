@@ -24,6 +24,8 @@ namespace PrintKindWindows {
 using Opener = std::function<void(PrintHost* host, QWidget* parent)>;
 void add(int kind, Opener opener);
 void remove(int kind);
+// The kind's opener; null when none is registered.
+const Opener* find(int kind);
 }  // namespace PrintKindWindows
 
 class frmPrint : public QDialog {

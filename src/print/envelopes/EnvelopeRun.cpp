@@ -8,7 +8,9 @@
 #include "print/engine/PageWalk.h"
 #include "print/engine/PrintWindows.h"
 #include "print/engine/Renderers.h"
+#include "print/envelopes/CardLayout.h"
 #include "print/envelopes/EnvelopeSettings.h"
+#include "print/envelopes/frmCard.h"
 #include "print/envelopes/MarkOutline.h"
 #include "print/envelopes/SpacedZip.h"
 #include "shared/Gm.h"
@@ -74,6 +76,17 @@ EnvelopeRules medium() {
     r.markGap = 11;
     r.vScroll = 2;
     r.hScroll = 1;
+    return r;
+}
+
+// Kind 9: one card a page, moved on paper by its feed position.
+EnvelopeRules card() {
+    EnvelopeRules r;
+    r.senderPitch = 0.5;
+    r.offsets = EnvelopeRules::Insert;
+    r.topMargin = true;
+    r.emptyEndsPage = true;
+    r.markSizes = {8, 9};
     return r;
 }
 
@@ -193,8 +206,10 @@ struct Page {
 }  // namespace
 
 const EnvelopeRules* envelopeRules(short kind) {
-    static const EnvelopeRules r7 = twoUp(), r8 = smallCont(), r19 = window(), r10 = large(), r18 = medium();
+    static const EnvelopeRules r7 = twoUp(), r8 = smallCont(), r19 = window(), r10 = large(), r18 = medium(),
+                               r9 = card();
     switch (kind) {
+    case dkEnvelopeLetter: return &r9;
     case dkEnvelopeTwoUp: return &r7;
     case dkEnvelopeSmallCont: return &r8;
     case dkWindowEnvelope: return &r19;
@@ -221,9 +236,11 @@ void drawEnvelopes(RenderContext& ctx, short kind, const EnvelopeLayout& layout,
     float cutBase = 0;
     for (long i = (p - 1) * n + 1, j = 0; i <= p * n; ++i, ++j) {
         if (i > N) return;
-        const float o = rules->offsets == EnvelopeRules::Thirds   ? kThirds[std::min<long>(j, 2)]
-                        : rules->offsets == EnvelopeRules::ByLength ? (j == 0 ? 0.f : static_cast<float>(layout.length))
-                                                                    : 0.f;
+        float o = 0;
+        if (rules->offsets == EnvelopeRules::Thirds) o = kThirds[std::min<long>(j, 2)];
+        else if (rules->offsets == EnvelopeRules::ByLength) o = j == 0 ? 0.f : static_cast<float>(layout.length);
+        else if (rules->offsets == EnvelopeRules::Insert && !d.PreviewMode)
+            o = static_cast<float>(cardInsertOffset(layout.feed, layout.length));
         RecipientBlock lines;
         const bool member = i <= selected;
         if (member) passOver([&] { lines = services.recipient ? services.recipient(i) : RecipientBlock{}; });
@@ -264,6 +281,15 @@ void run(RenderContext& ctx, short kind, EnvelopeWindow* w) {
 
 }  // namespace
 
+void Print9(RenderContext& ctx) {
+    auto* window = dynamic_cast<frmCard*>(gPrintWindows.frmCard);
+    if (!window) return;
+    const EnvelopeLayout layout = window->envelopeLayout();
+    LabelWalk walk(ctx.page.host, ctx.preview, false);
+    const LabelServices services = previewServices(ctx, walk);
+    drawEnvelopes(ctx, dkEnvelopeLetter, layout, services, walk.selected());
+}
+
 void Print7(RenderContext& ctx) { run(ctx, gDocKind == dkEnvelopeSmallCont ? dkEnvelopeSmallCont : dkEnvelopeTwoUp, gPrintWindows.frmPutSend); }
 void Print19(RenderContext& ctx) { run(ctx, dkWindowEnvelope, gPrintWindows.frmPutSend); }
 void Print10(RenderContext& ctx) { run(ctx, dkEnvelopeLargeCont, gPrintWindows.frmBig); }
@@ -271,6 +297,7 @@ void Print18(RenderContext& ctx) { run(ctx, dkEnvelopeMediumCont, gPrintWindows.
 
 void registerEnvelopeRenderers() {
     Renderers::add(QStringLiteral("Print7"), Print7);
+    Renderers::add(QStringLiteral("Print9"), Print9);
     Renderers::add(QStringLiteral("Print19"), Print19);
     Renderers::add(QStringLiteral("Print10"), Print10);
     Renderers::add(QStringLiteral("Print18"), Print18);

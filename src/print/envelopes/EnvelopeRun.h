@@ -24,6 +24,7 @@ struct EnvelopeLayout {
     QString postOffice, markText;          // Text2(0), Text2(1)
     std::array<double, 7> boxLeft{}, boxTop{};  // PicJul(0..6), twips
     double sampleX = 5100, sampleY = 3360;      // the window's sample origin, twips
+    int feed = 0;                               // frmCard's OptPos: 좌, 중, 우, 가로
 };
 
 // How one kind differs from the two-up and small continuous envelopes.
@@ -31,8 +32,9 @@ struct EnvelopeRules {
     bool sender = true;
     bool senderNeedsFrame = false;
     double senderPitch = 0.35;             // mm per point
-    // The position offset o: none, 0 then L (the envelope length), or −15, 84, 183 (thirds of A4).
-    enum Offsets { Fixed, ByLength, Thirds } offsets = Fixed;
+    // The position offset o: none, 0 then L (the envelope length), −15, 84, 183 (thirds of A4),
+    // or the card's insert offset of its feed position, on paper only.
+    enum Offsets { Fixed, ByLength, Thirds, Insert } offsets = Fixed;
     bool topMargin = false;                // Text1(9) moves the recipient boxes too
     double numberLeft = -1;                // + gMarkLeft + gMarkGap2; below 0: no number
     int sizeDelta = 0;
@@ -46,7 +48,7 @@ struct EnvelopeRules {
     enum Cut { NoCut, LengthCut, ThirdsCut } cut = NoCut;
 };
 
-// The rules of kinds 7, 8, 19, 10 and 18; null for another kind.
+// The rules of kinds 7, 8, 9, 19, 10 and 18; null for another kind.
 const EnvelopeRules* envelopeRules(short kind);
 
 // Page CurPage of the kind; selected: the members of the selection.
@@ -54,6 +56,7 @@ void drawEnvelopes(RenderContext& ctx, short kind, const EnvelopeLayout& layout,
                    long selected);
 
 void Print7(RenderContext& ctx);
+void Print9(RenderContext& ctx);
 void Print19(RenderContext& ctx);
 void Print10(RenderContext& ctx);
 void Print18(RenderContext& ctx);

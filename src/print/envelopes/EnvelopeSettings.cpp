@@ -7,6 +7,7 @@
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/engine/frmPrint.h"
+#include "print/envelopes/EnvelopeControls.h"
 #include "print/envelopes/EnvelopeSample.h"
 #include "print/envelopes/LinePosFile.h"
 #include "print/envelopes/LineSample.h"
@@ -265,38 +266,19 @@ QString EnvelopeSettings::Text1(int index) const {
 
 QString EnvelopeSettings::txtMan() const { return txtMan_ ? txtMan_->text() : QString(); }
 
-EnvelopeLayout EnvelopeSettings::envelopeLayout() const {
-    EnvelopeLayout l;
+EnvelopeLayout EnvelopeSettings::envelopeLayout() const { return readEnvelopeLayout(*this, d_.x0, d_.y0); }
+
+WrapperLayout EnvelopeSettings::wrapperLayout() const {
+    WrapperLayout l;
     auto num = [this](int i) { return text::Val(Text1(i)); };
-    l.senderLeft = num(5);
-    l.senderTop = num(9);
-    l.originX = num(6);
-    l.originY = num(7);
-    l.length = num(8);
-    l.count = static_cast<long>(std::nearbyint(text::Val(txtMan())));
-    l.senderShown = !FrameSend->isHidden();
-    l.sender = ChkSendMan[0]->isChecked();
-    l.caption = ChkSendMan[1]->isChecked();
-    l.mark = ChkSendMan[2]->isChecked();
-    for (int k = 0; k < 7; ++k) {
-        l.senderLines[k] = FrameSend->txtSend[k]->text();
-        l.senderSizes[k] = text::Val(FrameSend->txtSend[7 + k]->text());
+    l.t5 = num(5), l.t6 = num(6), l.t7 = num(7), l.t8 = num(8), l.t9 = num(9);
+    readSharedControls(*this, l);
+    for (int p = 0; p < 2; ++p) {
+        if (!xChkMun[p]) continue;
+        l.phrase[p] = xChkMun[p]->isChecked();
+        l.phraseText[p] = xTxtMun[p]->text();
+        l.phraseSize[p] = xTxtMunSize[p]->text();
     }
-    if (ChkJung) {
-        l.phrase = ChkJung->isChecked();
-        l.phraseText = txtJung[0]->text();
-        l.phraseLeft = text::Val(txtJung[1]->text());
-        l.phraseTop = text::Val(txtJung[2]->text());
-        l.phraseSize = text::Val(txtJung[3]->text());
-    }
-    l.postOffice = Text2[0]->text();
-    l.markText = Text2[1]->text();
-    for (int k = 0; k < 7 && k < int(PicJul.size()); ++k) {
-        l.boxLeft[k] = PicJul[k]->Left();
-        l.boxTop[k] = PicJul[k]->Top();
-    }
-    l.sampleX = d_.x0;
-    l.sampleY = d_.y0;
     return l;
 }
 

@@ -6,6 +6,7 @@
 #include "print/engine/PrintWindows.h"
 #include "print/envelopes/EnvelopeRun.h"
 #include "print/envelopes/LineBox.h"
+#include "print/envelopes/Print12.h"
 #include "print/envelopes/NamedLayout.h"
 #include "print/envelopes/SenderBlock.h"
 
@@ -96,6 +97,7 @@ public:
 
     // What the envelope renderers read, as the controls stand now.
     EnvelopeLayout envelopeLayout() const;
+    WrapperLayout wrapperLayout() const;  // frmNews
 
     // Where box k prints: across from H, down from the item top P.
     double paperX(int box, double H) const;

@@ -19,6 +19,7 @@ void addWindow(int kind) {
 
 void registerEnvelopeWindows() {
     registerEnvelopeRenderers();
+    registerPrint12();
     for (int kind : {dkEnvelopeTwoUp, dkEnvelopeSmallCont, dkWindowEnvelope}) addWindow<frmPutSend>(kind);
     addWindow<frmJung>(dkEnvelopeMediumCont);
     addWindow<frmBig>(dkEnvelopeLargeCont);

@@ -3,6 +3,7 @@
 #include "platform/text/Format.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/giro/GiroCodeItems.h"
+#include "shared/AccountLists.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
 
@@ -16,9 +17,9 @@ namespace {
 constexpr float kGiroPitch = 5.2f;  // mm
 constexpr float kSecondMark = 25;   // mm right of x
 
-const QString kBoth = QStringLiteral("가람벼리");
-const QString kFirst = QStringLiteral("가람");
-const QString kSecond = QStringLiteral("벼리");
+const QString& kBoth = AccountLists::publicationGroups().both;
+const QString& kFirst = AccountLists::publicationGroups().first;
+const QString& kSecond = AccountLists::publicationGroups().second;
 
 QString monthOf(const GiroDues::Row& r) {
     return QString::number(r.year).right(2) + u'.' + QString::number(r.month + 1);

@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/text/FixedWidth.h"
 #include "print/giro/GiroOcrLine.h"
+#include "shared/AccountLists.h"
 #include "shared/Gm.h"
 
 #include <QRegularExpression>
@@ -84,7 +85,7 @@ QString laterDueDate(const QString& digits) {
 
 Amounts resolve(dao::Database& db, qint64 codeman, const Context& ctx) {
     const Dec p = decimalOf(ctx.rate), x = decimalOf(ctx.overRate);
-    const bool sarnel = ctx.userId.left(6) == QLatin1String("sarnel");
+    const bool flatArrears = AccountLists::on(AccountLists::Switch::PayFileFlatArrears, ctx.userId, {});
     const int bound = GiroDues::key(ctx.workYear, ctx.month);
     Dec A = 0, S = 0;
     const auto month = [&] { return GiroDues::row(db, codeman, ctx.workYear, ctx.month, kSkipZero); };
@@ -98,7 +99,7 @@ Amounts resolve(dao::Database& db, qint64 codeman, const Context& ctx) {
             const bool including = c == QStringLiteral("미수포함금액");
             Dec R = 0;
             for (const GiroDues::Row& r : GiroDues::arrears(db, codeman, bound, kSkipZero))
-                R += (sarnel && !including) ? 400 * kOne : withFee(decimalOf(r.amount.toString()), p);
+                R += (flatArrears && !including) ? 400 * kOne : withFee(decimalOf(r.amount.toString()), p);
             if (including) {
                 const auto row = month();
                 if (row && !row->amount.isNull() && !row->amount.toString().isEmpty()) {

@@ -5,6 +5,7 @@
 #include "platform/text/Val.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/giro/GiroDates.h"
+#include "shared/AccountLists.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
 #include "shared/UserInfo.h"
@@ -41,15 +42,24 @@ int periodLength(const QVariant& cycle) {
     return ansiCode(t[0]) - 65;
 }
 
-QString period(const GiroMember& m, int year, int month) {
+Period periodOf(const GiroMember& m, int year, int month) {
     const int n = periodLength(m.named(QStringLiteral("분기구분")));
-    const int printMonth = month + 1;
-    const QString own = QString::number(year) + u'.' + text::Format(printMonth, QStringLiteral("00"));
-    QString start = own, end = own;
-    if (m.text(QStringLiteral("가입년월일")) == QStringLiteral("1")) end = yearMonth(GiroDates::build(year, printMonth + n, 1));
-    else start = yearMonth(GiroDates::build(year, printMonth - n, 1));
+    Period p;
+    p.month = GiroDates::build(year, month + 1, 1);
+    p.forward = m.text(QStringLiteral("가입년월일")) == QStringLiteral("1");
+    p.other = GiroDates::build(year, month + 1 + (p.forward ? n : -n), 1);
+    return p;
+}
+
+QString periodText(const Period& p, const QString& otherPattern) {
+    const QString own = yearMonth(p.month);
+    const QString other = p.other.toString(otherPattern);
+    const QString start = p.forward ? own : other;
+    const QString end = p.forward ? other : own;
     return start == end ? start : start + QStringLiteral(" ~ ") + end;
 }
+
+QString period(const GiroMember& m, int year, int month) { return periodText(periodOf(m, year, month)); }
 
 float noticePitch(const QVariant& size) {
     const double s = text::Val(size.toString());
@@ -62,7 +72,8 @@ QString dueDate(const QString& t, int year, int month, const QString& organisati
     // A due text of "말일" means the month's last day, as on the carry-over slips.
     if (Gm::Trim(t) == QStringLiteral("말일")) return GiroDates::text(GiroDates::build(year, month + 2, 0));
     if (t.size() > 2) return t;
-    if (organisation.contains(QStringLiteral("다온교육"))) return GiroDates::text(workingDate.addDays(7));
+    if (AccountLists::on(AccountLists::Switch::GiroDueFromWorkingDate, QString(), organisation))
+        return GiroDates::text(workingDate.addDays(7));
     return GiroDates::text(GiroDates::build(year, month + 1, text::CLng(text::Val(t))));
 }
 

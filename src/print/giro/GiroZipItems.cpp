@@ -1,6 +1,7 @@
 #include "print/giro/GiroZipItems.h"
 
 #include "print/engine/DrawPrimitives.h"
+#include "shared/AccountLists.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
 #include "shared/PrintEnv.h"
@@ -12,7 +13,7 @@ namespace GiroZipItems {
 
 std::optional<QString> company(const GiroMember& m) {
     const QString name = m.text(QStringLiteral("회사명"));
-    if (gUserInfo[0].contains(QStringLiteral("가람신문")))
+    if (AccountLists::on(AccountLists::Switch::GiroCompanyOrName, QString(), gUserInfo[0]))
         return Gm::Trim(name).isEmpty() ? m.text(QStringLiteral("성명")) : name;
     if (!m.deliveredHome() && m.text(QStringLiteral("인쇄추가")) == QStringLiteral("1")) return name;
     return std::nullopt;

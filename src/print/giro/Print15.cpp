@@ -73,46 +73,7 @@ private:
         ctx_.draw.setFontName(gUserId == QLatin1String("pqr1842") ? QStringLiteral("굴림체") : c_.fontName);
     }
 
-    void showText1() {
-        if (c_.showText1) passOver(c_.showText1);
-    }
-    void tip(float y) {
-        if (c_.setLastPageTip) passOver([&] { c_.setLastPageTip(asSingle(y)); });
-    }
-
-    // y of a row (or of the OCR line) in slot k, with the margin and the shift.
-    float yFor(const QString& base, int k, bool ocrLine) {
-        float y = numberOf(base);
-        const QString& org = gUserInfo[0];
-        if (k == 2) {
-            const bool barun = org.contains(QStringLiteral("바른시선"));
-            if (!ocrLine && org.contains(QStringLiteral("한마루일보")) && org.contains(QStringLiteral("두메지사")) &&
-                org != QStringLiteral("한마루일보 너울지사") && gUserInfo[1] != QStringLiteral("너울지사")) {
-                showText1();
-                y = y + H_;
-                y = c_.text1.isEmpty() ? y - 1.5f : y + numberOf(c_.text1);
-                tip(y);
-            } else if (!ocrLine && barun) {
-                showText1();
-                y = y + numberOf(c_.text1) + H_;
-            } else if (ocrLine && barun) {
-                showText1();
-                y = y + H_;
-                y = c_.text1.isEmpty() ? y - 1.5f : y + numberOf(c_.text1);
-                tip(y);
-            } else {
-                y = y + H_;
-            }
-        } else if (k >= 3) {
-            y = y + 2 * H_;
-        }
-        y = y + numberOf(c_.topMargin);
-        if (c_.twoDanShown) {
-            QString digits = c_.twoDan;
-            y = y + H_ * numberOf(Gm::Su(digits));
-        }
-        return y;
-    }
+    float yFor(const QString& base, int k, bool ocrLine) { return giroSlotY(base, k, ocrLine, H_, c_); }
 
     void slip(long i, int k) {
         const GiroSettings& s = page_.settings;
@@ -160,12 +121,7 @@ private:
         } catch (const std::exception&) {
             return;
         }
-        d.setFontName(QStringLiteral("OCR-B-1"));
-        d.psFontBold(false);
-        short twelve = 12;
-        d.psFontSize(twelve);
-        for (int j = 0; j < line.size(); ++j) d.psPrintAt(y_, x_ + float(j) * kOcrPitch, line.mid(j, 1));
-        d.setFontName(c_.fontName);
+        drawOcrLine(d, y_, x_, line, c_.fontName);
     }
 
     RenderContext& ctx_;
@@ -178,6 +134,54 @@ private:
 };
 
 }  // namespace
+
+float giroSlotY(const QString& base, int k, bool ocrLine, float H, const GiroPreviewControls& c, bool shifted) {
+    const auto showText1 = [&] {
+        if (c.showText1) passOver(c.showText1);
+    };
+    const auto tip = [&](float y) {
+        if (c.setLastPageTip) passOver([&] { c.setLastPageTip(asSingle(y)); });
+    };
+    float y = numberOf(base);
+    const QString& org = gUserInfo[0];
+    if (k == 2) {
+        const bool barun = org.contains(QStringLiteral("바른시선"));
+        if (!ocrLine && org.contains(QStringLiteral("한마루일보")) && org.contains(QStringLiteral("두메지사")) &&
+            org != QStringLiteral("한마루일보 너울지사") && gUserInfo[1] != QStringLiteral("너울지사")) {
+            showText1();
+            y = y + H;
+            y = c.text1.isEmpty() ? y - 1.5f : y + numberOf(c.text1);
+            tip(y);
+        } else if (!ocrLine && barun) {
+            showText1();
+            y = y + numberOf(c.text1) + H;
+        } else if (ocrLine && barun) {
+            showText1();
+            y = y + H;
+            y = c.text1.isEmpty() ? y - 1.5f : y + numberOf(c.text1);
+            tip(y);
+        } else {
+            y = y + H;
+        }
+    } else if (k >= 3) {
+        y = y + 2 * H;
+    }
+    y = y + numberOf(c.topMargin);
+    if (shifted && c.twoDanShown) {
+        QString digits = c.twoDan;
+        y = y + H * numberOf(Gm::Su(digits));
+    }
+    return y;
+}
+
+void drawOcrLine(DrawPrimitives& d, float y, float x, const QString& line, const QString& fontName) {
+    d.setFontName(QStringLiteral("OCR-B-1"));
+    d.psFontBold(false);
+    short twelve = 12;
+    d.psFontSize(twelve);
+    for (int j = 0; j < line.size(); ++j) d.psPrintAt(y, x + float(j) * kOcrPitch, line.mid(j, 1));
+    d.setFontName(fontName);
+}
 
 GiroPreviewControls previewControls(frmBomPrn* p) {
     GiroPreviewControls c;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class DrawPrimitives;
 struct RenderContext;
 class frmBomPrn;
 
@@ -38,7 +39,17 @@ struct GiroPage {
 void Print15(RenderContext& ctx);
 void Print15Main(RenderContext& ctx, const GiroPage& page, const GiroPreviewControls& controls);
 
+// y of a layout row (or, with ocrLine, of the OCR line) in slot k: the slot,
+// the slot-2 variants of the organisations, the top margin, and with shifted
+// the "장수내려인쇄" shift while its box shows.
+float giroSlotY(const QString& base, int k, bool ocrLine, float slipHeight, const GiroPreviewControls& c,
+                bool shifted = true);
+
 // The OCR line of a slip as it stands on the page, 2.55 mm a character.
 inline constexpr float kOcrPitch = 2.55f;
+
+// The line in OCR-B-1 12, not bold, a character a pitch from x; then the
+// drawing font again.
+void drawOcrLine(DrawPrimitives& draw, float y, float x, const QString& line, const QString& fontName);
 
 void registerGiroRenderer();

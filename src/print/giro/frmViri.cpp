@@ -2,8 +2,17 @@
 
 #include "platform/ui/Ui.h"
 #include "print/engine/GiroLayoutDb.h"
+#include "print/giro/GiroCarryBuilder.h"
 #include "print/giro/GiroCatalogue.h"
 #include "print/giro/GiroPrintCommand.h"
+#include "print/giro/TaxInvoice.h"
+#include "cms/CmsMonth.h"
+#include "platform/sys/Sys.h"
+#include "print/giro/GiroWorkbooks.h"
+#include "dues/GiroDues.h"
+#include "platform/printing/PrinterSurface.h"
+#include "platform/printing/Printers.h"
+#include "platform/xl/XlWriter.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
 #include "shared/Account.h"
@@ -11,6 +20,9 @@
 #include "shared/AppTitle.h"
 #include "shared/DbPath.h"
 #include "shared/ErrLog.h"
+#include "shared/GiroCarryOver.h"
+#include "shared/ScratchDb.h"
+#include "platform/text/Val.h"
 #include "shared/FileDialogs.h"
 #include "shared/Gm.h"
 #include "shared/MemberState.h"
@@ -19,6 +31,7 @@
 #include "print/engine/LayoutRowGrid.h"
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
+#include "shell/MainForm.h"
 #include "shared/WaitCursor.h"
 
 #include <QButtonGroup>
@@ -36,9 +49,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 
 namespace {
 
@@ -69,6 +85,7 @@ frmViri::frmViri(const ViriScreen& screen, int style, PrintHost* host, QWidget* 
     setWindowTitle(QStringLiteral("지로인쇄"));
     buildControls();
     buildEditor();
+    buildTaxControls();
     setFixedSize(twipsSize(12150, 8250));
     gPrintWindows.frmViri = this;
     showPreview = [](PrintHost* h, QWidget* parent) {
@@ -200,20 +217,20 @@ void frmViri::buildControls() {
     xDtBalH->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     setTwips(xDtBalH, 3120, 75, 1440, 330);
 
-    // Kept for the tax workbook, not shown.
+    // Kept for the giro settings, not shown.
     FrameHidden = new QGroupBox(this);
     FrameHidden->hide();
-    label(FrameHidden, QStringLiteral("작성일자"), 0, 800, 600);
-    xDtTax = new QDateEdit(FrameHidden);
     cboItemOcr = new QComboBox(FrameHidden);
     cboFontOcr = new QComboBox(FrameHidden);
 
     xCmdMa = new QPushButton(QStringLiteral("청구서 인쇄"), this);
-    setTwips(xCmdMa, 6720, 7440, 1400, 420);
+    setTwips(xCmdMa, 6720, 7380, 1400, 390);
+    connect(xCmdMa, &QPushButton::clicked, this, [this] { xCmdMa_Click(); });
     xChkChungKu = new QCheckBox(QStringLiteral("바로인쇄"), this);
-    setTwips(xChkChungKu, 8180, 7485, 1200, 330);
+    setTwips(xChkChungKu, 8180, 7410, 1200, 330);
     xCmdOil = new QPushButton(QStringLiteral("가온협회엑셀"), this);
-    setTwips(xCmdOil, 6720, 7440 - 480, 1400, 420);
+    setTwips(xCmdOil, 6720, 7800, 1400, 390);
+    connect(xCmdOil, &QPushButton::clicked, this, [this] { xCmdOil_Click(); });
     xCmdMa->hide();
     xChkChungKu->hide();
     xCmdOil->hide();
@@ -231,6 +248,76 @@ void frmViri::buildControls() {
     }
     setTwips(Command1[1], 10320, 7410, 780, 660);
     setTwips(Command1[0], 11190, 7410, 780, 660);
+}
+
+void frmViri::buildTaxControls() {
+    xCmdTax = new QPushButton(QStringLiteral("세금계산서 자료생성"), this);
+    xCmdTax->setObjectName(QStringLiteral("xCmdTax"));
+    setTwips(xCmdTax, 4620, 7200, 1860, 390);
+    connect(xCmdTax, &QPushButton::clicked, this, [this] { xCmdTax_Click(); });
+
+    xFrameTax = new QGroupBox(this);
+    xFrameTax->setObjectName(QStringLiteral("xFrameTax"));
+    setTwips(xFrameTax, 2040, 7590, 4620, 540);  // the strip of xFrameCd: one of the two shows
+    label(xFrameTax, QStringLiteral("작성일자"), 60, 150, 700);
+    xDtTax = new QDateEdit(xFrameTax);
+    xDtTax->setObjectName(QStringLiteral("xDtTax"));
+    xDtTax->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setTwips(xDtTax, 780, 105, 1380, 330);
+    xCmdTaxBal = new QPushButton(xFrameTax);
+    xCmdTaxBal->setObjectName(QStringLiteral("xCmdTaxBal"));
+    setTwips(xCmdTaxBal, 2220, 75, 2340, 390);
+    connect(xCmdTaxBal, &QPushButton::clicked, this, [this] { xCmdTaxBal_Click(); });
+    xFrameTax->hide();
+    // A month chosen while the frame is shown moves the issue date and the file name with it.
+    connect(cboMonth, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (!xFrameTax->isHidden()) passOver([&] { setTaxMonth(); });
+    });
+
+    xCmdKaSang = new QPushButton(QStringLiteral("가상계좌번호 발급"), this);
+    xCmdKaSang->hide();
+    connect(xCmdKaSang, &QPushButton::clicked, this, [this] { xCmdKasang_Click(); });
+    xFrameKaSang = new QGroupBox(this);
+    xFrameKaSang->hide();
+    label(xFrameKaSang, QStringLiteral("시작일"), 0, 0, 600);
+    xDtStart = new QDateEdit(xFrameKaSang);
+    xCmdBalK = new QPushButton(QStringLiteral("발급받기"), xFrameKaSang);
+    connect(xCmdBalK, &QPushButton::clicked, this, [this] { xCmdBalK_Click(); });
+    xCmdKaSangResult = new QPushButton(QStringLiteral("발급결과보기"), xFrameKaSang);
+    connect(xCmdKaSangResult, &QPushButton::clicked, this, [this] { xCmdKaSangResult_Click(); });
+}
+
+void frmViri::setTaxMonth() {
+    const int month = cboMonth->currentIndex();
+    xDtTax->setDate(TaxInvoice::issueDate(screen_.workYear(), month));
+    xCmdTaxBal->setText(TaxInvoice::buttonCaption(screen_.workYear(), month));
+}
+
+void frmViri::xCmdTax_Click() {
+    trap("Viri", "xCmdTax_Click", [&] {
+        gCmsMonth = TaxInvoice::cmsMonth(screen_.workYear(), cboMonth->currentIndex());
+        if (!xFrameTax->isHidden()) {
+            xFrameTax->hide();
+            return;
+        }
+        xDtStart->setDate(sys::today());
+        setTaxMonth();
+        xFrameCd->hide();
+        xFrameTax->show();
+    });
+}
+
+void frmViri::xCmdTaxBal_Click() {
+    trap("Viri.frm", "xCmdTaxBal_Click", [&] {
+        {
+            WaitCursor hourglass;
+            TaxInvoice::write(host_, screen_.workYear(), cboMonth->currentIndex(), xDtTax->date(),
+                              xCmdTaxBal->text().left(13));
+        }
+        if (ui::askYesNo(QStringLiteral("엑셀자료가 생성 되었습니다.파일을 확인하시겠습니까?"),
+                         QStringLiteral("세금계산서 확인")))
+            sys::openUrl(QUrl::fromLocalFile(QDir(sys::programFolder()).filePath(QStringLiteral("세금계산서"))));
+    });
 }
 
 void frmViri::buildEditor() {
@@ -277,16 +364,15 @@ void frmViri::buildEditor() {
     txtHeight_ = box(this, "txtHeight", 1740, 6735, 900);
     txtHeight_->setText(QStringLiteral("89"));
     label(this, QStringLiteral("mm 용지세로길이(소숫점가능)"), 2700, 6765, 2900);
-    label(this, QStringLiteral("※ 가로,세로 길이의 단위는 미리미터(mm)입니다."), 120, 7260, 6400);
+    label(this, QStringLiteral("※ 가로,세로 길이의 단위는 미리미터(mm)입니다."), 120, 7260, 4380);
 }
 
 void frmViri::Form_Load() {
     passOver([&] {
-        const bool ma = gUserId == QLatin1String("kelvapress") || gUserId == QLatin1String("hoewon") ||
-                        gUserId == QLatin1String("hoewon2");
+        const bool ma = AccountLists::on(AccountLists::Switch::GiroBill, gUserId, {});
         xCmdMa->setVisible(ma);
         xChkChungKu->setVisible(ma);
-        xCmdOil->setVisible(gUserId == QLatin1String("hoewon"));
+        xCmdOil->setVisible(AccountLists::on(AccountLists::Switch::GiroAssociation, gUserId, {}));
     });
     passOver([&] { xDtBalH->setDate(QDate::currentDate()); });
     rows_->ready = false;
@@ -384,13 +470,22 @@ GiroOcrLine::Context frmViri::ocrContext() const {
 void frmViri::xCmdCd_Click() {
     using namespace GiroPrintCommand;
     if (xFrameCd->isHidden()) {
-        trap("Viri.frm", "xCmdCd_Click", [&] { xFrameCd->show(); });
+        trap("Viri.frm", "xCmdCd_Click", [&] {
+            xFrameTax->hide();  // the two frames share one strip
+            xFrameCd->show();
+        });
         return;
     }
     const GiroSettings s = settings();
     if (const auto stop = GiroPayFile::checks(s, rows_->count(), xDtBalH->date()))
         return stopWith(*stop);
     QVector<dao::Bookmark> kept;
+    if (!narrowToOwing(s, kept)) return;
+    psOutput(s, kept);
+}
+
+bool frmViri::narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept) {
+    using namespace GiroPrintCommand;
     passOver([&] {
         if (host_) host_->showListViews(false);
     });
@@ -410,13 +505,98 @@ void frmViri::xCmdCd_Click() {
     passOver([&] {
         if (host_) host_->showListViews(true);
     });
-    if (kept.isEmpty()) {
-        passOver([&] {
-            if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
-        });
-        return stopWith({kNoTarget, Focus::cboMonth});
+    if (!kept.isEmpty()) return true;
+    passOver([&] {
+        if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
+    });
+    stopWith({kNoTarget, Focus::cboMonth});
+    return false;
+}
+
+void frmViri::xCmdMa_Click() {
+    if (!AccountLists::on(AccountLists::Switch::GiroBill, gUserId, {})) return;
+    QVector<dao::Bookmark> kept;
+    GiroSettings s;
+    bool owing = false;
+    trap("Viri.frm", "xCmdMa_Click", [&] {
+        s = settings();
+        owing = narrowToOwing(s, kept);
+    });
+    if (owing) psPringChungKu(s, kept);
+}
+
+void frmViri::psPringChungKu(const GiroSettings& s, const QVector<dao::Bookmark>& members) {
+    QString path;
+    try {
+        WaitCursor wait;
+        path = xl::newWorkbookPath();
+        const GiroWorkbooks::Issuer issuer = GiroWorkbooks::loadIssuer();
+        const int year = screen_.workYear().toInt();
+        dao::Recordset& list = host_->listRecordset();
+        const auto cellsOf = [&](const dao::Bookmark& b) {
+            list.setBookmark(b);
+            const qint64 codeman = list.Value(QStringLiteral("codeman")).toLongLong();
+            return GiroWorkbooks::billCells(list.Value(QStringLiteral("성명")).toString(),
+                                            list.Value(QStringLiteral("전화4")).toString(),
+                                            GiroDues::row(gDbMember, codeman, year, s.cboMonth, true), year,
+                                            s.cboMonth);
+        };
+        DBGrid1->hide();
+        if (!xChkChungKu->isChecked()) {
+            GiroWorkbooks::writeBill(path, issuer, cellsOf(members.first()));
+            DBGrid1->show();
+            sys::openUrl(QUrl::fromLocalFile(path));
+            return;
+        }
+        printing::PrinterSurface printer;
+        printer.setPrinterName(printing::currentPrinter());
+        if (preparePrinter) preparePrinter(printer);
+        bool first = true;
+        for (const dao::Bookmark& b : members) {
+            if (!first) printer.newPage();
+            first = false;
+            GiroWorkbooks::drawBill(printer, issuer, cellsOf(b));
+        }
+        DBGrid1->show();
+        if (!printer.end()) throw AppError(482, QStringLiteral("Printer error"));
+    } catch (const std::exception& e) {
+        DBGrid1->show();
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psPringChungKu"), e);
+        const ErrInfo info = errInfoOf(e);
+        if (info.number == 70)
+            ui::message(QDir::toNativeSeparators(path) +
+                            QStringLiteral("화일이 이미 열려 있습니다\r\n화일을 닫고 다시 실행하여 주십시요"),
+                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        else
+            ui::info(info.description, gAppTitle);
     }
-    psOutput(s, kept);
+}
+
+void frmViri::xCmdOil_Click() {
+    if (!AccountLists::on(AccountLists::Switch::GiroAssociation, gUserId, {})) return;
+    // Every OCR line carries the month: without one it would read "00".
+    if (cboMonth->currentIndex() < 0)
+        return stopWith({QStringLiteral("출력월을 선택해 주세요"), GiroPrintCommand::Focus::cboMonth});
+    const QString folder = GiroWorkbooks::associationFolder();
+    const QString path = GiroWorkbooks::associationPath(sys::now());
+    try {
+        if (!QDir().mkpath(folder)) throw AppError(76, QStringLiteral("Path not found: %1").arg(folder));
+        if (!host_) throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        host_->showListViews(false);
+        gBusy = true;
+        const auto restore = qScopeGuard([&] {
+            gBusy = false;
+            host_->showListViews(true);
+        });
+        GiroWorkbooks::writeAssociation(path, host_->listRecordset(), ocrContext());
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("xCmdOil_Click"), e);
+        ui::info(errInfoOf(e).description, gAppTitle);
+        return;
+    }
+    ui::info(QDir::toNativeSeparators(folder) + QStringLiteral(" 폴더에 엑셀 파일 출력이 완료되었습니다.\r\n") +
+                 QDir::toNativeSeparators(path),
+             QStringLiteral("완료"));
 }
 
 void frmViri::psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members) {
@@ -742,7 +922,49 @@ void frmViri::Command1_Click(int index) {
         close();
         return;
     }
+    if (s.xChkOld && !buildCarryOver(s)) return;
     if (showPreview) showPreview(host_, this);
+}
+
+bool frmViri::buildCarryOver(const GiroSettings& s) {
+    // A work table that cannot be filled stops the print: the preview would show an earlier print's slips.
+    return trap("Viri", "Command1_Click", [&] {
+        const int rows = int(s.layout.size());
+        Gm::CreateScratchDb(QFileInfo(giroCarryOverDbPath()).fileName(), rows + 1);
+        dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
+        GiroCarryBuilder::addRecordColumn(work);
+        GiroCarryBuilder::TableWriter writer(work, rows);
+        GiroCarryValues::Settings c;
+        c.workYear = screen_.workYear().toInt();
+        c.month = s.cboMonth;
+        c.rate = text::Val(s.txtPersent);
+        c.surchargeRate = text::Val(s.xTxtOver);
+        c.comma = s.chkComma;
+        c.fixedKind = s.kind == GiroKind::Fixed;
+        c.startNumber = text::Val(s.xTxtCha);
+        c.itemCount = cboItem->count();
+        c.organisation = gUserInfo[0];
+        c.userId = gUserId;
+        c.dueText = s.xTxtOn[5];
+        c.giroNumber = s.txtOcr0;
+        c.paymentItem = s.xTxtOn[4];
+        c.writtenDate = s.xTxtOn[6];
+        c.placeholders = QStringList(s.xTxtHang.begin(), s.xTxtHang.end());
+        c.workingDate = QDate::currentDate();
+        if (MainForm* frame = MainForm::instance(); frame && frame->DTPicker1) c.workingDate = frame->DTPicker1->date();
+        QStringList contents;
+        for (const GiroLayoutRow& r : s.layout) contents << r.content;
+        const QVector<dao::Bookmark> selected = host_ ? host_->selection() : QVector<dao::Bookmark>();
+        GiroCarryBuilder::BuildMultiMonthGiroRecords(
+            gDbMember, int(selected.size()),
+            [&](int k) -> std::optional<GiroMember> {
+                dao::Recordset& list = host_->listRecordset();
+                list.setBookmark(selected[k]);
+                return GiroMember::current(list);
+            },
+            contents, c, [&](const GiroCarryBuilder::Row& row) { writer(row); });
+        writer.commit();
+    });
 }
 
 void frmViri::closeEvent(QCloseEvent* e) {

@@ -14,6 +14,9 @@
 #include <memory>
 
 class PrintHost;
+namespace printing {
+class PrinterSurface;
+}
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -89,6 +92,17 @@ public:
     QPushButton* xCmdOil = nullptr;
     QTabWidget* SSTab1 = nullptr;
 
+    // The tax-invoice workbooks: the toggle, its frame and the workbook button.
+    QPushButton* xCmdTax = nullptr;  // "세금계산서 자료생성"
+    QGroupBox* xFrameTax = nullptr;
+    QPushButton* xCmdTaxBal = nullptr;
+    // The virtual-account controls, never shown.
+    QPushButton* xCmdKaSang = nullptr;  // "가상계좌번호 발급"
+    QGroupBox* xFrameKaSang = nullptr;
+    QDateEdit* xDtStart = nullptr;      // "시작일"
+    QPushButton* xCmdBalK = nullptr;    // "발급받기"
+    QPushButton* xCmdKaSangResult = nullptr;  // "발급결과보기"
+
     QLineEdit* txtTop = nullptr;
     QLineEdit* txtLeft = nullptr;
     QComboBox* cboItem = nullptr;
@@ -107,9 +121,22 @@ public:
     void Data1_Reposition();
     void xOptOcr_Click(int index);
     void Command1_Click(int index);
+    // Fills the carry-over work table for the print; false when it could not (the trap said why).
+    bool buildCarryOver(const GiroSettings& s);
     void Form_Unload();
+    void xCmdTax_Click();
+    void xCmdTaxBal_Click();
+    void xCmdKasang_Click() {}
+    void xCmdBalK_Click() {}
+    void xCmdKaSangResult_Click() {}
     // "전자납부 파일생성": the first click shows its frame, later ones make the file.
     void xCmdCd_Click();
+    // "청구서 인쇄" and "가온협회엑셀", for their accounts only.
+    void xCmdMa_Click();
+    void xCmdOil_Click();
+
+    // The bills' print job before it starts; tests send it to a PDF file.
+    std::function<void(printing::PrinterSurface&)> preparePrinter;
 
     // The modal preview of the narrowed selection; tests put their own here.
     std::function<void(PrintHost*, QWidget*)> showPreview;
@@ -124,6 +151,9 @@ protected:
 private:
     void buildControls();
     void buildEditor();
+    void buildTaxControls();
+    // The frame's date and caption follow the month chosen now.
+    void setTaxMonth();
     void Form_Load();
     void DefNorDbName();
     void GridSetting();
@@ -135,6 +165,10 @@ private:
     void showRow(dao::Recordset& rs);
     // A check's message and its focus.
     void stopWith(const GiroPrintCommand::Stop& stop);
+    // The selection narrowed to the members who owe the month; false (after
+    // its message) when nobody is left.
+    bool narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept);
+    void psPringChungKu(const GiroSettings& s, const QVector<dao::Bookmark>& members);
     void psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members);
     // The data records and the trailer after the header in text.
     void psaddtext(QByteArray& text, const GiroPayFile::Context& ctx, const QVector<dao::Bookmark>& members);

@@ -89,6 +89,25 @@ TEST_F(PrinterSurfaceTest, BlanksKeepTheWordsApartAndInPlace) {
     }
 }
 
+TEST_F(PrinterSurfaceTest, TextBeyondThePapersEdgeIsCutThere) {
+    const QString file = pdf("edge.pdf");
+    PrinterSurface p;
+    p.setPdfFile(file);
+    p.applyPageSetup({true, Orientation::Portrait, 0, 0});
+    p.setFontName(QStringLiteral("굴림체"));
+    p.setFontSize(10);
+    p.drawText(3 * kTwipsPerMm, 20 * kTwipsPerMm, QString(456, u'-'));
+    p.drawText(3 * kTwipsPerMm, 30 * kTwipsPerMm, QString(456, u'-'));  // the same text again
+    ASSERT_TRUE(p.end());
+    const auto words = pdfWords(file);
+    ASSERT_EQ(words.size(), 2u);
+    for (const PdfWord& w : words) {
+        EXPECT_NEAR(w.mm.left(), 3, 0.3);
+        EXPECT_GT(w.mm.right(), 208);  // up to the edge
+        EXPECT_LT(w.text.size(), 120);  // and no further
+    }
+}
+
 TEST_F(PrinterSurfaceTest, PageSetupGivesTheExactPaperAndOrientation) {
     struct Case {
         PageSetup setup;

@@ -52,6 +52,17 @@ EnvelopeLayout medium() {
     return l;
 }
 
+// The card window's first-opening values and design boxes.
+EnvelopeLayout card() {
+    EnvelopeLayout l = small();
+    l.senderLeft = 12, l.senderTop = 12, l.originX = 90, l.originY = 50, l.length = 114.3, l.count = 2;
+    l.boxLeft = {4980, 4980, 4980, 4980, 5640, 7920, 5280};
+    l.boxTop = {3660, 3960, 4260, 5160, 4560, 5100, 5700};
+    l.phrase = true, l.phraseText = QStringLiteral("문구"), l.phraseLeft = 10, l.phraseTop = 80, l.phraseSize = 10;
+    l.mark = true;
+    return l;
+}
+
 struct EnvelopeRun : ::testing::Test {
     RecordingSurface picture{100000};
     DrawPrimitives draw;
@@ -330,9 +341,103 @@ TEST_F(EnvelopeRun, MarkAndLogoAndThePlacesBeyondTheSelection) {
     EXPECT_LT(qGray(page1.pixel(int(20 / 25.4 * 72), int(15 / 25.4 * 72))), 60);
 }
 
+struct CardRun : EnvelopeRun {
+    RecordingSurface paper{100000};
+    CardRun() {
+        kind = dkEnvelopeLetter;
+        layout = card();
+        gItemsPerPage = 1;
+    }
+    // Page p on paper, as the print sends it.
+    void printPage(long p) {
+        draw.Printer = &paper;
+        draw.PreviewMode = false;
+        paper.calls.clear();
+        page.CurPage = p;
+        RenderContext ctx{draw, page, nullptr};
+        drawEnvelopes(ctx, kind, layout, services, members);
+        draw.PreviewMode = true;
+        draw.Printer = nullptr;
+    }
+    double paperY(const QString& t) const {
+        for (const RecordedCall& c : paper.only(RecordedCall::Text))
+            if (c.text == t) return c.at.top() / kTw;
+        return -1;
+    }
+};
+
+TEST_F(CardRun, OneCardAPageMovedOnPaperByTheFeedPosition) {
+    drawPage(1);
+    EXPECT_NEAR(at("주소1").x(), 87.88, 0.005);
+    EXPECT_NEAR(at("주소1").y(), 67.29, 0.005);
+    EXPECT_NEAR(at("성명1").x(), 99.52, 0.005);
+    EXPECT_NEAR(at("성명1").y(), 83.16, 0.005);
+    EXPECT_TRUE(texts("주소2").empty());
+    struct Case {
+        int feed;
+        double y;
+    } cases[] = {{0, 159.99}, {1, 113.64}, {2, 67.29}, {3, 67.29}};
+    for (const Case& c : cases) {
+        layout.feed = c.feed;
+        drawPage(1);  // the preview never moves
+        EXPECT_NEAR(at("주소1").y(), 67.29, 0.005) << c.feed;
+        printPage(1);
+        EXPECT_NEAR(paperY("주소1"), c.y, 0.005) << c.feed;
+    }
+}
+
+TEST_F(CardRun, SenderLinesTakeTheTopMarginAndHalfAMillimetreAPoint) {
+    layout.senderSizes = {10, 10, 10, 0, 0, 0, 0};
+    layout.feed = 1;
+    printPage(1);
+    const double p = 46.35;
+    EXPECT_NEAR(paperY("보냄0"), 17 + p, 0.005);
+    EXPECT_NEAR(paperY("보냄1"), 22 + p, 0.005);
+    EXPECT_NEAR(paperY("보냄2"), 27 + p, 0.005);
+    EXPECT_EQ(paperY("보냄3"), -1);
+    layout.senderSizes = {10, 0, 12, 0, 0, 0, 0};
+    drawPage(1);
+    EXPECT_NEAR(at("보냄0").y(), 17, 0.005);
+    EXPECT_NEAR(at("보냄2").y(), 22, 0.005);
+    EXPECT_DOUBLE_EQ(size("보냄2"), 12);
+    EXPECT_NEAR(at("보냄0").x(), 12, 0.005);
+}
+
+TEST_F(CardRun, PhraseMarkAndCaptionMoveWithTheFeedButNotTheTopMargin) {
+    page.cboFontSize[0] = "12";
+    layout.senderTop = 20;
+    layout.feed = 0;
+    printPage(1);
+    const double p = 92.7;
+    EXPECT_NEAR(paperY("문구"), 80 + p, 0.005);
+    EXPECT_NEAR(paperY("우체국"), 15 + 10 + p, 0.005);
+    EXPECT_NEAR(paperY("별납"), 15 + 10 + 7 + p, 0.005);
+    EXPECT_NEAR(paperY("받는 사람"), paperY("주소1") - 6, 0.005);
+    EXPECT_NEAR(paperY("주소1"), p + 20 + 50 + 300 / kTw, 0.005);
+    drawPage(1);
+    EXPECT_DOUBLE_EQ(size("우체국"), 8);
+    EXPECT_DOUBLE_EQ(size("별납"), 9);
+    EXPECT_EQ(picture.only(RecordedCall::Picture).size(), 1u);  // the mark's frame
+    // No running number and no cut line.
+    EXPECT_TRUE(texts("1").empty());
+    EXPECT_TRUE(texts(QString(81, QChar(0x2501))).empty());
+}
+
+TEST_F(CardRun, CardsBeyondTheSelectionCarryOnlyTheFixedParts) {
+    layout.count = 3;
+    drawPage(3);
+    EXPECT_FALSE(texts("보냄0").empty());
+    EXPECT_FALSE(texts("문구").empty());
+    EXPECT_FALSE(texts("받는 사람").empty());
+    EXPECT_TRUE(texts("주소3").empty());
+    EXPECT_TRUE(jb.empty());
+    drawPage(4);  // beyond txtMan: nothing
+    EXPECT_TRUE(picture.only(RecordedCall::Text).empty());
+}
+
 TEST(EnvelopeRenderers, RegisterUnderTheKindsTableNames) {
     registerEnvelopeRenderers();
-    for (const char* n : {"Print7", "Print19", "Print10", "Print18"}) {
+    for (const char* n : {"Print7", "Print9", "Print19", "Print10", "Print18"}) {
         EXPECT_NE(Renderers::find(QString::fromUtf8(n)), nullptr) << n;
         Renderers::remove(QString::fromUtf8(n));
     }

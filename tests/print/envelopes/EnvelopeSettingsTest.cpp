@@ -413,3 +413,22 @@ TEST_F(EnvelopeSettingsTest, ThePreviewDrawsTheWindowsEnvelopes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EnvelopeSettingsTest, WrapperLayoutReadsEveryBoxByItsLeadingNumber) {
+    auto w = open(make<frmNews>);
+    w->Text1_[7]->setText(QStringLiteral("45mm"));
+    w->xChkMun[1]->setChecked(true);
+    w->xTxtMunSize[1]->setText(QStringLiteral("12abc"));
+    const WrapperLayout l = w->wrapperLayout();
+    EXPECT_EQ(l.t7, 45);
+    EXPECT_EQ(l.t8, 93.13);
+    EXPECT_FALSE(l.phrase[0]);
+    EXPECT_TRUE(l.phrase[1]);
+    EXPECT_EQ(l.phraseSize[1], QStringLiteral("12abc"));
+    EXPECT_EQ(l.boxTop[7], 6120);
+    EXPECT_EQ(wrapperColumn(l, 2), 250);
+}
+
+}  // namespace

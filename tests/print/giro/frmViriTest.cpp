@@ -1,10 +1,15 @@
 #include "print/giro/frmViri.h"
 
+#include "PdfReader.h"
+#include "WorkbookCheck.h"
+#include "platform/printing/PrinterSurface.h"
 #include "platform/printing/RecordingSurface.h"
+#include "platform/sys/Sys.h"
 #include "print/engine/DocKinds.h"
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/giro/Print15.h"
+#include "print/giro/Print15Old.h"
 
 #include "LayoutCheck.h"
 #include "MemberFixture.h"
@@ -16,6 +21,8 @@
 #include "shared/AppTitle.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
+#include "shared/GiroCarryOver.h"
+#include "shared/ScratchDb.h"
 #include "shared/UserInfo.h"
 
 #include <QApplication>
@@ -26,6 +33,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QProcess>
 #include <QLabel>
@@ -34,6 +42,10 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <gmock/gmock.h>
+#include "shared/GiroCarryOver.h"
+#include "shared/ScratchDb.h"
+
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -262,6 +274,72 @@ TEST_F(ViriPrintTest, PreviewDrawsTheSlipsOfTheNarrowedSelection) {
     gDocKind = 0;
 }
 
+TEST_F(ViriPrintTest, CarryOverPrintFillsTheWorkTableBeforeThePreview) {
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '77' WHERE codeman = 1"));
+    fixture::addDues(gDbMember, 1, 2024, 3, 20000, 0);
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    int rows = -1;
+    QStringList keys;
+    w->showPreview = [&](PrintHost*, QWidget*) {
+        dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
+        rows = work.Scalar(QStringLiteral("SELECT count(*) FROM 임시")).toInt();
+        const int last = int(w->settings().layout.size()) + 1;
+        work.ForEachRow(QStringLiteral("SELECT 필드%1, codeman FROM 임시").arg(last - 1), {},
+                        [&](const QVariantList& v) { keys << v[0].toString() + u'/' + v[1].toString(); });
+    };
+    w->Command1_Click(1);
+    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("77202403/1"), QStringLiteral("77202404/1")}));
+}
+
+TEST_F(ViriPrintTest, CarryOverPreviewDrawsASlipForEveryRow) {
+    registerGiroRenderer();
+    registerGiroCarryOverRenderer();
+    gDocKind = dkGiro;
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = '1005' WHERE codeman = 1"));
+    fixture::addDues(gDbMember, 1, 2024, 3, 20000, 0);
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    printing::RecordingSurface rec;
+    long pages = 0;
+    w->showPreview = [&](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.draw.PicWorker = &rec;
+        preview.page.psPaginate();
+        pages = preview.page.TotalPages;
+        preview.drawPage();
+    };
+    w->Command1_Click(1);
+    QStringList lines;
+    QString line;
+    for (const auto& c : rec.only(printing::RecordedCall::Text)) {
+        if (c.state.fontName != QLatin1String("OCR-B-1")) continue;
+        line += c.text;
+        if (line.size() == 50) lines << std::exchange(line, QString());
+    }
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("<6029158+          +10052024030+     +100007< <11<"),
+                                  QStringLiteral("<6029158+          +10052024048+     +200004< <11<")}));
+    Renderers::remove(QStringLiteral("Print15"));
+    Renderers::remove(QStringLiteral("Print15Old"));
+    gDocKind = 0;
+}
+
+TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
+    auto w = ready();
+    w->xChkOld_->setChecked(true);
+    // A file left in use from a print of another layout is not made anew.
+    const QString path = giroCarryOverDbPath();
+    Gm::CreateScratchDb(QFileInfo(path).fileName(), 2);
+    dao::Database held = Gm::openScratchDb(path);
+    w->Command1_Click(1);
+    EXPECT_EQ(previewed, -1);
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("임시"))) << ui.texts().at(0).toStdString();
+}
+
 class PayFileTest : public ViriPrintTest {
 protected:
     PayFileTest() {
@@ -374,6 +452,139 @@ TEST_F(PayFileTest, NobodyOwingSaysSoWithoutADialog) {
     EXPECT_EQ(host.moved, 2);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(fixture::dueRowCount(gDbMember, 3), 2);
+}
+
+class AccountWorkbookTest : public ViriPrintTest {
+protected:
+    AccountWorkbookTest() : oldHome(qgetenv("HOME")) {
+        // The association workbook goes to temp in the home folder.
+        qputenv("HOME", home.path().toLocal8Bit());
+        sys::setUrlOpener([this](const QUrl& url) {
+            opened << url.toLocalFile();
+            return true;
+        });
+        for (int m = 4; m <= 11; ++m) {
+            fixture::addMember(gDbMember, m);
+            fixture::addDues(gDbMember, m, 2024, 2, 1000 * m, 0);
+        }
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '회원' || codeman, 비고1 = '1' || codeman"));
+        list.Requery();
+        host.selected.clear();
+        // Selection order is not list order.
+        for (int i = list.RecordCount() - 1; i >= 0; --i) host.selected << list.BookmarkAt(i);
+    }
+    ~AccountWorkbookTest() override {
+        sys::setUrlOpener({});
+        qputenv("HOME", oldHome);
+    }
+    QByteArray oldHome;
+    std::unique_ptr<frmViri> as(const char* account) {
+        gUserId = QString::fromUtf8(account);
+        auto w = ready();
+        return w;
+    }
+    QStringList opened;
+};
+
+TEST_F(AccountWorkbookTest, ButtonsOnlyForTheirAccounts) {
+    struct Case { const char* account; bool bill, association; };
+    const Case cases[] = {{"hoewon", true, true}, {"kelvapress", true, false}, {"hoewon2", true, false},
+                          {"Hoewon", false, false}, {"tester", false, false}};
+    for (const Case& c : cases) {
+        auto w = as(c.account);
+        EXPECT_EQ(w->xCmdMa->isVisible(), c.bill) << c.account;
+        EXPECT_EQ(w->xChkChungKu->isVisible(), c.bill) << c.account;
+        EXPECT_EQ(w->xCmdOil->isVisible(), c.association) << c.account;
+        EXPECT_THAT(layout::problems(w.get(), {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
+                    ::testing::IsEmpty());
+        const auto shown = ui.texts().size();
+        const auto files = opened.size();
+        const auto selected = host.selected.size();
+        w->xCmdMa_Click();
+        w->xCmdOil_Click();
+        if (!c.bill) {
+            EXPECT_EQ(ui.texts().size(), shown) << c.account;
+            EXPECT_EQ(opened.size(), files);
+            EXPECT_EQ(host.selected.size(), selected);
+        }
+        w->close();
+    }
+}
+
+TEST_F(AccountWorkbookTest, UntickedWritesAndOpensTheFirstBillOnly) {
+    auto w = as("kelvapress");
+    int printed = 0;
+    w->preparePrinter = [&](printing::PrinterSurface&) { ++printed; };
+    w->xCmdMa_Click();
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(opened.size(), 1);
+    // Member 2 has paid March and goes; the rest owe it.
+    EXPECT_EQ(host.selected.size(), 9);
+    const auto rows = workbook::libreOfficeRows(opened[0]);
+    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    EXPECT_EQ(rows.value(3).value(3), QStringLiteral("회원11"));
+    EXPECT_EQ(rows.value(4).value(4), QStringLiteral("11000"));
+    EXPECT_EQ(rows.value(6).value(0), QStringLiteral("2024년 3월"));
+    EXPECT_EQ(rows.value(6).value(3), QStringLiteral("11,000"));
+}
+
+TEST_F(AccountWorkbookTest, TickedPrintsOnePagePerMemberInSelectionOrder) {
+    auto w = as("hoewon2");
+    w->xChkChungKu->setChecked(true);
+    const QString pdf = home.file(QStringLiteral("bills.pdf"));
+    w->preparePrinter = [&](printing::PrinterSurface& p) { p.setPdfFile(pdf); };
+    w->xCmdMa_Click();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(pdfPageCount(pdf), 9);
+    // Member 2 has paid March and member 3 owes February only.
+    const int order[] = {11, 10, 9, 8, 7, 6, 5, 4, 1};
+    for (int p = 1; p <= 9; ++p) {
+        const QStringList words = pdfPageWords(pdf, p);
+        const int m = order[p - 1];
+        EXPECT_TRUE(words.contains(QStringLiteral("회원%1").arg(m))) << p;
+        const QString amount = m == 1 ? QStringLiteral("10000") : QString::number(1000 * m);
+        EXPECT_TRUE(words.contains(amount)) << p << " " << words.join(u' ').toStdString();
+    }
+}
+
+TEST_F(AccountWorkbookTest, BillsForNobodyPutTheListBack) {
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = '0'"));
+    auto w = as("hoewon");
+    w->xCmdMa_Click();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().at(0).startsWith(QStringLiteral("해달월에 대상자가 없습니다.")));
+    EXPECT_EQ(host.moved, 2);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 4), 1);  // the rows of 0 stay
+}
+
+TEST_F(AccountWorkbookTest, AssociationWritesTheWholeListAfterAMonthIsChosen) {
+    FixedClock clock(QDateTime(QDate(2024, 5, 25), QTime(10, 30, 15)));
+    auto w = as("hoewon");
+    w->cboMonth->setCurrentIndex(-1);
+    w->xCmdOil_Click();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(ui.texts().at(0), QStringLiteral("출력월을 선택해 주세요"));
+    const QString path = QDir(QDir::homePath()).filePath(QStringLiteral("temp/20240525_103015.xlsx"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    w->cboMonth->setCurrentIndex(2);
+    host.selected.resize(1);
+    w->xCmdOil_Click();
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].title, QStringLiteral("완료"));
+    EXPECT_EQ(ui.texts().at(1), QDir::toNativeSeparators(QDir(QDir::homePath()).filePath(QStringLiteral("temp"))) +
+                                    QStringLiteral(" 폴더에 엑셀 파일 출력이 완료되었습니다.\r\n") +
+                                    QDir::toNativeSeparators(path));
+    EXPECT_FALSE(gBusy);
+    EXPECT_TRUE(host.listsShown);
+    const auto rows = workbook::libreOfficeRows(path);
+    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    int members = 0;
+    for (int r = 1; r < rows.size(); ++r)
+        if (!rows[r].join(QString()).isEmpty()) ++members;
+    EXPECT_EQ(members, 11);
+    EXPECT_EQ(rows[1].value(3), QStringLiteral("11"));
 }
 
 TEST_F(frmViriTest, EscapeSavesAsClosingDoes) {
