@@ -3,10 +3,15 @@
 #include "MemberFixture.h"
 
 #include "members/MemberDb.h"
+#include "platform/sys/Sys.h"
+#include "shared/MemberState.h"
+#include "shared/Workspace.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <malloc.h>
 #include <QMap>
 #include <QTemporaryDir>
@@ -64,6 +69,38 @@ double peakMemoryMB() {
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     return 0;
+}
+
+QString useBenchHome() {
+    const QString home = QFileInfo(benchFile(QStringLiteral("home"))).absoluteFilePath();
+    qputenv("HOEWON_HOME", home.toUtf8());
+    QDir().mkpath(home);
+    return home;
+}
+
+OpenedFile::OpenedFile() {
+    sys::setUrlOpener([this](const QUrl& url) {
+        path = url.toLocalFile();
+        return true;
+    });
+}
+
+OpenedFile::~OpenedFile() { sys::setUrlOpener({}); }
+
+void fillWorkTable(dao::Recordset& list) {
+    const QString work = gWorkTable.trimmed();
+    gDbWork.Execute(QStringLiteral("DELETE FROM ") + work);
+    dao::Transaction t(gDbWork);
+    QStringList marks;
+    for (int i = 0; i < list.FieldCount(); ++i) marks << QStringLiteral("?");
+    const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(work, marks.join(u','));
+    gDbMember.ForEachRow(QStringLiteral("SELECT * FROM 회원명부"), {}, [&](const QVariantList& row) {
+        QVariantList v = row;
+        for (QVariant& x : v)
+            if (!x.isNull()) x = x.toString();
+        gDbWork.Execute(insert, v);
+    });
+    t.commit();
 }
 
 // Window benchmarks need an application object; the others do not mind one.

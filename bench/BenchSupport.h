@@ -3,6 +3,7 @@
 // making of a generated member file.
 #include "cms/CmsHost.h"
 #include "platform/dao/Dao.h"
+#include "shared/ReportWorkbook.h"
 
 #include <QString>
 #include <functional>
@@ -34,3 +35,31 @@ struct BenchCmsHost : CmsHost {
     dao::Database& memberDb() override { return db; }
     QString workYear() const override { return year; }
 };
+
+// The scratch folder made and set as the program's home; its absolute path.
+QString useBenchHome();
+
+// The file a job opens for the user, caught instead of shown; nothing opens
+// files once this goes.
+struct OpenedFile {
+    QString path;
+    OpenedFile();
+    ~OpenedFile();
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+};
+
+// The main screen as the report workbooks see it: its list and the work year.
+struct BenchReportHost : virtual ReportHost {
+    dao::Recordset list;
+    dao::Recordset& listRecordset() override { return list; }
+    void setBusy(bool) override {}
+    void showListViews(bool) override {}
+    QString workYear() const override { return QStringLiteral("2024"); }
+    QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
+    void setPrintTag(const QString&) override {}
+};
+
+// Every member of the member file copied into the work table, as the print
+// selection leaves it; list gives the table's width.
+void fillWorkTable(dao::Recordset& list);

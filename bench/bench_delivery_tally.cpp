@@ -3,9 +3,8 @@
 // each), and the chosen-column workbook of the print-item choice (six upper
 // and two lower items).
 #include "BenchSupport.h"
-#include "DevService.h"
+#include "JbCodeAnswers.h"
 #include "platform/http/Http.h"
-#include "platform/sys/Sys.h"
 #include "postal/ZipDb.h"
 #include "print/engine/PrintHost.h"
 #include "print/lists/ColumnExcel.h"
@@ -18,8 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,41 +33,16 @@ QString memberFile(int members) {
     });
 }
 
-struct Host : DeliveryTallyHost {
-    dao::Recordset list;
-    dao::Recordset& listRecordset() override { return list; }
-    void setBusy(bool) override {}
-    void showListViews(bool) override {}
-    QString workYear() const override { return QStringLiteral("2024"); }
-    QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
-    void setPrintTag(const QString&) override {}
+struct Host : DeliveryTallyHost, BenchReportHost {
     void buildPrintSelection() override {}  // filled before the timing, as the print selection leaves it
     void RefreshJuso() override {}
     void setCaption(const QString& text) override { caption = text; }
     QString caption;
 };
 
-// Every member of the list copied into the work table.
-void fillWorkTable(dao::Recordset& list) {
-    const QString work = gWorkTable.trimmed();
-    gDbWork.Execute(QStringLiteral("DELETE FROM ") + work);
-    dao::Transaction t(gDbWork);
-    QStringList marks;
-    for (int i = 0; i < list.FieldCount(); ++i) marks << QStringLiteral("?");
-    const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(work, marks.join(u','));
-    gDbMember.ForEachRow(QStringLiteral("SELECT * FROM 회원명부"), {}, [&](const QVariantList& row) {
-        QVariantList v = row;
-        for (QVariant& x : v)
-            if (!x.isNull()) x = x.toString();
-        gDbWork.Execute(insert, v);
-    });
-    t.commit();
-}
-
 void BM_OfficeTally(benchmark::State& state) {
     const int members = int(state.range(0));
-    const QString home = QFileInfo(benchFile(QStringLiteral("home"))).absoluteFilePath();
-    qputenv("HOEWON_HOME", home.toUtf8());
+    const QString home = useBenchHome();
     QDir().mkpath(home + QStringLiteral("/옵션"));
     Gm::GetDir();
     ZipDb::ensureFile();
@@ -85,14 +57,7 @@ void BM_OfficeTally(benchmark::State& state) {
     }
     gRsJbCode = gDbZip.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
     gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
-    QByteArray answers;
-    for (int c = 0; c < 2000; ++c) answers += QStringLiteral("%1\t417312635\t서부\t남부\n").arg(60000 + c).toUtf8();
-    ServedFiles files;
-    files.write(QStringLiteral("jbcodes.txt"), answers);
-    DevService service(QString(), files.path());
-    service.useAsServiceBase();
-    int requests = 0;
-    http::setAttemptHook([&](http::Client, const http::Request&, const http::Reply&) { ++requests; });
+    JbCodeAnswers service(QStringLiteral("417312635\t서부\t남부"));
 
     gUserId = QStringLiteral("bench");
     gDbPath = home + u'/';
@@ -101,27 +66,21 @@ void BM_OfficeTally(benchmark::State& state) {
     host.list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY 성명"));
     Gm::setWorkTableNames(gUserId);
     Gm::gsTableDefX_Select(host.list);
-    QString written;
-    sys::setUrlOpener([&](const QUrl& url) {
-        written = url.toLocalFile();
-        return true;
-    });
+    OpenedFile written;
     resetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         fillWorkTable(host.list);
-        requests = 0;
+        service.requests = 0;
         state.ResumeTiming();
         mnuJipK0_Click(host);
         state.PauseTiming();
-        if (written.isEmpty() || !host.caption.isEmpty()) state.SkipWithError("no workbook");
-        state.counters["requests"] = requests;
-        QFile::remove(written);
+        if (written.path.isEmpty() || !host.caption.isEmpty()) state.SkipWithError("no workbook");
+        state.counters["requests"] = service.requests;
+        QFile::remove(written.path);
         state.ResumeTiming();
     }
     state.counters["peakMB"] = peakMemoryMB();
-    http::setAttemptHook({});
-    sys::setUrlOpener({});
     gDbWork.Close();
     host.list.Close();
     gDbMember.Close();
@@ -159,8 +118,7 @@ struct Grid : PrintHost {
 
 void BM_ChosenColumnWorkbook(benchmark::State& state) {
     const int members = int(state.range(0));
-    const QString home = QFileInfo(benchFile(QStringLiteral("home"))).absoluteFilePath();
-    qputenv("HOEWON_HOME", home.toUtf8());
+    useBenchHome();
     gDbMember = dao::Database::Open(memberFile(members));
     Grid grid;
     grid.list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY 성명"));
@@ -170,21 +128,16 @@ void BM_ChosenColumnWorkbook(benchmark::State& state) {
     for (int i = 0; i < 6; ++i) choice.rows[0][i] = {upper[i], QStringLiteral("항목%1").arg(upper[i]), true, "10"};
     choice.rows[1][0] = {19, QStringLiteral("이메일"), true, "20"};
     choice.rows[1][1] = {3, QStringLiteral("전화1"), true, "12"};
-    QString written;
-    sys::setUrlOpener([&](const QUrl& url) {
-        written = url.toLocalFile();
-        return true;
-    });
+    OpenedFile written;
     resetPeakMemory();
     for (auto _ : state) {
         ColumnExcel::xCmdExcel_Click(choice, grid);
         state.PauseTiming();
-        if (written.isEmpty()) state.SkipWithError("no workbook");
-        QFile::remove(written);
+        if (written.path.isEmpty()) state.SkipWithError("no workbook");
+        QFile::remove(written.path);
         state.ResumeTiming();
     }
     state.counters["peakMB"] = peakMemoryMB();
-    sys::setUrlOpener({});
     grid.list.Close();
     gDbMember.Close();
 }

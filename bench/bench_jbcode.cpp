@@ -1,7 +1,7 @@
 // Delivery codes: the refill of JBCode from 34,000 lines of the stand-in, and
 // the fill before printing over 10,000 work rows whose 2,000 distinct postal
 // codes are missing from the table (one request per code).
-#include "DevService.h"
+#include "JbCodeAnswers.h"
 #include "TestSupport.h"
 #include "platform/http/Http.h"
 #include "postal/JBCodeFill.h"
@@ -42,14 +42,7 @@ void BM_FillBeforePrinting(benchmark::State& state) {
     Gm::GetDir();
     ZipDb::ensureFile();
     TableDefJBCode();
-    QByteArray answers;
-    for (int c = 0; c < 2000; ++c) answers += QStringLiteral("%1\t417302635\t중앙\t동부\n").arg(60000 + c).toUtf8();
-    ServedFiles files;
-    files.write(QStringLiteral("jbcodes.txt"), answers);
-    DevService service(QString(), files.path());
-    service.useAsServiceBase();
-    int requests = 0;
-    http::setAttemptHook([&](http::Client, const http::Request&, const http::Reply&) { ++requests; });
+    JbCodeAnswers service(QStringLiteral("417302635\t중앙\t동부"));
     for (auto _ : state) {
         state.PauseTiming();
         gDbZip = dao::Database::Open(ZipDb::path());
@@ -75,20 +68,19 @@ void BM_FillBeforePrinting(benchmark::State& state) {
             tw.commit();
             tm.commit();
         }
-        requests = 0;
+        service.requests = 0;
         JBCodeFill::Cache cache;
         state.ResumeTiming();
         const JBCodeFill::Counts c = JBCodeFill::psJBCodeFill(cache);
         state.PauseTiming();
         if (c.m != 10000) state.SkipWithError("not every row was filled");
-        state.counters["requests"] = requests;
+        state.counters["requests"] = service.requests;
         gRsJbCode.Close();
         gDbZip.Close();
         gDbMember.Close();
         gDbWork.Close();
         state.ResumeTiming();
     }
-    http::setAttemptHook({});
 }
 BENCHMARK(BM_FillBeforePrinting)->Unit(benchmark::kMillisecond)->Iterations(1);
 

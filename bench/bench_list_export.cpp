@@ -3,7 +3,6 @@
 // its button to the written file, and the CSV file of the same selection.
 #include "BenchSupport.h"
 #include "members/DbOpen.h"
-#include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
 #include "shared/DbPath.h"
@@ -15,18 +14,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QMap>
 #include <QRadioButton>
-#include <QUrl>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString memberFile(int members) {
-    static QMap<int, QString> made;
-    if (made.contains(members)) return made.value(members);
-    const QString path = makeMemberFile(QStringLiteral("List%1.mdb").arg(members), [members](dao::Database& db) {
+    return memberFileOnce(QStringLiteral("List%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (일자, 성명, 직책, 주소11, 주소12, 우편번호1, 회사명, 전화1, 전화5, 이메일, 그룹, "
             "참고12, 참고14, 메모1, codeman) "
@@ -36,19 +30,10 @@ QString memberFile(int members) {
             "'m' || i || '@example.org', '' || (i % 10), '123|45-' || i, printf('%06d', i), '메모 ' || i, "
             "1000000 + i FROM n").arg(members - 1));
     });
-    made.insert(members, path);
-    return path;
 }
 
-class Host : public ListExportHost {
+class Host : public ListExportHost, public BenchReportHost {
 public:
-    dao::Recordset list;
-    dao::Recordset& listRecordset() override { return list; }
-    void setBusy(bool) override {}
-    void showListViews(bool) override {}
-    QString workYear() const override { return QStringLiteral("2024"); }
-    QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
-    void setPrintTag(const QString&) override {}
     QStringList listColumnEntries() const override {
         QStringList e;
         for (int i = 0; i < 36; ++i) e << QStringLiteral("항목%1").arg(i);
@@ -66,8 +51,7 @@ public:
 template <class Export>
 void runOver(benchmark::State& state, Export exportIt) {
     const int members = int(state.range(0));
-    const QString home = QFileInfo(benchFile(QStringLiteral("home"))).absoluteFilePath();
-    qputenv("HOEWON_HOME", home.toUtf8());
+    const QString home = useBenchHome();
     QDir().mkpath(home + QStringLiteral("/옵션"));
     gUserId = QStringLiteral("bench");
     gDbPath = home + u'/';
@@ -77,18 +61,13 @@ void runOver(benchmark::State& state, Export exportIt) {
     for (int i = 0; i < host.list.RecordCount(); ++i) host.rows << host.list.BookmarkAt(i);
     Gm::setWorkTableNames(gUserId);
     Gm::gsTableDefX_Select(host.list);
-    QString written;
-    sys::setUrlOpener([&](const QUrl& url) {
-        written = url.toLocalFile();
-        return true;
-    });
+    OpenedFile written;
     // The closing question of the CSV export is answered No.
     ui::setBoxHook([](const ui::Box&) { return ui::Reply{ui::Answer::No, {}}; });
     resetPeakMemory();
     for (auto _ : state) exportIt(host, written);
     ui::setBoxHook({});
     state.counters["peakMB"] = peakMemoryMB();
-    sys::setUrlOpener({});
     gRsSelect.Close();
     gDbWork.Close();
     host.list.Close();
@@ -96,34 +75,22 @@ void runOver(benchmark::State& state, Export exportIt) {
 }
 
 void BM_ListToWorkbook(benchmark::State& state) {
-    runOver(state, [&](Host& host, QString& written) {
+    runOver(state, [&](Host& host, OpenedFile& written) {
         xFrmHangSet window(host);
         window.xOptExcel[0]->setChecked(true);
         window.xCmdExcel_Click();
-        if (written.isEmpty()) state.SkipWithError("no workbook");
-        QFile::remove(written);
+        if (written.path.isEmpty()) state.SkipWithError("no workbook");
+        QFile::remove(written.path);
     });
 }
 BENCHMARK(BM_ListToWorkbook)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ListToCsv(benchmark::State& state) {
-    runOver(state, [&](Host& host, QString&) {
+    runOver(state, [&](Host& host, OpenedFile&) {
         state.PauseTiming();
         // The print selection as the main screen leaves it: every member in the work table.
-        const QString work = gWorkTable.trimmed();
-        gDbWork.Execute(QStringLiteral("DELETE FROM ") + work);
-        dao::Transaction t(gDbWork);
-        QStringList marks;
-        for (int i = 0; i < host.list.FieldCount(); ++i) marks << QStringLiteral("?");
-        const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(work, marks.join(u','));
-        gDbMember.ForEachRow(QStringLiteral("SELECT * FROM 회원명부"), {}, [&](const QVariantList& row) {
-            QVariantList v = row;
-            for (QVariant& x : v)
-                if (!x.isNull()) x = x.toString();
-            gDbWork.Execute(insert, v);
-        });
-        t.commit();
-        gRsSelect = gDbWork.OpenRecordset(work);
+        fillWorkTable(host.list);
+        gRsSelect = gDbWork.OpenRecordset(gWorkTable.trimmed());
         xFrmHangSet window(host);
         window.xOptExcel[0]->setChecked(true);
         state.ResumeTiming();

@@ -4,15 +4,11 @@
 // dues rows per member.
 #include "BenchSupport.h"
 #include "dues/PayersWorkbook.h"
-#include "platform/sys/Sys.h"
 #include "shared/FindState.h"
 #include "shared/MemberState.h"
 #include "transfer/reports/MemberListExcel.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QUrl>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,15 +32,8 @@ QString memberFile(int members) {
     });
 }
 
-struct Host : ExcelButtonHost, PayStatusHost {
-    dao::Recordset list;
+struct Host : ExcelButtonHost, PayStatusHost, BenchReportHost {
     QVector<dao::Bookmark> rows;
-    dao::Recordset& listRecordset() override { return list; }
-    void setBusy(bool) override {}
-    void showListViews(bool) override {}
-    QString workYear() const override { return QStringLiteral("2024"); }
-    QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
-    void setPrintTag(const QString&) override {}
     QVector<dao::Bookmark> selectedRows() const override { return rows; }
     bool panelShown() const override { return true; }
     void showPanel(bool) override {}
@@ -65,8 +54,7 @@ struct Host : ExcelButtonHost, PayStatusHost {
 template <class Job>
 void runOver(benchmark::State& state, bool selectAll, Job job) {
     const int members = int(state.range(0));
-    qputenv("HOEWON_HOME", QFileInfo(benchFile(QStringLiteral("home"))).absoluteFilePath().toUtf8());
-    QDir().mkpath(benchFile(QStringLiteral("home")));
+    useBenchHome();
     gDbMember = dao::Database::Open(memberFile(members));
     gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
     gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
@@ -74,21 +62,16 @@ void runOver(benchmark::State& state, bool selectAll, Job job) {
     host.list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY 성명"));
     if (selectAll)
         for (int i = 0; i < host.list.RecordCount(); ++i) host.rows << host.list.BookmarkAt(i);
-    QString written;
-    sys::setUrlOpener([&](const QUrl& url) {
-        written = url.toLocalFile();
-        return true;
-    });
+    OpenedFile written;
     resetPeakMemory();
     for (auto _ : state) {
         job(host);
         state.PauseTiming();
-        if (written.isEmpty()) state.SkipWithError("no workbook");
-        QFile::remove(written);
+        if (written.path.isEmpty()) state.SkipWithError("no workbook");
+        QFile::remove(written.path);
         state.ResumeTiming();
     }
     state.counters["peakMB"] = peakMemoryMB();
-    sys::setUrlOpener({});
     host.list.Close();
     gRsAmount.Close();
     gDbMember.Close();

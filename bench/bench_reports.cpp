@@ -2,24 +2,18 @@
 // whole list with a year of dues rows per member, and the postal-code head
 // count over every member, each from the click to the written file.
 #include "BenchSupport.h"
-#include "platform/sys/Sys.h"
 #include "shared/MemberState.h"
 #include "shared/ReportWorkbook.h"
 #include "transfer/reports/PaymentHistory.h"
 #include "transfer/reports/ZipCounts.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QMap>
-#include <QUrl>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString memberFile(int members) {
-    static QMap<int, QString> made;
-    if (made.contains(members)) return made.value(members);
-    const QString path = makeMemberFile(QStringLiteral("Member%1.mdb").arg(members), [members](dao::Database& db) {
+    return memberFileOnce(QStringLiteral("Member%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 회사명, 전화1, 직책, 참고14, 우편번호1, codeman) "
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -31,43 +25,26 @@ QString memberFile(int members) {
             "SELECT codeman, 2024, m.v, 10000, CASE WHEN (codeman + m.v) % 5 = 0 THEN 0 ELSE 1 END, "
             "CASE WHEN (codeman + m.v) % 5 = 0 THEN '' ELSE '2024.01.05' END FROM 회원명부, m"));
     });
-    made.insert(members, path);
-    return path;
 }
 
-class Host : public ReportHost {
-public:
-    dao::Recordset list;
-    dao::Recordset& listRecordset() override { return list; }
-    void setBusy(bool) override {}
-    void showListViews(bool) override {}
-    QString workYear() const override { return QStringLiteral("2024"); }
-    QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
-    void setPrintTag(const QString&) override {}
-};
+using Host = BenchReportHost;
 
 template <class Report>
 void runOver(benchmark::State& state, Report report) {
     const int members = int(state.range(0));
-    qputenv("HOEWON_HOME", QFileInfo(benchFile(QStringLiteral("home"))).absoluteFilePath().toUtf8());
-    QDir().mkpath(benchFile(QStringLiteral("home")));
+    useBenchHome();
     gDbMember = dao::Database::Open(memberFile(members));
     Host host;
     host.list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY 성명"));
     host.list.MoveFirst();
-    QString written;
-    sys::setUrlOpener([&](const QUrl& url) {
-        written = url.toLocalFile();
-        return true;
-    });
+    OpenedFile written;
     resetPeakMemory();
     for (auto _ : state) {
         report(host);
-        if (written.isEmpty()) state.SkipWithError("no workbook");
-        QFile::remove(written);
+        if (written.path.isEmpty()) state.SkipWithError("no workbook");
+        QFile::remove(written.path);
     }
     state.counters["peakMB"] = peakMemoryMB();
-    sys::setUrlOpener({});
     host.list.Close();
     gDbMember.Close();
 }

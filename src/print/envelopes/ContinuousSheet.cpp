@@ -5,7 +5,7 @@
 #include "print/engine/PageWalk.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/Renderers.h"
-#include "print/envelopes/SpacedZip.h"
+#include "print/envelopes/LowerLines.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
 
@@ -40,15 +40,7 @@ struct Sheet {
         const float y2 = lines[1].isEmpty()
                              ? float(T + (L.boxTop[1] + (L.boxTop[2] - L.boxTop[1]) / 3 - kOriginTop) / kTw)
                              : y(2);
-        d.psPrintAt(y2, x(2), lines[2]);
-        d.psPrintAt(y(3), x(3), lines[3]);
-        sizeFromList(2);
-        d.psPrintAt(y(4), x(4), lines[4]);
-        d.psFontBold(true);
-        sizeFromList(3);
-        psSpacedZip(d, y(5), x(5), lines[5]);
-        d.psFontBold(false);
-        if (S.jbCode) S.jbCode(x(4), y(5), 5, Gm::Trim(lines[5]));
+        printLowerLines(d, S, lines, x, y, y2, [this](int list) { sizeFromList(list); });
     }
 };
 

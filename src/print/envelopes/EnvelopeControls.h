@@ -4,10 +4,13 @@
 #include "platform/text/Val.h"
 #include "print/envelopes/EnvelopeRun.h"
 #include "print/envelopes/LineBox.h"
+#include "print/envelopes/NamedLayout.h"
 #include "print/envelopes/SenderBlock.h"
+#include "shared/PrintEnv.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <array>
 #include <cmath>
 
 // The switches, sender lines, mark texts and box places the envelope and the
@@ -51,4 +54,34 @@ EnvelopeLayout readEnvelopeLayout(const Window& w, double sampleX, double sample
     l.sampleX = sampleX;
     l.sampleY = sampleY;
     return l;
+}
+
+// The mark values in the order of the settings file's lines 10..17.
+inline std::array<QString*, 8> markValues() {
+    return {&gMarkTop, &gMarkLeft, &gMarkWidth, &gMarkHeight, &gPostOffice, &gMarkGap1, &gMarkGap2, &gMarkText};
+}
+
+// The window as a saved layout holds it.
+template <int Boxes, class Window>
+BoxLayoutRecord<Boxes> readLayoutRecord(const Window& w) {
+    BoxLayoutRecord<Boxes> r;
+    for (int i = 0; i < 6; ++i) r.texts[i] = w.Text1_[4 + i]->text();
+    for (int i = 0; i < 3; ++i) r.checks[i] = w.ChkSendMan[i]->isChecked() ? 1 : 0;
+    const auto marks = markValues();
+    for (int i = 0; i < 8; ++i) r.mark[i] = *marks[i];
+    r.mark[4] = w.Text2[0]->text();
+    r.mark[7] = w.Text2[1]->text();
+    for (int k = 0; k < Boxes; ++k) {
+        r.boxes[2 * k] = w.PicJul[k]->Left();
+        r.boxes[2 * k + 1] = w.PicJul[k]->Top();
+    }
+    r.senderPosition = w.FrameSend->currentPosition();
+    return r;
+}
+
+// The mark values an opened layout file holds; those past its end stay.
+template <int Boxes>
+void takeMarkValues(const BoxLayoutRecord<Boxes>& r, const QStringList& lines) {
+    const auto marks = markValues();
+    for (int i = 0; i < 8 && 9 + i < lines.size(); ++i) *marks[i] = r.mark[i];
 }

@@ -66,10 +66,6 @@ private:
     double bottom_;
 };
 
-// The mark values in the order of the settings file's lines 10..17.
-std::array<QString*, 8> markValues() {
-    return {&gMarkTop, &gMarkLeft, &gMarkWidth, &gMarkHeight, &gPostOffice, &gMarkGap1, &gMarkGap2, &gMarkText};
-}
 bool markIsNumber(int i) { return i != 4 && i != 7; }
 
 }  // namespace
@@ -631,21 +627,7 @@ void EnvelopeSettings::Form_Unload() {
 
 // --- named layouts
 
-EnvelopeLayoutRecord EnvelopeSettings::current() const {
-    EnvelopeLayoutRecord r;
-    for (int i = 0; i < 6; ++i) r.texts[i] = Text1_[4 + i]->text();
-    for (int i = 0; i < 3; ++i) r.checks[i] = ChkSendMan[i]->isChecked() ? 1 : 0;
-    const auto marks = markValues();
-    for (int i = 0; i < 8; ++i) r.mark[i] = *marks[i];
-    r.mark[4] = Text2[0]->text();
-    r.mark[7] = Text2[1]->text();
-    for (int k = 0; k < 6; ++k) {
-        r.boxes[2 * k] = PicJul[k]->Left();
-        r.boxes[2 * k + 1] = PicJul[k]->Top();
-    }
-    r.senderPosition = FrameSend->currentPosition();
-    return r;
-}
+EnvelopeLayoutRecord EnvelopeSettings::current() const { return readLayoutRecord<6>(*this); }
 
 void EnvelopeSettings::applyHeld() {
     for (int k = 0; k < 6; ++k) {
@@ -669,8 +651,7 @@ void EnvelopeSettings::mnuFileOpen_Click(int index) {
         index, *d_.layouts, this, [this] { return current().lines(); },
         [this](const QStringList& lines) {
             held.read(lines);
-            const auto marks = markValues();
-            for (int i = 0; i < 8 && 9 + i < lines.size(); ++i) *marks[i] = held.mark[i];
+            takeMarkValues(held, lines);
             applyHeld();
             FrameSend->moveToPosition(held.senderPosition);
         });

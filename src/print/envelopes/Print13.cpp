@@ -7,7 +7,7 @@
 #include "print/engine/PageWalk.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/Renderers.h"
-#include "print/envelopes/SpacedZip.h"
+#include "print/envelopes/LowerLines.h"
 #include "platform/text/Val.h"
 #include "shared/Gm.h"
 
@@ -84,16 +84,8 @@ struct Sheet {
         const float y2 = lines[1].isEmpty()
                              ? y0 + s + static_cast<float>((L.boxTop[1] + (L.boxTop[2] - L.boxTop[1]) / 3) / kTw)
                              : y(2);
-        d.psPrintAt(y2, x(2), lines[2]);
-        d.psPrintAt(y(3), x(3), lines[3]);
-        sizeFromList(2);
-        d.psPrintAt(y(4), x(4), lines[4]);
-        d.psFontBold(true);
-        sizeFromList(3);
-        psSpacedZip(d, y(5), x(5), lines[5]);
-        d.psFontBold(false);
+        printLowerLines(d, S, lines, x, y, y2, [this](int list) { sizeFromList(list); });
         const QString zip = Gm::Trim(lines[5]);
-        if (S.jbCode) S.jbCode(x(4), y(5), 5, zip);
         if (S.barcode && zip.size() == 7 && zip.at(3) == u'-') {
             QString digits = lines[5];
             d.psZipBarcode(x(6), y(6), Gm::Su(digits));

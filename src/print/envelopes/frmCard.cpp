@@ -54,10 +54,6 @@ protected:
     }
 };
 
-std::array<QString*, 8> markValues() {
-    return {&gMarkTop, &gMarkLeft, &gMarkWidth, &gMarkHeight, &gPostOffice, &gMarkGap1, &gMarkGap2, &gMarkText};
-}
-
 }  // namespace
 
 frmCard::frmCard(PrintHost* host, QWidget* parent) : QDialog(parent), host_(host) {
@@ -198,21 +194,7 @@ EnvelopeLayout frmCard::envelopeLayout() const {
     return l;
 }
 
-CardLayoutRecord frmCard::current() const {
-    CardLayoutRecord r;
-    for (int i = 0; i < 6; ++i) r.texts[i] = Text1_[4 + i]->text();
-    for (int i = 0; i < 3; ++i) r.checks[i] = ChkSendMan[i]->isChecked() ? 1 : 0;
-    const auto marks = markValues();
-    for (int i = 0; i < 8; ++i) r.mark[i] = *marks[i];
-    r.mark[4] = Text2[0]->text();
-    r.mark[7] = Text2[1]->text();
-    for (int k = 0; k < 7; ++k) {
-        r.boxes[2 * k] = PicJul[k]->Left();
-        r.boxes[2 * k + 1] = PicJul[k]->Top();
-    }
-    r.senderPosition = FrameSend->currentPosition();
-    return r;
-}
+CardLayoutRecord frmCard::current() const { return readLayoutRecord<7>(*this); }
 
 // --- the load sequence
 
@@ -369,8 +351,7 @@ void frmCard::mnuFileOpen_Click(int index) {
             // What the file lacks keeps the window's present value.
             CardLayoutRecord r = current();
             r.read(lines);
-            const auto marks = markValues();
-            for (int i = 0; i < 8 && 9 + i < lines.size(); ++i) *marks[i] = r.mark[i];
+            takeMarkValues(r, lines);
             placeBoxes(r.boxes);
             for (int i = 0; i < 6; ++i) Text1_[4 + i]->setText(r.texts[i]);
             Text1_[4]->setText(gHonor);

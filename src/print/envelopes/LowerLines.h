@@ -1,0 +1,23 @@
+#pragma once
+// The lower lines of a recipient block as the label sheets print them.
+#include "print/engine/DrawPrimitives.h"
+#include "print/envelopes/LabelServices.h"
+#include "print/envelopes/SpacedZip.h"
+#include "shared/Gm.h"
+
+// The third line at y2 and the fourth in the size already set, the fifth in
+// list size 2, then the postal code spaced out in bold in list size 3 with
+// its delivery code; x(k), y(k) place line box k.
+template <class X, class Y, class Size>
+void printLowerLines(DrawPrimitives& d, const LabelServices& S, const RecipientBlock& lines, X x, Y y, float y2,
+                     Size sizeFromList) {
+    d.psPrintAt(y2, x(2), lines[2]);
+    d.psPrintAt(y(3), x(3), lines[3]);
+    sizeFromList(2);
+    d.psPrintAt(y(4), x(4), lines[4]);
+    d.psFontBold(true);
+    sizeFromList(3);
+    psSpacedZip(d, y(5), x(5), lines[5]);
+    d.psFontBold(false);
+    if (S.jbCode) S.jbCode(x(4), y(5), 5, Gm::Trim(lines[5]));
+}
