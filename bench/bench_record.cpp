@@ -1,6 +1,7 @@
 // Moving through the member list with the record form on screen: the full
 // display of each member (columns, flags, twelve dues months, the unpaid
-// balance, photos) and the counters-only walk of a bulk job.
+// balance, photos) and the counters-only walk of a bulk job; members as the
+// argument.
 #include "MemberFixture.h"
 #include "TestSupport.h"
 #include "members/MemberList.h"
@@ -12,10 +13,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
-constexpr int kMembers = 100000;
 constexpr int kMoves = 10000;
 
 // One program folder and member file for the whole run: every column filled,
@@ -23,7 +24,7 @@ constexpr int kMoves = 10000;
 struct World {
     TempHome home;
     std::unique_ptr<frmTop> top;
-    World() {
+    explicit World(int kMembers) {
         fixture::openMemberFolder(home.file(QString()));
         QDir(gAppPath).mkpath(QStringLiteral("사진"));
         const auto& fields = MemberDb::memberFields();
@@ -51,13 +52,20 @@ struct World {
     }
 };
 
-World& world() {
-    static World w;
-    return w;
+// One world at a time: a new member count builds the next.
+World& world(int members) {
+    static std::unique_ptr<World> w;
+    static int made = 0;
+    if (made != members) {
+        w.reset();
+        w = std::make_unique<World>(members);
+        made = members;
+    }
+    return *w;
 }
 
 void walk(benchmark::State& state, bool busy) {
-    World& w = world();
+    World& w = world(int(state.range(0)));
     for (auto _ : state) {
         gBusy = busy;
         w.top->DataRefresh(0);
@@ -70,7 +78,7 @@ void walk(benchmark::State& state, bool busy) {
 void BM_MoveWithRecordDisplay(benchmark::State& state) { walk(state, false); }
 void BM_MoveWhileBusy(benchmark::State& state) { walk(state, true); }
 
-BENCHMARK(BM_MoveWithRecordDisplay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveWhileBusy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveWithRecordDisplay)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveWhileBusy)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

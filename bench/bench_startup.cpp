@@ -2,6 +2,7 @@
 // password sign-in against the local stand-in service, the main screen's
 // loading (postal database, backup, member database, workspace, list and
 // grid), its first activation and the grid's first paint, all offscreen.
+#include "BenchSupport.h"
 #include "DevService.h"
 #include "TestSupport.h"
 #include "members/MainScreenStart.h"
@@ -89,6 +90,7 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     // The first start of the day also backs the data up; the runs measured are later starts.
     signIn();
     closeEverything();
+    resetPeakMemory();
     for (auto _ : state) {
         frmTop* top = signIn();
         state.PauseTiming();
@@ -96,6 +98,8 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
         closeEverything();
         state.ResumeTiming();
     }
+    // The whole program with the list open, from the sign-in on.
+    state.counters["peakMB"] = peakMemoryMB();
     if (!boxes.shown.empty()) state.SkipWithError(boxes.texts().join(u'|').toStdString().c_str());
     setMainScreenStarter({});
     setProgramEndHook({});

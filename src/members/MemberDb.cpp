@@ -110,11 +110,13 @@ const QVector<dao::IndexDef>& duesIndexes() {
     // The payer and non-payer searches: paid state first. The member comes
     // next, so that a member's own unpaid rows (the balance of every record
     // move) are found through it as quickly as through the key.
-    // The payment-date search finds its rows by date.
+    // The payment-date search finds its rows by date; the member, year and
+    // month beside it spare a read of each dues row.
     static const QVector<dao::IndexDef> ix = {
         {QStringLiteral("납입검색"),
          {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false},
-        {QStringLiteral("납입날짜"), {QStringLiteral("납입날짜")}, false, false}};
+        {QStringLiteral("납입날짜"),
+         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false}};
     return ix;
 }
 

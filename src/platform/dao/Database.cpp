@@ -66,6 +66,14 @@ struct FileLock::Impl {
 };
 
 namespace {
+
+// Several connections are open at once, so between transactions each keeps
+// few pages: a page read again comes from the system's file cache. A writing
+// transaction may hold more, or a long job would write its pages out early
+// and write them again.
+QString idleCache() { return QStringLiteral("PRAGMA cache_size=-16384"); }
+QString writingCache() { return QStringLiteral("PRAGMA cache_size=-131072"); }
+
 std::mutex& lockMutex() {
     static std::mutex m;
     return m;
@@ -157,9 +165,7 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
             c->utf8 = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(e.s, 0)), "UTF-8") == 0;
     }
     if (!readOnly) run(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    // A member list is read in its sort order, not the file's: with too few pages
-    // every block of rows goes back to the disk. The cache only grows as pages are read.
-    run(QStringLiteral("PRAGMA cache_size=-131072"));
+    run(idleCache());
     return c;
 }
 
@@ -378,8 +384,12 @@ void Database::BeginTrans() {
     c_->checkOpen();
     // Our count follows the engine's: a transaction it ended is not ours to nest in.
     if (sqlite3_get_autocommit(c_->db)) c_->transDepth = 0;
-    if (c_->transDepth == 0) Execute(QStringLiteral("BEGIN IMMEDIATE"));
-    else Execute(savepointSql(false, c_->transDepth));
+    if (c_->transDepth == 0) {
+        Execute(writingCache());
+        Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    } else {
+        Execute(savepointSql(false, c_->transDepth));
+    }
     ++c_->transDepth;
 }
 
@@ -391,8 +401,12 @@ void Database::CommitTrans() {
         c_->transDepth = 0;
         raise(err::Other, QStringLiteral("the transaction was ended by the engine"));
     }
-    if (c_->transDepth == 1) Execute(QStringLiteral("COMMIT"));
-    else Execute(savepointSql(true, c_->transDepth - 1));
+    if (c_->transDepth == 1) {
+        Execute(QStringLiteral("COMMIT"));
+        Execute(idleCache());
+    } else {
+        Execute(savepointSql(true, c_->transDepth - 1));
+    }
     --c_->transDepth;
 }
 
@@ -401,11 +415,15 @@ void Database::Rollback() {
     if (c_->transDepth == 0) raise(err::Other, QStringLiteral("Rollback without BeginTrans"));
     if (c_->aborted || (c_->db && sqlite3_get_autocommit(c_->db))) {
         // Already rolled back by the engine: only our count is left to unwind.
-        if (--c_->transDepth == 0) c_->aborted.reset();
+        if (--c_->transDepth == 0) {
+            c_->aborted.reset();
+            if (c_->db) Execute(idleCache());
+        }
         return;
     }
     if (c_->transDepth == 1) {
         Execute(QStringLiteral("ROLLBACK"));
+        Execute(idleCache());
     } else {
         Execute(QStringLiteral("ROLLBACK TO t%1").arg(c_->transDepth - 1));
         Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));

@@ -253,6 +253,30 @@ TEST(Database, AReadTransactionHoldsOneViewAndCommitsWhatIsWrittenInside) {
     db.Rollback();
 }
 
+TEST(Database, OnlyAWritingTransactionHoldsTheLargerPageCache) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    const auto cache = [&] { return db.Scalar(QStringLiteral("PRAGMA cache_size")).toInt(); };
+    const int idle = cache();
+    {
+        Transaction t(db);
+        const int writing = cache();
+        EXPECT_LT(writing, idle);  // negative: KiB, so more
+        {
+            Transaction inner(db);
+            inner.commit();
+        }
+        EXPECT_EQ(cache(), writing);
+        t.commit();
+    }
+    EXPECT_EQ(cache(), idle);
+    {
+        Transaction t(db);
+        db.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('a')"));
+    }
+    EXPECT_EQ(cache(), idle);
+}
+
 TEST(Database, AListOfTheSameTextSeesAChangedTable) {
     DaoFile f;
     Database db = memberTable(f.path());
