@@ -179,10 +179,6 @@ public:
     void gLblDate_MouseDown(int index);
     void xCmdFindIp_Click();
     dao::Recordset& rsDateFind();
-    SqlCond dateFindPayments;
-    dao::Recordset dateFindRows;
-    QString dateFindFrom, dateFindTo;
-    bool dateFindPerPayment = false;
 
     // The shell's menu entries and buttons.
     QMenu* mnuWrite = nullptr;  // "등록"

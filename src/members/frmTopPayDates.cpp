@@ -4,6 +4,7 @@
 #include "members/PaymentDateSearch.h"
 #include "members/frmFindDate.h"
 #include "platform/ui/Ui.h"
+#include "shared/DateFind.h"
 #include "shared/ErrLog.h"
 #include "shared/FindState.h"
 
@@ -37,14 +38,15 @@ void frmTop::gLblDate_MouseDown(int /*index*/) {
             const bool perPayment = xChkDoubleKum->isChecked();
             const PaymentDateSearch::Marks marks{
                 [&](const SqlCond& payments) {
-                    dateFindPayments = payments;
-                    dateFindRows.Close();
-                    dateFindFrom = from;
-                    dateFindTo = to;
+                    // The export of the Excel button follows this search.
+                    gDateFindPayments = payments;
+                    ::rsDateFind.Close();
+                    gDateFindRun.from = from;
+                    gDateFindRun.to = to;
                 },
                 [&] {
                     xCmdSaveTag = QStringLiteral("날짜로검색");
-                    dateFindPerPayment = perPayment;
+                    gDateFindRun.doubleKum = perPayment;
                 }};
             if (PaymentDateSearch::run(*this, marks, from, to, perPayment) != FindStack::Outcome::NoMatch) return;
         }
@@ -56,8 +58,4 @@ void frmTop::xCmdFindIp_Click() {
     if (xCmdExcel) xCmdExcel->setFocus();
 }
 
-dao::Recordset& frmTop::rsDateFind() {
-    if (!dateFindRows.isOpen() && !dateFindPayments.text.isEmpty())
-        dateFindRows = gDbMember.OpenRecordset(dateFindPayments.text, dao::RecordsetType::Dynaset, dateFindPayments.values);
-    return dateFindRows;
-}
+dao::Recordset& frmTop::rsDateFind() { return dateFindRows(); }

@@ -3,6 +3,7 @@
 #include "members/frmFindDate.h"
 #include "members/frmFindRange.h"
 #include "members/frmSmallFind.h"
+#include "shared/DateFind.h"
 #include "shared/FindState.h"
 
 #include <QCheckBox>
@@ -207,6 +208,10 @@ TEST_F(CaptionSearch, AMonthCaptionListsThePayersOfThePeriodUntilCancelled) {
     EXPECT_EQ(top->Data1->AbsolutePosition(), 0);
     EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원1"));
     EXPECT_EQ(top->rsDateFind().RecordCount(), 2);
+    // The Excel button's export follows the search that ran, with its rows.
+    EXPECT_TRUE(gDateFindRun.doubleKum);
+    EXPECT_EQ(&dateFindRows(), &top->rsDateFind());
+    EXPECT_EQ(dateFindRows().RecordCount(), 2);
     EXPECT_EQ(top->xCmdSaveTag, QStringLiteral("날짜로검색"));
     EXPECT_FALSE(top->cmdAllSelect->isHidden());
     for (const SqlCond& c : gFindCond) EXPECT_TRUE(c.text.isEmpty());

@@ -20,6 +20,7 @@ public:
         gUserInfo[0].clear();
         gDateFindRun = {};
         rsDateFind.Close();
+        gDateFindPayments = {};
     }
     QVector<dao::Bookmark> selectedRows() const override { return selection; }
     bool panelShown() const override { return panel; }

@@ -183,15 +183,16 @@ void psExcelOut(ExcelButtonHost& host) {
 void psExcelOut2(ExcelButtonHost& host) {
     history(host, "psExcelOut2", [&](const auto& write) {
         // Without rows kept by a search with "찾기 중복허용" the sheet keeps its frame only.
-        if (!rsDateFind.isOpen() || rsDateFind.RecordCount() == 0) return;
-        for (rsDateFind.MoveFirst(); !rsDateFind.isEOF(); rsDateFind.MoveNext()) {
+        dao::Recordset& rows = dateFindRows();
+        if (!rows.isOpen() || rows.RecordCount() == 0) return;
+        for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
             Found f;
             passOver([&] {
-                addMonth(rsDateFind.Value(QStringLiteral("codeman")).toLongLong(),
-                         rsDateFind.Value(QStringLiteral("year")).toInt(),
-                         rsDateFind.Value(QStringLiteral("month")).toInt(), nullptr, f);
+                addMonth(rows.Value(QStringLiteral("codeman")).toLongLong(),
+                         rows.Value(QStringLiteral("year")).toInt(),
+                         rows.Value(QStringLiteral("month")).toInt(), nullptr, f);
             });
-            write(rsDateFind, f);
+            write(rows, f);
         }
     });
 }
