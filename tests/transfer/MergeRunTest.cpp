@@ -83,6 +83,49 @@ TEST(MergeRun, ARowThatCannotBeStoredIsCountedAndTheOthersStay) {
                             QStringLiteral(".log")).contains("cmdGet_Click"));
 }
 
+TEST(MergeRun, ARefusedRowAmongManyIsLeftOutAloneAndTheNumbersCloseUp) {
+    MergeFixture r;
+    r.s.positions = {2};
+    r.s.autoCode = true;
+    r.host.prefix = QStringLiteral("100");
+    r.host.width = QStringLiteral("4");
+    r.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 회원명부 WHEN NEW.성명 = '불량' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    // Enough rows that the refused one sits inside a run stored together.
+    QVector<QVector<QVariant>> rows;
+    QStringList names;
+    for (int i = 0; i < 200; ++i) {
+        rows << QVector<QVariant>{i == 100 ? QStringLiteral("불량") : QStringLiteral("회원%1").arg(i)};
+        if (i != 100) names << rows.last()[0].toString();
+    }
+    const MergeRun::Outcome out = r.merge(rows);
+    EXPECT_EQ(out.stored, 199);
+    EXPECT_EQ(out.failed, 1);
+    const auto m = ImportFolder::members(r.db);
+    ASSERT_EQ(m.size(), 199);
+    for (int i = 0; i < m.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m[i][QStringLiteral("성명")].toString(), names[i]);
+        EXPECT_EQ(m[i][QStringLiteral("codeman")].toLongLong(), 1000000 + i);
+        EXPECT_EQ(m[i][QStringLiteral("참고14")].toString(), QStringLiteral("100%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+    }
+    const QString log = QString::fromUtf8(r.home.read(QStringLiteral("Log/") +
+                                                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                                                      QStringLiteral(".log")));
+    EXPECT_EQ(log.count(QStringLiteral("cmdGet_Click")), 1);
+}
+
+TEST(MergeRun, ASourceThatFailsAfterManyRowsLeavesNothingMerged) {
+    MergeFixture r;
+    const MergeRules::RecordBuilder b(r.s, MergeRun::memberFields(r.db));
+    EXPECT_THROW(MergeRun::run(r.db, b, r.host, [&](const MergeRun::RowSink& sink) {
+        for (int i = 0; i < 1000; ++i) sink({QStringLiteral("가")}, {});
+        throw AppError(1004, QStringLiteral("파일을 읽을 수 없습니다"));
+    }, false, "frmGetDbf"), AppError);
+    EXPECT_TRUE(ImportFolder::members(r.db).isEmpty());
+    EXPECT_FALSE(r.db.inTransaction());
+}
+
 TEST(MergeRun, ASourceThatFailsMidwayLeavesNothingMerged) {
     MergeFixture r;
     const MergeRules::RecordBuilder b(r.s, MergeRun::memberFields(r.db));
