@@ -3,6 +3,7 @@
 #include "shared/ErrLog.h"
 #include "transfer/ImportHost.h"
 
+#include <QHash>
 #include <QStringList>
 #include <condition_variable>
 #include <deque>
@@ -32,10 +33,46 @@ QString insertSql(const QStringList& names, int rows) {
     return QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), QStringList(rows, marks).join(u','));
 }
 
+// Where a row's values sit among a chunk's bound values. Most columns of a
+// merge stay empty in every row; a batch binds them once, as one value that
+// all of them name, instead of once per row and column.
+struct Layout {
+    QString sql;          // the batch's statement; empty for rows stored one by one
+    QVector<int> place;   // per column: its place in a row's values, -1 for the shared empty text
+    int width = 0;        // values per row
+};
+
+Layout plainLayout(int columns) {
+    Layout l;
+    for (int c = 0; c < columns; ++c) l.place << c;
+    l.width = columns;
+    return l;
+}
+
+Layout batchLayout(const QStringList& names, const QByteArray& shared) {
+    Layout l;
+    for (int c = 0; c < names.size(); ++c) l.place << (shared[c] ? -1 : l.width++);
+    const QString one = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
+    QStringList rows;
+    for (int r = 0; r < kBatchRows; ++r) {
+        QStringList marks;
+        for (int c = 0; c < names.size(); ++c)
+            marks << (l.place[c] < 0 ? one : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
+        rows << u'(' + marks.join(u',') + u')';
+    }
+    l.sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), rows.join(u','));
+    return l;
+}
+
+bool emptyText(const QVariant& v) {
+    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty() && !v.isNull();
+}
+
 // Built rows, or a row that could not be built, logged in its turn.
 struct Chunk {
-    dao::PackedValues values;  // rows × columns, numbered by the store
+    dao::PackedValues values;  // rows × layout.width, numbered by the store
     int rows = 0;
+    Layout layout;
     std::exception_ptr failure;
 };
 
@@ -84,14 +121,12 @@ public:
     Store(dao::Database& target, const MergeRules::RecordBuilder& builder, ImportHost& host, const char* window)
         : target_(target), host_(host), window_(window), columns_(int(builder.fields().size())),
           codeColumn_(builder.generatedCodeColumn()) {
-        QStringList names;
         for (int i = 0; i < columns_; ++i) {
             const QString& name = builder.fields()[i].name;
-            names << dao::quoteName(name);
+            names_ << dao::quoteName(name);
             if (name.compare(QLatin1String("codeman"), Qt::CaseInsensitive) == 0) codemanColumn_ = i;
         }
-        insertOne_ = insertSql(names, 1);
-        insertBatch_ = insertSql(names, kBatchRows);
+        insertOne_ = insertSql(names_, 1);
         // Read once: nothing else writes the file inside the run's
         // transaction, so counting on in memory gives what a lookup per row would.
         codeman_ = host.nextCodeman(target);
@@ -110,15 +145,16 @@ public:
             }
             return;
         }
-        if (c.rows == kBatchRows) {
+        const Layout& l = c.layout;
+        if (!l.sql.isEmpty()) {
             try {
                 for (int i = 0; i < c.rows; ++i) {
-                    const qsizetype at = qsizetype(i) * columns_;
-                    if (codemanColumn_ >= 0) c.values.set(at + codemanColumn_, codeman_ + i);
-                    if (codeColumn_ >= 0) c.values.set(at + codeColumn_, code(i));
+                    const qsizetype at = qsizetype(i) * l.width;
+                    if (codemanColumn_ >= 0) c.values.set(at + l.place[codemanColumn_], codeman_ + i);
+                    if (codeColumn_ >= 0) c.values.set(at + l.place[codeColumn_], code(i));
                 }
                 dao::Transaction some(target_);
-                target_.Execute(insertBatch_, c.values);
+                target_.Execute(l.sql, c.values);
                 some.commit();
                 stored(c.rows);
                 return;
@@ -129,7 +165,9 @@ public:
         }
         for (int i = 0; i < c.rows; ++i) {
             try {
-                QVariantList row = c.values.values().mid(qsizetype(i) * columns_, columns_);
+                QVariantList row(columns_);
+                for (int k = 0; k < columns_; ++k)
+                    row[k] = l.place[k] < 0 ? QVariant(QString()) : c.values.values()[qsizetype(i) * l.width + l.place[k]];
                 if (codemanColumn_ >= 0) row[codemanColumn_] = codeman_;
                 if (codeColumn_ >= 0) row[codeColumn_] = code(0);
                 dao::Transaction one(target_);
@@ -140,6 +178,15 @@ public:
                 failed(e);
             }
         }
+    }
+
+    const QStringList& names() const { return names_; }
+    // The columns whose values the store gives; never shared.
+    QVector<int> numbered() const {
+        QVector<int> out;
+        for (int c : {codemanColumn_, codeColumn_})
+            if (c >= 0) out << c;
+        return out;
     }
 
     Outcome out;
@@ -169,7 +216,8 @@ private:
     const int columns_;
     const int codeColumn_;
     int codemanColumn_ = -1;
-    QString insertOne_, insertBatch_;
+    QStringList names_;
+    QString insertOne_;
     qint64 codeman_ = 0;
     std::optional<qint64> counter_;
     QString prefix_, width_;
@@ -208,10 +256,35 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     int rows = 0;
     bool open = true;
     const auto send = [&](Chunk&& c) { open = open && pipe.push(std::move(c)); };
+    const int columns = int(builder.fields().size());
+    const Layout plain = plainLayout(columns);
+    // Layouts by the columns they share. Rows that differ from batch to
+    // batch would make a statement for each; past a few the batches bind
+    // every value.
+    constexpr int kLayouts = 16;
+    QHash<QByteArray, Layout> layouts;
+    const QVector<int> numbered = store.numbered();
     // Packed here: converting the texts is this thread's share of the work.
     const auto sendRows = [&] {
         if (rows == 0) return;
-        send(Chunk{dao::PackedValues(std::move(next)), rows, {}});
+        if (rows < kBatchRows) {
+            send(Chunk{dao::PackedValues(std::move(next)), rows, plain, {}});
+        } else {
+            QByteArray shared(columns, 1);
+            for (int c : numbered) shared[c] = 0;
+            for (qsizetype i = 0; i < next.size(); ++i)
+                if (shared[int(i % columns)] && !emptyText(next[i])) shared[int(i % columns)] = 0;
+            if (!layouts.contains(shared) && layouts.size() >= kLayouts) shared.fill(0);
+            auto at = layouts.find(shared);
+            if (at == layouts.end()) at = layouts.insert(shared, batchLayout(store.names(), shared));
+            const Layout& l = *at;
+            QVariantList values;
+            values.reserve(qsizetype(rows) * l.width + 1);
+            for (qsizetype i = 0; i < next.size(); ++i)
+                if (l.place[int(i % columns)] >= 0) values.append(std::move(next[i]));
+            if (l.width < columns) values.append(QString());
+            send(Chunk{dao::PackedValues(std::move(values)), rows, l, {}});
+        }
         next = QVariantList();
         rows = 0;
     };
@@ -223,7 +296,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
             row = builder.build(values, noCode);
         } catch (const std::exception&) {
             sendRows();  // the rows before it first, as they came
-            send(Chunk{{}, 0, std::current_exception()});
+            send(Chunk{{}, 0, plain, std::current_exception()});
             return;
         }
         if (next.isEmpty()) next.reserve(qsizetype(kBatchRows) * row.size());

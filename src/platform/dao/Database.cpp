@@ -136,7 +136,11 @@ void checkPath(const QString& path) {
 
 std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnly, int busyMs) {
     // Allocation statistics cost on every row and nothing here reads them.
-    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    // A savepoint's copies of the pages it changes stay in memory up to 8 MB
+    // (64 KB by default): a bulk store with one per row or batch otherwise
+    // writes each copy to a temporary file.
+    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0),
+                                    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 << 20), true);
     (void)configured;
     auto c = std::make_shared<Connection>();
     c->path = path;
