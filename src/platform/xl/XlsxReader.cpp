@@ -210,6 +210,14 @@ Ref cellRef(const char* ref, int& row, int& col) {
     return col > 0 && row > 0 && *p == 0 ? Ref::Ok : Ref::Malformed;
 }
 
+// A shared text's number as QByteArray::toInt reads it; plain digits, the
+// usual form, without making a byte array for every cell.
+int sharedIndex(const char* v) {
+    int i = 0, n = 0;
+    for (; n < 9 && v[n] >= '0' && v[n] <= '9'; ++n) i = i * 10 + (v[n] - '0');
+    return n > 0 && v[n] == 0 ? i : QByteArray(v).toInt();
+}
+
 // One row's cells into the sheet.
 void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVector<QString>& strings,
              const QVector<bool>& dateStyle, bool date1904) {
@@ -225,7 +233,7 @@ void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVe
         const char* v = child(c, "v").child_value();
         QString text;
         if (std::strcmp(t, "s") == 0) {
-            const int i = QByteArray(v).toInt();
+            const int i = sharedIndex(v);
             if (*v && i >= 0 && i < strings.size()) text = strings[i];
         } else if (std::strcmp(t, "inlineStr") == 0) {
             text = itemText(child(c, "is"));
