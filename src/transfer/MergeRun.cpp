@@ -3,13 +3,11 @@
 #include "shared/ErrLog.h"
 #include "transfer/ImportHost.h"
 
+#include "platform/Handoff.h"
+
 #include <QHash>
 #include <QStringList>
-#include <condition_variable>
-#include <deque>
 #include <exception>
-#include <mutex>
-#include <thread>
 
 namespace MergeRun {
 
@@ -76,45 +74,7 @@ struct Chunk {
     std::exception_ptr failure;
 };
 
-// The built rows on their way from the source's thread to the store's.
-class Pipe {
-public:
-    // False once the store has stopped.
-    bool push(Chunk&& c) {
-        std::unique_lock l(m_);
-        room_.wait(l, [&] { return q_.size() < kAhead || stopped_; });
-        if (stopped_) return false;
-        q_.push_back(std::move(c));
-        ready_.notify_one();
-        return true;
-    }
-    // False at the end or when stopped.
-    bool pop(Chunk& c) {
-        std::unique_lock l(m_);
-        ready_.wait(l, [&] { return !q_.empty() || closed_ || stopped_; });
-        if (stopped_ || q_.empty()) return false;
-        c = std::move(q_.front());
-        q_.pop_front();
-        room_.notify_one();
-        return true;
-    }
-    void close() { set(closed_); }
-    void stop() { set(stopped_); }
-
-private:
-    void set(bool& flag) {
-        std::lock_guard l(m_);
-        flag = true;
-        ready_.notify_all();
-        room_.notify_all();
-    }
-    std::mutex m_;
-    std::condition_variable ready_, room_;
-    std::deque<Chunk> q_;
-    bool closed_ = false, stopped_ = false;
-};
-
-// Stores what comes through the pipe, on its own thread: the record number
+// Stores the built rows, on a thread of its own: the record number
 // and the generated customer code are given here, by what was stored before.
 class Store {
 public:
@@ -232,25 +192,11 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     // The rows are read and built here while the store writes the ones
     // before them: the two take about as long each. The target is touched
     // only by the store's thread until it has ended.
-    Pipe pipe;
-    std::exception_ptr storeError;
-    std::thread storing([&] {
-        try {
-            Chunk c;
-            while (pipe.pop(c)) store.take(c);
-        } catch (...) {
-            storeError = std::current_exception();
-            pipe.stop();
-        }
-    });
-    struct Join {
-        Pipe& pipe;
-        std::thread& t;
-        ~Join() {
-            pipe.stop();
-            if (t.joinable()) t.join();
-        }
-    } join{pipe, storing};
+    Handoff<Chunk> pipe(kAhead);
+    HandoffJob storing([&] {
+        Chunk c;
+        while (pipe.pop(c)) store.take(c);
+    }, [&] { pipe.stop(); });
 
     QVariantList next;
     int rows = 0;
@@ -305,8 +251,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     });
     sendRows();
     pipe.close();
-    storing.join();
-    if (storeError) std::rethrow_exception(storeError);
+    storing.finish();
     all.commit();
     return store.out;
 }
