@@ -258,6 +258,29 @@ struct OpenOptions {
     int busyTimeoutMs = 5000;  // how long to wait for another writer before 3008
 };
 
+// Values made ready for binding ahead of their statement, on any thread: a
+// bulk store converts the next rows' texts while the engine writes the ones
+// before. Texts are kept converted; every other value as it is.
+class PackedValues {
+public:
+    PackedValues() = default;
+    explicit PackedValues(QVariantList values);
+    qsizetype size() const { return values_.size(); }
+    const QVariantList& values() const { return values_; }
+    // Replaces value i; it is converted when bound.
+    void set(qsizetype i, QVariant v) {
+        values_[i] = std::move(v);
+        at_[i] = -1;
+    }
+
+private:
+    friend class Database;
+    QVariantList values_;
+    QByteArray texts_;     // each converted text ends in a NUL
+    QVector<qint64> at_;   // per value: offset of its text, -1 bound as a value
+    QVector<int> bytes_;   // per text: its length, -1 when it holds no NUL
+};
+
 class Database {
 public:
     Database();
@@ -283,6 +306,7 @@ public:
 
     // Runs one statement with bound values; returns the number of rows changed.
     int Execute(const QString& sql, const QVariantList& params = {});
+    int Execute(const QString& sql, const PackedValues& params);
     // The first column of the first row, null when there is none.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
     // Reads a query's rows once, in its order, without keeping them: each is

@@ -136,7 +136,11 @@ void checkPath(const QString& path) {
 
 std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnly, int busyMs) {
     // Allocation statistics cost on every row and nothing here reads them.
-    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    // A savepoint's copies of the pages it changes stay in memory up to 8 MB
+    // (64 KB by default): a bulk store with one per row or batch otherwise
+    // writes each copy to a temporary file.
+    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0),
+                                    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 << 20), true);
     (void)configured;
     auto c = std::make_shared<Connection>();
     c->path = path;
@@ -208,6 +212,26 @@ int Database::Execute(const QString& sql, const QVariantList& params) {
     detail::TextBuffer texts;
     CachedStmt guard(s);
     detail::bindAllOnce(*c_, s, params, texts);
+    detail::stepToEnd(*c_, s);
+    return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
+}
+
+int Database::Execute(const QString& sql, const PackedValues& params) {
+    if (!c_) raise(err::ObjectClosed);
+    sqlite3_stmt* s = c_->cached(sql);
+    CachedStmt guard(s);
+    if (params.size() > sqlite3_bind_parameter_count(s))
+        raise(err::Other, QStringLiteral("bound values: %1, parameters: %2").arg(params.size()).arg(sqlite3_bind_parameter_count(s)));
+    // The texts stay in params, which outlives the statement's reset.
+    const char* texts = params.texts_.constData();
+    for (int i = 0; i < params.size(); ++i) {
+        if (params.at_[i] < 0) {
+            detail::bindValue(*c_, s, i + 1, params.values_[i]);
+            continue;
+        }
+        const int rc = sqlite3_bind_text(s, i + 1, texts + params.at_[i], params.bytes_[i], SQLITE_STATIC);
+        if (rc != SQLITE_OK) c_->fail(rc);
+    }
     detail::stepToEnd(*c_, s);
     return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
 }

@@ -156,6 +156,38 @@ TEST(Database, TextsBoundInOneStatementReadBackAsWritten) {
     });
 }
 
+TEST(Database, PackedValuesBindAsTheValuesThemselves) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    db.Execute(QStringLiteral("CREATE TABLE t (a LONGTEXT, b LONGTEXT, c LONGTEXT, d LONGTEXT, e LONGTEXT, g, h)"));
+    const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    const QVariantList row = {QString(QStringLiteral("가나다").repeated(3000)), QString(), QStringLiteral("앞\0뒤"),
+                              lone, QVariant(), 42, QStringLiteral("바뀔 값")};
+    dao::PackedValues packed(row);
+    packed.set(6, QStringLiteral("바뀐 값"));  // a packed text replaced
+    packed.set(4, 7);                           // a null replaced
+    // Twice over one kept statement: the first row's texts must not stay bound.
+    const QString insert = QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, ?, ?, ?)");
+    EXPECT_EQ(db.Execute(insert, packed), 1);
+    EXPECT_EQ(db.Execute(insert, dao::PackedValues({QStringLiteral("둘째")})), 1);
+    QVector<QVariantList> read;
+    db.ForEachRow(QStringLiteral("SELECT a, b, c, d, e, g, h, typeof(b), typeof(g), typeof(c) FROM t"), {},
+                  [&](const QVariantList& r) { read << r; });
+    ASSERT_EQ(read.size(), 2);
+    const QVariantList& r = read[0];
+    EXPECT_EQ(r[0].toString(), row[0].toString());
+    EXPECT_EQ(r[1].toString(), QString());
+    EXPECT_EQ(r[2].toString().size(), 3);
+    EXPECT_EQ(r[3].toString(), QString::fromUtf8(lone.toUtf8()));
+    EXPECT_EQ(r[4].toInt(), 7);
+    EXPECT_EQ(r[5].toInt(), 42);
+    EXPECT_EQ(r[6].toString(), QStringLiteral("바뀐 값"));
+    EXPECT_EQ(r[7].toString(), QStringLiteral("text"));
+    EXPECT_EQ(r[8].toString(), QStringLiteral("integer"));
+    EXPECT_EQ(read[1][0].toString(), QStringLiteral("둘째"));
+    EXPECT_EQ(read[1][9].toString(), QStringLiteral("null"));
+}
+
 TEST(Database, TextComparesSortsAndDeduplicatesWithoutLetterCase) {
     DaoFile f;
     Database db = memberTable(f.path(), {QStringLiteral("kim"), QStringLiteral("KIM"), QStringLiteral("Lee"),
