@@ -2,6 +2,8 @@
 
 #include "platform/printing/PageSurface.h"
 
+#include <cmath>
+
 namespace CertificatePage {
 
 namespace {
@@ -65,6 +67,20 @@ constexpr std::array<CertificateLabel, 35> makeLabels() {
 
 constexpr double R = 10410 - 30;  // right edge of the payment table
 
+// The payment amounts (5, 7, .. 27) and the total (28).
+bool isAmount(int label) { return label == 28 || (label >= 5 && label <= 27 && label % 2 == 1); }
+
+// An amount is padded with blanks to 15 characters for its box; in our fonts
+// a seven-digit amount with its blanks is wider than the box, so that box's
+// font shrinks (in quarter points) until the text fits.
+void fitInto(printing::PageSurface& s, const QString& text, double width) {
+    const double w = s.textWidth(text);
+    if (w <= width) return;
+    double size = std::floor(s.state().fontSize * width / w * 4) / 4;
+    s.setFontSize(size);
+    while (size > 1 && s.textWidth(text) > width) s.setFontSize(size -= 0.25);
+}
+
 }  // namespace
 
 const std::array<CertificateLabel, 35> kLabels = makeLabels();
@@ -123,6 +139,7 @@ void draw(printing::PageSurface& s, const Texts& t, Target target, const QString
         s.setFontSize(l.size);
         // On paper the bold of the last caption stays.
         if (!paper) s.setBold(l.bold);
+        if (isAmount(i)) fitInto(s, t.labels[i], l.width);
         if (inBounds(l.left, l.top)) s.drawText(l.left, l.top, t.labels[i]);
     }
     // On screen the seal lies over the chairman's name.

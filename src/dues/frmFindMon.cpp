@@ -58,7 +58,9 @@ frmFindMon::frmFindMon(const QString& xCmdAllTag, QWidget* parent) : QDialog(par
 
     Label1[0] = new QLabel(QStringLiteral("     월                 구   분"), this);
     Label1[0]->setFrameShape(QFrame::Box);
-    setTwips(Label1[0], 120, 1020, 4560, 300);
+    // Two pixels taller than drawn in the design, down to the rule below it:
+    // the fixed-pitch face stands taller than 굴림체 did.
+    setTwips(Label1[0], 120, 1020, 4560, 330);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     setTwips(line, 120, 1350, 4560, 30);
@@ -67,7 +69,7 @@ frmFindMon::frmFindMon(const QString& xCmdAllTag, QWidget* parent) : QDialog(par
     cboFind[0]->setEditable(true);
     cboFind[0]->setInsertPolicy(QComboBox::NoInsert);
     cboFind[0]->setCompleter(nullptr);
-    setTwips(cboFind[0], 240, 1440, 900, 330);
+    setTwips(cboFind[0], 240, 1440, 900, 375);
     // A typed text stands for no chosen entry until an entry is chosen again.
     connect(cboFind[0]->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(cboFind[0], &QComboBox::activated, this, [this] { typed_ = false; });

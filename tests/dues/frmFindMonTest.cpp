@@ -1,5 +1,6 @@
 #include "dues/frmFindMon.h"
 
+#include "LayoutCheck.h"
 #include "TestSupport.h"
 #include "shared/FindState.h"
 #include "shared/SettingsFile.h"
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,9 @@ TEST(frmFindMon, CallerModeDecidesWhatIsOffered) {
         EXPECT_EQ(dlg.OptNap[1]->isChecked(), !c.unpaidChosen);
         EXPECT_EQ(dlg.OptNap[0]->isEnabled(), c.unpaidEnabled);
         EXPECT_EQ(dlg.OptNap[1]->isEnabled(), c.paidEnabled);
+        // The option not offered still reads, greyed, on the dialog's grey.
+        layout::show(dlg);
+        EXPECT_THAT(layout::problems(&dlg), ::testing::IsEmpty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "dues/PayCertificate.h"
 #include "platform/printing/PrinterSurface.h"
+#include "platform/printing/RecordingSurface.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <gmock/gmock.h>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +157,51 @@ TEST_F(PrintJunWindow, PrintsEveryPageAndReturnsToThePageShown) {
     w.xChkCurrent->setChecked(true);
     EXPECT_EQ(pdfPageCount(printPdf(w)), 1);
     EXPECT_THAT(pdfPageWords(printPdf(w), 1), ::testing::Contains(QStringLiteral("이영희")));
+}
+
+TEST_F(PrintJunWindow, SevenAndEightDigitAmountsStayInsideTheirBoxes) {
+    fixture::addDues(host.db, 9, 2024, 3, 1250000, 1, QStringLiteral("2024.03.10"));
+    fixture::addDues(host.db, 9, 2024, 4, 12500000, 1, QStringLiteral("2024.04.10"));
+    fixture::addDues(host.db, 9, 2024, 5, 1000, 1, QStringLiteral("2024.05.10"));
+    host.selected.push_back(CertificateMember{9, "A-9", "박민수", "", "0", "", "", "자택", ""});
+    frmPrintJun w(host);
+    const std::map<QString, int> boxes = {{"1,250,000", 5}, {"12,500,000", 7}, {"1,000", 9}, {"13,751,000", 28}};
+    for (const auto& [amount, label] : boxes) EXPECT_EQ(w.texts().labels[label].trimmed(), amount);
+
+    // On the window: every amount drawn no wider than its box.
+    printing::RecordingSurface screen;
+    CertificatePage::draw(screen, w.texts(), CertificatePage::Target::Screen, w.xTxtFont->text(), nullptr);
+    int seen = 0;
+    for (const printing::RecordedCall& c : screen.only(printing::RecordedCall::Text)) {
+        const auto box = boxes.find(c.text.trimmed());
+        if (box == boxes.end()) continue;
+        ++seen;
+        printing::RecordingSurface ruler;
+        ruler.setFontName(c.state.fontName);
+        ruler.setFontSize(c.state.fontSize);
+        ruler.setBold(c.state.bold);
+        EXPECT_LE(ruler.textWidth(c.text), CertificatePage::kLabels[box->second].width) << c.text.toStdString();
+    }
+    EXPECT_EQ(seen, 4);
+
+    // On paper (bold, so wider still): the digits lie inside the box, and an
+    // amount that fits keeps the box's own size.
+    w.xChkCurrent->setChecked(true);
+    const std::vector<PdfWord> words = pdfWords(printPdf(w));
+    double dateHeight = 0;
+    std::map<QString, QRectF> printed;
+    for (const PdfWord& word : words) {
+        if (word.text == QStringLiteral("2024.03.10")) dateHeight = word.mm.height();
+        if (boxes.count(word.text)) printed[word.text] = word.mm;
+    }
+    ASSERT_EQ(printed.size(), 4u);
+    for (const auto& [amount, label] : boxes) {
+        const CertificateLabel& l = CertificatePage::kLabels[label];
+        EXPECT_GE(printed[amount].left(), l.left / 56.7) << amount.toStdString();
+        EXPECT_LE(printed[amount].right(), (l.left + l.width) / 56.7) << amount.toStdString();
+    }
+    EXPECT_NEAR(printed["1,000"].height(), dateHeight, 0.05);
+    EXPECT_LT(printed["12,500,000"].height(), dateHeight);
 }
 
 TEST_F(PrintJunWindow, NoMemberShowsTheEmptyFormAndPrintsNothingButTheCurrentPage) {

@@ -42,11 +42,12 @@ TEST(FileDialog, FiltersBecomeNameFiltersAndTheIndexSelectsOne) {
     driver.pick = QDir(dir.path()).filePath("회원.mdb");
     ui::FileDialogRequest r;
     r.kind = ui::FileDialogRequest::Kind::Open;
-    r.filters = {{"(*.mdb)", {"*.mdb"}}, {"엑셀", {"*.xls", "*.xlsx"}}};
+    // A description that already shows its patterns is not followed by them twice.
+    r.filters = {{"(*.mdb)", {"*.mdb"}}, {"엑셀", {"*.xls", "*.xlsx"}}, {"데이터베이스 (*.xls*)", {"*.xls*"}}};
     r.filterIndex = 1;
     r.initialDir = dir.path();
     const auto chosen = ui::fileDialog(r);
-    EXPECT_EQ(driver.nameFilters, QStringList({"(*.mdb) (*.mdb)", "엑셀 (*.xls *.xlsx)"}));
+    EXPECT_EQ(driver.nameFilters, QStringList({"(*.mdb)", "엑셀 (*.xls *.xlsx)", "데이터베이스 (*.xls*)"}));
     EXPECT_EQ(driver.selectedFilter, "엑셀 (*.xls *.xlsx)");
     // A name that does not exist yet may be typed into the open dialog.
     EXPECT_EQ(driver.fileMode, QFileDialog::AnyFile);

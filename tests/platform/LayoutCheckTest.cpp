@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,6 +56,19 @@ TEST_F(BadWindow, TextWiderThanItsControlIsReported) {
     EXPECT_THAT(check(), ElementsAre(StartsWith("text does not fit: lblFindId needs"),
                                      StartsWith("text does not fit: txtMail"),
                                      StartsWith("text does not fit: cmdFind")));
+}
+
+TEST_F(BadWindow, ColumnHeadingWiderThanItsColumnIsReported) {
+    // The giro layout grid cut "세로위치(mm)" to "위치(m" in a 600-twip column.
+    auto* grid = add(new QTableWidget(2, 3), QRect(10, 10, 280, 120), "DBGrid1");
+    grid->setHorizontalHeaderLabels({QStringLiteral("세로위치(mm)"), QStringLiteral("내용"), QStringLiteral("idx")});
+    grid->setColumnWidth(0, 40);
+    grid->setColumnWidth(1, 100);
+    grid->horizontalHeader()->setMinimumSectionSize(1);
+    grid->setColumnWidth(2, 1);  // collapsed on purpose: shows no heading at all
+    EXPECT_THAT(check(), ElementsAre(StartsWith("DBGrid1: heading \"세로위치(mm)\" does not fit its column")));
+    grid->setColumnWidth(0, grid->horizontalHeader()->sectionSizeHint(0));
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 TEST_F(BadWindow, BoxTooLowForItsFontIsReported) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -133,6 +134,15 @@ Fit buttonFit(const QAbstractButton* b) {
     return {need, room.size(), true};
 }
 
+// Wrapping needs the height of the wrapped lines, and no word wider than the room.
+QSize wrappedSize(const QFontMetrics& fm, int width, const QString& text, int flags) {
+    const QRect wrapped = fm.boundingRect(QRect(0, 0, qMax(width, 1), 100000), Qt::TextWordWrap | flags, text);
+    int widest = qMin(wrapped.width(), width);
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = qMax(widest, fm.horizontalAdvance(word));
+    return QSize(widest, wrapped.height());
+}
+
 Fit labelFit(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
     QString text = l->text();
@@ -157,12 +167,7 @@ Fit labelFit(const QLabel* l) {
     const int mnemonic = l->buddy() ? int(Qt::TextShowMnemonic) : 0;
     QSize need;
     if (l->wordWrap()) {
-        // Wrapping needs the height of the wrapped lines, and no word wider than the label.
-        const QRect wrapped = fm.boundingRect(QRect(0, 0, qMax(room.width(), 1), 100000), Qt::TextWordWrap | mnemonic, text);
-        int widest = qMin(wrapped.width(), room.width());
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            widest = qMax(widest, fm.horizontalAdvance(word));
-        need = QSize(widest, wrapped.height());
+        need = wrappedSize(fm, room.width(), text, mnemonic);
     } else {
         need = fm.size(mnemonic, text);
     }
@@ -192,6 +197,45 @@ Fit textFit(const QWidget* w) {
     return {};
 }
 
+// Column headings cut by their section: the section's label room (the
+// style's margins and sort arrow taken off) against the heading's text, in
+// bold when the header bolds the sections of a selection.
+QStringList headerSectionsCut(const QHeaderView* h) {
+    QStringList out;
+    const QAbstractItemModel* model = h->model();
+    if (!model) return out;
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
+        const QString text = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        const QVariant fontRole = model->headerData(i, Qt::Horizontal, Qt::FontRole);
+        QFont font = fontRole.canConvert<QFont>() ? fontRole.value<QFont>() : h->font();
+        if (h->highlightSections()) font.setBold(true);
+        const QVariant alignRole = model->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole);
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.state |= QStyle::State_Horizontal;
+        opt.orientation = Qt::Horizontal;
+        opt.rect = QRect(0, 0, h->sectionSize(i), h->height());
+        opt.section = i;
+        opt.text = text;
+        opt.textAlignment = alignRole.isValid() ? Qt::Alignment(alignRole.toInt()) : h->defaultAlignment();
+        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
+            opt.sortIndicator = h->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                               : QStyleOptionHeader::SortUp;
+        const QRect room = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+        // A column squeezed below the margins shows no heading at all: collapsed on purpose.
+        if (room.width() <= 0) continue;
+        const QFontMetrics fm(font);
+        QSize need = fm.size(0, text);
+        if (opt.textAlignment & Qt::TextWordWrap) need = wrappedSize(fm, room.width(), text, 0);
+        if (need.width() > room.width() || need.height() > room.height())
+            out << QStringLiteral("heading \"%1\" does not fit its column: needs %2 px, has %3")
+                       .arg(text.simplified(), sizeText(need), sizeText(room.size()));
+    }
+    return out;
+}
+
 // Parts of a control that the style lays out inside it and can push out.
 QStringList partsOutside(const QWidget* w) {
     QStringList out;
@@ -208,6 +252,9 @@ QStringList partsOutside(const QWidget* w) {
             if (!tabs->rect().contains(tabs->tabRect(i)))
                 out << QStringLiteral("tab \"%1\" does not fit in its tab bar").arg(tabs->tabText(i));
         }
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w)) {
+        for (const QHeaderView* h : view->findChildren<const QHeaderView*>(Qt::FindDirectChildrenOnly))
+            if (h->orientation() == Qt::Horizontal && h->isVisibleTo(view)) out << headerSectionsCut(h);
     } else if (const auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty()) {
         QStyleOptionGroupBox opt;
         opt.initFrom(g);

@@ -14,7 +14,13 @@ FileDialogHook& fileDialogHook() {
 }
 
 QString nameFilter(const FileFilter& f) {
-    return f.description + QStringLiteral(" (") + f.patterns.join(u' ') + u')';
+    // Descriptions such as "데이터베이스 (*.xls*)" already show their patterns;
+    // Qt reads them from there, and a second copy would only repeat them.
+    const QString shown = u'(' + f.patterns.join(u' ') + u')';
+    if (f.description.trimmed().endsWith(shown) ||
+        f.description.trimmed().endsWith(u'(' + f.patterns.join(u';') + u')'))
+        return f.description.trimmed();
+    return f.description + u' ' + shown;
 }
 
 // A folder without its trailing separator, unless it is a root ("/", "C:\").

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QTranslator>
 #include <QtDebug>
 
@@ -15,6 +16,12 @@ void useScreenLook(QApplication& app) {
         QFont::insertSubstitution(QString::fromUtf8(windowsFace), face);
     // The screen design's point size, so that its twip layout fits the texts.
     QApplication::setFont(QFont(face, 9));
+    // The screen design's grey windows (192, 192, 192) swallowed Qt's pale
+    // greyed text (190, 190, 190); Windows drew it in its grey text colour.
+    QPalette look = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        look.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    QApplication::setPalette(look);
 
     static QTranslator qtTexts;
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

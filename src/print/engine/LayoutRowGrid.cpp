@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <algorithm>
 
 bool isColumnReference(const QString& content) {
     if (content.size() < 4) return false;
@@ -53,7 +54,10 @@ void LayoutRowGrid::refresh(dao::Database& db, const QString& sql) {
 void LayoutRowGrid::setColumns(const std::array<const char*, 4>& captions, const std::array<int, 4>& widths) {
     if (model_->gridColumns().isEmpty())
         for (int i = 0; i < 4; ++i) model_->insertGridColumn(i, i, QString::fromUtf8(captions[i]));
-    for (int i = 0; i < 4; ++i) grid_->setColumnWidth(i, twipsToPx(widths[i]));
+    // The given widths cut headings such as "세로위치(mm)" in our fonts: a column
+    // is at least as wide as its heading needs.
+    const QHeaderView* header = grid_->horizontalHeader();
+    for (int i = 0; i < 4; ++i) grid_->setColumnWidth(i, std::max(twipsToPx(widths[i]), header->sectionSizeHint(i)));
 }
 
 void LayoutRowGrid::select(int row) {
