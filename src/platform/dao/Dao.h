@@ -106,6 +106,9 @@ struct IndexDef {
     QStringList fields;
     bool unique = false;
     bool primary = false;  // also unique
+    // A partial index's condition (SQL written by the program, never input);
+    // empty for an index of every row.
+    QString where = {};
 };
 
 struct TableDef {
@@ -327,6 +330,7 @@ public:
     std::optional<TableDef> GetTableDef(const QString& name) const;
     void Append(const TableDef& def);
     void CreateIndex(const QString& table, const IndexDef& index);
+    void DropIndex(const QString& table, const QString& name);
     // Makes def.name again with def's columns and indexes (a column's type or
     // size changed), every row kept with its bookmark; columns are copied by
     // name. One transaction: a failure leaves the table as it was.

@@ -93,7 +93,9 @@ TEST(Database, TableDefinitionsReadBackInColumnOrderWithSizes) {
     t.name = QStringLiteral("금액");
     t.fields = {FieldDef::longInt(QStringLiteral("회원번호")), FieldDef::text(QStringLiteral("납입날짜"), 10),
                 FieldDef::memo(QStringLiteral("메모")), FieldDef::doubleNum(QStringLiteral("금액"))};
-    t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("회원번호"), QStringLiteral("납입날짜")}, true, true}};
+    // A partial index whose name holds brackets, as the condition is read back from its text.
+    t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("회원번호"), QStringLiteral("납입날짜")}, true, true},
+                 {QStringLiteral("날짜(있음)"), {QStringLiteral("납입날짜")}, false, false, QStringLiteral("납입날짜 <> '('")}};
     db.Append(t);
     db.Execute(QStringLiteral("CREATE TABLE 둘째 (sid TEXT(50), codeman long)"));
 
@@ -107,10 +109,15 @@ TEST(Database, TableDefinitionsReadBackInColumnOrderWithSizes) {
     EXPECT_EQ(back.fields[1].size, 10);
     EXPECT_EQ(back.fields[2].type, FieldType::Memo);
     EXPECT_EQ(back.fields[3].type, FieldType::Double);
-    ASSERT_EQ(back.indexes.size(), 1);
+    ASSERT_EQ(back.indexes.size(), 2);
     EXPECT_EQ(back.indexes[0].name, QStringLiteral("PrimaryKey"));
     EXPECT_EQ(back.indexes[0].fields, (QStringList{QStringLiteral("회원번호"), QStringLiteral("납입날짜")}));
     EXPECT_TRUE(back.indexes[0].unique);
+    EXPECT_TRUE(back.indexes[0].where.isEmpty());
+    EXPECT_EQ(back.indexes[1].name, QStringLiteral("날짜(있음)"));
+    EXPECT_EQ(back.indexes[1].where, QStringLiteral("납입날짜 <> '('"));
+    db.DropIndex(QStringLiteral("금액"), QStringLiteral("날짜(있음)"));
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("금액"))->indexes.size(), 1);
 
     const TableDef second = *db.GetTableDef(QStringLiteral("둘째"));
     EXPECT_EQ(second.fields[0].size, 50);
