@@ -7,6 +7,7 @@
 #include "shared/frmMsg.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -107,13 +108,31 @@ bool isPostalCode(const QString& column) {
     return column == QStringLiteral("우편번호1") || column == QStringLiteral("우편번호2");
 }
 
-// The empty-value clean-up of the listed members as one statement; the same
-// values the member-by-member run writes.
+// The member table's columns that an index holds.
+QSet<QString> indexedColumns(dao::Database& db) {
+    QSet<QString> out;
+    if (const std::optional<dao::TableDef> t = db.GetTableDef(QStringLiteral("회원명부")))
+        for (const dao::IndexDef& ix : t->indexes)
+            for (const QString& f : ix.fields) out << f.toLower();
+    return out;
+}
+
+// The empty-value clean-up of the listed members as statements over them;
+// the same values the member-by-member run writes.
 void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields) {
-    QStringList sets, due;
+    // Setting an indexed column rewrites its index entry even when the value
+    // stays, so those are set apart, only where Null.
+    const QSet<QString> indexed = indexedColumns(db);
+    QStringList sets, due, apart;
     for (int i = 0; i + 1 < fields.size(); ++i) {
         const QString c = dao::quoteName(fields[i].name);
-        const QString filled = QStringLiteral("coalesce(%1, %2)").arg(c, fields[i].isText() ? QStringLiteral("''") : QStringLiteral("0"));
+        const QString empty = fields[i].isText() ? QStringLiteral("''") : QStringLiteral("0");
+        const QString filled = QStringLiteral("coalesce(%1, %2)").arg(c, empty);
+        if (indexed.contains(fields[i].name.toLower()) && !isPostalCode(fields[i].name)) {
+            apart << QStringLiteral("UPDATE OR FAIL 회원명부 SET %1 = %2 WHERE %1 IS NULL AND codeman IN (SELECT codeman FROM temp.listed)")
+                         .arg(c, empty);
+            continue;
+        }
         due << c + QStringLiteral(" IS NULL");
         if (isPostalCode(fields[i].name)) {
             const QString trimmed = QStringLiteral("trim(%1, ' ')").arg(filled);
@@ -123,8 +142,10 @@ void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields)
             sets << c + QStringLiteral(" = ") + filled;
         }
     }
-    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE codeman IN (SELECT codeman FROM temp.listed) AND (%3)")
-                   .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
+    if (!sets.isEmpty())
+        db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE codeman IN (SELECT codeman FROM temp.listed) AND (%3)")
+                       .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
+    for (const QString& statement : apart) db.Execute(statement);
 }
 
 QString plain(double n) { return QString::number(n, 'f', 0); }

@@ -90,10 +90,17 @@ dao::Database openMemberFile(const QString& path, const dao::OpenOptions& option
 
 namespace {
 
-bool hasIndex(const dao::TableDef& t, const QString& name) {
+const dao::IndexDef* findIndex(const dao::TableDef& t, const QString& name) {
     for (const dao::IndexDef& ix : t.indexes)
-        if (ix.name.compare(name, Qt::CaseInsensitive) == 0) return true;
-    return false;
+        if (ix.name.compare(name, Qt::CaseInsensitive) == 0) return &ix;
+    return nullptr;
+}
+
+bool sameForm(const dao::IndexDef& a, const dao::IndexDef& b) {
+    if (a.fields.size() != b.fields.size() || a.unique != b.unique || a.where != b.where) return false;
+    for (qsizetype i = 0; i < a.fields.size(); ++i)
+        if (a.fields[i].compare(b.fields[i], Qt::CaseInsensitive) != 0) return false;
+    return true;
 }
 
 }  // namespace
@@ -106,17 +113,22 @@ const QVector<dao::IndexDef>& listIndexes() {
     return ix;
 }
 
+QString datedRows() { return QStringLiteral("납입날짜 <> ''"); }
+
 const QVector<dao::IndexDef>& duesIndexes() {
     // The payer and non-payer searches: paid state first. The member comes
     // next, so that a member's own unpaid rows (the balance of every record
     // move) are found through it as quickly as through the key.
     // The payment-date search finds its rows by date; the member, year and
-    // month beside it spare a read of each dues row.
+    // month beside it spare a read of each dues row. Only dated rows are
+    // held: the many undated unpaid rows cost nothing, and clearing a date
+    // only takes its row out. The search names the same condition.
     static const QVector<dao::IndexDef> ix = {
         {QStringLiteral("납입검색"),
          {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false},
         {QStringLiteral("납입날짜"),
-         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false}};
+         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false,
+         datedRows()}};
     return ix;
 }
 
@@ -134,17 +146,26 @@ void upgrade(dao::Database& db) {
                 widen = true;
             }
         }
-        QVector<dao::IndexDef> memberAdds, duesAdds;
+        QVector<dao::IndexDef> memberAdds, duesAdds, duesReplaced;
         const auto hasColumns = [](const dao::TableDef& t, const dao::IndexDef& ix) {
             for (const QString& f : ix.fields)
                 if (t.fieldIndex(f) < 0) return false;
             return true;
         };
         for (const dao::IndexDef& ix : listIndexes())
-            if (!hasIndex(*members, ix.name) && hasColumns(*members, ix)) memberAdds << ix;
+            if (!findIndex(*members, ix.name) && hasColumns(*members, ix)) memberAdds << ix;
         if (dues)
-            for (const dao::IndexDef& ix : duesIndexes())
-                if (!hasIndex(*dues, ix.name) && hasColumns(*dues, ix)) duesAdds << ix;
+            for (const dao::IndexDef& ix : duesIndexes()) {
+                if (!hasColumns(*dues, ix)) continue;
+                // An index of an older form would leave the searches that
+                // count on this one without it.
+                const dao::IndexDef* had = findIndex(*dues, ix.name);
+                if (!had) duesAdds << ix;
+                else if (!sameForm(*had, ix)) {
+                    duesReplaced << *had;
+                    duesAdds << ix;
+                }
+            }
         if (!widen && memberAdds.isEmpty() && duesAdds.isEmpty()) return;
         dao::Transaction t(db);
         if (widen) {
@@ -153,6 +174,7 @@ void upgrade(dao::Database& db) {
         } else {
             for (const dao::IndexDef& ix : memberAdds) db.CreateIndex(members->name, ix);
         }
+        for (const dao::IndexDef& ix : duesReplaced) db.DropIndex(dues->name, ix.name);
         for (const dao::IndexDef& ix : duesAdds) db.CreateIndex(dues->name, ix);
         t.commit();
     } catch (const std::exception& e) {

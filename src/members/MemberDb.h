@@ -25,9 +25,13 @@ dao::Database openMemberFile(const QString& path, const dao::OpenOptions& option
 // The indexes the member list and the payment searches need beyond the keys.
 const QVector<dao::IndexDef>& listIndexes();
 const QVector<dao::IndexDef>& duesIndexes();
+// The dues rows the payment-date index holds: those with a date. A query
+// uses that index only when its condition names this term as it stands.
+QString datedRows();
 // Brings a member file made by an older version up to the current schema in
 // one transaction: 참고14 widened to its size, the list's and the payment
-// searches' indexes made. A failure is logged and leaves
+// searches' indexes made (those of the payment searches remade when a file
+// holds an older form under the same name). A failure is logged and leaves
 // the file as it was; the file stays usable as it is.
 void upgrade(dao::Database& db);
 

@@ -1,5 +1,6 @@
 #include "members/PaymentDateSearch.h"
 
+#include "members/MemberDb.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -17,8 +18,14 @@ QString dashed(QString date) { return date.replace(u'.', u'-'); }
 }  // namespace
 
 SqlCond paymentCondition(const QString& from, const QString& to) {
-    return {QStringLiteral(" and  (납입날짜 >= ? and 납입날짜 <= ? or 납입날짜 >= ? and 납입날짜 <= ?) "),
-            {from, to, dashed(from), dashed(to)}};
+    const QVariantList values{from, to, dashed(from), dashed(to)};
+    // Any date at or after a non-empty start is itself non-empty, so the
+    // term that lets each range use the dated rows' index changes nothing.
+    if (from.isEmpty())
+        return {QStringLiteral(" and  (납입날짜 >= ? and 납입날짜 <= ? or 납입날짜 >= ? and 납입날짜 <= ?) "), values};
+    const QString dated = MemberDb::datedRows();
+    return {QStringLiteral(" and  (%1 and 납입날짜 >= ? and 납입날짜 <= ? or %1 and 납입날짜 >= ? and 납입날짜 <= ?) ").arg(dated),
+            values};
 }
 
 SqlCond joinedConditions() {

@@ -70,6 +70,10 @@ bool RecordBuilder::hasValue(const QVector<QVariant>& source, const QVector<bool
     return false;
 }
 
+int RecordBuilder::generatedCodeColumn() const {
+    return !codeMapped_ && s_.autoCode && kCode < fields_.size() ? kCode : -1;
+}
+
 int RecordBuilder::size(int column) const { return column < fields_.size() ? fields_[column].size : 0; }
 
 QString RecordBuilder::text(const QVector<QVariant>& row, int column) const {
@@ -145,7 +149,7 @@ QVector<QVariant> RecordBuilder::build(const QVector<QVariant>& source, const st
     }
     if (!groupMapped_ && s_.group != kNoGroup && kGroup < row.size()) row[kGroup] = s_.group;
     if (kCode < row.size()) {
-        if (!codeMapped_ && s_.autoCode) row[kCode] = code();
+        if (kCode == generatedCodeColumn()) row[kCode] = code();
         else if (s_.chinVisible) row[kCode] = s_.chin + text(row, kCode);
     }
     for (const auto& [c, value] : fixed_) row[c] = value;

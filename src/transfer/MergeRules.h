@@ -45,6 +45,9 @@ public:
 
     int mappedCount() const { return mapped_; }
     bool codeMapped() const { return codeMapped_; }
+    // The column that takes the generated customer code, -1 when none is due:
+    // build puts code() there and nowhere else.
+    int generatedCodeColumn() const;
     // Whether source column i takes part.
     bool takes(int i) const;
     // The worksheet window's skip test: some chosen cell holds a non-blank

@@ -3,7 +3,11 @@
 #include "shared/ErrLog.h"
 #include "transfer/ImportHost.h"
 
+#include "platform/Handoff.h"
+
+#include <QHash>
 #include <QStringList>
+#include <exception>
 
 namespace MergeRun {
 
@@ -13,52 +17,243 @@ QVector<dao::FieldDef> memberFields(dao::Database& target) {
     return def->fields;
 }
 
-Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, ImportHost& host,
-            const std::function<void(const RowSink&)>& source, bool skipEmpty, const char* window) {
-    const QVector<dao::FieldDef>& fields = builder.fields();
-    QStringList names, marks;
-    int codemanColumn = -1;
-    for (int i = 0; i < fields.size(); ++i) {
-        names << dao::quoteName(fields[i].name);
-        marks << QStringLiteral("?");
-        if (fields[i].name.compare(QLatin1String("codeman"), Qt::CaseInsensitive) == 0) codemanColumn = i;
+namespace {
+
+// Rows stored by one statement. A statement costs the engine about as much to
+// start and end as a row costs to insert, and the savepoint around it copies
+// the pages it touches once per batch instead of once per row.
+constexpr int kBatchRows = 64;
+// Batches built ahead of the store: enough to keep it busy, little memory.
+constexpr size_t kAhead = 8;
+
+QString insertSql(const QStringList& names, int rows) {
+    const QString marks = u'(' + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')';
+    return QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), QStringList(rows, marks).join(u','));
+}
+
+// Where a row's values sit among a chunk's bound values. Most columns of a
+// merge stay empty in every row; a batch binds them once, as one value that
+// all of them name, instead of once per row and column.
+struct Layout {
+    QString sql;          // the batch's statement; empty for rows stored one by one
+    QVector<int> place;   // per column: its place in a row's values, -1 for the shared empty text
+    int width = 0;        // values per row
+};
+
+Layout plainLayout(int columns) {
+    Layout l;
+    for (int c = 0; c < columns; ++c) l.place << c;
+    l.width = columns;
+    return l;
+}
+
+Layout batchLayout(const QStringList& names, const QByteArray& shared) {
+    Layout l;
+    for (int c = 0; c < names.size(); ++c) l.place << (shared[c] ? -1 : l.width++);
+    const QString one = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
+    QStringList rows;
+    for (int r = 0; r < kBatchRows; ++r) {
+        QStringList marks;
+        for (int c = 0; c < names.size(); ++c)
+            marks << (l.place[c] < 0 ? one : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
+        rows << u'(' + marks.join(u',') + u')';
     }
-    const QString insert = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(names.join(u','), marks.join(u','));
+    l.sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), rows.join(u','));
+    return l;
+}
+
+bool emptyText(const QVariant& v) {
+    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty() && !v.isNull();
+}
+
+// Built rows, or a row that could not be built, logged in its turn.
+struct Chunk {
+    dao::PackedValues values;  // rows × layout.width, numbered by the store
+    int rows = 0;
+    Layout layout;
+    std::exception_ptr failure;
+};
+
+// Stores the built rows, on a thread of its own: the record number
+// and the generated customer code are given here, by what was stored before.
+class Store {
+public:
+    Store(dao::Database& target, const MergeRules::RecordBuilder& builder, ImportHost& host, const char* window)
+        : target_(target), host_(host), window_(window), columns_(int(builder.fields().size())),
+          codeColumn_(builder.generatedCodeColumn()) {
+        for (int i = 0; i < columns_; ++i) {
+            const QString& name = builder.fields()[i].name;
+            names_ << dao::quoteName(name);
+            if (name.compare(QLatin1String("codeman"), Qt::CaseInsensitive) == 0) codemanColumn_ = i;
+        }
+        insertOne_ = insertSql(names_, 1);
+        // Read once: nothing else writes the file inside the run's
+        // transaction, so counting on in memory gives what a lookup per row would.
+        codeman_ = host.nextCodeman(target);
+        if (codeColumn_ >= 0) {
+            prefix_ = host.codePrefix().trimmed();
+            width_ = host.codeWidth();
+        }
+    }
+
+    void take(Chunk& c) {
+        if (c.failure) {
+            try {
+                std::rethrow_exception(c.failure);
+            } catch (const std::exception& e) {
+                failed(e);
+            }
+            return;
+        }
+        const Layout& l = c.layout;
+        if (!l.sql.isEmpty()) {
+            try {
+                for (int i = 0; i < c.rows; ++i) {
+                    const qsizetype at = qsizetype(i) * l.width;
+                    if (codemanColumn_ >= 0) c.values.set(at + l.place[codemanColumn_], codeman_ + i);
+                    if (codeColumn_ >= 0) c.values.set(at + l.place[codeColumn_], code(i));
+                }
+                dao::Transaction some(target_);
+                target_.Execute(l.sql, c.values);
+                some.commit();
+                stored(c.rows);
+                return;
+            } catch (const std::exception&) {
+                // Rolled back whole: each row again under its own savepoint,
+                // so that only the one that fails is left out and logged.
+            }
+        }
+        for (int i = 0; i < c.rows; ++i) {
+            try {
+                QVariantList row(columns_);
+                for (int k = 0; k < columns_; ++k)
+                    row[k] = l.place[k] < 0 ? QVariant(QString()) : c.values.values()[qsizetype(i) * l.width + l.place[k]];
+                if (codemanColumn_ >= 0) row[codemanColumn_] = codeman_;
+                if (codeColumn_ >= 0) row[codeColumn_] = code(0);
+                dao::Transaction one(target_);
+                target_.Execute(insertOne_, row);
+                one.commit();
+                stored(1);
+            } catch (const std::exception& e) {
+                failed(e);
+            }
+        }
+    }
+
+    const QStringList& names() const { return names_; }
+    // The columns whose values the store gives; never shared.
+    QVector<int> numbered() const {
+        QVector<int> out;
+        for (int c : {codemanColumn_, codeColumn_})
+            if (c >= 0) out << c;
+        return out;
+    }
 
     Outcome out;
+
+private:
+    // The code of the row `ahead` places after the last one stored.
+    QString code(int ahead) {
+        if (!counter_) {
+            const QString first = host_.nextCustomerCode(target_, prefix_, width_);
+            counter_ = first.mid(prefix_.size()).toLongLong();
+        }
+        return prefix_ + host_.padCounter(*counter_ + ahead, width_);
+    }
+    void stored(int rows) {
+        codeman_ += rows;
+        out.stored += rows;
+        if (counter_) *counter_ += rows;
+    }
+    void failed(const std::exception& e) {
+        ErrLog(QString::fromUtf8(window_), QStringLiteral("cmdGet_Click"), e);
+        ++out.failed;
+    }
+
+    dao::Database& target_;
+    ImportHost& host_;
+    const char* window_;
+    const int columns_;
+    const int codeColumn_;
+    int codemanColumn_ = -1;
+    QStringList names_;
+    QString insertOne_;
+    qint64 codeman_ = 0;
+    std::optional<qint64> counter_;
+    QString prefix_, width_;
+};
+
+}  // namespace
+
+Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, ImportHost& host,
+            const std::function<void(const RowSink&)>& source, bool skipEmpty, const char* window) {
     dao::Transaction all(target);
-    // Read once: nothing else writes the file inside this transaction, so
-    // counting on in memory gives what a lookup per row would.
-    qint64 codeman = host.nextCodeman(target);
-    std::optional<qint64> counter;
-    QString prefix, width;
-    const auto nextCode = [&]() -> QString {
-        if (!counter) {
-            prefix = host.codePrefix().trimmed();
-            width = host.codeWidth();
-            const QString first = host.nextCustomerCode(target, prefix, width);
-            counter = first.mid(prefix.size()).toLongLong();
+    Store store(target, builder, host, window);
+    // The rows are read and built here while the store writes the ones
+    // before them: the two take about as long each. The target is touched
+    // only by the store's thread until it has ended.
+    Handoff<Chunk> pipe(kAhead);
+    HandoffJob storing([&] {
+        Chunk c;
+        while (pipe.pop(c)) store.take(c);
+    }, [&] { pipe.stop(); });
+
+    QVariantList next;
+    int rows = 0;
+    bool open = true;
+    const auto send = [&](Chunk&& c) { open = open && pipe.push(std::move(c)); };
+    const int columns = int(builder.fields().size());
+    const Layout plain = plainLayout(columns);
+    // Layouts by the columns they share. Rows that differ from batch to
+    // batch would make a statement for each; past a few the batches bind
+    // every value.
+    constexpr int kLayouts = 16;
+    QHash<QByteArray, Layout> layouts;
+    const QVector<int> numbered = store.numbered();
+    // Packed here: converting the texts is this thread's share of the work.
+    const auto sendRows = [&] {
+        if (rows == 0) return;
+        if (rows < kBatchRows) {
+            send(Chunk{dao::PackedValues(std::move(next)), rows, plain, {}});
+        } else {
+            QByteArray shared(columns, 1);
+            for (int c : numbered) shared[c] = 0;
+            for (qsizetype i = 0; i < next.size(); ++i)
+                if (shared[int(i % columns)] && !emptyText(next[i])) shared[int(i % columns)] = 0;
+            if (!layouts.contains(shared) && layouts.size() >= kLayouts) shared.fill(0);
+            auto at = layouts.find(shared);
+            if (at == layouts.end()) at = layouts.insert(shared, batchLayout(store.names(), shared));
+            const Layout& l = *at;
+            QVariantList values;
+            values.reserve(qsizetype(rows) * l.width + 1);
+            for (qsizetype i = 0; i < next.size(); ++i)
+                if (l.place[int(i % columns)] >= 0) values.append(std::move(next[i]));
+            if (l.width < columns) values.append(QString());
+            send(Chunk{dao::PackedValues(std::move(values)), rows, l, {}});
         }
-        return prefix + host.padCounter(*counter, width);
+        next = QVariantList();
+        rows = 0;
     };
+    const auto noCode = [] { return QString(); };  // given by the store
     source([&](const QVector<QVariant>& values, const QVector<bool>& errors) {
-        if (skipEmpty && !builder.hasValue(values, errors)) return;
+        if (!open || (skipEmpty && !builder.hasValue(values, errors))) return;
+        QVector<QVariant> row;
         try {
-            QVector<QVariant> row = builder.build(values, nextCode);
-            if (codemanColumn >= 0) row[codemanColumn] = codeman;
-            dao::Transaction one(target);
-            target.Execute(insert, row);
-            one.commit();
-            ++codeman;
-            ++out.stored;
-            if (counter && !builder.codeMapped()) ++*counter;
-        } catch (const std::exception& e) {
-            ErrLog(QString::fromUtf8(window), QStringLiteral("cmdGet_Click"), e);
-            ++out.failed;
+            row = builder.build(values, noCode);
+        } catch (const std::exception&) {
+            sendRows();  // the rows before it first, as they came
+            send(Chunk{{}, 0, plain, std::current_exception()});
+            return;
         }
+        if (next.isEmpty()) next.reserve(qsizetype(kBatchRows) * row.size());
+        next.append(std::move(row));
+        if (++rows == kBatchRows) sendRows();
     });
+    sendRows();
+    pipe.close();
+    storing.finish();
     all.commit();
-    return out;
+    return store.out;
 }
 
 }  // namespace MergeRun

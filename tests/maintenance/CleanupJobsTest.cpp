@@ -74,7 +74,7 @@ TEST(CleanupJobs, NullsOfTheListedMembersOnlyAndAFailedMemberIsCounted) {
         Members m;
         fixture::addMember(m.db, 1, {{"직책", QVariant()}, {"우편번호1", QStringLiteral("4567")}});
         fixture::addMember(m.db, 2, {{"성명", QStringLiteral("불량")}, {"직책", QVariant()}});
-        fixture::addMember(m.db, 3, {{"직책", QVariant()}, {"우편번호1", QStringLiteral("4567")}});
+        fixture::addMember(m.db, 3, {{"성명", QVariant()}, {"직책", QVariant()}, {"우편번호1", QStringLiteral("4567")}});
         if (refused)
             m.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 회원명부 WHEN OLD.성명 = '불량' "
                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -84,6 +84,7 @@ TEST(CleanupJobs, NullsOfTheListedMembersOnlyAndAFailedMemberIsCounted) {
         EXPECT_EQ(m.at(1, "우편번호1").toString(), QStringLiteral("04567"));
         EXPECT_EQ(m.at(2, "직책").isNull(), refused);
         EXPECT_TRUE(m.at(3, "직책").isNull());
+        EXPECT_TRUE(m.at(3, "성명").isNull());
         EXPECT_EQ(m.at(3, "우편번호1").toString(), QStringLiteral("4567"));
     }
 }

@@ -251,6 +251,31 @@ TEST(MemberDb, AnUpgradeThatCannotRunIsLoggedAndLeavesTheFileAsItWas) {
     EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 3);
 }
 
+TEST(MemberDb, AnOlderFormOfAPaymentIndexIsRemadeAtOpenAndTheOthersStay) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("Member.mdb"));
+    {
+        dao::Database db = dao::Database::Create(path);
+        MemberDb::createTables(db);
+        // The payment-date index as the first version made it: the date alone, every row.
+        db.Execute(QStringLiteral("DROP INDEX \"금액.납입날짜\""));
+        db.Execute(QStringLiteral("CREATE INDEX \"금액.납입날짜\" ON 금액 (납입날짜)"));
+    }
+    const auto dateIndex = [](dao::Database& db) { return db.GetTableDef(QStringLiteral("금액"))->indexes.value(2); };
+    const QString rootOfPaid = QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '금액.납입검색'");
+    const QStringList paidBefore = sqliteShell(path, rootOfPaid);
+    {
+        dao::Database readOnly = MemberDb::openMemberFile(path, {.readOnly = true});
+        EXPECT_EQ(dateIndex(readOnly).fields, QStringList{QStringLiteral("납입날짜")});
+    }
+    dao::Database db = MemberDb::openMemberFile(path);
+    const dao::IndexDef now = dateIndex(db);
+    EXPECT_EQ(now.name, QStringLiteral("납입날짜"));
+    EXPECT_EQ(now.fields, MemberDb::duesIndexes()[1].fields);
+    EXPECT_EQ(now.where, MemberDb::datedRows());
+    EXPECT_EQ(sqliteShell(path, rootOfPaid), paidBefore) << "an index of the current form is not made again";
+}
+
 TEST(MemberDb, AnOldTemplateIsWidenedBeforeItIsCopied) {
     TempHome home;
     QFile::rename(oldMemberFile(home, QStringLiteral("MemberC.mdb")), MemberDb::templatePath());

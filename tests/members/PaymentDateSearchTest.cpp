@@ -98,9 +98,25 @@ TEST_F(PayDates, StoredConditionsNarrowTheRangeWithTheirWhereMadeAnd) {
         EXPECT_EQ(shown[0], QStringList({"다"}));
         EXPECT_EQ(gSql, QStringLiteral("Select [회원명부].* from [회원명부] where [회원명부].codeman in (Select distinct "
                                        "[회원명부].codeman from [회원명부], [금액] where [회원명부].codeman = [금액].회원번호  and "
-                                       "(성명 <> ?)  and (성명 <> ?)  and  (납입날짜 >= ? and 납입날짜 <= ? or 납입날짜 >= ? and "
-                                       "납입날짜 <= ?) ) ") + sSort);
+                                       "(성명 <> ?)  and (성명 <> ?)  and  (납입날짜 <> '' and 납입날짜 >= ? and 납입날짜 <= ? or "
+                                       "납입날짜 <> '' and 납입날짜 >= ? and 납입날짜 <= ?) ) ") + sSort);
         EXPECT_EQ(gSqlValues, QVariantList({"가", "라", "2024.03.01", "2024.03.31", "2024-03-01", "2024-03-31"}));
+    }
+}
+
+TEST_F(PayDates, AnUnpaidRowWithADateIsFoundAndAnEmptyStartStillFindsEmptyDates) {
+    fixture::addDues(gDbMember, 4, 2024, 0, 100, 0, QStringLiteral("2024.03.20"));
+    fixture::addDues(gDbMember, 4, 2024, 1, 100, 0, QStringLiteral(""));
+    const struct {
+        const char *from, *to;
+        QStringList names;
+    // From an empty start an empty date is in range too (나, 라), and a dashed date sorts before any dotted one (가).
+    } cases[] = {{"2024.03.01", "2024.03.31", {"가", "다", "라"}}, {"", "2024.02.28", {"가", "나", "라"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        shown.clear();
+        ASSERT_EQ(search(false, c.from, c.to), Outcome::Shown);
+        EXPECT_EQ(shown[0], c.names);
     }
 }
 

@@ -182,6 +182,40 @@ TEST(SheetReader, SheetDataWithPrefixesLongOrCutShort) {
     }
 }
 
+TEST(SheetReader, ALongSheetFailingEarlyOrLateIsRefused) {
+    // Runs of rows are parsed ahead while earlier ones are filed: a fault in
+    // either, early or late in a long sheet, refuses the workbook and ends both.
+    TempHome home;
+    const auto rows = [](int from, int to) {
+        QByteArray out;
+        for (int r = from; r <= to; ++r)
+            out += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>" +
+                   QByteArray::number(r) + "</v></c></row>";
+        return out;
+    };
+    const QByteArray outside = "<row r=\"3\"><c r=\"XFE3\"><v>1</v></c></row>";
+    const QByteArray badXml = "<row r=\"3\"><c r=\"A3\"><v>1</c></row>";
+    const struct {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
+        {"filed early", rows(1, 2) + outside + rows(4, 60000)},
+        {"filed late", rows(1, 59990) + "<row r=\"59991\"><c r=\"XFE59991\"><v>1</v></c></row>"},
+        {"parsed early", rows(1, 2) + badXml + rows(4, 60000)},
+        {"parsed late", rows(1, 59990) + badXml},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name) + QStringLiteral(".xlsx");
+        home.write(name, bookAround("<worksheet><sheetData>" + c.data + "</sheetData></worksheet>"));
+        try {
+            SheetReader::openFirstSheet(home.file(name));
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, xl::kNotAWorkbook) << c.name;
+        }
+    }
+}
+
 TEST(SheetReader, TheLastCellOfTheSheetIsReadAndOneBeyondIsRefused) {
     TempHome home;
     home.write("결과/.keep", "");

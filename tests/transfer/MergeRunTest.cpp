@@ -83,6 +83,81 @@ TEST(MergeRun, ARowThatCannotBeStoredIsCountedAndTheOthersStay) {
                             QStringLiteral(".log")).contains("cmdGet_Click"));
 }
 
+TEST(MergeRun, ARefusedRowAmongManyIsLeftOutAloneAndTheNumbersCloseUp) {
+    MergeFixture r;
+    r.s.positions = {2};
+    r.s.autoCode = true;
+    r.host.prefix = QStringLiteral("100");
+    r.host.width = QStringLiteral("4");
+    r.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON 회원명부 WHEN NEW.성명 = '불량' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    // Enough rows that the refused one sits inside a run stored together.
+    QVector<QVector<QVariant>> rows;
+    QStringList names;
+    for (int i = 0; i < 200; ++i) {
+        rows << QVector<QVariant>{i == 100 ? QStringLiteral("불량") : QStringLiteral("회원%1").arg(i)};
+        if (i != 100) names << rows.last()[0].toString();
+    }
+    const MergeRun::Outcome out = r.merge(rows);
+    EXPECT_EQ(out.stored, 199);
+    EXPECT_EQ(out.failed, 1);
+    const auto m = ImportFolder::members(r.db);
+    ASSERT_EQ(m.size(), 199);
+    for (int i = 0; i < m.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m[i][QStringLiteral("성명")].toString(), names[i]);
+        EXPECT_EQ(m[i][QStringLiteral("codeman")].toLongLong(), 1000000 + i);
+        EXPECT_EQ(m[i][QStringLiteral("참고14")].toString(), QStringLiteral("100%1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(m[i][QStringLiteral("인쇄추가")].toString(), QStringLiteral("1"));
+        EXPECT_EQ(m[i][QStringLiteral("일자")].toString(), QStringLiteral("2024.03.05"));
+        EXPECT_FALSE(m[i][QStringLiteral("그룹")].isNull());
+    }
+    const QString log = QString::fromUtf8(r.home.read(QStringLiteral("Log/") +
+                                                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                                                      QStringLiteral(".log")));
+    EXPECT_EQ(log.count(QStringLiteral("cmdGet_Click")), 1);
+}
+
+TEST(MergeRun, RowsStoredTogetherKeepEveryValueWhicheverColumnsStayEmpty) {
+    MergeFixture r;
+    // 성명 always; 직책, 회사명, 전화1..3 filled in some runs of rows only,
+    // each run of 64 in its own way, more ways than the store keeps apart.
+    r.s.positions = {2, 3, 10, 11, 12, 13};
+    r.s.texts = {QStringLiteral("성명"), QStringLiteral("직책"), QStringLiteral("회사명"), QStringLiteral("전화1"),
+                 QStringLiteral("전화2"), QStringLiteral("전화3")};
+    const char* const others[] = {"직책", "회사명", "전화1", "전화2", "전화3"};
+    const auto filled = [](int i, int j) { return (i / 64 >> j) & 1; };
+    QVector<QVector<QVariant>> rows;
+    for (int i = 0; i < 20 * 64 + 10; ++i) {
+        QVector<QVariant> row{QStringLiteral("n%1").arg(i)};
+        for (int j = 0; j < 5; ++j) row << (filled(i, j) ? QStringLiteral("v%1").arg(i) : QString());
+        rows << row;
+    }
+    EXPECT_EQ(r.merge(rows).stored, rows.size());
+    const auto m = ImportFolder::members(r.db);
+    ASSERT_EQ(m.size(), rows.size());
+    for (int i = 0; i < m.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m[i][QStringLiteral("성명")].toString(), QStringLiteral("n%1").arg(i));
+        for (int j = 0; j < 5; ++j) {
+            const QVariant v = m[i][QString::fromUtf8(others[j])];
+            EXPECT_FALSE(v.isNull());
+            EXPECT_EQ(v.toString(), filled(i, j) ? QStringLiteral("v%1").arg(i) : QString());
+        }
+    }
+}
+
+TEST(MergeRun, ASourceThatFailsAfterManyRowsLeavesNothingMerged) {
+    MergeFixture r;
+    const MergeRules::RecordBuilder b(r.s, MergeRun::memberFields(r.db));
+    EXPECT_THROW(MergeRun::run(r.db, b, r.host, [&](const MergeRun::RowSink& sink) {
+        for (int i = 0; i < 1000; ++i) sink({QStringLiteral("가")}, {});
+        throw AppError(1004, QStringLiteral("파일을 읽을 수 없습니다"));
+    }, false, "frmGetDbf"), AppError);
+    EXPECT_TRUE(ImportFolder::members(r.db).isEmpty());
+    EXPECT_FALSE(r.db.inTransaction());
+}
+
 TEST(MergeRun, ASourceThatFailsMidwayLeavesNothingMerged) {
     MergeFixture r;
     const MergeRules::RecordBuilder b(r.s, MergeRun::memberFields(r.db));

@@ -106,6 +106,9 @@ struct IndexDef {
     QStringList fields;
     bool unique = false;
     bool primary = false;  // also unique
+    // A partial index's condition (SQL written by the program, never input);
+    // empty for an index of every row.
+    QString where = {};
 };
 
 struct TableDef {
@@ -258,6 +261,29 @@ struct OpenOptions {
     int busyTimeoutMs = 5000;  // how long to wait for another writer before 3008
 };
 
+// Values made ready for binding ahead of their statement, on any thread: a
+// bulk store converts the next rows' texts while the engine writes the ones
+// before. Texts are kept converted; every other value as it is.
+class PackedValues {
+public:
+    PackedValues() = default;
+    explicit PackedValues(QVariantList values);
+    qsizetype size() const { return values_.size(); }
+    const QVariantList& values() const { return values_; }
+    // Replaces value i; it is converted when bound.
+    void set(qsizetype i, QVariant v) {
+        values_[i] = std::move(v);
+        at_[i] = -1;
+    }
+
+private:
+    friend class Database;
+    QVariantList values_;
+    QByteArray texts_;     // each converted text ends in a NUL
+    QVector<qint64> at_;   // per value: offset of its text, -1 bound as a value
+    QVector<int> bytes_;   // per text: its length, -1 when it holds no NUL
+};
+
 class Database {
 public:
     Database();
@@ -283,6 +309,7 @@ public:
 
     // Runs one statement with bound values; returns the number of rows changed.
     int Execute(const QString& sql, const QVariantList& params = {});
+    int Execute(const QString& sql, const PackedValues& params);
     // The first column of the first row, null when there is none.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
     // Reads a query's rows once, in its order, without keeping them: each is
@@ -303,6 +330,7 @@ public:
     std::optional<TableDef> GetTableDef(const QString& name) const;
     void Append(const TableDef& def);
     void CreateIndex(const QString& table, const IndexDef& index);
+    void DropIndex(const QString& table, const QString& name);
     // Makes def.name again with def's columns and indexes (a column's type or
     // size changed), every row kept with its bookmark; columns are copied by
     // name. One transaction: a failure leaves the table as it was.

@@ -127,6 +127,33 @@ Database::Database(std::shared_ptr<Connection> c) : c_(std::move(c)) {}
 
 namespace {
 
+// Index names are per file in SQLite; ours carry the table's name in front.
+QString indexName(const QString& table, const QString& name) { return table + u'.' + name; }
+
+// The condition of a partial index from its CREATE INDEX text: what follows
+// WHERE after the column list; quoted names may hold brackets.
+QString partialCondition(const QString& sql) {
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'' || c == u'`') {
+            quote = c;
+        } else if (c == u'[') {
+            quote = u']';
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && --depth == 0) {
+            const QString rest = sql.mid(i + 1).trimmed();
+            if (!rest.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive)) return {};
+            return rest.mid(5).trimmed();
+        }
+    }
+    return {};
+}
+
 void checkPath(const QString& path) {
     if (path.trimmed().isEmpty() || path.contains(QChar(0))) raise(err::BadFileName);
     const QFileInfo fi(path);
@@ -136,7 +163,11 @@ void checkPath(const QString& path) {
 
 std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnly, int busyMs) {
     // Allocation statistics cost on every row and nothing here reads them.
-    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    // A savepoint's copies of the pages it changes stay in memory up to 8 MB
+    // (64 KB by default): a bulk store with one per row or batch otherwise
+    // writes each copy to a temporary file.
+    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0),
+                                    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 << 20), true);
     (void)configured;
     auto c = std::make_shared<Connection>();
     c->path = path;
@@ -212,6 +243,26 @@ int Database::Execute(const QString& sql, const QVariantList& params) {
     return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
 }
 
+int Database::Execute(const QString& sql, const PackedValues& params) {
+    if (!c_) raise(err::ObjectClosed);
+    sqlite3_stmt* s = c_->cached(sql);
+    CachedStmt guard(s);
+    if (params.size() > sqlite3_bind_parameter_count(s))
+        raise(err::Other, QStringLiteral("bound values: %1, parameters: %2").arg(params.size()).arg(sqlite3_bind_parameter_count(s)));
+    // The texts stay in params, which outlives the statement's reset.
+    const char* texts = params.texts_.constData();
+    for (int i = 0; i < params.size(); ++i) {
+        if (params.at_[i] < 0) {
+            detail::bindValue(*c_, s, i + 1, params.values_[i]);
+            continue;
+        }
+        const int rc = sqlite3_bind_text(s, i + 1, texts + params.at_[i], params.bytes_[i], SQLITE_STATIC);
+        if (rc != SQLITE_OK) c_->fail(rc);
+    }
+    detail::stepToEnd(*c_, s);
+    return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
+}
+
 QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
     if (!c_) raise(err::ObjectClosed);
     sqlite3_stmt* s = c_->cached(sql);
@@ -272,9 +323,14 @@ std::optional<TableDef> Database::GetTableDef(const QString& name) const {
         const QString internal = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.s, 1)));
         ix.unique = sqlite3_column_int(list.s, 2) != 0;
         ix.primary = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.s, 3))) == u"pk";
-        // Index names are per file in SQLite; ours carry the table's name in front.
-        const QString prefix = real + u'.';
+        const QString prefix = indexName(real, QString());
         ix.name = internal.startsWith(prefix) ? internal.mid(prefix.size()) : internal;
+        if (sqlite3_column_int(list.s, 4) != 0) {
+            OwnedStmt sql(c_->prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?")));
+            detail::bindAll(*c_, sql.s, {internal});
+            if (sqlite3_step(sql.s) == SQLITE_ROW)
+                ix.where = partialCondition(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(sql.s, 0))));
+        }
         OwnedStmt info(c_->prepare(QStringLiteral("PRAGMA index_info(%1)").arg(quoteName(internal))));
         while (sqlite3_step(info.s) == SQLITE_ROW)
             ix.fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.s, 2)));
@@ -301,9 +357,11 @@ QString columnSql(const FieldDef& f) {
 QString indexSql(const QString& table, const IndexDef& ix) {
     QStringList cols;
     for (const QString& f : ix.fields) cols << quoteName(f);
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString(),
-             quoteName(table + u'.' + ix.name), quoteName(table), cols.join(u','));
+    QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                      .arg(ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString(),
+                           quoteName(indexName(table, ix.name)), quoteName(table), cols.join(u','));
+    if (!ix.where.isEmpty()) sql += QStringLiteral(" WHERE ") + ix.where;
+    return sql;
 }
 
 }  // namespace
@@ -332,6 +390,12 @@ void Database::Append(const TableDef& def) {
 void Database::CreateIndex(const QString& table, const IndexDef& index) {
     if (!c_) raise(err::ObjectClosed);
     OwnedStmt s(c_->prepare(indexSql(table, index)));
+    detail::stepToEnd(*c_, s.s);
+}
+
+void Database::DropIndex(const QString& table, const QString& name) {
+    if (!c_) raise(err::ObjectClosed);
+    OwnedStmt s(c_->prepare(QStringLiteral("DROP INDEX %1").arg(quoteName(indexName(table, name)))));
     detail::stepToEnd(*c_, s.s);
 }
 

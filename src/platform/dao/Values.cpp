@@ -129,49 +129,63 @@ void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, i
     for (int i = 0; i < params.size(); ++i) bindValue(c, s, first + i, params[i]);
 }
 
+namespace {
+
+const QString* textOf(const QVariant& v) {
+    return v.typeId() == QMetaType::QString && !v.isNull() ? static_cast<const QString*>(v.constData()) : nullptr;
+}
+
+// Room for the converted texts, a null text counted too: asking each value
+// whether it is null costs more than the room.
+qsizetype textRoom(const QVariantList& params) {
+    qsizetype need = 0;
+    for (const QVariant& v : params)
+        if (v.typeId() == QMetaType::QString) need += 3 * static_cast<const QString*>(v.constData())->size() + 1;
+    return need;
+}
+
+// t as UTF-8 at out, without a terminator: its end, or null for a lone
+// surrogate (converted as everywhere else instead). nul: it holds a NUL.
+char* putUtf8(char* out, const QString& t, bool& nul) {
+    char* const start = out;
+    const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+    const qsizetype n = t.size();
+    qsizetype k = 0;
+    nul = false;
+    for (; k < n && u[k] < 0x80; ++k) {  // the plain ASCII front, most texts whole
+        nul |= u[k] == 0;
+        *out++ = char(u[k]);
+    }
+    if (k < n) {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        out = utf8.appendToBuffer(out, QStringView(u + k, n - k));
+        if (utf8.hasError()) return nullptr;
+        nul = nul || std::memchr(start, 0, size_t(out - start));
+    }
+    return out;
+}
+
+}  // namespace
+
 void bindAllOnce(const Connection& c, sqlite3_stmt* s, const QVariantList& params, TextBuffer& texts) {
     if (params.size() > sqlite3_bind_parameter_count(s))
         raise(err::Other, QStringLiteral("bound values: %1, parameters: %2").arg(params.size()).arg(sqlite3_bind_parameter_count(s)));
-    const auto textOf = [](const QVariant& v) -> const QString* {
-        return v.typeId() == QMetaType::QString && !v.isNull() ? static_cast<const QString*>(v.constData()) : nullptr;
-    };
-    // Sized once: the bound pointers must not move.
-    qsizetype need = 0;
-    for (const QVariant& v : params)
-        if (const QString* t = textOf(v)) need += 3 * t->size() + 1;
-    texts.resize(need);
+    texts.resize(textRoom(params));  // sized once: the bound pointers must not move
     char* out = texts.data();
     for (int i = 0; i < params.size(); ++i) {
         const QString* t = textOf(params[i]);
-        if (!t) {
+        bool nul = false;
+        char* const end = t ? putUtf8(out, *t, nul) : nullptr;
+        if (!end) {
             bindValue(c, s, i + 1, params[i]);
             continue;
         }
-        char* const start = out;
-        const char16_t* u = reinterpret_cast<const char16_t*>(t->constData());
-        const qsizetype n = t->size();
-        qsizetype k = 0;
-        bool nul = false;
-        for (; k < n && u[k] < 0x80; ++k) {  // the plain ASCII front, most texts whole
-            nul |= u[k] == 0;
-            *out++ = char(u[k]);
-        }
-        if (k < n) {
-            QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-            out = utf8.appendToBuffer(out, QStringView(u + k, n - k));
-            if (utf8.hasError()) {  // a lone surrogate: converted as everywhere else
-                out = start;
-                bindValue(c, s, i + 1, params[i]);
-                continue;
-            }
-            nul = nul || std::memchr(start, 0, size_t(out - start));
-        }
-        const int bytes = int(out - start);
-        *out++ = '\0';
+        *end = '\0';
         // With its terminator (length -1) the engine keeps the text as it is;
         // only a text holding a NUL needs its length.
-        const int rc = sqlite3_bind_text(s, i + 1, start, nul ? bytes : -1, SQLITE_STATIC);
+        const int rc = sqlite3_bind_text(s, i + 1, out, nul ? int(end - out) : -1, SQLITE_STATIC);
         if (rc != SQLITE_OK) c.fail(rc);
+        out = end + 1;
     }
 }
 
@@ -327,4 +341,26 @@ int stepToEnd(const Connection& c, sqlite3_stmt* s) {
 }
 
 }  // namespace detail
+
+PackedValues::PackedValues(QVariantList values) : values_(std::move(values)) {
+    texts_.resize(detail::textRoom(values_));
+    at_.resize(values_.size());
+    bytes_.resize(values_.size());
+    char* const base = texts_.data();
+    char* out = base;
+    for (qsizetype i = 0; i < values_.size(); ++i) {
+        const QString* t = detail::textOf(values_[i]);
+        bool nul = false;
+        char* const end = t ? detail::putUtf8(out, *t, nul) : nullptr;
+        if (!end) {
+            at_[i] = -1;
+            continue;
+        }
+        *end = '\0';
+        at_[i] = out - base;
+        bytes_[i] = nul ? int(end - out) : -1;
+        out = end + 1;
+    }
+}
+
 }  // namespace dao

@@ -1,5 +1,6 @@
 // .xlsx: a zip of XML parts. The first sheet is found through the package's
 // relationships, as a spreadsheet application finds it.
+#include "platform/Handoff.h"
 #include "platform/xl/SheetReader.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <minizip/unzip.h>
 #include <pugixml.hpp>
 
@@ -210,6 +212,14 @@ Ref cellRef(const char* ref, int& row, int& col) {
     return col > 0 && row > 0 && *p == 0 ? Ref::Ok : Ref::Malformed;
 }
 
+// A shared text's number as QByteArray::toInt reads it; plain digits, the
+// usual form, without making a byte array for every cell.
+int sharedIndex(const char* v) {
+    int i = 0, n = 0;
+    for (; n < 9 && v[n] >= '0' && v[n] <= '9'; ++n) i = i * 10 + (v[n] - '0');
+    return n > 0 && v[n] == 0 ? i : QByteArray(v).toInt();
+}
+
 // One row's cells into the sheet.
 void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVector<QString>& strings,
              const QVector<bool>& dateStyle, bool date1904) {
@@ -225,7 +235,7 @@ void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVe
         const char* v = child(c, "v").child_value();
         QString text;
         if (std::strcmp(t, "s") == 0) {
-            const int i = QByteArray(v).toInt();
+            const int i = sharedIndex(v);
             if (*v && i >= 0 && i < strings.size()) text = strings[i];
         } else if (std::strcmp(t, "inlineStr") == 0) {
             text = itemText(child(c, "is"));
@@ -254,7 +264,9 @@ void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVe
 // end tags found as text are the real ones.
 class RowPieces {
 public:
-    explicit RowPieces(std::function<void(const pugi::xml_node&)> rows) : rows_(std::move(rows)) {}
+    // Each run of rows is handed over parsed, with the text its tree lies in.
+    using Take = std::function<void(QByteArray text, std::unique_ptr<pugi::xml_document> run)>;
+    explicit RowPieces(Take rows) : rows_(std::move(rows)) {}
 
     void add(const char* data, int n) {
         if (done_) return;
@@ -311,15 +323,15 @@ private:
         piece.reserve(end + 16);
         piece.append("<p>").append(buf_.constData(), end).append("</p>");
         buf_.remove(0, end);
-        pugi::xml_document doc;
-        if (!doc.load_buffer_inplace(piece.data(), size_t(piece.size()),
-                                     pugi::parse_default | pugi::parse_ws_pcdata_single))
+        auto doc = std::make_unique<pugi::xml_document>();
+        if (!doc->load_buffer_inplace(piece.data(), size_t(piece.size()),
+                                      pugi::parse_default | pugi::parse_ws_pcdata_single))
             fail("bad XML part");
-        rows_(doc.first_child());
+        rows_(std::move(piece), std::move(doc));
     }
 
     static constexpr qsizetype kMaxPiece = qsizetype(256) << 20;
-    std::function<void(const pugi::xml_node&)> rows_;
+    Take rows_;
     QByteArray buf_, rowEnd_, dataEnd_;
     bool done_ = false;
 };
@@ -381,9 +393,25 @@ SheetReader readXlsx(const QString& path) {
             readRow(sheet, row, rowNo, strings, dateStyle, date1904);
         }
     };
-    RowPieces pieces(rows);
-    if (!zip.stream(sheetPart, [&](const char* data, int n) { pieces.add(data, n); })) fail("no worksheet");
-    pieces.finish();
+    // The part is inflated and cut into parsed runs of rows on a second
+    // thread while this one files their cells: the two take about as long.
+    struct Run {
+        QByteArray text;
+        std::unique_ptr<pugi::xml_document> doc;
+    };
+    Handoff<Run> runs(4);
+    RowPieces pieces([&](QByteArray text, std::unique_ptr<pugi::xml_document> doc) {
+        if (!runs.push(Run{std::move(text), std::move(doc)})) fail("stopped");  // this side failed
+    });
+    bool found = false;
+    HandoffJob reading([&] {
+        found = zip.stream(sheetPart, [&](const char* data, int n) { pieces.add(data, n); });
+        if (found) pieces.finish();
+        runs.close();
+    }, [&] { runs.stop(); });
+    for (Run run; runs.pop(run);) rows(run.doc->first_child());
+    reading.finish();
+    if (!found) fail("no worksheet");
     return sheet;
 }
 

@@ -93,7 +93,9 @@ TEST(Database, TableDefinitionsReadBackInColumnOrderWithSizes) {
     t.name = QStringLiteral("금액");
     t.fields = {FieldDef::longInt(QStringLiteral("회원번호")), FieldDef::text(QStringLiteral("납입날짜"), 10),
                 FieldDef::memo(QStringLiteral("메모")), FieldDef::doubleNum(QStringLiteral("금액"))};
-    t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("회원번호"), QStringLiteral("납입날짜")}, true, true}};
+    // A partial index whose name holds brackets, as the condition is read back from its text.
+    t.indexes = {{QStringLiteral("PrimaryKey"), {QStringLiteral("회원번호"), QStringLiteral("납입날짜")}, true, true},
+                 {QStringLiteral("날짜(있음)"), {QStringLiteral("납입날짜")}, false, false, QStringLiteral("납입날짜 <> '('")}};
     db.Append(t);
     db.Execute(QStringLiteral("CREATE TABLE 둘째 (sid TEXT(50), codeman long)"));
 
@@ -107,10 +109,15 @@ TEST(Database, TableDefinitionsReadBackInColumnOrderWithSizes) {
     EXPECT_EQ(back.fields[1].size, 10);
     EXPECT_EQ(back.fields[2].type, FieldType::Memo);
     EXPECT_EQ(back.fields[3].type, FieldType::Double);
-    ASSERT_EQ(back.indexes.size(), 1);
+    ASSERT_EQ(back.indexes.size(), 2);
     EXPECT_EQ(back.indexes[0].name, QStringLiteral("PrimaryKey"));
     EXPECT_EQ(back.indexes[0].fields, (QStringList{QStringLiteral("회원번호"), QStringLiteral("납입날짜")}));
     EXPECT_TRUE(back.indexes[0].unique);
+    EXPECT_TRUE(back.indexes[0].where.isEmpty());
+    EXPECT_EQ(back.indexes[1].name, QStringLiteral("날짜(있음)"));
+    EXPECT_EQ(back.indexes[1].where, QStringLiteral("납입날짜 <> '('"));
+    db.DropIndex(QStringLiteral("금액"), QStringLiteral("날짜(있음)"));
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("금액"))->indexes.size(), 1);
 
     const TableDef second = *db.GetTableDef(QStringLiteral("둘째"));
     EXPECT_EQ(second.fields[0].size, 50);
@@ -154,6 +161,38 @@ TEST(Database, TextsBoundInOneStatementReadBackAsWritten) {
         EXPECT_EQ(r[6].toString(), QStringLiteral("text"));
         EXPECT_EQ(r[7].toString(), QStringLiteral("null"));
     });
+}
+
+TEST(Database, PackedValuesBindAsTheValuesThemselves) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    db.Execute(QStringLiteral("CREATE TABLE t (a LONGTEXT, b LONGTEXT, c LONGTEXT, d LONGTEXT, e LONGTEXT, g, h)"));
+    const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    const QVariantList row = {QString(QStringLiteral("가나다").repeated(3000)), QString(), QStringLiteral("앞\0뒤"),
+                              lone, QVariant(), 42, QStringLiteral("바뀔 값")};
+    dao::PackedValues packed(row);
+    packed.set(6, QStringLiteral("바뀐 값"));  // a packed text replaced
+    packed.set(4, 7);                           // a null replaced
+    // Twice over one kept statement: the first row's texts must not stay bound.
+    const QString insert = QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?, ?, ?, ?)");
+    EXPECT_EQ(db.Execute(insert, packed), 1);
+    EXPECT_EQ(db.Execute(insert, dao::PackedValues({QStringLiteral("둘째")})), 1);
+    QVector<QVariantList> read;
+    db.ForEachRow(QStringLiteral("SELECT a, b, c, d, e, g, h, typeof(b), typeof(g), typeof(c) FROM t"), {},
+                  [&](const QVariantList& r) { read << r; });
+    ASSERT_EQ(read.size(), 2);
+    const QVariantList& r = read[0];
+    EXPECT_EQ(r[0].toString(), row[0].toString());
+    EXPECT_EQ(r[1].toString(), QString());
+    EXPECT_EQ(r[2].toString().size(), 3);
+    EXPECT_EQ(r[3].toString(), QString::fromUtf8(lone.toUtf8()));
+    EXPECT_EQ(r[4].toInt(), 7);
+    EXPECT_EQ(r[5].toInt(), 42);
+    EXPECT_EQ(r[6].toString(), QStringLiteral("바뀐 값"));
+    EXPECT_EQ(r[7].toString(), QStringLiteral("text"));
+    EXPECT_EQ(r[8].toString(), QStringLiteral("integer"));
+    EXPECT_EQ(read[1][0].toString(), QStringLiteral("둘째"));
+    EXPECT_EQ(read[1][9].toString(), QStringLiteral("null"));
 }
 
 TEST(Database, TextComparesSortsAndDeduplicatesWithoutLetterCase) {
