@@ -7,6 +7,8 @@
 #include "shared/ErrLog.h"
 #include "shared/InstallSettings.h"
 #include "platform/AppError.h"
+#include "platform/ui/Ui.h"
+#include "shared/AppTitle.h"
 #include "shared/MemberState.h"
 #include "shared/PassOver.h"
 #include "shared/WaitCursor.h"
@@ -239,6 +241,11 @@ void frmPrintJun::xChkIn_Click() {
 }
 
 void frmPrintJun::CmdPrint_Click() {
+    // Without a printer the print job cannot start: say so rather than nothing.
+    if (printing::installedPrinters().isEmpty()) {
+        ui::message(QStringLiteral("설치된 프린터가 없습니다"), ui::Buttons::Ok, ui::Icon::Information, gAppTitle);
+        return;
+    }
     printing::PrinterSurface paper;
     paper.setPrinterName(printing::currentPrinter());
     paper.setDocumentName(windowTitle());
@@ -261,7 +268,7 @@ void frmPrintJun::printTo(printing::PrinterSurface& paper) {
             }
             msDataLoad(shown);
         }
-        if (paper.started() && !paper.end()) throw AppError(482, QStringLiteral("Printer error"));
+        if (paper.failed() || (paper.started() && !paper.end())) throw AppError(482, QStringLiteral("Printer error"));
     });
     if (!ok) paper.abort();
 }

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "dues/PayCertificate.h"
 #include "platform/printing/PrinterSurface.h"
+#include "platform/printing/Printers.h"
 #include "platform/printing/RecordingSurface.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
@@ -215,6 +216,22 @@ TEST_F(PrintJunWindow, NoMemberShowsTheEmptyFormAndPrintsNothingButTheCurrentPag
     const QString pdf = printPdf(w);
     ASSERT_EQ(pdfPageCount(pdf), 1);
     EXPECT_THAT(pdfPageWords(pdf, 1), ::testing::Contains(QStringLiteral("납입증명서")));
+}
+
+TEST_F(PrintJunWindow, PrintWithoutAPrinterSaysSoAndAJobThatCannotStartIsAnError) {
+    select(1);
+    frmPrintJun w(host);
+    ScriptedUi boxes;
+    printing::testPrinters = printing::PrinterListHook{};
+    w.CmdPrint->click();
+    printing::testPrinters.reset();
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("설치된 프린터가 없습니다")});
+    // A PDF the job cannot open: the page never starts, which is reported.
+    printing::PrinterSurface paper;
+    paper.setPdfFile(home.file(QStringLiteral("no such folder/out.pdf")));
+    w.printTo(paper);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Printer error"));
 }
 
 TEST_F(PrintJunWindow, ClosingWritesTheSettingsBack) {

@@ -2,6 +2,12 @@
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDateEdit>
+#include <QScreen>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -22,6 +28,42 @@ TEST(ScreenLook, QtsOwnDialogsSpeakKorean) {
     QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Open)->text(), QStringLiteral("열기"));
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("취소"));
+}
+
+TEST(ScreenLook, CalendarsAndDatesSpeakKorean) {
+    // The date pickers' drop-down calendars named December and Mon in English.
+    QDateEdit picker;
+    picker.setCalendarPopup(true);
+    const QLocale shown = picker.calendarWidget()->locale();
+    EXPECT_EQ(shown.standaloneMonthName(12), QStringLiteral("12월"));
+    EXPECT_EQ(shown.standaloneDayName(1, QLocale::ShortFormat), QStringLiteral("월"));
+    EXPECT_EQ(shown.firstDayOfWeek(), Qt::Sunday);
+    // The file dialog's date column.
+    EXPECT_FALSE(QLocale().toString(QDate(2026, 12, 27), QLocale::LongFormat).contains(QStringLiteral("Dec")));
+}
+
+TEST(ScreenLook, ADatePickersCalendarAtTheScreensEdgeStaysOnTheScreen) {
+    QDateEdit picker;
+    picker.setCalendarPopup(true);
+    const QRect screen = picker.screen()->availableGeometry();
+    picker.resize(160, 22);
+    picker.move(screen.right() - picker.width(), screen.top() + 40);
+    picker.show();
+    QApplication::processEvents();
+    QStyleOptionComboBox opt;
+    opt.initFrom(&picker);
+    opt.editable = true;
+    opt.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        picker.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, &picker).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, picker.mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&picker, &press);
+    QApplication::processEvents();
+    QWidget* popup = picker.calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_TRUE(screen.contains(popup->frameGeometry())) << popup->frameGeometry().x() << " " << popup->frameGeometry().width();
+    popup->hide();
 }
 
 TEST(ScreenLook, MessageBoxButtonsAreKorean) {

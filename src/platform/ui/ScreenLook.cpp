@@ -4,18 +4,50 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
+#include <QScreen>
+#include <QWidget>
 #include <QTranslator>
 #include <QtDebug>
 
 namespace ui {
 
+namespace {
+
+// Qt places a date picker's calendar by its size hint, which in Korean is
+// narrower than the calendar it shows: by the screen's right edge the
+// calendar's last column and its next-month arrow fell off the screen.
+class CalendarOnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->inherits("QCalendarPopup")) {
+            auto* popup = static_cast<QWidget*>(watched);
+            if (const QScreen* screen = popup->screen()) {
+                const QRect room = screen->availableGeometry();
+                QRect at = popup->frameGeometry();
+                if (at.right() > room.right()) at.moveRight(room.right());
+                if (at.left() < room.left()) at.moveLeft(room.left());
+                if (at.topLeft() != popup->frameGeometry().topLeft()) popup->move(at.topLeft());
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void useScreenLook(QApplication& app) {
+    app.installEventFilter(new CalendarOnScreen(&app));
     const QString face = QString::fromLatin1(kScreenFace);
     for (const char* windowsFace : {"굴림", "굴림체", "돋움", "돋움체", "MS Sans Serif"})
         QFont::insertSubstitution(QString::fromUtf8(windowsFace), face);
     // The screen design's point size, so that its twip layout fits the texts.
     QApplication::setFont(QFont(face, 9));
+    // Qt's calendars and file dialogs name months, weekdays and dates in the
+    // default locale: Korean, whatever the system's own locale is.
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
     // The screen design's grey windows (192, 192, 192) swallowed Qt's pale
     // greyed text (190, 190, 190); Windows drew it in its grey text colour.
     QPalette look = QApplication::palette();
