@@ -172,6 +172,29 @@ TEST(frmTopDisplay, WhileBusyOnlyTheCountersFollow) {
     EXPECT_EQ(s.stored(2, QStringLiteral("참고14")), QVariant(QString()));
 }
 
+TEST(frmTopDisplay, BoxesTouchedSinceTheLastMemberShowTheNextOneAfreshEvenWithTheSameText) {
+    Screen s;
+    for (qint64 c : {1, 2})
+        s.add(c, {{QStringLiteral("성명"), QStringLiteral("같은이름")}, {QStringLiteral("전화1"), QStringLiteral("02-1")},
+                  {QStringLiteral("메모1"), QStringLiteral("같은 메모")}, {QStringLiteral("메모2"), QStringLiteral("둘째")}});
+    s.open();
+    QLineEdit* name = s.top->txtData[1];
+    QLineEdit* phone = s.top->txtData[10];
+    name->selectAll();
+    name->insert(QStringLiteral("고친이름"));  // as typed: modified, with undo
+    phone->setCursorPosition(0);             // only the cursor moved
+    s.top->RtxtData[0]->insertPlainText(QStringLiteral("덧붙임 "));
+    s.top->DataRefresh(1);
+    EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 2"));
+    EXPECT_EQ(name->text(), QStringLiteral("같은이름"));
+    EXPECT_FALSE(name->isModified());
+    EXPECT_FALSE(name->isUndoAvailable());
+    EXPECT_EQ(phone->cursorPosition(), 4);
+    EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("같은 메모"));
+    EXPECT_FALSE(s.top->RtxtData[0]->document()->isUndoAvailable());
+    EXPECT_EQ(s.top->RtxtData[1]->toPlainText(), QStringLiteral("둘째"));
+}
+
 TEST(frmTopDisplay, SelectionFollowsOneRowAndKeepsSeveral) {
     Screen s;
     s.addMany(5);
