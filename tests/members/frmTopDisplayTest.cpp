@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -193,6 +194,27 @@ TEST(frmTopDisplay, BoxesTouchedSinceTheLastMemberShowTheNextOneAfreshEvenWithTh
     EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("같은 메모"));
     EXPECT_FALSE(s.top->RtxtData[0]->document()->isUndoAvailable());
     EXPECT_EQ(s.top->RtxtData[1]->toPlainText(), QStringLiteral("둘째"));
+}
+
+TEST(frmTopDisplay, TheGroupListHasEachGroupOnceAsFirstWrittenInOrder) {
+    Screen s;
+    const char* groups[] = {"abc", "ABC", "", "정회원", "b", "Abc", "A", "a", "후원", "B", "정회원", "b"};
+    qint64 codeman = 1;
+    for (const char* g : groups) s.add(codeman++, {{QStringLiteral("그룹"), QString::fromUtf8(g)}});
+    s.add(codeman++, {{QStringLiteral("그룹"), QVariant()}});
+    s.open();
+    s.top->RefreshGroup();
+    QStringList shown;
+    for (int i = 0; i < s.top->listGroup->count(); ++i) shown << s.top->listGroup->item(i)->text();
+    // As the plain distinct query over the whole table gives them.
+    QStringList plain;
+    for (dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("Select distinct 그룹 from 회원명부 order by 그룹"),
+                                                     dao::RecordsetType::Snapshot);
+         !rs.isEOF(); rs.MoveNext())
+        if (!rs.Value(0).toString().isEmpty()) plain << rs.Value(0).toString();
+    EXPECT_EQ(shown, plain);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("A"), QStringLiteral("abc"), QStringLiteral("b"), QStringLiteral("정회원"),
+                                  QStringLiteral("후원")}));
 }
 
 TEST(frmTopDisplay, SelectionFollowsOneRowAndKeepsSeveral) {

@@ -71,7 +71,7 @@ namespace {
 // few pages: a page read again comes from the system's file cache. A writing
 // transaction may hold more, or a long job would write its pages out early
 // and write them again.
-QString idleCache() { return QStringLiteral("PRAGMA cache_size=-16384"); }
+QString idleCache() { return QStringLiteral("PRAGMA cache_size=-6144"); }
 QString writingCache() { return QStringLiteral("PRAGMA cache_size=-131072"); }
 
 std::mutex& lockMutex() {
