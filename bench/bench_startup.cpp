@@ -1,4 +1,4 @@
-// Sign-in to a shown main screen over a register of 100,000 members: the
+// Sign-in to a shown main screen over a register of members (the argument): the
 // password sign-in against the local stand-in service, the main screen's
 // loading (postal database, backup, member database, workspace, list and
 // grid), its first activation and the grid's first paint, all offscreen.
@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kMembers = 100000;
 
 // Leaves the run as a fresh start finds it: no frame, no open database.
 void closeEverything() {
@@ -49,7 +48,8 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     sys::setScreenSize(QSizeF(1280, 1024));
     setMainScreenStarter(showMainScreen);
     setProgramEndHook([] {});
-    writeSignInRegister(home.file({}), kMembers);
+    const int members = int(state.range(0));
+    writeSignInRegister(home.file({}), members);
     ScriptedUi boxes;
 
     const auto signIn = [] {
@@ -71,7 +71,7 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     for (auto _ : state) {
         frmTop* top = signIn();
         state.PauseTiming();
-        if (top->Data1->Recordset.RecordCount() != kMembers) state.SkipWithError("the list is not the register");
+        if (top->Data1->Recordset.RecordCount() != members) state.SkipWithError("the list is not the register");
         closeEverything();
         state.ResumeTiming();
     }
@@ -82,6 +82,6 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     setProgramEndHook({});
     sys::setScreenSize(std::nullopt);
 }
-BENCHMARK(BM_SignInToShownMainScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SignInToShownMainScreen)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
