@@ -177,11 +177,21 @@ struct RecordsetData {
             if (type == SQLITE_NULL) {
                 same = prevType == SQLITE_NULL;
             } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                const bool numeric = prevType == SQLITE_INTEGER || prevType == SQLITE_FLOAT;
-                if (type == SQLITE_INTEGER && prevType == SQLITE_INTEGER) same = sqlite3_column_int64(s.s, 1) == prevInt;
-                else same = numeric && sqlite3_column_double(s.s, 1) == prevNum;
-                prevInt = sqlite3_column_int64(s.s, 1);
-                prevNum = sqlite3_column_double(s.s, 1);
+                const qint64 i = sqlite3_column_int64(s.s, 1);
+                const double d = sqlite3_column_double(s.s, 1);
+                if (type == SQLITE_INTEGER && prevType == SQLITE_INTEGER) {
+                    same = i == prevInt;
+                } else if (type == SQLITE_FLOAT && prevType == SQLITE_FLOAT) {
+                    same = d == prevNum;
+                } else if (prevType == SQLITE_INTEGER || prevType == SQLITE_FLOAT) {
+                    // An integer and a real are equal only when the real is that integer exactly.
+                    const qint64 whole = type == SQLITE_INTEGER ? i : prevInt;
+                    const double real = type == SQLITE_FLOAT ? d : prevNum;
+                    same = real >= -9223372036854775808.0 && real < 9223372036854775808.0 && qint64(real) == whole &&
+                           double(qint64(real)) == real;
+                }
+                prevInt = i;
+                prevNum = d;
             } else {
                 const char* bytes = static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(s.s, 1))
                                                                                  : sqlite3_column_blob(s.s, 1));
