@@ -391,6 +391,8 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
 // whose writing failed, are booked row by row in the file.
 class Together {
 public:
+    static constexpr int kFewRows = 16;
+
     Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
         drop();
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, num REAL, note TEXT, kind INTEGER, "
@@ -418,10 +420,14 @@ public:
                 [&](const QVariantList& r) { results[r[0].toInt() - 2] = undated(v_, sheet, r[0].toInt()); });
         exec("UPDATE temp.booking_rows SET turn = t.n FROM (SELECT row, row_number() OVER (PARTITION BY c ORDER BY row) AS n "
              "FROM temp.booking_rows WHERE kind = 2 AND member IS NOT NULL) AS t WHERE booking_rows.row = t.row");
-        const int turns = db_.Scalar(QStringLiteral("SELECT max(turn) FROM temp.booking_rows WHERE alone = 0")).toInt();
-        for (int turn = 1; turn <= turns; ++turn) {
+        QVector<int> sizes;  // rows a turn, from the first
+        forEach("SELECT count(*) FROM temp.booking_rows WHERE turn IS NOT NULL GROUP BY turn ORDER BY turn", {},
+                [&](const QVariantList& r) { sizes << r[0].toInt(); });
+        for (int turn = 1; turn <= sizes.size(); ++turn) {
             QVector<qint64> odd;
-            if (!bookTurn(turn, marker, rows, results, odd)) {
+            // A later turn of a few rows (the rows of a member who pays often)
+            // costs more in statements than it saves.
+            if ((turn > 1 && sizes[turn - 1] < kFewRows) || !bookTurn(turn, marker, rows, results, odd)) {
                 rowByRow("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn}, rows,
                          marker, results);
                 continue;
