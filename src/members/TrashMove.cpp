@@ -53,6 +53,9 @@ QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list, const Q
 
     dao::Transaction all(trash);
     {
+        // The open file is read under one lock for the lot, let go before the
+        // trash commits.
+        dao::ReadTransaction reading(source);
         DuesRows::DuesCarrier dues(source, trash);
         for (dao::Bookmark b : rows) {
             try {
