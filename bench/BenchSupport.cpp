@@ -56,6 +56,27 @@ void addPeerMembers(dao::Database& db, int count) {
     }
 }
 
+void writeSignInRegister(const QString& programFolder, int count) {
+    QDir(programFolder).mkpath(QStringLiteral("데이타"));
+    dao::Database db = dao::Database::Create(QDir(programFolder).filePath(QStringLiteral("데이타/Member.mdb")));
+    MemberDb::createTables(db);
+    const QStringList names = QString::fromUtf8("김민준,이서연,박지호,최수아,정예준,강하윤,조도윤,윤지우").split(u',');
+    const QStringList groups = QString::fromUtf8("정회원,준회원,후원,임원").split(u',');
+    dao::Transaction t(db);
+    for (int i = 0; i < count; ++i) {
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (일자, 성명, 주소11, 우편번호1, 전화1, 그룹, 참고14, codeman) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {QStringLiteral("2024.03.%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+                    names[i % names.size()] + QString::number(i),
+                    QStringLiteral("서울특별시 중구 예시로 %1").arg(i % 500),
+                    QStringLiteral("%1").arg(4000 + i % 900, 5, 10, QLatin1Char('0')),
+                    QStringLiteral("010-%1-%2").arg(1000 + i % 9000).arg(i % 10000, 4, 10, QLatin1Char('0')),
+                    groups[i % groups.size()], QStringLiteral("100%1").arg(i, 6, 10, QLatin1Char('0')),
+                    qlonglong(1000000 + i)});
+    }
+    t.commit();
+}
+
 void resetPeakMemory() {
     // Heap freed by the set-up goes back first, or it would count as the run's.
     malloc_trim(0);

@@ -22,6 +22,10 @@ QString memberFileOnce(const QString& name, const std::function<void(dao::Databa
 // from 1000000.
 void addPeerMembers(dao::Database& db, int count);
 
+// 데이타/Member.mdb of a program folder with count members and the columns a
+// register fills, as the sign-in benchmarks open it.
+void writeSignInRegister(const QString& programFolder, int count);
+
 // The process's peak resident memory since the last reset, in MB: a
 // benchmark resets it before its timed loop and reports it after.
 void resetPeakMemory();

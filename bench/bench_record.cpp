@@ -5,6 +5,7 @@
 #include "MemberFixture.h"
 #include "TestSupport.h"
 #include "members/MemberList.h"
+#include "members/StartupRules.h"
 #include "members/frmTop.h"
 #include "shared/DbPath.h"
 #include "shared/GmSys.h"
@@ -44,11 +45,16 @@ struct World {
             fixture::addDues(gDbMember, 1000000 + i, 2023, 11, 10000, 0);
         }
         t.commit();
-        gRsAmount = gDbMember.OpenRecordset(QStringLiteral("금액"), dao::RecordsetType::Table);
-        gRsAmount.setIndex(QStringLiteral("PrimaryKey"));
         top = std::make_unique<frmTop>();
         top->xDtJobYear->setProperty("Tag", QStringLiteral("2024"));
-        top->Data1->setRecordset(gDbMember.OpenRecordset(QStringLiteral("Select * from 회원명부 order by 성명")));
+        // The list opened, the grid bound and its columns added as the main screen does at its start, the window shown.
+        top->sSort = QStringLiteral("Order By 회원명부.성명 Asc, 회원명부.전화1");
+        top->RefreshJuso();
+        for (const Startup::GridColumnPlan& c :
+             Startup::gridColumnPlan(top->Data1->RecordCount(), 1, 10))
+            top->AddGrid(c.position, c.field, c.width);
+        top->show();
+        QApplication::processEvents();
     }
 };
 
@@ -58,6 +64,8 @@ World& world(int members) {
     static int made = 0;
     if (made != members) {
         w.reset();
+        made = members;
+        if (members == 0) return *w;
         w = std::make_unique<World>(members);
         made = members;
     }
@@ -71,6 +79,7 @@ void walk(benchmark::State& state, bool busy) {
         w.top->DataRefresh(0);
         for (int i = 1; i < kMoves; ++i) w.top->Data1->MoveNext();
         gBusy = false;
+        QApplication::processEvents();
     }
     state.counters["moves/s"] = benchmark::Counter(double(kMoves) * state.iterations(), benchmark::Counter::kIsRate);
 }
@@ -80,5 +89,11 @@ void BM_MoveWhileBusy(benchmark::State& state) { walk(state, true); }
 
 BENCHMARK(BM_MoveWithRecordDisplay)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveWhileBusy)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+// The screen goes before the application object does.
+const bool dropWorldAtExit = [] {
+    qAddPostRoutine([] { world(0); });
+    return true;
+}();
 
 }  // namespace

@@ -1,5 +1,7 @@
-// A CMS result sheet of 25,000 rows marked against a member file of 100,000
-// members with two years of dues rows each (seconds per run).
+// A CMS result sheet marked against a member file (members as the argument)
+// with two years of dues rows each, unpaid. A quarter of the members pay,
+// spread evenly over the file: 2,500 rows at 10,000 members, 25,000 at
+// 100,000 and, since a sheet holds no more, 25,000 at 300,000.
 #include "BenchSupport.h"
 #include "dues/ResultSheets.h"
 #include "members/MemberDb.h"
@@ -7,18 +9,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
 namespace {
 
-constexpr int kMembers = 100000;
-constexpr int kRows = 25000;
+int sheetRows(int members) { return std::min(members / 4, ResultSheets::kMaxDataRows); }
 
-// Members 1..kMembers by customer code; dues of 2023 and 2024, unpaid.
-const QString& templateFile() {
-    static const QString path = makeMemberFile(QStringLiteral("MemberT.mdb"), [](dao::Database& db) {
-        for (int i = 1; i <= kMembers; ++i) {
+// Members 1..members by customer code; dues of 2023 and 2024, unpaid.
+QString templateFile(int members) {
+    return memberFileOnce(QStringLiteral("MemberT%1.mdb").arg(members), [members](dao::Database& db) {
+        for (int i = 1; i <= members; ++i) {
             const qint64 c = 1000000 + i;
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES ('회원', ?, ?)"),
                        {QString::number(i), c});
@@ -29,46 +31,78 @@ const QString& templateFile() {
                                {c, y, m});
         }
     });
-    return path;
 }
 
-// Every fourth member pays three months in June 2024; the codes come zero-padded.
-const QString& sheetFile() {
-    static const QString path = [] {
-        const QString p = benchFile(QStringLiteral("cms.xlsx"));
-        lxw_workbook* book = workbook_new(QFile::encodeName(p).constData());
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        worksheet_write_string(sheet, 0, 1, "구분", nullptr);
-        for (int r = 1; r <= kRows; ++r) {
-            worksheet_write_string(sheet, r, 1, "CMS", nullptr);
-            worksheet_write_string(sheet, r, 2, "2024-06-25", nullptr);
-            worksheet_write_string(sheet, r, 5, "6월분", nullptr);
-            worksheet_write_number(sheet, r, 14, 30000, nullptr);
-            worksheet_write_string(sheet, r, 16, r % 10 ? "출금성공" : "잔액부족", nullptr);
-            worksheet_write_string(sheet, r, 17, QStringLiteral("%1").arg(r * 4, 8, 10, QLatin1Char('0')).toUtf8().constData(), nullptr);
-        }
-        workbook_close(book);
-        return p;
-    }();
-    return path;
+// Each row pays three months in June 2024 (every tenth row is a failed
+// withdrawal that only brings its note); the codes come zero-padded.
+QString sheetFile(int members) {
+    const QString p = benchFile(QStringLiteral("cms%1.xlsx").arg(members));
+    if (QFile::exists(p)) return p;
+    const int rows = sheetRows(members), step = members / rows;
+    lxw_workbook* book = workbook_new(QFile::encodeName(p).constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    worksheet_write_string(sheet, 0, 1, "구분", nullptr);
+    for (int r = 1; r <= rows; ++r) {
+        worksheet_write_string(sheet, r, 1, "CMS", nullptr);
+        worksheet_write_string(sheet, r, 2, "2024-06-25", nullptr);
+        worksheet_write_string(sheet, r, 5, "6월분", nullptr);
+        worksheet_write_number(sheet, r, 14, 30000, nullptr);
+        worksheet_write_string(sheet, r, 16, r % 10 ? "출금성공" : "잔액부족", nullptr);
+        worksheet_write_string(sheet, r, 17,
+                               QStringLiteral("%1").arg(r * step, 8, 10, QLatin1Char('0')).toUtf8().constData(), nullptr);
+    }
+    workbook_close(book);
+    return p;
 }
 
-void BM_CmsSheetAgainstMemberFile(benchmark::State& state) {
+// A fresh copy of the member file, opened.
+dao::Database freshCopy(int members) {
     const QString work = benchFile(QStringLiteral("Member.mdb"));
-    const QString sheet = sheetFile();
-    const QString tmpl = templateFile();
+    QFile::remove(work);
+    QFile::copy(templateFile(members), work);
+    return dao::Database::Open(work);
+}
+
+void bookSheet(benchmark::State& state, ResultSheets::Booking booking) {
+    const int members = int(state.range(0));
+    const QString sheet = sheetFile(members);
     int marked = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(work);
-        QFile::copy(tmpl, work);
-        dao::Database db = dao::Database::Open(work);
+        dao::Database db = freshCopy(members);
         state.ResumeTiming();
         const xl::SheetReader s = xl::SheetReader::openFirstSheet(sheet);
-        marked = ResultSheets::markSheet(db, ResultSheets::Variant::Cms, &s, QStringLiteral("hoewon2"), "bench").marked;
+        marked = ResultSheets::markSheet(db, ResultSheets::Variant::Cms, &s, QStringLiteral("hoewon2"), "bench", booking).marked;
     }
+    state.counters["rows"] = sheetRows(members);
     state.counters["marked"] = marked;
 }
-BENCHMARK(BM_CmsSheetAgainstMemberFile)->Unit(benchmark::kSecond)->Iterations(3);
+
+void BM_CmsSheetAgainstMemberFile(benchmark::State& state) { bookSheet(state, ResultSheets::Booking::Together); }
+BENCHMARK(BM_CmsSheetAgainstMemberFile)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same sheet booked one row after another, as before.
+void BM_CmsSheetRowByRow(benchmark::State& state) { bookSheet(state, ResultSheets::Booking::RowByRow); }
+BENCHMARK(BM_CmsSheetRowByRow)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: only the writes the booking ends in, the same months marked by
+// one statement and committed, without reading the sheet or finding anyone.
+void BM_SameMarksByOneStatement(benchmark::State& state) {
+    const int members = int(state.range(0));
+    const int rows = sheetRows(members), step = members / rows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dao::Database db = freshCopy(members);
+        state.ResumeTiming();
+        dao::Transaction t(db);
+        db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                  "UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024-06-25' "
+                                  "WHERE 회원번호 IN (SELECT 1000000 + i * ? FROM n WHERE i % 10 <> 0) "
+                                  "AND 년도 = 2024 AND 월 BETWEEN 2 AND 4"),
+                   {rows, step});
+        t.commit();
+    }
+}
+BENCHMARK(BM_SameMarksByOneStatement)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Sign-in to a shown main screen over a register of 100,000 members: the
+// Sign-in to a shown main screen over a register of members (the argument): the
 // password sign-in against the local stand-in service, the main screen's
 // loading (postal database, backup, member database, workspace, list and
 // grid), its first activation and the grid's first paint, all offscreen.
@@ -28,30 +28,6 @@
 
 namespace {
 
-constexpr int kMembers = 100000;
-
-// 데이타/Member.mdb of the program folder with kMembers members, the
-// columns a register fills.
-void writeRegister(const QString& programFolder) {
-    QDir(programFolder).mkpath(QStringLiteral("데이타"));
-    dao::Database db = dao::Database::Create(QDir(programFolder).filePath(QStringLiteral("데이타/Member.mdb")));
-    MemberDb::createTables(db);
-    const QStringList names = QString::fromUtf8("김민준,이서연,박지호,최수아,정예준,강하윤,조도윤,윤지우").split(u',');
-    const QStringList groups = QString::fromUtf8("정회원,준회원,후원,임원").split(u',');
-    dao::Transaction t(db);
-    for (int i = 0; i < kMembers; ++i) {
-        db.Execute(QStringLiteral("INSERT INTO 회원명부 (일자, 성명, 주소11, 우편번호1, 전화1, 그룹, 참고14, codeman) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {QStringLiteral("2024.03.%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
-                    names[i % names.size()] + QString::number(i),
-                    QStringLiteral("서울특별시 중구 예시로 %1").arg(i % 500),
-                    QStringLiteral("%1").arg(4000 + i % 900, 5, 10, QLatin1Char('0')),
-                    QStringLiteral("010-%1-%2").arg(1000 + i % 9000).arg(i % 10000, 4, 10, QLatin1Char('0')),
-                    groups[i % groups.size()], QStringLiteral("100%1").arg(i, 6, 10, QLatin1Char('0')),
-                    qlonglong(1000000 + i)});
-    }
-    t.commit();
-}
 
 // Leaves the run as a fresh start finds it: no frame, no open database.
 void closeEverything() {
@@ -72,7 +48,8 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     sys::setScreenSize(QSizeF(1280, 1024));
     setMainScreenStarter(showMainScreen);
     setProgramEndHook([] {});
-    writeRegister(home.file({}));
+    const int members = int(state.range(0));
+    writeSignInRegister(home.file({}), members);
     ScriptedUi boxes;
 
     const auto signIn = [] {
@@ -94,7 +71,7 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     for (auto _ : state) {
         frmTop* top = signIn();
         state.PauseTiming();
-        if (top->Data1->Recordset.RecordCount() != kMembers) state.SkipWithError("the list is not the register");
+        if (top->Data1->Recordset.RecordCount() != members) state.SkipWithError("the list is not the register");
         closeEverything();
         state.ResumeTiming();
     }
@@ -105,6 +82,6 @@ void BM_SignInToShownMainScreen(benchmark::State& state) {
     setProgramEndHook({});
     sys::setScreenSize(std::nullopt);
 }
-BENCHMARK(BM_SignInToShownMainScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SignInToShownMainScreen)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

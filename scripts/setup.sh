@@ -17,7 +17,7 @@ packages=(
   unixodbc odbcinst libqt6sql6-odbc tdsodbc libsqliteodbc
   qt6-translations-l10n openbox imagemagick
   unzip libreoffice-calc-nogui
-  tesseract-ocr tesseract-ocr-eng
+  tesseract-ocr tesseract-ocr-eng xdotool
   libqt6sql6-odbc unixodbc tdsodbc libsqliteodbc
 )
 

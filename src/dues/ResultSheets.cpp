@@ -12,7 +12,10 @@
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace ResultSheets {
 
@@ -74,64 +77,96 @@ struct Month {
 
 // How one pass over a year picks its unpaid months.
 struct PassRule {
-    const char* monthTest;  // "<=" or "<" against the cursor month
-    const char* order;      // "desc": newest first; "": oldest first
-    int nextMonth;          // the cursor month of the later passes
+    bool before;      // months before the cursor month only, not the month itself
+    bool newestFirst; // else oldest first
+    int nextMonth;    // the cursor month of the later passes
 };
-const PassRule kNewestFirst{"<=", " desc", 11};
-const PassRule kOldestBefore{"<", "", 12};
-const PassRule kArrears{"<=", "", 11};
+const PassRule kNewestFirst{false, true, 11};
+const PassRule kOldestBefore{true, false, 12};
+const PassRule kArrears{false, false, 11};
+
+// One member's dues months as the marking reads and writes them.
+class Months {
+public:
+    virtual ~Months() = default;
+    virtual std::optional<Month> seek(int y, int m) = 0;
+    // Whether the unpaid months with an amount up to December of year y sum to neither nothing nor 0.
+    virtual bool unpaidUpTo(int y) = 0;
+    // The unpaid months with an amount of year y that the rule takes against month m, in its order.
+    virtual QVector<QPair<int, int>> unpaidOf(int y, int m, const PassRule& rule) = 0;
+    // received: for the accounts that keep the amount received.
+    virtual void markPaid(int y, int m, const QString& d, std::optional<qint64> received = std::nullopt) = 0;
+};
+
+// The months in the member file, each read and written by its own statement.
+class StoredMonths : public Months {
+public:
+    StoredMonths(dao::Database& db, qint64 c) : db_(db), c_(c) {}
+
+    std::optional<Month> seek(int y, int m) override {
+        dao::Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT 금액, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
+            dao::RecordsetType::Snapshot, {c_, y, m});
+        if (rs.isEOF()) return std::nullopt;
+        return Month{rs.Value(0).toLongLong(), rs.Value(1).toLongLong() != 0};
+    }
+    bool unpaidUpTo(int y) override {
+        const QVariant misu = db_.Scalar(
+            QStringLiteral("SELECT sum(금액) FROM 금액 WHERE 회원번호 = ? AND 납입여부 = 0 AND "
+                           "금액 <> 0 AND 년도 <= ? AND 월 <= 11"),
+            {c_, y});
+        return !misu.isNull() && misu.toDouble() != 0;
+    }
+    QVector<QPair<int, int>> unpaidOf(int y, int m, const PassRule& rule) override {
+        const QString sql = QStringLiteral("SELECT 년도, 월 FROM 금액 WHERE 회원번호 = ? AND 납입여부 = 0 AND "
+                                           "금액 <> 0 AND 년도 = ? AND 월 %1 ? ORDER BY 월%2")
+                                .arg(QLatin1String(rule.before ? "<" : "<="),
+                                     QLatin1String(rule.newestFirst ? " desc" : ""));
+        QVector<QPair<int, int>> months;
+        for (dao::Recordset rs = db_.OpenRecordset(sql, dao::RecordsetType::Snapshot, {c_, y, m}); !rs.isEOF();
+             rs.MoveNext())
+            months.append({rs.Value(0).toInt(), rs.Value(1).toInt()});
+        return months;
+    }
+    void markPaid(int y, int m, const QString& d, std::optional<qint64> received) override {
+        if (received)
+            db_.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ?, 입금액 = ? "
+                                       "WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
+                        {d, *received, c_, y, m});
+        else
+            db_.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ? "
+                                       "WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
+                        {d, c_, y, m});
+    }
+
+private:
+    dao::Database& db_;
+    qint64 c_;
+};
 
 // The marking of one run.
 class Marker {
 public:
-    Marker(dao::Database& db, bool receivedAmount, int currentYear)
-        : db_(db), receivedAmount_(receivedAmount), currentYear_(currentYear) {}
-
-    std::optional<Month> seek(qint64 c, int y, int m) {
-        dao::Recordset rs = db_.OpenRecordset(
-            QStringLiteral("SELECT 금액, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
-            dao::RecordsetType::Snapshot, {c, y, m});
-        if (rs.isEOF()) return std::nullopt;
-        return Month{rs.Value(0).toLongLong(), rs.Value(1).toLongLong() != 0};
-    }
+    Marker(bool receivedAmount, int currentYear) : receivedAmount_(receivedAmount), currentYear_(currentYear) {}
 
     // The deposit month: paid also by a part payment; the received amount
     // for the accounts that keep it.
-    void markDeposit(qint64 c, int y, int m, const Month& month, qint64& a, const QString& d) {
-        if (receivedAmount_) {
-            db_.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ?, 입금액 = ? "
-                                       "WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
-                        {d, a < month.amount ? a : month.amount, c, y, m});
-        } else {
-            markPaid(c, y, m, d);
-        }
+    void markDeposit(Months& months, int y, int m, const Month& month, qint64& a, const QString& d) {
+        months.markPaid(y, m, d, receivedAmount_ ? std::optional(a < month.amount ? a : month.amount) : std::nullopt);
         a -= month.amount;
     }
 
     // Passes over the unpaid months of the cursor year and then of each
     // earlier year, until the amount or the unpaid months run out. stopYear:
     // the passes end when the cursor reaches it.
-    void passes(qint64 c, int cy, int cm, qint64& a, const QString& d, const PassRule& rule,
+    void passes(Months& months, int cy, int cm, qint64& a, const QString& d, const PassRule& rule,
                 std::optional<int> stopYear = std::nullopt) {
-        const QString listSql = QStringLiteral(
-                                    "SELECT 년도, 월 FROM 금액 WHERE 회원번호 = ? AND 납입여부 = 0 AND "
-                                    "금액 <> 0 AND 년도 = ? AND 월 %1 ? ORDER BY 월%2")
-                                    .arg(QLatin1String(rule.monthTest), QLatin1String(rule.order));
         while (a >= 1) {
-            const QVariant misu = db_.Scalar(
-                QStringLiteral("SELECT sum(금액) FROM 금액 WHERE 회원번호 = ? AND 납입여부 = 0 AND "
-                               "금액 <> 0 AND 년도 <= ? AND 월 <= 11"),
-                {c, cy});
-            if (misu.isNull() || misu.toDouble() == 0) return;
-            QVector<QPair<int, int>> months;
-            for (dao::Recordset rs = db_.OpenRecordset(listSql, dao::RecordsetType::Snapshot, {c, cy, cm});
-                 !rs.isEOF(); rs.MoveNext())
-                months.append({rs.Value(0).toInt(), rs.Value(1).toInt()});
-            for (const auto& [yy, mm] : months) {
-                const std::optional<Month> month = seek(c, yy, mm);
+            if (!months.unpaidUpTo(cy)) return;
+            for (const auto& [yy, mm] : months.unpaidOf(cy, cm, rule)) {
+                const std::optional<Month> month = months.seek(yy, mm);
                 if (!month || month->paid) continue;
-                markPaid(c, yy, mm, d);
+                months.markPaid(yy, mm, d);
                 a -= month->amount;
                 if (a < 1) return;
             }
@@ -143,46 +178,132 @@ public:
 
     // CMS and bank statement: the deposit month, then the spread newest
     // first. False when the deposit month is already paid: the row is passed over.
-    bool markNewestFirst(qint64 c, int y, int m, qint64 a, const QString& d) {
-        const std::optional<Month> deposit = seek(c, y, m);
+    bool markNewestFirst(Months& months, int y, int m, qint64 a, const QString& d) {
+        const std::optional<Month> deposit = months.seek(y, m);
         if (deposit && deposit->paid) return false;
         if (deposit) {
-            markDeposit(c, y, m, *deposit, a, d);
-            if (a > 0) passes(c, y, m, a, d, kNewestFirst);
+            markDeposit(months, y, m, *deposit, a, d);
+            if (a > 0) passes(months, y, m, a, d, kNewestFirst);
         } else {
-            passes(c, y, m, a, d, kNewestFirst);
+            passes(months, y, m, a, d, kNewestFirst);
         }
         return true;
     }
 
     // Automatic transfer: the arrears of this and last year oldest first,
     // then the deposit month and the older months.
-    bool markArrearsFirst(qint64 c, int y, int m, qint64 a, const QString& d) {
-        const std::optional<Month> before = seek(c, y, m);
+    bool markArrearsFirst(Months& months, int y, int m, qint64 a, const QString& d) {
+        const std::optional<Month> before = months.seek(y, m);
         if (before && before->paid) return false;
-        passes(c, y, m, a, d, kArrears, currentYear_ - 2);
+        passes(months, y, m, a, d, kArrears, currentYear_ - 2);
         if (a < 1) return true;
-        const std::optional<Month> deposit = seek(c, y, m);
+        const std::optional<Month> deposit = months.seek(y, m);
         if (deposit) {
             // A deposit month the arrears just paid is not charged twice.
-            if (!deposit->paid) markDeposit(c, y, m, *deposit, a, d);
-            if (a > 0) passes(c, y, m, a, d, kOldestBefore);
+            if (!deposit->paid) markDeposit(months, y, m, *deposit, a, d);
+            if (a > 0) passes(months, y, m, a, d, kOldestBefore);
         } else {
-            passes(c, y, m, a, d, kNewestFirst);
+            passes(months, y, m, a, d, kNewestFirst);
         }
         return true;
     }
 
-private:
-    void markPaid(qint64 c, int y, int m, const QString& d) {
-        db_.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ? "
-                                   "WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
-                    {d, c, y, m});
+    bool mark(Variant v, Months& months, const DepositRow& r) {
+        return v == Variant::AutoTransfer ? markArrearsFirst(months, r.year, r.month, r.amount, r.payDate)
+                                          : markNewestFirst(months, r.year, r.month, r.amount, r.payDate);
     }
 
-    dao::Database& db_;
+private:
     bool receivedAmount_;
     int currentYear_;
+};
+
+// A month paid in memory, to be written with the others of its turn.
+struct Mark {
+    qint64 rid;
+    QString d;
+    std::optional<qint64> received;
+};
+
+// The months of one member read into memory: every month up to the deposit
+// year, or only the deposit year's months up to the deposit month with the
+// unpaid sum of the rest (then a marking that reaches further throws
+// NotKept, and the row is marked again with every month). What it pays is
+// collected as marks.
+class KeptMonths : public Months {
+public:
+    struct Kept {
+        qint64 rid;
+        int y, m;
+        std::optional<qint64> amount, paid;  // none: null in the file
+    };
+    struct Rest {
+        bool any = false;
+        qint64 sum = 0;
+    };
+    struct NotKept {};
+
+    KeptMonths(std::vector<Kept> kept, std::vector<Mark>& marks, int y, int m, std::optional<Rest> rest)
+        : kept_(std::move(kept)), marks_(marks), y_(y), m_(m), rest_(rest) {}
+
+    std::optional<Month> seek(int y, int m) override {
+        reach(y, m);
+        const Kept* k = find(y, m);
+        if (!k) return std::nullopt;
+        return Month{k->amount.value_or(0), k->paid.value_or(0) != 0};
+    }
+    bool unpaidUpTo(int y) override {
+        if (rest_ && y != y_) throw NotKept{};
+        bool any = rest_ && rest_->any;
+        qint64 sum = rest_ ? rest_->sum : 0;
+        for (const Kept& k : kept_)
+            if (listed(k) && k.y <= y && k.m <= 11) {
+                any = true;
+                sum += *k.amount;
+            }
+        return any && sum != 0;
+    }
+    QVector<QPair<int, int>> unpaidOf(int y, int m, const PassRule& rule) override {
+        reach(y, m);
+        QVector<QPair<int, int>> months;
+        for (const Kept& k : kept_)
+            if (listed(k) && k.y == y && (rule.before ? k.m < m : k.m <= m)) months.append({k.y, k.m});
+        // kept_ runs oldest first.
+        if (rule.newestFirst) std::reverse(months.begin(), months.end());
+        return months;
+    }
+    void markPaid(int y, int m, const QString& d, std::optional<qint64> received) override {
+        Kept* k = find(y, m);
+        if (!k) return;
+        k->paid = 1;
+        marks_.push_back({k->rid, d, received});
+    }
+
+    // Whether a dues row reads here as the statements read it: whole numbers
+    // of a sane size.
+    static bool plain(const QVariant& y, const QVariant& m, const QVariant& amount, const QVariant& paid) {
+        const auto whole = [](const QVariant& v, bool nullOk) {
+            if (v.isNull()) return nullOk;
+            return v.typeId() == QMetaType::LongLong && qAbs(v.toLongLong()) < (qint64(1) << 40);
+        };
+        return whole(y, false) && whole(m, false) && whole(amount, true) && whole(paid, true);
+    }
+
+private:
+    void reach(int y, int m) const {
+        if (rest_ && (y != y_ || m > m_)) throw NotKept{};
+    }
+    static bool listed(const Kept& k) { return k.paid == 0 && k.amount && *k.amount != 0; }
+    Kept* find(int y, int m) {
+        for (Kept& k : kept_)
+            if (k.y == y && k.m == m) return &k;
+        return nullptr;
+    }
+
+    std::vector<Kept> kept_;
+    std::vector<Mark>& marks_;
+    int y_, m_;
+    std::optional<Rest> rest_;
 };
 
 // Numeric customer code -> codeman of the first member in stored order.
@@ -204,6 +325,317 @@ void ensureReceivedAmountColumn(dao::Database& db) {
         db.Execute(QStringLiteral("ALTER TABLE 금액 ADD COLUMN 입금액 %1")
                        .arg(dao::declaredType(dao::FieldDef::longInt(QStringLiteral("입금액")))));
 }
+
+const QString kSource = QStringLiteral("Top");
+
+// What became of one sheet row.
+struct RowResult {
+    enum Kind { None, Marked, AlreadyPaid, Failed };
+    Kind kind = None;
+    qint64 member = 0;
+    ErrInfo error;  // why it failed
+};
+
+RowResult undated(Variant v, const xl::SheetReader& sheet, int row) {
+    return {RowResult::Failed, 0,
+            ErrInfo{13, QStringLiteral("Type mismatch: row %1, date '%2'").arg(row).arg(sheet.text(row, layoutOf(v).dateColumn)),
+                    kSource}};
+}
+
+// One row under its own savepoint: a row that fails leaves its months as they were.
+RowResult bookOne(dao::Database& db, Marker& marker, Variant v, qint64 c, const DepositRow& r) {
+    try {
+        dao::Transaction one(db);
+        StoredMonths months(db, c);
+        const bool counted = marker.mark(v, months, r);
+        one.commit();
+        return {counted ? RowResult::Marked : RowResult::AlreadyPaid, c, {}};
+    } catch (const std::exception& e) {
+        return {RowResult::Failed, c, errInfoOf(e)};
+    }
+}
+
+// A note too long for the column is refused by the database and left out.
+void writeNote(dao::Database& db, qint64 c, const QString& note) {
+    try {
+        db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고11 = ? WHERE codeman = ?"), {note, c});
+    } catch (const AppError&) {
+    }
+}
+
+void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, const std::vector<DepositRow>& rows,
+                  Marker& marker, std::vector<RowResult>& results) {
+    const QHash<double, qint64> finder = memberFinder(db);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DepositRow& r = rows[i];
+        // The CMS sheet's note reaches the member whether or not the row pays.
+        if (!r.payment && v != Variant::Cms) continue;
+        const double code = db.Scalar(QStringLiteral("SELECT val(?)"), {r.code}).toDouble();
+        const auto found = code != 0 ? finder.constFind(code) : finder.constEnd();
+        if (found == finder.constEnd()) continue;
+        const qint64 c = found.value();
+        if (v == Variant::Cms && !r.note.isEmpty()) writeNote(db, c, r.note);
+        if (!r.payment) continue;
+        results[i] = r.dateOk ? bookOne(db, marker, v, c, r) : undated(v, sheet, int(i) + 2);
+    }
+}
+
+// The sheet booked by a few statements over all its rows: the rows in a
+// temporary table, their members found by one join, then the rows in turns
+// (every member's first row, then every member's second row, ...). A turn
+// holds one row a member, so the rows of a turn do not touch each other's
+// months and a later row of a member sees what its earlier rows marked.
+// A turn reads its members' months by a few statements, runs the same
+// marking on them in memory and writes what it paid by one statement. A
+// member whose months are not plain whole numbers kept once each, and a turn
+// whose writing failed, are booked row by row in the file.
+class Together {
+public:
+    static constexpr int kFewRows = 16;
+
+    Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
+        drop();
+        exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, num REAL, note TEXT, kind INTEGER, "
+             "y INTEGER, m INTEGER, a INTEGER, d TEXT, member INTEGER, c INTEGER, turn INTEGER, "
+             "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0)");
+        exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
+        exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
+        exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
+    }
+    ~Together() {
+        try {
+            drop();
+        } catch (const std::exception&) {
+        }
+    }
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+
+    void book(const xl::SheetReader& sheet, const std::vector<DepositRow>& rows, Marker& marker,
+              std::vector<RowResult>& results) {
+        load(rows);
+        match();
+        if (v_ == Variant::Cms) writeNotes();
+        forEach("SELECT row FROM temp.booking_rows WHERE kind = 1 AND member IS NOT NULL", {},
+                [&](const QVariantList& r) { results[r[0].toInt() - 2] = undated(v_, sheet, r[0].toInt()); });
+        exec("UPDATE temp.booking_rows SET turn = t.n FROM (SELECT row, row_number() OVER (PARTITION BY c ORDER BY row) AS n "
+             "FROM temp.booking_rows WHERE kind = 2 AND member IS NOT NULL) AS t WHERE booking_rows.row = t.row");
+        QVector<int> sizes;  // rows a turn, from the first
+        forEach("SELECT count(*) FROM temp.booking_rows WHERE turn IS NOT NULL GROUP BY turn ORDER BY turn", {},
+                [&](const QVariantList& r) { sizes << r[0].toInt(); });
+        for (int turn = 1; turn <= sizes.size(); ++turn) {
+            QVector<qint64> odd;
+            // A later turn of a few rows (the rows of a member who pays often)
+            // costs more in statements than it saves.
+            if ((turn > 1 && sizes[turn - 1] < kFewRows) || !bookTurn(turn, marker, rows, results, odd)) {
+                rowByRow("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn}, rows,
+                         marker, results);
+                continue;
+            }
+            // Members the turn could not book in memory: this row and their later ones.
+            for (const qint64 c : odd) {
+                rowByRow("SELECT row, c FROM temp.booking_rows WHERE c = ? AND turn >= ? AND alone = 0 ORDER BY row",
+                         {c, turn}, rows, marker, results);
+                exec("UPDATE temp.booking_rows SET alone = 1 WHERE c = ? AND turn > ?", {c, turn});
+            }
+        }
+    }
+
+private:
+    void exec(const char* sql, const QVariantList& params = {}) { db_.Execute(QString::fromUtf8(sql), params); }
+    void forEach(const char* sql, const QVariantList& params, const std::function<void(const QVariantList&)>& each) {
+        db_.ForEachRow(QString::fromUtf8(sql), params, each);
+    }
+    void drop() {
+        for (const char* t : {"booking_rows", "booking_turn", "booking_marks"})
+            db_.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(t)));
+    }
+
+    // kind: 0 a row only for its note, 1 a payment without a date, 2 a payment.
+    void load(const std::vector<DepositRow>& rows) {
+        QVector<QVariantList> values;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const DepositRow& r = rows[i];
+            if (!r.payment && v_ != Variant::Cms) continue;
+            const QVariant note = v_ == Variant::Cms && !r.note.isEmpty() ? QVariant(r.note) : QVariant();
+            if (r.payment && r.dateOk)
+                values.append({qint64(i) + 2, r.code, note, 2, r.year, r.month, r.amount, r.payDate});
+            else
+                values.append({qint64(i) + 2, r.code, note, r.payment ? 1 : 0, {}, {}, {}, {}});
+        }
+        insertMany("INSERT INTO temp.booking_rows (row, num, note, kind, y, m, a, d) VALUES ",
+                   "(?, CAST(val(?) AS REAL), ?, ?, ?, ?, ?, ?)", values);
+    }
+
+    // Rows of values, a few hundred to a statement.
+    void insertMany(const char* head, const char* one, const QVector<QVariantList>& values) {
+        constexpr qsizetype kPerStatement = 200;
+        for (qsizetype first = 0; first < values.size(); first += kPerStatement) {
+            const qsizetype n = std::min(kPerStatement, values.size() - first);
+            QStringList tuples;
+            QVariantList params;
+            for (qsizetype i = first; i < first + n; ++i) {
+                tuples << QString::fromUtf8(one);
+                params += values[i];
+            }
+            db_.Execute(QString::fromUtf8(head) + tuples.join(u','), params);
+        }
+    }
+
+    // Codes compared as the numbers they read as, the first member in stored order for each.
+    void match() {
+        exec("UPDATE temp.booking_rows SET member = f.first, c = f.codeman "
+             "FROM (SELECT num, codeman, min(rid) AS first FROM (SELECT CAST(val(참고14) AS REAL) AS num, codeman, rowid AS rid "
+             "FROM 회원명부) WHERE num IN (SELECT num FROM temp.booking_rows) GROUP BY num) AS f "
+             "WHERE f.num = booking_rows.num AND booking_rows.num <> 0");
+        // A member number that is not a whole number is taken as the record set reads it.
+        QVector<qint64> odd;
+        forEach("SELECT DISTINCT member FROM temp.booking_rows WHERE member IS NOT NULL AND typeof(c) <> 'integer'", {},
+                [&](const QVariantList& r) { odd << r[0].toLongLong(); });
+        for (const qint64 member : odd) {
+            const dao::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 WHERE rowid = ?"),
+                                                        dao::RecordsetType::Snapshot, {member});
+            exec("UPDATE temp.booking_rows SET c = ? WHERE member = ?", {rs.Value(0).toLongLong(), member});
+        }
+    }
+
+    // Each member keeps the note of its last row; when a note is refused, every
+    // note is written by itself so that only the refused ones are left out.
+    void writeNotes() {
+        try {
+            exec("UPDATE 회원명부 SET 참고11 = (SELECT s.note FROM temp.booking_rows AS s WHERE s.c = 회원명부.codeman "
+                 "AND s.note IS NOT NULL ORDER BY s.row DESC LIMIT 1) "
+                 "WHERE codeman IN (SELECT c FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL)");
+            return;
+        } catch (const AppError&) {
+        }
+        QVector<QPair<qint64, QString>> notes;
+        forEach("SELECT c, note FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL ORDER BY row", {},
+                [&](const QVariantList& r) { notes.append({r[0].toLongLong(), r[1].toString()}); });
+        for (const auto& [c, note] : notes) writeNote(db_, c, note);
+    }
+
+    void rowByRow(const char* sql, const QVariantList& params, const std::vector<DepositRow>& rows, Marker& marker,
+                  std::vector<RowResult>& results) {
+        QVector<QPair<int, qint64>> todo;
+        forEach(sql, params, [&](const QVariantList& r) { todo.append({r[0].toInt(), r[1].toLongLong()}); });
+        for (const auto& [row, c] : todo) results[row - 2] = bookOne(db_, marker, v_, c, rows[row - 2]);
+    }
+
+    struct TurnRow {
+        int row;
+        qint64 c;
+        std::vector<KeptMonths::Kept> kept;
+        std::optional<KeptMonths::Rest> rest;
+        bool plain = true;
+    };
+
+    // Reads dues rows of the turn's rows (t: the sheet row, g: the dues row)
+    // onto them, in sheet row order.
+    void keep(const char* sql, int turn, std::vector<TurnRow>& rows) {
+        size_t at = 0;
+        const auto value = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toLongLong()); };
+        forEach(sql, {turn}, [&](const QVariantList& r) {
+            while (at < rows.size() && rows[at].row != r[0].toInt()) ++at;
+            if (at == rows.size()) return;
+            TurnRow& t = rows[at];
+            if (!t.plain) return;
+            const int y = int(r[2].toLongLong()), m = int(r[3].toLongLong());
+            // A month kept twice would be read otherwise by the statements.
+            t.plain = KeptMonths::plain(r[2], r[3], r[4], r[5]) &&
+                      (t.kept.empty() || t.kept.back().y != y || t.kept.back().m != m);
+            if (t.plain) t.kept.push_back({r[1].toLongLong(), y, m, value(r[4]), value(r[5])});
+        });
+    }
+
+    // One turn: false when writing its marks failed (nothing of it is written
+    // then). odd: members left to the row-by-row marking.
+    bool bookTurn(int turn, Marker& marker, const std::vector<DepositRow>& rows, std::vector<RowResult>& results,
+                  QVector<qint64>& odd) {
+        std::vector<TurnRow> turns;
+        forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
+                [&](const QVariantList& r) { turns.push_back({r[0].toInt(), r[1].toLongLong(), {}, KeptMonths::Rest{}, true}); });
+        // Most rows are paid within the deposit year: its months up to the
+        // deposit month one by one, the unpaid sum of the others.
+        keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+             "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
+             turn, turns);
+        size_t at = 0;
+        // The unpaid sum of the others; one that is no whole number has an
+        // amount that is none, and its member is booked row by row.
+        forEach("SELECT t.row, sum(g.금액) FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+                "ON g.회원번호 = t.c AND g.납입여부 = 0 AND g.년도 <= t.y AND g.금액 <> 0 AND g.월 <= 11 "
+                "AND (g.년도 < t.y OR g.월 > t.m) WHERE t.turn = ? AND t.alone = 0 GROUP BY t.row ORDER BY t.row",
+                {turn}, [&](const QVariantList& r) {
+                    while (at < turns.size() && turns[at].row != r[0].toInt()) ++at;
+                    if (at == turns.size()) return;
+                    TurnRow& t = turns[at];
+                    t.plain = t.plain && r[1].typeId() == QMetaType::LongLong;
+                    t.rest = KeptMonths::Rest{true, r[1].toLongLong()};
+                });
+
+        std::vector<Mark> marks;
+        QVector<QPair<int, RowResult>> done;
+        const auto markIn = [&](TurnRow& t) {
+            const size_t before = marks.size();
+            KeptMonths months(std::move(t.kept), marks, rows[size_t(t.row - 2)].year, rows[size_t(t.row - 2)].month,
+                              t.rest);
+            try {
+                const bool counted = marker.mark(v_, months, rows[size_t(t.row - 2)]);
+                done.append({t.row, RowResult{counted ? RowResult::Marked : RowResult::AlreadyPaid, t.c, {}}});
+                return true;
+            } catch (const KeptMonths::NotKept&) {
+                marks.resize(before);
+                return false;
+            }
+        };
+        std::vector<TurnRow> further;
+        for (TurnRow& t : turns) {
+            if (!t.plain) {
+                odd << t.c;
+            } else if (!markIn(t)) {
+                exec("UPDATE temp.booking_rows SET further = 1 WHERE row = ?", {t.row});
+                further.push_back({t.row, t.c, {}, std::nullopt, true});
+            }
+        }
+        if (!further.empty()) {
+            // The rows that reach earlier years, with every month up to their deposit year.
+            keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+                 "ON g.회원번호 = t.c AND g.년도 <= t.y WHERE t.turn = ? AND t.alone = 0 AND t.further = 1 "
+                 "ORDER BY t.row, g.년도, g.월",
+                 turn, further);
+            for (TurnRow& t : further) {
+                if (!t.plain || !markIn(t)) odd << t.c;
+            }
+        }
+        try {
+            exec("DELETE FROM temp.booking_marks");
+            QVector<QVariantList> values;
+            values.reserve(qsizetype(marks.size()));
+            for (const Mark& k : marks) values.append({k.rid, k.d, k.received ? QVariant(*k.received) : QVariant()});
+            insertMany("INSERT INTO temp.booking_marks (rid, d, received) VALUES ", "(?, ?, ?)", values);
+            // By the marks' row ids: a join would let the engine walk the whole dues table.
+            if (receivedAmount_)
+                exec("UPDATE 금액 SET 납입여부 = 1, "
+                     "납입날짜 = (SELECT k.d FROM temp.booking_marks AS k WHERE k.rid = 금액.rowid), "
+                     "입금액 = coalesce((SELECT k.received FROM temp.booking_marks AS k WHERE k.rid = 금액.rowid), 입금액) "
+                     "WHERE rowid IN (SELECT rid FROM temp.booking_marks)");
+            else
+                exec("UPDATE 금액 SET 납입여부 = 1, "
+                     "납입날짜 = (SELECT k.d FROM temp.booking_marks AS k WHERE k.rid = 금액.rowid) "
+                     "WHERE rowid IN (SELECT rid FROM temp.booking_marks)");
+        } catch (const std::exception&) {
+            odd.clear();
+            return false;
+        }
+        for (const auto& [row, result] : done) results[size_t(row - 2)] = result;
+        return true;
+    }
+
+    dao::Database& db_;
+    Variant v_;
+    bool receivedAmount_;
+};
 
 }  // namespace
 
@@ -263,73 +695,54 @@ int dataRowCount(Variant v, const xl::SheetReader& sheet) {
 }
 
 Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
-                  const QString& accountId, const char* procedure) {
+                  const QString& accountId, const char* procedure, Booking booking) {
     const SheetLayout& l = layoutOf(v);
     Outcome out;
     if (!sheet || sheet->text(1, l.headingColumn) != u(l.heading)) {
         out.end = Outcome::End::Refused;
         return out;
     }
-    const int rows = dataRowCount(v, *sheet);
-    if (rows == 0) {
+    const int count = dataRowCount(v, *sheet);
+    if (count == 0) {
         out.end = Outcome::End::NoRows;
         return out;
     }
+    std::vector<DepositRow> rows;
+    rows.reserve(size_t(count));
+    for (int row = 2; row < count + 2; ++row) rows.push_back(readRow(v, *sheet, row));
     const bool receivedAmount = receivedAmountAccounts().contains(accountId);
-    const QHash<double, qint64> finder = memberFinder(db);
-    Marker marker(db, receivedAmount, sys::today().year());
-    const QString source = QStringLiteral("Top");
+    Marker marker(receivedAmount, sys::today().year());
     const QString proc = QString::fromUtf8(procedure);
+    std::vector<RowResult> results(rows.size());
 
     dao::Transaction run(db);
     if (receivedAmount) ensureReceivedAmountColumn(db);
-    for (int row = 2; row < rows + 2; ++row) {
-        const DepositRow r = readRow(v, *sheet, row);
-        // The CMS sheet's note reaches the member whether or not the row pays.
-        if (!r.payment && v != Variant::Cms) continue;
-        const double code = db.Scalar(QStringLiteral("SELECT val(?)"), {r.code}).toDouble();
-        const auto found = code != 0 ? finder.constFind(code) : finder.constEnd();
-        if (found == finder.constEnd()) continue;
-        const qint64 c = found.value();
-        if (v == Variant::Cms && !r.note.isEmpty()) {
-            // A note too long for the column is refused by the database and left out.
-            try {
-                db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고11 = ? WHERE codeman = ?"), {r.note, c});
-            } catch (const AppError&) {
-            }
-        }
-        if (!r.payment) continue;
-        if (!r.dateOk) {
-            ErrLog(source, proc,
-                   ErrInfo{13, QStringLiteral("Type mismatch: row %1, date '%2'")
-                                   .arg(row)
-                                   .arg(sheet->text(row, l.dateColumn)),
-                           source});
+    if (booking == Booking::RowByRow) {
+        bookRowByRow(db, v, *sheet, rows, marker, results);
+    } else {
+        Together together(db, v, receivedAmount);
+        together.book(*sheet, rows, marker, results);
+    }
+    for (size_t i = 0; i < results.size(); ++i) {
+        const RowResult& r = results[i];
+        switch (r.kind) {
+        case RowResult::None: break;
+        case RowResult::Marked: ++out.marked; break;
+        case RowResult::AlreadyPaid:
+            // Passed over, never lost from sight: the office books it by hand.
+            ++out.alreadyPaid;
+            ErrLog(kSource, proc,
+                   ErrInfo{kAlreadyPaidLog,
+                           QStringLiteral("이미 입금된 달: 회원번호 %1, 날짜 %2, 금액 %3")
+                               .arg(r.member)
+                               .arg(sheet->text(int(i) + 2, l.dateColumn))
+                               .arg(rows[i].amount),
+                           kSource});
+            break;
+        case RowResult::Failed:
             ++out.failed;
-            continue;
-        }
-        try {
-            dao::Transaction one(db);
-            const bool counted = v == Variant::AutoTransfer
-                                     ? marker.markArrearsFirst(c, r.year, r.month, r.amount, r.payDate)
-                                     : marker.markNewestFirst(c, r.year, r.month, r.amount, r.payDate);
-            one.commit();
-            if (counted) {
-                ++out.marked;
-            } else {
-                // Passed over, never lost from sight: the office books it by hand.
-                ++out.alreadyPaid;
-                ErrLog(source, proc,
-                       ErrInfo{kAlreadyPaidLog,
-                               QStringLiteral("이미 입금된 달: 회원번호 %1, 날짜 %2, 금액 %3")
-                                   .arg(c)
-                                   .arg(sheet->text(row, l.dateColumn))
-                                   .arg(r.amount),
-                               source});
-            }
-        } catch (const std::exception& e) {
-            ErrLog(source, proc, e);
-            ++out.failed;
+            ErrLog(kSource, proc, r.error);
+            break;
         }
     }
     run.commit();

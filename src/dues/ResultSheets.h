@@ -60,11 +60,17 @@ struct Outcome {
     int alreadyPaid = 0;  // payment rows for a month already paid: passed over (logged)
 };
 
-// Marks the sheet's payments in db: one transaction for the run, a savepoint
-// per row. sheet null means the workbook could not be read (refused).
-// Errors of single rows are logged under source/procedure and counted.
+// How the rows are booked: together, by a few statements over the whole
+// sheet, or each row by itself. Both give the same marks; the row-by-row way
+// also books what the statements leave to it.
+enum class Booking { Together, RowByRow };
+
+// Marks the sheet's payments in db: one transaction for the run; a row that
+// fails leaves nothing of its marks. sheet null means the workbook could not
+// be read (refused). Errors of single rows are logged under source/procedure
+// and counted.
 Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
-                  const QString& accountId, const char* procedure);
+                  const QString& accountId, const char* procedure, Booking booking = Booking::Together);
 
 // The whole job after the file is chosen: progress note, the workbook, the
 // marking, and the messages the user sees.

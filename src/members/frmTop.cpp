@@ -450,7 +450,11 @@ void frmTop::fallBackToDefaultDatabase() {
 
 void frmTop::RefreshGroup() {
     logAndRethrow("Top", "RefreshGroup", [&] {
-        gSql = QStringLiteral("Select distinct 그룹 from 회원명부 order by 그룹");
+        // The groups without regard to letter case, each as first written: the
+        // exact values first (a quick comparison over every member), then the
+        // few left without regard to case.
+        gSql = QStringLiteral("Select distinct 그룹 collate nocase as 그룹 from "
+                              "(Select distinct 그룹 collate binary as 그룹 from 회원명부) order by 그룹");
         dao::Recordset rs = gDbMember.OpenRecordset(gSql, dao::RecordsetType::Dynaset);
         listGroup->clear();
         for (; !rs.isEOF(); rs.MoveNext()) {

@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <cmath>
@@ -46,6 +49,25 @@ void step(F&& f) {
 }
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// A box that already shows the text, untouched since it was set, is left as
+// it is: setting it again would only lay it out anew.
+void showText(QLineEdit* box, const QString& text) {
+    if (box->text() == text && !box->isModified() && !box->hasSelectedText() && box->cursorPosition() == text.size() &&
+        !box->isUndoAvailable() && !box->isRedoAvailable())
+        return;
+    box->setText(text);
+}
+
+void showPlainText(QTextEdit* box, const QString& text) {
+    const QTextDocument* doc = box->document();
+    const QTextCursor cursor = box->textCursor();
+    if (!doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable() && !cursor.hasSelection() &&
+        cursor.position() == 0 && box->verticalScrollBar()->value() == 0 && box->horizontalScrollBar()->value() == 0 &&
+        box->toPlainText() == text)
+        return;
+    box->setPlainText(text);
+}
 
 
 bool homeAddressFirst() {
@@ -84,11 +106,18 @@ void frmTop::Data1_Reposition() {
     if (!gBusy) {
         // One read transaction for the whole display: the file is locked and checked once.
         dao::ReadTransaction reading(gDbMember);
+        // The row read once; a column is read again only after its Null was repaired.
+        QVariantList row;
+        step([&] { row = rs.Values(); });
+        const auto valueOf = [&](int i) { return i < row.size() && !row[i].isNull() ? row[i] : rs.Value(i); };
+        const auto repair = [&](int i) {
+            if (i >= row.size() || row[i].isNull()) RecordFlags::repairNull(rs, i);
+        };
         for (int i = 0; i <= 33; ++i) {
-            step([&] { RecordFlags::repairNull(rs, i); });
-            step([&] { txtData[i]->setText(textOf(rs.Value(i))); });
+            step([&] { repair(i); });
+            step([&] { showText(txtData[i], textOf(valueOf(i))); });
         }
-        for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { RecordFlags::repairNull(rs, i); });
+        for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { repair(i); });
 
         step([&] {
             if (!homeAddressFirst()) return;
@@ -133,8 +162,8 @@ void frmTop::Data1_Reposition() {
             step([&] {
                 const QVariantList& row = months[m];
                 const bool found = !row.isEmpty();
-                xtxtDon[m]->setText(found ? DuesRows::amountText(row[1]) : QString());
-                xTxtDate[m]->setText(found ? textOf(row[2]) : QString());
+                showText(xtxtDon[m], found ? DuesRows::amountText(row[1]) : QString());
+                showText(xTxtDate[m], found ? textOf(row[2]) : QString());
                 const bool paid = found && RecordFlags::numericValue(row[3]) == 1;
                 bSettingMonths = true;
                 xCheckNap[m]->setChecked(paid);
@@ -142,8 +171,8 @@ void frmTop::Data1_Reposition() {
             });
         }
         step([&] { psShowUnpaid(codeman.toLongLong()); });
-        step([&] { RtxtData[0]->setPlainText(textOf(rs.Value(QStringLiteral("메모1")))); });
-        step([&] { RtxtData[1]->setPlainText(textOf(rs.Value(QStringLiteral("메모2")))); });
+        step([&] { showPlainText(RtxtData[0], textOf(rs.Value(QStringLiteral("메모1")))); });
+        step([&] { showPlainText(RtxtData[1], textOf(rs.Value(QStringLiteral("메모2")))); });
         step([&] {
             const double mark = RecordFlags::numericValue(rs.Value(QStringLiteral("인쇄추가")));
             if (mark != 0 && mark != 1) throw AppError(380, QStringLiteral("Invalid property value"));
@@ -163,6 +192,7 @@ void frmTop::Data1_Reposition() {
                 copyOver(QDir(gAppPath).filePath(QStringLiteral("sample.jpg")), photoBaseName(kSampleCodeman1, 0));
             }
         });
+        const PhotoFolderLook oneLook;
         for (int n = 0; n < 3; ++n) {
             step([&] {
                 const QString file = findPhotoFile(photoBaseName(codeman.toLongLong(), n));

@@ -22,9 +22,7 @@ struct IniCache {
     std::mutex lock;
     QString folder;
     QString path;
-    bool exists = false;
-    QDateTime modified;
-    qint64 size = -1;
+    sys::FileStamp stamp;
     std::unique_ptr<QSettings> ini;
 };
 
@@ -34,10 +32,7 @@ IniCache& cache() {
 }
 
 bool stillCurrent(const IniCache& c, const QString& folder) {
-    if (!c.ini || c.folder != folder) return false;
-    const QFileInfo fi(c.path);
-    if (fi.exists() != c.exists) return false;
-    return !c.exists || (fi.lastModified() == c.modified && fi.size() == c.size);
+    return c.ini && c.folder == folder && sys::fileStamp(c.path) == c.stamp;
 }
 
 }  // namespace
@@ -49,14 +44,12 @@ QString installSettingsPath() {
 QString installSetting(const QString& key, const QString& defaultValue) {
     IniCache& c = cache();
     std::lock_guard g(c.lock);
-    const QString folder = sys::programFolder();
+    // The folder is made only when the file is read again, not at every look.
+    const QString folder = sys::programFolderPath();
     if (!stillCurrent(c, folder)) {
-        c.folder = folder;
+        c.folder = sys::programFolder();
         c.path = installSettingsPath();
-        const QFileInfo fi(c.path);
-        c.exists = fi.exists();
-        c.modified = fi.lastModified();
-        c.size = fi.size();
+        c.stamp = sys::fileStamp(c.path);
         c.ini = std::make_unique<QSettings>(c.path, QSettings::IniFormat);
     }
     return c.ini->value(key, defaultValue).toString();

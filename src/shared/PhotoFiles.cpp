@@ -1,29 +1,40 @@
 #include "shared/PhotoFiles.h"
 
+#include "platform/sys/Sys.h"
 #include "shared/DbPath.h"
 #include "shared/GmSys.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
 struct FolderListing {
-    QDateTime modified;
+    sys::FileStamp stamp;
     QHash<QString, QString> byLowerName;  // lower-cased name -> name on disk
 };
 
+int lookDepth = 0;
+QSet<QString>& lookedAt() {
+    static QSet<QString> folders;
+    return folders;
+}
+
 const QHash<QString, QString>& listing(const QString& folder) {
     static QHash<QString, FolderListing> cache;
-    // One look at the folder a photo: a folder that is not there has no time.
-    const QDateTime modified = QFileInfo(folder).lastModified();
     FolderListing& l = cache[folder];
-    if (l.modified != modified || !modified.isValid()) {
-        l.modified = modified;
+    if (lookDepth > 0) {
+        if (lookedAt().contains(folder)) return l.byLowerName;
+        lookedAt().insert(folder);
+    }
+    // One look at the folder a photo; a folder that is not there is looked at again next time.
+    const sys::FileStamp stamp = sys::fileStamp(folder);
+    if (l.stamp != stamp || !stamp.exists) {
+        l.stamp = stamp;
         l.byLowerName.clear();
-        if (modified.isValid())
+        if (stamp.exists)
             for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
                 l.byLowerName.insert(name.toLower(), name);
     }
@@ -42,6 +53,12 @@ QString findPhotoFile(const QString& baseName) {
         if (it != files.constEnd()) return QDir(folder).filePath(it.value());
     }
     return {};
+}
+
+PhotoFolderLook::PhotoFolderLook() { ++lookDepth; }
+
+PhotoFolderLook::~PhotoFolderLook() {
+    if (--lookDepth == 0) lookedAt().clear();
 }
 
 QString photoBaseName(qint64 codeman, int slot) {

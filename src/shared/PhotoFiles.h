@@ -8,6 +8,16 @@
 // does not read the folder again for every member.
 QString findPhotoFile(const QString& baseName);
 
+// While one is alive, each folder is looked at only at its first photo: one
+// record display asks for several photos of the same folder and changes none.
+class PhotoFolderLook {
+public:
+    PhotoFolderLook();
+    ~PhotoFolderLook();
+    PhotoFolderLook(const PhotoFolderLook&) = delete;
+    PhotoFolderLook& operator=(const PhotoFolderLook&) = delete;
+};
+
 // A member's photo number slot without its extension: 사진/ under the base
 // folder, the member file's name less ".mdb", the record number, "_" and slot.
 QString photoBaseName(qint64 codeman, int slot);

@@ -10,6 +10,10 @@
 namespace Gm {
 namespace {
 
+// A scratch file is made anew at each start, so nothing in it needs to
+// outlive a crash: its writes are not flushed to the disk one by one.
+void noSync(dao::Database& db) { db.Execute(QStringLiteral("PRAGMA synchronous=OFF")); }
+
 void createIn(const QString& folder, const QString& name, int lastField) {
     const QString path = QDir(folder).filePath(name);
     const QString lock = scratchLockPath(path);
@@ -24,6 +28,7 @@ void createIn(const QString& folder, const QString& name, int lastField) {
     dao::Database db;
     try {
         db = dao::Database::Create(file);
+        noSync(db);
     } catch (...) {
         return;
     }
@@ -47,7 +52,9 @@ QString scratchLockPath(const QString& path) {
 
 dao::Database openScratchDb(const QString& path) {
     const QString lock = scratchLockPath(path);
-    return dao::Database::Open(path, {.lockFile = lock == path ? QString() : lock});
+    dao::Database db = dao::Database::Open(path, {.lockFile = lock == path ? QString() : lock});
+    noSync(db);
+    return db;
 }
 
 void CreateScratchDb(const QString& name, int lastField) { createIn(sys::windowsFolder(), name, lastField); }

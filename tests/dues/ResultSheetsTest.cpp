@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace ResultSheets;
 
@@ -330,6 +331,137 @@ TEST(ResultSheets, FailedRowsAreLoggedLeftAsTheyWereAndReported) {
     EXPECT_EQ(t.ui.texts(), QStringList({"1건 입금체크 하였습니다\r\n2건은 처리하지 못했습니다"}));
     const QString log = QString::fromUtf8(t.home.read(QStringLiteral("Log/20240701.log")));
     EXPECT_EQ(log.count(QStringLiteral("\tTop\ttest\t")), 2) << log.toStdString();
+}
+
+TEST(ResultSheets, AnUnpaidSumOfNothingEndsTheSpreadEvenWithANegativeAmount) {
+    for (Booking booking : {Booking::Together, Booking::RowByRow}) {
+        ImportRun t;
+        const qint64 c = t.dues.member(1000000, "1");
+        t.dues.months(c, 2024, 2, 1, -10000);
+        t.dues.months(c, 2024, 3, 2);  // April, and May the deposit month
+        // After May the unpaid sum is 10000 - 10000: the spread stops there.
+        const xl::SheetReader s = xl::SheetReader::openFirstSheet(
+            writeSheet(t.home, QStringLiteral("결과/sheet.xlsx"), {cmsHeading(), cmsRow("1", "2024-06-25", "30000")}));
+        EXPECT_EQ(markSheet(t.dues.db, Variant::Cms, &s, {}, "test", booking).marked, 1);
+        EXPECT_EQ(t.dues.paid(c), QStringList({"2024/4=2024.06.25"})) << int(booking);
+    }
+}
+
+// What a booking left behind: every dues row, every member's note, the
+// counts and the log lines (without their times).
+struct Booked {
+    QStringList dues, notes, log;
+    int marked = 0, failed = 0, alreadyPaid = 0;
+};
+
+QString cellText(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("null") : QStringLiteral("%1:%2").arg(QString::fromUtf8(v.typeName()), v.toString());
+}
+
+// A member file and a sheet drawn from a fixed seed: members that share a
+// code or a member number, codes with and without zeros in front, unknown
+// and non-numeric codes, several rows of one member, paid, missing and
+// zero-amount months, amounts and a year that are no whole numbers, rows that are no
+// payment or have no date.
+Booked bookGenerated(Variant v, const QString& account, Booking booking) {
+    TempHome home;
+    FixedClock clock(kIn2024);
+    DuesDb dues(home);
+    std::mt19937 rnd(20240701);
+    const auto chance = [&](int percent) { return int(rnd() % 100) < percent; };
+    constexpr int kMembers = 80;
+    QStringList codes;
+    dao::Transaction fill(dues.db);
+    for (int i = 0; i < kMembers; ++i) {
+        const qint64 c = i % 37 == 36 ? 1000000 + i - 1 : 1000000 + i;
+        QString code = QString::number(100 + i);
+        if (i % 5 == 0) code = QStringLiteral("000") + code;
+        if (i == 41) code = QStringLiteral("0140");  // the same number as member 40's code
+        if (i % 23 == 22) code = QStringLiteral("abc");
+        if (i % 19 == 18) code.clear();
+        codes << QString::number(100 + i);
+        dues.member(c, code, QStringLiteral("old"));
+        if (i % 37 == 36) continue;  // shares the dues rows of the member before
+        for (int y = 2021; y <= 2024; ++y)
+            for (int m = 0; m < 12; ++m) {
+                if (chance(12)) continue;
+                const qint64 amount = chance(6) ? 0 : chance(20) ? 5000 : 10000;
+                dues.months(c, y, m, 1, amount, chance(35));
+            }
+    }
+    dues.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = -5000 WHERE 회원번호 = 1000029 AND 년도 = 2023 AND 월 = 3"));
+    dues.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 7500.5 WHERE 회원번호 = 1000031 AND 년도 = 2024 AND 월 = 1"));
+    dues.db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = NULL WHERE 회원번호 = 1000012 AND 년도 = 2024"));
+    // Values no whole number: a text and a fraction below 1 as amounts, a fractional year.
+    dues.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 'x', 납입여부 = 0 WHERE 회원번호 = 1000033 AND 년도 = 2024 AND 월 < 3"));
+    dues.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 0.4, 납입여부 = 0 WHERE 회원번호 = 1000035 AND 년도 = 2024 AND 월 < 3"));
+    dues.db.Execute(QStringLiteral("UPDATE 금액 SET 년도 = 2023.5, 납입여부 = 0 WHERE 회원번호 = 1000037 AND 년도 = 2023 AND 월 = 11"));
+    fill.commit();
+
+    std::vector<Cells> rows{v == Variant::Cms ? cmsHeading() : v == Variant::Bank ? bankHeading() : autoHeading()};
+    for (int r = 0; r < 300; ++r) {
+        const int i = int(rnd() % 40);  // few members, many rows each
+        QString code = codes[i];
+        if (chance(25)) code = QStringLiteral("00") + code;
+        if (chance(5)) code = QStringLiteral("99999");
+        if (chance(3)) code = QStringLiteral("x") + code;
+        const QDate day(2022 + int(rnd() % 3), 1 + int(rnd() % 12), 5 + int(rnd() % 20));
+        const QString amount = QString::number(5000 * (1 + int(rnd() % 12)));
+        const bool ok = chance(88);
+        switch (v) {
+        case Variant::Cms: {
+            const QString date = chance(3) ? day.toString(QStringLiteral("dd.MM.yyyy")) : day.toString(QStringLiteral("yyyy-MM-dd"));
+            QString note;
+            if (chance(30)) note = chance(10) ? QString(60, QLatin1Char('n')) : QStringLiteral("메모%1").arg(r);
+            rows.push_back(cmsRow(code, date, amount, ok ? QStringLiteral("출금성공") : QStringLiteral("잔액부족"), note));
+            break;
+        }
+        case Variant::Bank:
+            rows.push_back(bankRow(code, chance(3) ? QStringLiteral("어제") : day.toString(QStringLiteral("yyyy-MM-dd 10:00:00")),
+                                   ok ? amount : QStringLiteral("0")));
+            break;
+        case Variant::AutoTransfer:
+            rows.push_back(autoRow(code, chance(3) ? QStringLiteral("2024") : day.toString(QStringLiteral("yyyyMMdd")), amount,
+                                   ok ? QStringLiteral("Y-출금완료") : QStringLiteral("N-잔액부족")));
+            break;
+        }
+    }
+    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/gen.xlsx"), rows));
+    const Outcome o = markSheet(dues.db, v, &sheet, account, "test", booking);
+
+    Booked b{{}, {}, {}, o.marked, o.failed, o.alreadyPaid};
+    dues.db.ForEachRow(QStringLiteral("SELECT * FROM 금액 ORDER BY rowid"), {}, [&](const QVariantList& row) {
+        QStringList cells;
+        for (const QVariant& c : row) cells << cellText(c);
+        b.dues << cells.join(u' ');
+    });
+    dues.db.ForEachRow(QStringLiteral("SELECT codeman, 참고11 FROM 회원명부 ORDER BY rowid"), {},
+                       [&](const QVariantList& row) { b.notes << cellText(row[0]) + u' ' + cellText(row[1]); });
+    for (const QString& line : QString::fromUtf8(home.read(QStringLiteral("Log/20240701.log"))).split(QStringLiteral("\r\n")))
+        b.log << line.section(u'\t', 1);
+    return b;
+}
+
+TEST(ResultSheets, BookingTogetherGivesTheMarksOfTheRowByRowBooking) {
+    struct Case { Variant v; const char* account; };
+    const Case cases[] = {{Variant::Cms, "someone"}, {Variant::Cms, "hoewon2"}, {Variant::Bank, "someone"},
+                          {Variant::AutoTransfer, "someone"}, {Variant::AutoTransfer, "hoewon2"}};
+    for (const Case& c : cases) {
+        const QString account = QString::fromUtf8(c.account);
+        const Booked together = bookGenerated(c.v, account, Booking::Together);
+        const Booked alone = bookGenerated(c.v, account, Booking::RowByRow);
+        const std::string what = std::to_string(int(c.v)) + " " + c.account;
+        EXPECT_EQ(together.dues, alone.dues) << what;
+        EXPECT_EQ(together.notes, alone.notes) << what;
+        EXPECT_EQ(together.log, alone.log) << what;
+        EXPECT_EQ(together.marked, alone.marked) << what;
+        EXPECT_EQ(together.failed, alone.failed) << what;
+        EXPECT_EQ(together.alreadyPaid, alone.alreadyPaid) << what;
+        // The sheet reaches every way a row can end.
+        EXPECT_GT(together.marked, 100) << what;
+        EXPECT_GT(together.alreadyPaid, 5) << what;
+        EXPECT_GT(together.failed, 3) << what;
+    }
 }
 
 TEST(ResultSheets, XlsWorkbookIsReadLikeXlsx) {

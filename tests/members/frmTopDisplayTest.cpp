@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -170,6 +171,50 @@ TEST(frmTopDisplay, WhileBusyOnlyTheCountersFollow) {
     EXPECT_EQ(s.top->lblCount->text(), QStringLiteral("현위치/총인원 : 2/2"));
     EXPECT_TRUE(s.stored(2, QStringLiteral("전화3")).isNull());  // not repaired
     EXPECT_EQ(s.stored(2, QStringLiteral("참고14")), QVariant(QString()));
+}
+
+TEST(frmTopDisplay, BoxesTouchedSinceTheLastMemberShowTheNextOneAfreshEvenWithTheSameText) {
+    Screen s;
+    for (qint64 c : {1, 2})
+        s.add(c, {{QStringLiteral("성명"), QStringLiteral("같은이름")}, {QStringLiteral("전화1"), QStringLiteral("02-1")},
+                  {QStringLiteral("메모1"), QStringLiteral("같은 메모")}, {QStringLiteral("메모2"), QStringLiteral("둘째")}});
+    s.open();
+    QLineEdit* name = s.top->txtData[1];
+    QLineEdit* phone = s.top->txtData[10];
+    name->selectAll();
+    name->insert(QStringLiteral("고친이름"));  // as typed: modified, with undo
+    phone->setCursorPosition(0);             // only the cursor moved
+    s.top->RtxtData[0]->insertPlainText(QStringLiteral("덧붙임 "));
+    s.top->DataRefresh(1);
+    EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 2"));
+    EXPECT_EQ(name->text(), QStringLiteral("같은이름"));
+    EXPECT_FALSE(name->isModified());
+    EXPECT_FALSE(name->isUndoAvailable());
+    EXPECT_EQ(phone->cursorPosition(), 4);
+    EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("같은 메모"));
+    EXPECT_FALSE(s.top->RtxtData[0]->document()->isUndoAvailable());
+    EXPECT_EQ(s.top->RtxtData[1]->toPlainText(), QStringLiteral("둘째"));
+}
+
+TEST(frmTopDisplay, TheGroupListHasEachGroupOnceAsFirstWrittenInOrder) {
+    Screen s;
+    const char* groups[] = {"abc", "ABC", "", "정회원", "b", "Abc", "A", "a", "후원", "B", "정회원", "b"};
+    qint64 codeman = 1;
+    for (const char* g : groups) s.add(codeman++, {{QStringLiteral("그룹"), QString::fromUtf8(g)}});
+    s.add(codeman++, {{QStringLiteral("그룹"), QVariant()}});
+    s.open();
+    s.top->RefreshGroup();
+    QStringList shown;
+    for (int i = 0; i < s.top->listGroup->count(); ++i) shown << s.top->listGroup->item(i)->text();
+    // As the plain distinct query over the whole table gives them.
+    QStringList plain;
+    for (dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("Select distinct 그룹 from 회원명부 order by 그룹"),
+                                                     dao::RecordsetType::Snapshot);
+         !rs.isEOF(); rs.MoveNext())
+        if (!rs.Value(0).toString().isEmpty()) plain << rs.Value(0).toString();
+    EXPECT_EQ(shown, plain);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("A"), QStringLiteral("abc"), QStringLiteral("b"), QStringLiteral("정회원"),
+                                  QStringLiteral("후원")}));
 }
 
 TEST(frmTopDisplay, SelectionFollowsOneRowAndKeepsSeveral) {

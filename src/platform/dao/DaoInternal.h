@@ -93,6 +93,12 @@ struct KeysetPlan {
     QString keysSqlFull;  // SELECT <q>.rowid, <list> FROM ... (ORDER BY may name aliases)
     QString rowSql;     // SELECT <list> FROM <table> WHERE <q>.rowid = ?
     QString blockSql;   // SELECT <q>.rowid, <list> FROM <table> WHERE <q>.rowid IN (kBlockRows marks)
+    // An order whose first term, a column of the table, falls and whose other
+    // terms rise: the same keys read with every term falling (an index read
+    // backwards, no sorting), each run of equal first values then turned
+    // round. Empty when the order is not of that form.
+    QString fallingKeysSql;  // SELECT <q>.rowid, <first> FROM ... ORDER BY <every term> DESC, <q>.rowid DESC
+    QString firstColumn;     // the first term's column, unquoted
 };
 // Rows read by one statement when a keyed set walks: one read lock per block,
 // not per row, is what keeps a long list fast.

@@ -71,7 +71,7 @@ namespace {
 // few pages: a page read again comes from the system's file cache. A writing
 // transaction may hold more, or a long job would write its pages out early
 // and write them again.
-QString idleCache() { return QStringLiteral("PRAGMA cache_size=-16384"); }
+QString idleCache() { return QStringLiteral("PRAGMA cache_size=-6144"); }
 QString writingCache() { return QStringLiteral("PRAGMA cache_size=-131072"); }
 
 std::mutex& lockMutex() {
@@ -512,8 +512,16 @@ ReadTransaction::~ReadTransaction() {
     if (!began_ || !c || !c->db) return;
     c->transDepth = 0;
     if (sqlite3_get_autocommit(c->db)) return;
-    if (sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    // A record move ends one of these each time: the prepared COMMIT is kept.
+    int rc = SQLITE_ERROR;
+    try {
+        sqlite3_stmt* commit = c->cached(QStringLiteral("COMMIT"));
+        rc = sqlite3_step(commit);
+        sqlite3_reset(commit);
+    } catch (...) {
+        rc = sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? SQLITE_DONE : SQLITE_ERROR;
+    }
+    if (rc != SQLITE_DONE) sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
     c->aborted.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/Like.h"
 #include "platform/text/Val.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,6 +36,14 @@ void jetVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (t == SQLITE_NULL) return sqlite3_result_null(ctx);
     if (t == SQLITE_INTEGER) return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
     if (t == SQLITE_FLOAT) return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+    // Plain digits, the usual customer code, read without the text round trip.
+    const unsigned char* p = sqlite3_value_text(argv[0]);
+    const int n = sqlite3_value_bytes(argv[0]);
+    if (n > 0 && n <= 18 && std::all_of(p, p + n, [](unsigned char c) { return c >= '0' && c <= '9'; })) {
+        qint64 digits = 0;
+        for (int i = 0; i < n; ++i) digits = digits * 10 + (p[i] - '0');
+        return sqlite3_result_int64(ctx, digits);
+    }
     const QVariant v = text::valNumber(textArg(argv[0]));
     if (v.typeId() == QMetaType::LongLong) return sqlite3_result_int64(ctx, v.toLongLong());
     sqlite3_result_double(ctx, v.toDouble());

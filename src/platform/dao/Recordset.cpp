@@ -78,6 +78,8 @@ struct RecordsetData {
     KeyIndex keyIndex;  // follows keys: reset whenever keys are made anew
     bool keysValid = true;
     QString keysSql;
+    // The same keys read falling and turned round run by run, while keysSql is fallingFor.
+    QString fallingSql, fallingColumn, fallingFor;
     OwnedStmt rowStmt;
     OwnedStmt blockStmt;
     // Rows of positions blockStart.. read together; a missing one was deleted.
@@ -141,7 +143,80 @@ struct RecordsetData {
         return sqlite3_column_int(s, 0);
     }
 
+    // The keys of an order falling on its first column and rising on the rest,
+    // read all falling and each run of equal first values turned round; false
+    // when the column's comparison is not one this can follow.
+    bool loadFallingKeys() {
+        Connection& cn = conn();
+        const char* collation = nullptr;
+        if (sqlite3_table_column_metadata(cn.db, nullptr, table.toUtf8().constData(), fallingColumn.toUtf8().constData(),
+                                          nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK || !collation)
+            return false;
+        const bool nocase = sqlite3_stricmp(collation, "NOCASE") == 0;
+        if (!nocase && sqlite3_stricmp(collation, "BINARY") != 0) return false;
+        const QByteArray text = detail::rewriteJetCalls(fallingSql).toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(cn.db, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK || !raw) {
+            sqlite3_finalize(raw);
+            return false;
+        }
+        OwnedStmt s(raw);
+        detail::bindAll(cn, s.s, params);
+        keys.clear();
+        keyIndex.reset();
+        // The first value of the run being read: its storage class, number and bytes.
+        int prevType = -1;
+        qint64 prevInt = 0;
+        double prevNum = 0;
+        QByteArray prevBytes;
+        qsizetype runStart = 0;
+        int rc;
+        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+            const int type = sqlite3_column_type(s.s, 1);
+            bool same = false;
+            if (type == SQLITE_NULL) {
+                same = prevType == SQLITE_NULL;
+            } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                const qint64 i = sqlite3_column_int64(s.s, 1);
+                const double d = sqlite3_column_double(s.s, 1);
+                if (type == SQLITE_INTEGER && prevType == SQLITE_INTEGER) {
+                    same = i == prevInt;
+                } else if (type == SQLITE_FLOAT && prevType == SQLITE_FLOAT) {
+                    same = d == prevNum;
+                } else if (prevType == SQLITE_INTEGER || prevType == SQLITE_FLOAT) {
+                    // An integer and a real are equal only when the real is that integer exactly.
+                    const qint64 whole = type == SQLITE_INTEGER ? i : prevInt;
+                    const double real = type == SQLITE_FLOAT ? d : prevNum;
+                    same = real >= -9223372036854775808.0 && real < 9223372036854775808.0 && qint64(real) == whole &&
+                           double(qint64(real)) == real;
+                }
+                prevInt = i;
+                prevNum = d;
+            } else {
+                const char* bytes = static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(s.s, 1))
+                                                                                 : sqlite3_column_blob(s.s, 1));
+                const int n = sqlite3_column_bytes(s.s, 1);
+                same = prevType == type && n == prevBytes.size() &&
+                       (n == 0 || (type == SQLITE_TEXT && nocase ? sqlite3_strnicmp(bytes, prevBytes.constData(), n) == 0
+                                                                 : memcmp(bytes, prevBytes.constData(), size_t(n)) == 0));
+                if (!same) prevBytes = QByteArray(bytes, n);
+            }
+            if (!same) {
+                std::reverse(keys.begin() + runStart, keys.end());
+                runStart = keys.size();
+            }
+            prevType = type;
+            keys.push_back(sqlite3_column_int64(s.s, 0));
+        }
+        if (rc != SQLITE_DONE) cn.fail(rc, fallingSql);
+        std::reverse(keys.begin() + runStart, keys.end());
+        keysValid = true;
+        dropBlock();
+        return true;
+    }
+
     void loadKeys() {
+        if (!fallingSql.isEmpty() && fallingFor == keysSql && loadFallingKeys()) return;
         Connection& cn = conn();
         OwnedStmt s(cn.prepare(keysSql));
         detail::bindAll(cn, s.s, params);
@@ -406,6 +481,9 @@ struct RecordsetData {
             sqlite3_finalize(blk);
         table = plan.table;
         keysSql = plan.keysSql;
+        fallingSql = plan.fallingKeysSql;
+        fallingColumn = plan.firstColumn;
+        fallingFor = plan.keysSql;
         try {
             loadKeys();
         } catch (const AppError&) {

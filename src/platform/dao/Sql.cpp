@@ -181,8 +181,10 @@ KeysetPlan planKeyset(const QString& sql) {
     // Rows that tie on the whole order keep the order of the table, whichever
     // way the engine finds them (an index read backwards for a descending order).
     qsizetype orderEnd = -1;
+    int orderBy = -1;  // the token "order" of the ORDER BY
     for (int i = after; i + 1 < toks.size(); ++i) {
         if (toks[i].depth != 0 || !isWord(sql, toks[i], "order") || !isWord(sql, toks[i + 1], "by")) continue;
+        orderBy = i;
         orderEnd = toks.back().end;
         for (int j = i + 2; j < toks.size(); ++j)
             if (toks[j].depth == 0 && (isWord(sql, toks[j], "limit") || isWord(sql, toks[j], "offset"))) {
@@ -192,6 +194,53 @@ KeysetPlan planKeyset(const QString& sql) {
         break;
     }
     const QString list = sql.mid(toks[listStart].start, toks[from].start - toks[listStart].start).trimmed();
+    if (orderBy >= 0 && orderEnd == toks.back().end) {
+        // The terms of the order, each without its direction.
+        QStringList terms;
+        QVector<bool> falling;
+        bool plain = true;
+        int firstTokens = 0;
+        int begin = orderBy + 2;
+        for (int j = begin; j <= toks.size() && plain; ++j) {
+            if (j < toks.size() && !(toks[j].depth == 0 && isPunct(sql, toks[j], u','))) continue;
+            int last = j - 1;
+            bool desc = false;
+            if (last >= begin && (isWord(sql, toks[last], "desc") || isWord(sql, toks[last], "asc"))) {
+                desc = isWord(sql, toks[last], "desc");
+                --last;
+            }
+            if (last < begin) {
+                plain = false;
+                break;
+            }
+            for (int m = begin; m <= last; ++m)
+                if (isWord(sql, toks[m], "collate") || isWord(sql, toks[m], "nulls")) plain = false;
+            if (terms.isEmpty()) firstTokens = last - begin + 1;
+            terms << sql.mid(toks[begin].start, toks[last].end - toks[begin].start);
+            falling << desc;
+            begin = j + 1;
+        }
+        const Token& f0 = toks[orderBy + 2];
+        QString column;
+        if (firstTokens == 1 && (f0.kind == Token::Word || f0.kind == Token::Quoted)) {
+            column = unquote(text(sql, f0));
+        } else if (firstTokens == 3 && isPunct(sql, toks[orderBy + 3], u'.') &&
+                   (toks[orderBy + 4].kind == Token::Word || toks[orderBy + 4].kind == Token::Quoted)) {
+            const QString owner = unquote(text(sql, f0));
+            if (owner.compare(unquote(q), Qt::CaseInsensitive) == 0 || owner.compare(unquote(tableText), Qt::CaseInsensitive) == 0)
+                column = unquote(text(sql, toks[orderBy + 4]));
+        }
+        bool restRising = terms.size() > 1;
+        for (int t = 1; t < falling.size(); ++t) restRising = restRising && !falling[t];
+        if (plain && !column.isEmpty() && falling.value(0) && restRising) {
+            QStringList down;
+            for (const QString& t : std::as_const(terms)) down << t + QStringLiteral(" DESC");
+            down << QStringLiteral("%1.rowid DESC").arg(q);
+            const QString head = sql.mid(tab.start, toks[orderBy].start - tab.start);
+            plan.fallingKeysSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 ORDER BY %4").arg(q, terms[0], head, down.join(QStringLiteral(", ")));
+            plan.firstColumn = column;
+        }
+    }
     const int fromItemEnd = after < toks.size() ? toks[after].start : toks.back().end;
     const QString fromItem = sql.mid(tab.start, fromItemEnd - tab.start).trimmed();
     QString rest = sql.mid(tab.start, toks.back().end - tab.start);

@@ -1,10 +1,16 @@
 #include "platform/sys/Sys.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QSysInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace sys {
 namespace {
@@ -31,11 +37,25 @@ QString ensured(const QString& path) {
 
 }  // namespace
 
-QString programFolder() {
+QString programFolderPath() {
     const QString home = qEnvironmentVariable("HOEWON_HOME");
-    if (!home.isEmpty()) return ensured(QDir(home).absolutePath());
+    if (!home.isEmpty()) return QDir::cleanPath(QDir(home).absolutePath());
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return ensured(QDir(data).filePath(QStringLiteral("hoewon")));
+    return QDir::cleanPath(QDir(data).filePath(QStringLiteral("hoewon")));
+}
+
+QString programFolder() { return ensured(programFolderPath()); }
+
+FileStamp fileStamp(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {true, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size)};
+#else
+    const QFileInfo fi(path);
+    if (!fi.exists()) return {};
+    return {true, fi.lastModified().toMSecsSinceEpoch() * 1000000, fi.size()};
+#endif
 }
 
 QString windowsFolder() { return ensured(QDir(configFolder()).filePath(QStringLiteral("windows"))); }

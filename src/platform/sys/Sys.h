@@ -11,9 +11,22 @@ namespace sys {
 
 // $HOEWON_HOME when set, else the per-user data folder; letter case kept.
 QString programFolder();
+// The same path without making the folder: for callers that only compare it.
+QString programFolderPath();
 // "windows" and "system" folders inside the per-user config folder.
 QString windowsFolder();
 QString systemFolder();
+
+// What one look at a file tells: whether it is there, its modification time
+// (nanoseconds since the epoch) and size. Cheaper than QFileInfo's times,
+// which read the time zone at each call.
+struct FileStamp {
+    bool exists = false;
+    qint64 modified = 0;
+    qint64 size = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const QString& path);
 
 // COMPUTERNAME from the environment, else the host name.
 QString computerName();

@@ -419,3 +419,39 @@ TEST(Recordset, FindFirstAndNextFollowTheSetsOrderAndKeepTheRowWhenNothingMatche
     Recordset snap = db.OpenRecordset(QStringLiteral("Select * from 회원"), RecordsetType::Snapshot);
     EXPECT_EQ(jetErrorOf([&] { snap.FindFirst(QStringLiteral("1")); }), err::NotSupported);
 }
+
+TEST(Recordset, AFirstTermFallingAndTheRestRisingKeepTheOrderOfTheSortedQuery) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    TableDef t;
+    t.name = QStringLiteral("회원");
+    t.fields = {FieldDef::text(QStringLiteral("성명"), 10), FieldDef::longInt(QStringLiteral("나이")),
+                FieldDef::text(QStringLiteral("전화"), 10)};
+    t.indexes = {{QStringLiteral("성명"), {QStringLiteral("성명"), QStringLiteral("전화")}, false, false}};
+    db.Append(t);
+    // Letter-case variants, empty and missing names and phones, numbers stored in a text column, ties on everything.
+    const QVariant none;
+    const QVariantList names = {"kim", "Kim", "", none, "KIM", "가", "나", "가", "lee", 12, 12.0, "12", none, "Lee", "kim"};
+    const QVariantList phones = {"1", "1", "2", "", none, "3", "3", "3", "", "1", "0", "1", "2", none, "1"};
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < names.size(); ++i)
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이, 전화) VALUES (?, ?, ?)"),
+                       {names[(i + round * 4) % names.size()], (i * 7) % 5, phones[i]});
+    const QString orders[] = {QStringLiteral("order by 성명 desc, 전화"), QStringLiteral("order by 회원.성명 Desc, 회원.전화 asc, 나이"),
+                              QStringLiteral("order by m.성명 DESC, m.나이"), QStringLiteral("order by 나이 desc, 성명"),
+                              QStringLiteral("order by 성명 desc, 전화 desc")};
+    for (const QString& order : orders) {
+        const QString from = order.contains(QStringLiteral("m.")) ? QStringLiteral("회원 m") : QStringLiteral("회원");
+        Recordset list = db.OpenRecordset(QStringLiteral("Select * from %1 where 나이 < ? %2").arg(from, order),
+                                          RecordsetType::Dynaset, {4});
+        QVector<qint64> shown;
+        for (; !list.isEOF(); list.MoveNext()) shown << list.bookmark();
+        // The sorted query itself, ties in the table's order.
+        QVector<qint64> sorted;
+        Recordset plain = db.OpenRecordset(QStringLiteral("Select rowid from %1 where 나이 < ? %2, rowid").arg(from, order),
+                                           RecordsetType::Snapshot, {4});
+        for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(0).toLongLong();
+        EXPECT_EQ(shown, sorted) << order.toStdString();
+        EXPECT_GT(shown.size(), 20);
+    }
+}
