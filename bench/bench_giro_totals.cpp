@@ -1,7 +1,9 @@
 // 1,000 giro slips with "전월누계액", "년누계액" and "후원금 납부내역", three to a
 // page, drawn into one PDF, on members with 12 paid months each. The totals
-// are worked out once a page, as the page renderer keeps them.
+// are kept by the page model for the whole run, as the page renderer keeps them.
+// BM_RunTotals times that one reckoning alone.
 #include "GiroBench.h"
+#include "print/engine/PageModel.h"
 #include "print/giro/GiroTotalItems.h"
 
 #include <benchmark/benchmark.h>
@@ -19,9 +21,8 @@ void twelvePaidMonths(dao::Database& db, int members) {
 void BM_TotalSlipsIntoPdf(benchmark::State& state) {
     const int members = int(state.range(0));
     dao::Database db = dao::Database::Open(giro_bench::memberFile(QStringLiteral("giro-totals"), members, twelvePaidMonths));
-    GiroPageTotals totals;
     for (auto _ : state) {
-        totals = {};
+        PageModel run;
         const bool ok = giro_bench::slipsIntoPdf(
             benchFile(QStringLiteral("giro-totals.pdf")),
             [&](int i, DrawPrimitives& d, float top) {
@@ -29,16 +30,22 @@ void BM_TotalSlipsIntoPdf(benchmark::State& state) {
                 env.codeman = 1000000 + qint64(i) * members / giro_bench::kSlips;
                 env.workYear = 2024;
                 env.month = 8;
-                env.totals = &totals;
+                env.totals = &GiroTotalItems::runTotals(run, env.workYear, env.month);
                 for (const char* item : {"전월누계액", "년누계액", "후원금 납부내역"})
                     GiroTotalItems::draw({QString::fromUtf8(item), 10, 20, top + 5}, env);
-            },
-            [&] { totals = {}; });
+            });
         if (!ok) state.SkipWithError("the PDF was not written");
     }
     state.counters["slips/s"] = benchmark::Counter(giro_bench::kSlips, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The one reckoning a run makes, which the run's slips share.
+void BM_RunTotals(benchmark::State& state) {
+    dao::Database db = dao::Database::Open(giro_bench::memberFile(QStringLiteral("giro-totals"), int(state.range(0)), twelvePaidMonths));
+    for (auto _ : state) benchmark::DoNotOptimize(GiroTotalItems::totals(db, 2024, 8));
+}
+
+BENCHMARK(BM_RunTotals)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TotalSlipsIntoPdf)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

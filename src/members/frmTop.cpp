@@ -423,6 +423,7 @@ void frmTop::clearQuickSearch() {
 }
 
 void frmTop::setListRecordset(dao::Recordset rs) {
+    DBGrid1->SelBookmarks.clear();  // the old list's marks stand for nothing in the new one
     gridModel->setRecordset(nullptr);
     Data1->setRecordset(std::move(rs));
     gridModel->setRecordset(&Data1->Recordset);

@@ -76,7 +76,8 @@ void frmTop::xCmdDelete_Click() {
             }
             if (!out.error.isEmpty()) showError(ErrInfo{0, out.error, {}});
             const int count = Data1->RecordCount();
-            if (count == 0) txtClear();
+            // The emptied list's display: cleared form and counters at nothing.
+            if (count == 0) Data1_Reposition();
             // After the last row, the row that is now last.
             else DataRefresh(float(std::min(std::max(pos, 0), count - 1)));
             return;

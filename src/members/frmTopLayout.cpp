@@ -197,7 +197,7 @@ void frmTop::layOutScreen() {
     onPage(xChkNumber, 1880, kSaveRow, 1900, kH);
     onPage(xTxtCount, 3840, kSaveRow, 700, kH);
     onPage(xTxtCount0, 4600, kSaveRow, 400, kH);
-    onPage(xCmdMa, 5060, kSaveRow - 15, 1600, 330);
+    onPage(xCmdMa, 5060, kSaveRow, 1600, 330);
     double left = 120;
     for (QPushButton* b : {xCmdAddNew, xCmdCancel, xCmdCopy, xCmdDelete}) {
         setTwips(b, left, kCommandRow, 1000, 360);

@@ -49,8 +49,11 @@ void frmTop::xCmdSheet_Click() {
         QWidget* listPanel = DBGrid1->parentWidget();
         const bool widen = xCmdSheet->property("Tag").toString().isEmpty();
         xCmdSheet->setProperty("Tag", widen ? QStringLiteral("접기") : QString());
+        // Wide, it covers the record form; folded, it goes back under the
+        // commands laid over its foot, or they would take no click.
         if (widen) listPanel->raise();
-        listPanel->setAutoFillBackground(widen);  // wide, it covers the record form
+        else listPanel->lower();
+        listPanel->setAutoFillBackground(widen);
         // The wide list opens leftwards over the record form, from the list's right edge.
         const int right = listPanel->geometry().right();
         const int width = twipsToPx(widen ? kWideSheet : kNarrowSheet);

@@ -157,10 +157,11 @@ void frmTop::buildDuesTools() {
     xFrameList->setOpenButton(xCmdNext);
     mnuDonChange = mnuFind->addAction(QStringLiteral("월별 금액 모두바꾸기"));
 
-    xFrameNap = new QGroupBox(QStringLiteral("출력기간"), xCmdMa->parentWidget());
+    // In the content frame: the save row's own page is too low to hold it above the button.
+    xFrameNap = new QGroupBox(QStringLiteral("출력기간"), xFrame);
     xFrameNap->setObjectName(QStringLiteral("xFrameNap"));
     xFrameNap->setAutoFillBackground(true);
-    xFrameNap->resize(twipsSize(3200, 600));
+    xFrameNap->resize(twipsSize(3200, 630));
     const auto picker = [this] {
         auto* p = new QDateEdit(xFrameNap);
         p->setDisplayFormat(QStringLiteral("yyyy-MM"));
@@ -168,11 +169,11 @@ void frmTop::buildDuesTools() {
     };
     DTPicker1 = picker();
     DTPicker2 = picker();
-    setTwips(DTPicker1, 60, 225, 1350, 315);
+    setTwips(DTPicker1, 60, 225, 1350, 345);
     auto* tilde = new QLabel(QStringLiteral("~"), xFrameNap);
     tilde->setAlignment(Qt::AlignCenter);
-    setTwips(tilde, 1440, 255, 300, 255);
-    setTwips(DTPicker2, 1770, 225, 1350, 315);
+    setTwips(tilde, 1440, 270, 300, 255);
+    setTwips(DTPicker2, 1770, 225, 1350, 345);
     xFrameNap->hide();
     connect(xCmdMa, &QPushButton::clicked, this, [this] { xCmdMa_Click(); });
     connect(xCmdNext, &QPushButton::clicked, this, [this] { xCmdNext_Click(); });
@@ -220,8 +221,9 @@ void frmTop::xCmdMa_Click() {
             const int year = xDtJobYear->property("Tag").toString().toInt();
             DTPicker1->setDate(QDate(year, 1, 1));
             DTPicker2->setDate(QDate(year, 12, 1));
-            // Over the save row, ending at the button's right edge.
-            xFrameNap->move(xCmdMa->geometry().right() + 1 - xFrameNap->width(), xCmdMa->y() - xFrameNap->height());
+            // Just above the button, ending at its right edge.
+            const QRect button(xCmdMa->mapTo(xFrame, QPoint(0, 0)), xCmdMa->size());
+            xFrameNap->move(button.right() + 1 - xFrameNap->width(), button.top() - xFrameNap->height());
             xFrameNap->raise();
             xFrameNap->show();
             return;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -75,9 +76,12 @@ TEST_F(DeleteCommand, OneMemberOfASearchGoesToTheTrashAndTheNextIsShown) {
 TEST_F(DeleteCommand, TheOnlyMemberLeavesAnEmptyScreen) {
     members(1);
     load();
+    ASSERT_EQ(top->lblCount->text(), QStringLiteral("현위치/총인원 : 1/1"));
     top->xCmdDelete_Click();
     EXPECT_EQ(memberCount(gDbMember), 0);
     EXPECT_EQ(top->txtData[1]->text(), QString());
+    EXPECT_EQ(top->lblCount->text(), QStringLiteral("현위치/총인원 : 0/0"));
+    EXPECT_EQ(top->lblSelCount->text(), QStringLiteral("선 택 : 0"));
     dao::Database t = trash();
     EXPECT_EQ(memberCount(t), 1);
 }

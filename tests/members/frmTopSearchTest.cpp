@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 namespace {
@@ -53,6 +54,15 @@ TEST_F(ListScreen, TheSheetWidensOverTheRecordFormAndFoldsBack) {
     EXPECT_TRUE(top->xCmdSheet->property("Tag").toString().isEmpty());
     EXPECT_EQ(list->width(), twipsToPx(4575));
     EXPECT_TRUE(top->txtData[0]->isVisible());
+    // Folded back, a click on a command under the list reaches it, not the list's panel.
+    QWidget* const underList[] = {top->xCmdPrint,    top->xCmdExcel, top->xCmdSms,    top->xCmdMail,
+                                  top->xCmdInternet, top->xCmdExit,  top->PicDialler};
+    for (QWidget* w : underList) {
+        const QPoint at = frame->mapFromGlobal(w->mapToGlobal(w->rect().center()));
+        QWidget* hit = frame->childAt(at);
+        EXPECT_TRUE(hit == w || w->isAncestorOf(hit)) << w->objectName().toStdString();
+    }
+    EXPECT_THAT(layoutProblems(), ::testing::IsEmpty());
 }
 
 TEST_F(ListScreen, ClearingTheSelectionMovesToTheFirstRecordEvenWhenNothingWasSelected) {
@@ -97,6 +107,34 @@ TEST_F(ListScreen, ASearchShowsItsListFromTheFirstRecord) {
     // A refresh keeps the stacked condition.
     top->RefreshJuso();
     EXPECT_EQ(top->Data1->RecordCount(), 1);
+    gFindCondOld = {};
+}
+
+TEST_F(ListScreen, ANewListDropsTheSelectionOfTheListBefore) {
+    start(5);
+    const auto selectAll = [&] {
+        top->DBGrid1->SelBookmarks.clear();
+        for (int p = 0; p < top->Data1->RecordCount(); ++p)
+            top->DBGrid1->SelBookmarks << top->Data1->Recordset.BookmarkAt(p);
+    };
+    selectAll();
+    FindStack::saveAndClear();
+    ASSERT_EQ(top->runSearch([](int s) { return FindConditions::word(s, "성명", FindConditions::kLike, "원3"); },
+                             false, QStringLiteral("test")),
+              FindStack::Outcome::Shown);
+    // Only the member shown is selected, as after any move of a list with one row selected.
+    ASSERT_EQ(top->DBGrid1->SelBookmarks.size(), 1);
+    EXPECT_EQ(top->Data1->Recordset.PositionOf(top->DBGrid1->SelBookmarks[0]), 0);
+    EXPECT_EQ(top->lblSelCount->text(), QStringLiteral("선 택 : 1"));
+    EXPECT_THAT(top->selectedMembers(), ::testing::ElementsAre(1000003));
+
+    // So does the list read again in another order.
+    top->cmdFirst_Click();
+    ASSERT_EQ(top->Data1->RecordCount(), 5);
+    selectAll();
+    top->OptSort[1]->setChecked(true);
+    EXPECT_EQ(top->DBGrid1->SelBookmarks.size(), 1);
+    EXPECT_EQ(top->lblSelCount->text(), QStringLiteral("선 택 : 1"));
     gFindCondOld = {};
 }
 

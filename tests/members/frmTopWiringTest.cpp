@@ -1,5 +1,6 @@
 #include "members/frmTop.h"
 
+#include "LoadedScreen.h"
 #include "RecordScreen.h"
 #include "dues/BulkAmountPanel.h"
 #include "dues/frmChangeDon.h"
@@ -33,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -282,6 +284,7 @@ TEST(frmTopWiring, TheDeliveryCodeMenuItemsTallyAndListTheSelection) {
         return true;
     });
     s.top->mnuJipK0->trigger();
+    s.selectTwo();  // the tally reads the list again, which drops its selection
     s.top->mnuJipK01->trigger();
     sys::setUrlOpener({});
     ASSERT_EQ(opened.size(), 2) << s.ui.texts().join(u'|').toStdString();
@@ -376,4 +379,24 @@ TEST(frmTopWiring, TheExcelButtonCopiesTheSelectionAndOpensTheColumnOrderWindow)
     gUserId.clear();
     gDbPath.clear();
     gRsWork = nullptr;
+}
+
+using CertificatePeriod = LoadedScreen;
+TEST_F(CertificatePeriod, TheFirstClickShowsThePeriodOnTheScreen) {
+    members(2);
+    gUserInfo[0] = QStringLiteral("녹색나눔");
+    load();
+    top->Form_Activate();
+    layout::show(*frame, QSize(904, 632));
+    ASSERT_TRUE(top->xCmdMa->isVisible());
+    top->xCmdMa->click();
+    ASSERT_TRUE(top->xFrameNap->isVisible());
+    // Whole in the window, and the two months take the user's clicks.
+    const QRect shown(top->xFrameNap->mapTo(frame.get(), QPoint(0, 0)), top->xFrameNap->size());
+    EXPECT_TRUE(frame->rect().contains(shown));
+    for (QWidget* picker : {static_cast<QWidget*>(top->DTPicker1), static_cast<QWidget*>(top->DTPicker2)}) {
+        QWidget* hit = frame->childAt(picker->mapTo(frame.get(), picker->rect().center()));
+        EXPECT_TRUE(hit == picker || picker->isAncestorOf(hit));
+    }
+    EXPECT_THAT(layoutProblems(), ::testing::IsEmpty());
 }

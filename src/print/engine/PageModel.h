@@ -7,8 +7,10 @@
 
 #include <QHash>
 #include <QString>
+#include <any>
 #include <array>
 #include <functional>
+#include <map>
 
 class DrawPrimitives;
 namespace dao {
@@ -49,6 +51,14 @@ public:
     // What a renderer works out once for the whole preview: the selection
     // and its members cannot change while the modal preview is open.
     QHash<QString, QString> perPreview;
+    // The same for values of any other kind, default made on first ask; the
+    // reference stays good until the preview closes.
+    template <class T>
+    T& kept(const QString& key) {
+        auto it = kept_.find(key);
+        if (it == kept_.end()) it = kept_.emplace(key, std::any(T{})).first;
+        return std::any_cast<T&>(it->second);
+    }
 
     long TotalPages = 0;
     long CurPage = 1;
@@ -62,4 +72,7 @@ public:
     void psPaginate();
     // Draws page CurPage on the primitives' current surface.
     void DrawScreen(DrawPrimitives& draw);
+
+private:
+    std::map<QString, std::any> kept_;
 };

@@ -29,7 +29,7 @@ struct GiroRow {
     qint32 running = 0;                  // items may replace it for later rows
     long slip = 0;                       // 1-based position in the selection
     int slot = 0;                        // 1..slips per page
-    GiroPageTotals* totals = nullptr;    // the page's dues totals, once worked out
+    GiroPageTotals* totals = nullptr;    // the preview's dues totals, once worked out
 };
 
 struct GiroItem {

@@ -20,8 +20,8 @@ struct GiroItemRow {
     float y = 0;
 };
 
-// The paid dues of every member as the slips show them: one query a page
-// draw, since the dues cannot change under the preview.
+// The paid dues of every member as the slips show them: one query a
+// preview, since the dues cannot change under it.
 struct GiroPageTotals {
     std::optional<std::optional<double>> previousMonth, yearToDate;
 };
@@ -57,7 +57,7 @@ struct GiroSlipEnv {
     QStringList placeholders;   // the thirteen placeholder boxes (xTxtHang)
     QDate workingDate;          // the frame's working date
     QString fontName;           // the preview's drawing font, which rows go back to
-    GiroPageTotals* totals = nullptr;  // kept for the page being drawn when set
+    GiroPageTotals* totals = nullptr;  // kept for the preview when set
 };
 
 // One test of the item chain: draws the row and returns true when the row

@@ -3,6 +3,7 @@
 #include "dues/GiroDues.h"
 #include "platform/text/Format.h"
 #include "print/engine/DrawPrimitives.h"
+#include "print/engine/PageModel.h"
 #include "shared/PassOver.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ const QStringList& placeholders() {
 std::optional<double> totalOf(GiroSlipEnv& env, bool yearToDate) {
     GiroPageTotals fresh;
     GiroPageTotals& t = env.totals ? *env.totals : fresh;
-    // The dues cannot change under the preview: one query a page draw.
+    // The dues cannot change under the preview: one query a preview.
     if (!t.previousMonth) t = totals(env.memberDb, env.workYear, env.month);
     return *(yearToDate ? t.yearToDate : t.previousMonth);
 }
@@ -65,6 +66,10 @@ GiroPageTotals totals(dao::Database& db, int year, int month) {
     if (month < 1) return {std::optional<double>(0), std::optional<double>(0)};
     const GiroDues::PaidTotals t = GiroDues::paidTotals(db, year, month - 1);
     return {t.month, t.upTo};
+}
+
+GiroPageTotals& runTotals(PageModel& page, int year, int month) {
+    return page.kept<GiroPageTotals>(QStringLiteral("giroTotals %1 %2").arg(year).arg(month));
 }
 
 std::optional<float> markX(const QString& item, const QString& v, float x) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class PageModel;
+
 namespace GiroTotalItems {
 
 bool takes(const QString& content);
@@ -16,6 +18,10 @@ QString numberText(double amount, int width);
 // The previous month's paid dues of all members, and those from January up
 // to it; January gives 0, no paid row none.
 GiroPageTotals totals(dao::Database& db, int year, int month);
+// The totals of a work year and print month kept for the whole preview and
+// its print: the dues cannot change while the modal preview is open, and
+// the next preview works them out again.
+GiroPageTotals& runTotals(PageModel& page, int year, int month);
 // The x of the mark for the column's value, none when it marks nothing.
 std::optional<float> markX(const QString& item, const QString& value, float x);
 // The box of "[항목1]".."[기타2]", -1 for any other text.

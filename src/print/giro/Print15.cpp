@@ -13,6 +13,7 @@
 #include "print/giro/GiroDuesMemo.h"
 #include "print/giro/GiroItemChain.h"
 #include "print/giro/GiroSlipAmount.h"
+#include "print/giro/GiroTotalItems.h"
 #include "print/giro/frmViri.h"
 #include "shared/Account.h"
 #include "shared/ErrLog.h"
@@ -43,7 +44,11 @@ QString asSingle(float v) { return QString::number(double(v), 'g', 7); }
 class PageDrawer {
 public:
     PageDrawer(RenderContext& ctx, const GiroPage& page, const GiroPreviewControls& c)
-        : ctx_(ctx), page_(page), c_(c), H_(numberOf(page.settings.txtHeight)) {}
+        : ctx_(ctx),
+          page_(page),
+          c_(c),
+          H_(numberOf(page.settings.txtHeight)),
+          totals_(GiroTotalItems::runTotals(ctx.page, page.ocr.workYear.toInt(), page.settings.cboMonth)) {}
 
     void draw() {
         DrawPrimitives& d = ctx_.draw;
@@ -134,7 +139,7 @@ private:
     const float H_;
     float x_ = 0;
     float y_ = 0;
-    GiroPageTotals totals_;
+    GiroPageTotals& totals_;
 };
 
 }  // namespace

@@ -156,11 +156,24 @@ TEST_F(GiroCarryTextsTest, EveryMemberOfAMonthShowsTheSameTotals) {
         members.push_back(env.member);
     }
     QStringList shown;
-    GiroCarryBuilder::BuildMultiMonthGiroRecords(
-        db, 2, [&](int k) { return std::optional<GiroMember>(members[size_t(k)]); },
-        {QStringLiteral("전월누계액"), QStringLiteral("회사명(창봉투)")}, s,
-        [&](const GiroCarryBuilder::Row& r) { shown << r.values[0]; });
+    const auto build = [&](const std::function<void(int)>& before) {
+        shown.clear();
+        GiroCarryBuilder::BuildMultiMonthGiroRecords(
+            db, 2,
+            [&](int k) {
+                before(k);
+                return std::optional<GiroMember>(members[size_t(k)]);
+            },
+            {QStringLiteral("전월누계액"), QStringLiteral("회사명(창봉투)")}, s,
+            [&](const GiroCarryBuilder::Row& r) { shown << r.values[0]; });
+    };
+    // Worked out once a build: a payment between two members does not reach the second.
+    build([&](int k) {
+        if (k == 1) fixture::addDues(db, 8, 2024, 1, 10000, 1);
+    });
     EXPECT_EQ(shown, QStringList(2, QStringLiteral("          7,000")));
+    build([](int) {});
+    EXPECT_EQ(shown, QStringList(2, QStringLiteral("         17,000")));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(GiroTotalItemsTest, TotalsOverEveryMember) {
     fixture::addDues(db, 3, 2024, 1, 5000, 0);  // unpaid
     EXPECT_EQ(drawRow("전월누계액")[0].text, QString::fromUtf8("      1,000,000"));
     EXPECT_EQ(drawRow("년누계액")[0].text, QString::fromUtf8("      2,580,000"));
-    // Kept for a page draw: the same figures.
+    // Kept for the preview: the same figures.
     GiroPageTotals kept;
     env.totals = &kept;
     EXPECT_EQ(drawRow("년누계액")[0].text, QString::fromUtf8("      2,580,000"));

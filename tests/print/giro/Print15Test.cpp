@@ -9,6 +9,7 @@
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/PageModel.h"
 #include "print/engine/Renderers.h"
+#include "print/giro/GiroTotalItems.h"
 #include "shared/Account.h"
 #include "shared/MemberState.h"
 #include "shared/UserInfo.h"
@@ -154,6 +155,38 @@ TEST_F(Print15Test, SlotsPlaceRowsAndOcrLinesAndTheLastPageEndsEarly) {
 
     EXPECT_TRUE(drawPage(3).empty());
     EXPECT_EQ(surface.only(RecordedCall::Clear).size(), 1u);
+}
+
+TEST_F(Print15Test, DuesTotalsAreWorkedOutOnceAPreview) {
+    giro.settings.layout = {{"10", "20", QStringLiteral("전월누계액"), "10"}, {"15", "20", QStringLiteral("년누계액"), "10"}};
+    fixture::addDues(gDbMember, 1, 2024, 0, 580000, 1);
+    fixture::addDues(gDbMember, 2, 2024, 1, 1000000, 1);
+    fixture::addDues(gDbMember, 3, 2024, 1, 1000000, 1);
+    const auto shown = [](const std::vector<Drawn>& all) {
+        QStringList out;
+        for (const Drawn& d : all)
+            if (d.font != QLatin1String("OCR-B-1")) out << d.text;
+        return out;
+    };
+    const auto queried = [] {
+        const GiroPageTotals t = GiroTotalItems::totals(gDbMember, 2024, 2);
+        return QStringList{GiroTotalItems::numberText(**t.previousMonth, 15),
+                           GiroTotalItems::numberText(**t.yearToDate, 15)};
+    };
+    const QStringList before = queried();
+    EXPECT_EQ(before, QStringList({QStringLiteral("      2,000,000"), QStringLiteral("      2,580,000")}));
+    EXPECT_EQ(shown(drawPage(1)), before + before + before);
+    // Nothing changes the dues under the modal preview; a change here proves page 2 reads no new figures.
+    fixture::addDues(gDbMember, 4, 2024, 1, 9000, 1);
+    EXPECT_EQ(shown(drawPage(2)), before);
+
+    // The next preview works them out again.
+    page = PageModel();
+    page.host = &host;
+    const QStringList after = queried();
+    EXPECT_EQ(after, QStringList({QStringLiteral("      2,009,000"), QStringLiteral("      2,589,000")}));
+    EXPECT_EQ(shown(drawPage(2)), after);
+    EXPECT_EQ(shown(drawPage(1)), after + after + after);
 }
 
 TEST_F(Print15Test, SizeRoundsHalfToEvenAndNoneGivesTen) {
