@@ -76,29 +76,39 @@ qint64 targetMemberNumber(dao::Database& target, qint64 codeman) {
 }
 
 void carryDuesRows(dao::Database& source, qint64 sourceNo, dao::Database& target, qint64 targetNo) {
-    dao::Recordset rows = source.OpenRecordset(QStringLiteral("select * from [금액] where 회원번호 = ?"),
-                                               dao::RecordsetType::Snapshot, {sourceNo});
+    DuesCarrier(source, target).carry(sourceNo, targetNo);
+}
+
+void DuesCarrier::carry(qint64 sourceNo, qint64 targetNo) {
+    dao::Recordset rows = source_.OpenRecordset(QStringLiteral("select * from [금액] where 회원번호 = ?"),
+                                                dao::RecordsetType::Snapshot, {sourceNo});
     if (rows.RecordCount() == 0) return;
-    dao::Transaction t(target);
-    // A column only the source has (the received amount) is added to target
-    // first, so that nothing of the member is dropped on the way.
-    const std::optional<dao::TableDef> into0 = target.GetTableDef(kDues);
-    if (!into0) dao::raise(dao::err::NoSuchTable, kDues);
-    for (const dao::FieldDef& f : rows.FieldDefs())
-        if (into0->fieldIndex(f.name) < 0)
-            target.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                               .arg(dao::quoteName(kDues), dao::quoteName(f.name), dao::declaredType(f)));
-    deleteDuesRows(target, targetNo);
-    dao::Recordset into = target.OpenRecordset(kDues, dao::RecordsetType::Table);
-    QVector<int> at;  // target column of each source column, by name
-    for (const dao::FieldDef& f : rows.FieldDefs()) at << into.FieldIndex(f.name);
-    const int memberAt = into.FieldIndex(QStringLiteral("회원번호"));
+    dao::Transaction t(target_);
+    const QString version = QStringLiteral("PRAGMA schema_version");
+    if (!into_ || target_.Scalar(version).toLongLong() != schema_) {
+        into_.reset();
+        // A column only the source has (the received amount) is added to target
+        // first, so that nothing of the member is dropped on the way.
+        const std::optional<dao::TableDef> into0 = target_.GetTableDef(kDues);
+        if (!into0) dao::raise(dao::err::NoSuchTable, kDues);
+        for (const dao::FieldDef& f : rows.FieldDefs())
+            if (into0->fieldIndex(f.name) < 0)
+                target_.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                    .arg(dao::quoteName(kDues), dao::quoteName(f.name), dao::declaredType(f)));
+        dao::Recordset into = target_.OpenRecordset(kDues, dao::RecordsetType::Table);
+        at_.clear();
+        for (const dao::FieldDef& f : rows.FieldDefs()) at_ << into.FieldIndex(f.name);
+        memberAt_ = into.FieldIndex(QStringLiteral("회원번호"));
+        schema_ = target_.Scalar(version).toLongLong();
+        into_.emplace(std::move(into));
+    }
+    deleteDuesRows(target_, targetNo);
     for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
-        into.AddNew();
+        into_->AddNew();
         for (int i = 0; i < rows.FieldCount(); ++i)
-            if (at[i] != memberAt) into.setValue(at[i], rows.Value(i));
-        into.setValue(memberAt, targetNo);
-        into.Update();
+            if (at_[i] != memberAt_) into_->setValue(at_[i], rows.Value(i));
+        into_->setValue(memberAt_, targetNo);
+        into_->Update();
     }
     t.commit();
 }

@@ -6,6 +6,8 @@
 #include "platform/dao/Dao.h"
 
 #include <QString>
+#include <QVector>
+#include <optional>
 
 // Writes one month: adds the row when the member has none for that year and
 // month, else changes it; the amount is what Gm::Su keeps of the box's text
@@ -39,6 +41,23 @@ qint64 targetMemberNumber(dao::Database& target, qint64 codeman);
 // target held under that number; the source rows stay. Nothing changes in
 // target when the member has no rows.
 void carryDuesRows(dao::Database& source, qint64 sourceNo, dao::Database& target, qint64 targetNo);
+
+// carryDuesRows for many members between the same two files: target's table
+// is looked at and opened once, again only after its schema changed (a
+// rolled-back column included).
+class DuesCarrier {
+public:
+    DuesCarrier(dao::Database& source, dao::Database& target) : source_(source), target_(target) {}
+    void carry(qint64 sourceNo, qint64 targetNo);
+
+private:
+    dao::Database& source_;
+    dao::Database& target_;
+    std::optional<dao::Recordset> into_;
+    QVector<int> at_;  // target column of each source column, by name
+    int memberAt_ = -1;
+    qint64 schema_ = -1;
+};
 
 // Removes every row of the member.
 void deleteDuesRows(dao::Database& db, qint64 memberNo);

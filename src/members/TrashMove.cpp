@@ -52,21 +52,27 @@ QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list, const Q
     const int codemanAt = list.FieldIndex(QStringLiteral("codeman"));
 
     dao::Transaction all(trash);
-    for (dao::Bookmark b : rows) {
-        try {
-            dao::Transaction one(trash);
-            list.setBookmark(b);
-            const QVariantList values = list.Values();
-            const qint64 codeman = values.value(codemanAt).toLongLong();
-            const qint64 trashNo = DuesRows::targetMemberNumber(trash, codeman);
-            QVariantList params = values.mid(0, copied);
-            params << trashNo;
-            trash.Execute(sql, params);
-            DuesRows::carryDuesRows(source, codeman, trash, trashNo);
-            one.commit();
-            stored << Member{b, codeman};
-        } catch (const std::exception& e) {
-            note(firstError, e);
+    {
+        // The open file is read under one lock for the lot, let go before the
+        // trash commits.
+        dao::ReadTransaction reading(source);
+        DuesRows::DuesCarrier dues(source, trash);
+        for (dao::Bookmark b : rows) {
+            try {
+                dao::Transaction one(trash);
+                list.setBookmark(b);
+                const QVariantList values = list.Values();
+                const qint64 codeman = values.value(codemanAt).toLongLong();
+                const qint64 trashNo = DuesRows::targetMemberNumber(trash, codeman);
+                QVariantList params = values.mid(0, copied);
+                params << trashNo;
+                trash.Execute(sql, params);
+                dues.carry(codeman, trashNo);
+                one.commit();
+                stored << Member{b, codeman};
+            } catch (const std::exception& e) {
+                note(firstError, e);
+            }
         }
     }
     // Only what is committed here may leave the open file.

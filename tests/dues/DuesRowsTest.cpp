@@ -141,6 +141,22 @@ TEST(DuesRows, TargetGainsTheSourcesReceivedAmountColumnWithinTheCallersTransact
     EXPECT_TRUE(both.db.Scalar(QStringLiteral("SELECT 입금액 FROM 금액 WHERE 회원번호 = 3")).isNull());
 }
 
+TEST(DuesRows, OneCarrierForManyMembersSeesTheTargetsColumnsGoAndCome) {
+    DuesFile source(QStringLiteral("s.mdb"), true), target(QStringLiteral("t.mdb"));
+    source.db.Execute(QStringLiteral("INSERT INTO 금액 VALUES (1, 2024, 0, 1000, 1, '2024.01.02', 600)"));
+    source.db.Execute(QStringLiteral("INSERT INTO 금액 VALUES (2, 2024, 1, 2000, 0, '', 700)"));
+    DuesRows::DuesCarrier carrier(source.db, target.db);
+    {
+        dao::Transaction move(target.db);  // the added column goes with this member
+        carrier.carry(1, 1);
+    }
+    carrier.carry(2, 2);
+    carrier.carry(1, 3);
+    EXPECT_EQ(target.db.Scalar(QStringLiteral("SELECT 입금액 FROM 금액 WHERE 회원번호 = 2")).toLongLong(), 700);
+    EXPECT_EQ(target.db.Scalar(QStringLiteral("SELECT 입금액 FROM 금액 WHERE 회원번호 = 3")).toLongLong(), 600);
+    EXPECT_EQ(fixture::dueRowCount(target.db, 1), 0);
+}
+
 TEST(DuesRows, RemovalTakesEveryRowOfTheMember) {
     DuesFile f;
     fixture::addDues(f.db, 1, 2023, 0, 1, 0);

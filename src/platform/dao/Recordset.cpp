@@ -69,6 +69,11 @@ struct RecordsetData {
     QVector<FieldDef> fields;
     QVector<bool> declared;   // the column has a declared type
     QStringList origin;       // base-table column a field writes to; "" = none
+    // The statement text of the last Update and the fields it wrote: a run of
+    // rows written with the same fields builds it once. Cleared with origin.
+    QString writeSql;
+    QVector<bool> writeDirty;
+    EditMode writeMode = EditMode::None;
     QString table;            // base table of a keyed set
     bool keyed = false;       // rows kept as row ids of `table`
     bool updatable = false;
@@ -452,6 +457,7 @@ struct RecordsetData {
         fields = def->fields;
         declared = QVector<bool>(fields.size(), true);
         for (const FieldDef& f : fields) origin << f.name;
+        writeSql.clear();
         keyed = true;
         updatable = !c->readOnly;
         keysValid = false;
@@ -509,6 +515,7 @@ struct RecordsetData {
             origin << (own ? QString::fromUtf8(col) : QString());
             anyWritable = anyWritable || own;
         }
+        writeSql.clear();
         keyed = true;
         updatable = anyWritable && !cn.readOnly && type == RecordsetType::Dynaset;
         setAt(0);
@@ -527,6 +534,7 @@ struct RecordsetData {
         fields.clear();
         declared.clear();
         origin.clear();
+        writeSql.clear();
         for (int i = 0; i < n; ++i) {
             const QString name = QString::fromUtf8(sqlite3_column_name(s.s, i));
             const char* decl = sqlite3_column_decltype(s.s, i);
@@ -827,24 +835,31 @@ void Recordset::Update() {
     RecordsetData& d = data(d_);
     if (d.mode == EditMode::None) raise(err::UpdateWithoutEdit);
     Connection& cn = d.conn();
-    QStringList cols;
     QVariantList vals;
-    for (int i = 0; i < d.fields.size(); ++i) {
-        if (!d.dirty[i]) continue;
-        cols << quoteName(d.origin[i]);
-        vals << d.buf[i];
-    }
-    const QString table = quoteName(d.table);
-    if (d.mode == EditMode::Add) {
-        QString sql;
-        if (cols.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-        } else {
+    for (int i = 0; i < d.fields.size(); ++i)
+        if (d.dirty[i]) vals << d.buf[i];
+    const bool again = !d.writeSql.isEmpty() && d.writeMode == d.mode && d.writeDirty == d.dirty;
+    if (!again && (d.mode == EditMode::Add || !vals.isEmpty())) {
+        QStringList cols;
+        for (int i = 0; i < d.fields.size(); ++i)
+            if (d.dirty[i]) cols << quoteName(d.origin[i]);
+        const QString table = quoteName(d.table);
+        if (d.mode == EditMode::Add && cols.isEmpty()) {
+            d.writeSql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        } else if (d.mode == EditMode::Add) {
             QStringList marks;
             for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u','));
+            d.writeSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u','));
+        } else {
+            QStringList sets;
+            for (const QString& col : std::as_const(cols)) sets << col + QStringLiteral(" = ?");
+            d.writeSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(u','));
         }
-        sqlite3_stmt* s = cn.cached(sql);
+        d.writeMode = d.mode;
+        d.writeDirty = d.dirty;
+    }
+    if (d.mode == EditMode::Add) {
+        sqlite3_stmt* s = cn.cached(d.writeSql);
         CachedStmt g(s);
         detail::bindAll(cn, s, vals);
         detail::stepToEnd(cn, s);
@@ -859,11 +874,8 @@ void Recordset::Update() {
             d.keys.push_back(key);  // stays at the end until Requery
             d.keyIndex.appended(key);
         }
-    } else if (!cols.isEmpty()) {
-        QStringList sets;
-        for (const QString& col : std::as_const(cols)) sets << col + QStringLiteral(" = ?");
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(u','));
-        sqlite3_stmt* s = cn.cached(sql);
+    } else if (!vals.isEmpty()) {
+        sqlite3_stmt* s = cn.cached(d.writeSql);
         CachedStmt g(s);
         detail::bindAll(cn, s, vals);
         detail::bindValue(cn, s, int(vals.size()) + 1, qlonglong(d.editKey));

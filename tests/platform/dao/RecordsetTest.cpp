@@ -106,6 +106,40 @@ TEST(Recordset, EditWritesOnlyOnUpdateAndChecksTheValues) {
     EXPECT_EQ(rs.Value(1), QVariant(qlonglong(20)));
 }
 
+TEST(Recordset, ARunOfUpdatesWritesEachRowsOwnFields) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {});
+    Recordset rs = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Table);
+    const auto add = [&](const QVariantList& values) {
+        rs.AddNew();
+        for (int i = 0; i < values.size(); ++i)
+            if (values[i].isValid()) rs.setValue(i, values[i]);
+        rs.Update();
+    };
+    add({QStringLiteral("가"), 30, QVariant()});
+    add({QStringLiteral("나"), 40, QVariant()});
+    add({QStringLiteral("다"), QVariant(), QStringLiteral("m")});
+    add({QVariant(), QVariant(), QVariant()});
+    rs.setIndex(QStringLiteral("성명"));
+    rs.Seek(QStringLiteral("="), {QStringLiteral("가")});
+    rs.Edit();
+    rs.setValue(2, QStringLiteral("x"));
+    rs.Update();
+    rs.Seek(QStringLiteral("="), {QStringLiteral("나")});
+    rs.Edit();
+    rs.setValue(1, 41);
+    rs.setValue(2, QStringLiteral("y"));
+    rs.Update();
+    Recordset all = db.OpenRecordset(QStringLiteral("SELECT 성명, 나이, 메모 FROM 회원 ORDER BY rowid"),
+                                     RecordsetType::Snapshot);
+    QList<QVariantList> rows;
+    for (; !all.isEOF(); all.MoveNext()) rows << all.Values();
+    EXPECT_EQ(rows, (QList<QVariantList>{{QStringLiteral("가"), 30, QStringLiteral("x")},
+                                         {QStringLiteral("나"), 41, QStringLiteral("y")},
+                                         {QStringLiteral("다"), QVariant(), QStringLiteral("m")},
+                                         {QVariant(), QVariant(), QVariant()}}));
+}
+
 TEST(Recordset, TextSizeCountsCharactersAsTheFileDoes) {
     DaoFile f;
     Database db = memberTable(f.path(), {"가"});
