@@ -33,10 +33,10 @@ QString templateFile(int members) {
     });
 }
 
-// Each row pays three months in June 2024 (every tenth row is a failed
+// Each row pays months of 10,000 in June 2024 (every tenth row is a failed
 // withdrawal that only brings its note); the codes come zero-padded.
-QString sheetFile(int members) {
-    const QString p = benchFile(QStringLiteral("cms%1.xlsx").arg(members));
+QString sheetFile(int members, int months) {
+    const QString p = benchFile(QStringLiteral("cms%1-%2.xlsx").arg(members).arg(months));
     if (QFile::exists(p)) return p;
     const int rows = sheetRows(members), step = members / rows;
     lxw_workbook* book = workbook_new(QFile::encodeName(p).constData());
@@ -46,7 +46,7 @@ QString sheetFile(int members) {
         worksheet_write_string(sheet, r, 1, "CMS", nullptr);
         worksheet_write_string(sheet, r, 2, "2024-06-25", nullptr);
         worksheet_write_string(sheet, r, 5, "6월분", nullptr);
-        worksheet_write_number(sheet, r, 14, 30000, nullptr);
+        worksheet_write_number(sheet, r, 14, 10000 * months, nullptr);
         worksheet_write_string(sheet, r, 16, r % 10 ? "출금성공" : "잔액부족", nullptr);
         worksheet_write_string(sheet, r, 17,
                                QStringLiteral("%1").arg(r * step, 8, 10, QLatin1Char('0')).toUtf8().constData(), nullptr);
@@ -63,9 +63,9 @@ dao::Database freshCopy(int members) {
     return dao::Database::Open(work);
 }
 
-void bookSheet(benchmark::State& state, ResultSheets::Booking booking) {
+void bookSheet(benchmark::State& state, ResultSheets::Booking booking, int months = 3) {
     const int members = int(state.range(0));
-    const QString sheet = sheetFile(members);
+    const QString sheet = sheetFile(members, months);
     int marked = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -80,6 +80,10 @@ void bookSheet(benchmark::State& state, ResultSheets::Booking booking) {
 
 void BM_CmsSheetAgainstMemberFile(benchmark::State& state) { bookSheet(state, ResultSheets::Booking::Together); }
 BENCHMARK(BM_CmsSheetAgainstMemberFile)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each row pays only the month it is for, as most withdrawals do: no spread.
+void BM_CmsSheetOneMonthEach(benchmark::State& state) { bookSheet(state, ResultSheets::Booking::Together, 1); }
+BENCHMARK(BM_CmsSheetOneMonthEach)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same sheet booked one row after another, as before.
 void BM_CmsSheetRowByRow(benchmark::State& state) { bookSheet(state, ResultSheets::Booking::RowByRow); }

@@ -228,8 +228,9 @@ struct Mark {
 // The months of one member read into memory: every month up to the deposit
 // year, or only the deposit year's months up to the deposit month with the
 // unpaid sum of the rest (then a marking that reaches further throws
-// NotKept, and the row is marked again with every month). What it pays is
-// collected as marks.
+// NotKept, and the row is marked again with every month). The sum is read
+// only for the rows that ask for it: until then, asking throws NeedsRest.
+// What it pays is collected as marks.
 class KeptMonths : public Months {
 public:
     struct Kept {
@@ -240,8 +241,10 @@ public:
     struct Rest {
         bool any = false;
         qint64 sum = 0;
+        bool known = true;
     };
     struct NotKept {};
+    struct NeedsRest {};
 
     KeptMonths(std::vector<Kept> kept, std::vector<Mark>& marks, int y, int m, std::optional<Rest> rest)
         : kept_(std::move(kept)), marks_(marks), y_(y), m_(m), rest_(rest) {}
@@ -254,6 +257,7 @@ public:
     }
     bool unpaidUpTo(int y) override {
         if (rest_ && y != y_) throw NotKept{};
+        if (rest_ && !rest_->known) throw NeedsRest{};
         bool any = rest_ && rest_->any;
         qint64 sum = rest_ ? rest_->sum : 0;
         for (const Kept& k : kept_)
@@ -397,7 +401,7 @@ public:
         drop();
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, num REAL, note TEXT, kind INTEGER, "
              "y INTEGER, m INTEGER, a INTEGER, d TEXT, member INTEGER, c INTEGER, turn INTEGER, "
-             "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0)");
+             "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0)");
         exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
@@ -554,48 +558,84 @@ private:
                   QVector<qint64>& odd) {
         std::vector<TurnRow> turns;
         forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
-                [&](const QVariantList& r) { turns.push_back({r[0].toInt(), r[1].toLongLong(), {}, KeptMonths::Rest{}, true}); });
+                [&](const QVariantList& r) {
+                    turns.push_back({r[0].toInt(), r[1].toLongLong(), {}, KeptMonths::Rest{false, 0, false}, true});
+                });
         // Most rows are paid within the deposit year: its months up to the
-        // deposit month one by one, the unpaid sum of the others.
+        // deposit month one by one, and, for the rows that spread, the unpaid
+        // sum of the others.
         keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
              "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
              turn, turns);
-        size_t at = 0;
-        // The unpaid sum of the others; one that is no whole number has an
-        // amount that is none, and its member is booked row by row.
-        forEach("SELECT t.row, sum(g.금액) FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
-                "ON g.회원번호 = t.c AND g.납입여부 = 0 AND g.년도 <= t.y AND g.금액 <> 0 AND g.월 <= 11 "
-                "AND (g.년도 < t.y OR g.월 > t.m) WHERE t.turn = ? AND t.alone = 0 GROUP BY t.row ORDER BY t.row",
-                {turn}, [&](const QVariantList& r) {
-                    while (at < turns.size() && turns[at].row != r[0].toInt()) ++at;
-                    if (at == turns.size()) return;
-                    TurnRow& t = turns[at];
-                    t.plain = t.plain && r[1].typeId() == QMetaType::LongLong;
-                    t.rest = KeptMonths::Rest{true, r[1].toLongLong()};
-                });
 
         std::vector<Mark> marks;
         QVector<QPair<int, RowResult>> done;
+        enum class Walk { Done, NotKept, NeedsRest };
         const auto markIn = [&](TurnRow& t) {
             const size_t before = marks.size();
-            KeptMonths months(std::move(t.kept), marks, rows[size_t(t.row - 2)].year, rows[size_t(t.row - 2)].month,
-                              t.rest);
+            // A row may be walked again once its sum is read, so the walk gets a copy.
+            KeptMonths months(t.kept, marks, rows[size_t(t.row - 2)].year, rows[size_t(t.row - 2)].month, t.rest);
             try {
                 const bool counted = marker.mark(v_, months, rows[size_t(t.row - 2)]);
                 done.append({t.row, RowResult{counted ? RowResult::Marked : RowResult::AlreadyPaid, t.c, {}}});
-                return true;
+                return Walk::Done;
             } catch (const KeptMonths::NotKept&) {
                 marks.resize(before);
-                return false;
+                return Walk::NotKept;
+            } catch (const KeptMonths::NeedsRest&) {
+                marks.resize(before);
+                return Walk::NeedsRest;
             }
         };
         std::vector<TurnRow> further;
-        for (TurnRow& t : turns) {
+        const auto reachFurther = [&](TurnRow& t) {
+            exec("UPDATE temp.booking_rows SET further = 1 WHERE row = ?", {t.row});
+            further.push_back({t.row, t.c, {}, std::nullopt, true});
+        };
+        std::vector<size_t> summed;
+        for (size_t i = 0; i < turns.size(); ++i) {
+            TurnRow& t = turns[i];
             if (!t.plain) {
                 odd << t.c;
-            } else if (!markIn(t)) {
-                exec("UPDATE temp.booking_rows SET further = 1 WHERE row = ?", {t.row});
-                further.push_back({t.row, t.c, {}, std::nullopt, true});
+                continue;
+            }
+            switch (markIn(t)) {
+            case Walk::Done: break;
+            case Walk::NotKept: reachFurther(t); break;
+            case Walk::NeedsRest: summed.push_back(i); break;
+            }
+        }
+        if (!summed.empty()) {
+            constexpr size_t kPerStatement = 500;
+            for (size_t first = 0; first < summed.size(); first += kPerStatement) {
+                QStringList places;
+                QVariantList ids;
+                for (size_t i = first; i < std::min(summed.size(), first + kPerStatement); ++i) {
+                    places << QStringLiteral("?");
+                    ids << turns[summed[i]].row;
+                    turns[summed[i]].rest = KeptMonths::Rest{};
+                }
+                db_.Execute(QStringLiteral("UPDATE temp.booking_rows SET summed = 1 WHERE row IN (%1)").arg(places.join(u',')),
+                            ids);
+            }
+            size_t at = 0;
+            // The unpaid sum of the others; one that is no whole number has an
+            // amount that is none, and its member is booked row by row.
+            forEach("SELECT t.row, sum(g.금액) FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+                    "ON g.회원번호 = t.c AND g.납입여부 = 0 AND g.년도 <= t.y AND g.금액 <> 0 AND g.월 <= 11 "
+                    "AND (g.년도 < t.y OR g.월 > t.m) WHERE t.turn = ? AND t.alone = 0 AND t.summed = 1 "
+                    "GROUP BY t.row ORDER BY t.row",
+                    {turn}, [&](const QVariantList& r) {
+                        while (at < summed.size() && turns[summed[at]].row != r[0].toInt()) ++at;
+                        if (at == summed.size()) return;
+                        TurnRow& t = turns[summed[at]];
+                        t.plain = r[1].typeId() == QMetaType::LongLong;
+                        t.rest = KeptMonths::Rest{true, r[1].toLongLong()};
+                    });
+            for (const size_t i : summed) {
+                TurnRow& t = turns[i];
+                if (!t.plain) odd << t.c;
+                else if (markIn(t) != Walk::Done) reachFurther(t);
             }
         }
         if (!further.empty()) {
@@ -605,7 +645,7 @@ private:
                  "ORDER BY t.row, g.년도, g.월",
                  turn, further);
             for (TurnRow& t : further) {
-                if (!t.plain || !markIn(t)) odd << t.c;
+                if (!t.plain || markIn(t) != Walk::Done) odd << t.c;
             }
         }
         try {
