@@ -153,6 +153,12 @@ void CenterForm(QWidget& form) {
         if (form.isMaximized()) return;
         QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
         if (!screen) return;
+        // A window centred while it is built, not sized by hand, gets its size
+        // only when shown; take that size now, as showing would.
+        if (!form.isVisible() && !form.testAttribute(Qt::WA_Resized)) {
+            form.adjustSize();
+            form.setAttribute(Qt::WA_Resized, false);  // showing may still fit it to what is added later
+        }
         const QRect s = screen->geometry();
         const QSize f = form.frameGeometry().size();
         const QPoint at = centeredTwips(QSizeF(pxToTwips(f.width()), pxToTwips(f.height())),

@@ -65,6 +65,25 @@ TEST(GmSys, CenterFormCentresOnTheScreenButLeavesAMaximisedWindow) {
     EXPECT_EQ(m.pos(), before);
 }
 
+TEST(GmSys, CenterFormBeforeShowingCentresAWindowSizedByItsLayout) {
+    // Centred while being built, before its layout has given it its size: it
+    // must not open with its corner at the screen's middle and run off it.
+    QWidget w;
+    auto* lay = new QVBoxLayout(&w);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget(&w);
+    body->setFixedSize(400, 300);
+    lay->addWidget(body);
+    Gm::CenterForm(w);
+    w.show();
+    QApplication::processEvents();
+    const QRect s = w.screen()->geometry();
+    EXPECT_EQ(w.size(), QSize(400, 300));
+    EXPECT_TRUE(s.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y();
+    EXPECT_LE(std::abs(w.frameGeometry().center().x() - s.center().x()), 2);
+    EXPECT_LE(std::abs(w.frameGeometry().center().y() - s.center().y()), 2);
+}
+
 TEST(GmSys, FormDragFollowsTheMouseOnlyWhileTheLeftButtonIsDown) {
     QWidget w;
     w.setGeometry(100, 100, 200, 100);
