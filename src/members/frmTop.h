@@ -579,6 +579,7 @@ private:
     bool ended_ = false;
     bool firstActivationDone_ = false;
     bool followingList_ = false;  // the grid is being set to the list's row
+    bool gridScrollPending_ = false;  // the grid scrolls to its current row when events are next handled
     // The marks the grid shows, while that is known: a record move that leaves
     // SelBookmarks as they were does not mark every row again.
     QVector<dao::Bookmark> gridShown_;

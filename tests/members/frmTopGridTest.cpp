@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,3 +164,34 @@ TEST(frmTopGrid, GroupPickCopiesOnlyOnEnterOrAMouseButton) {
 }
 
 }  // namespace
+
+// Moves made before events are handled scroll the shown grid once; what it
+// shows then is the current row, in view, as a scroll at each move gave.
+TEST(frmTopGrid, MovesBetweenEventsLeaveTheCurrentRowInView) {
+    GridScreen s(300);
+    QTableView* grid = s.top->DBGrid1;
+    const auto rowInView = [&](int row) {
+        const QRect r = grid->visualRect(grid->model()->index(row, 0));
+        return grid->viewport()->rect().contains(r.center());
+    };
+    struct Case {
+        int to;
+        bool fromEnd;
+    };
+    for (const Case c : {Case{250, false}, Case{299, false}, Case{10, true}, Case{0, true}, Case{120, false}}) {
+        if (c.fromEnd) s.top->Data1->MoveLast();
+        else s.top->Data1->MoveFirst();
+        while (s.top->Data1->AbsolutePosition() != c.to) {
+            if (c.fromEnd) s.top->Data1->MovePrevious();
+            else s.top->Data1->MoveNext();
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(grid->currentIndex().row(), c.to);
+        EXPECT_EQ(grid->currentIndex().column(), 0);
+        EXPECT_TRUE(rowInView(c.to)) << c.to;
+        // The same place a scroll to the row right away reaches.
+        const int value = grid->verticalScrollBar()->value();
+        grid->scrollTo(grid->model()->index(c.to, 0));
+        EXPECT_EQ(grid->verticalScrollBar()->value(), value) << c.to;
+    }
+}

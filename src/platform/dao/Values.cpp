@@ -41,11 +41,12 @@ QString declaredType(const FieldDef& f) {
     return QStringLiteral("TEXT");
 }
 
-FieldDef fieldFromDeclared(const QString& name, const QString& declared) {
+namespace {
+
+FieldDef typeFromDeclared(const QString& declared) {
     static const QRegularExpression sized(QStringLiteral("^\\s*(?:TEXT|VARCHAR|CHAR|NVARCHAR|NCHAR|CHARACTER)\\s*\\(\\s*(\\d+)\\s*\\)"),
                                           QRegularExpression::CaseInsensitiveOption);
     FieldDef f;
-    f.name = name;
     const QString d = declared.trimmed().toUpper();
     if (const auto m = sized.match(d); m.hasMatch()) {
         f.type = FieldType::Text;
@@ -70,6 +71,22 @@ FieldDef fieldFromDeclared(const QString& name, const QString& declared) {
     else if (is({"BIT", "BOOLEAN", "YESNO", "LOGICAL"})) f.type = FieldType::Boolean;
     else if (is({"BLOB", "BINARY", "LONGBINARY", "OLEOBJECT", "VARBINARY"})) f.type = FieldType::LongBinary;
     else f.type = FieldType::Memo;  // SQLite takes anything else as text-like
+    return f;
+}
+
+}  // namespace
+
+FieldDef fieldFromDeclared(const QString& name, const QString& declared) {
+    // Every list opened reads its columns' types: the few declared texts are worked out once.
+    thread_local QHash<QString, FieldDef> known;
+    if (const auto it = known.constFind(declared); it != known.cend()) {
+        FieldDef f = *it;
+        f.name = name;
+        return f;
+    }
+    FieldDef f = typeFromDeclared(declared);
+    if (known.size() < 256) known.insert(declared, f);
+    f.name = name;
     return f;
 }
 
