@@ -176,11 +176,12 @@ void TransferGrid::xGrdSMS2_Click() {
             sortBy(col, descending);
             grid_.setCurrentCell(0, col);
         } else {
-            // The toggle ends on the last column; the list keeps its sideways place.
-            QScrollBar* side = grid_.horizontalScrollBar();
-            const int at = side->value();
+            // The toggle ends on the last column; the list keeps its sideways place,
+            // also when a hidden list (a fill) would scroll there on being shown.
+            const bool autoScroll = grid_.hasAutoScroll();
+            grid_.setAutoScroll(false);
             Gm::GridToggleCheck(imgChecked, imgUnchecked, grid_);
-            side->setValue(at);
+            grid_.setAutoScroll(autoScroll);
             syncHeader();
         }
         handling_ = false;

@@ -149,6 +149,16 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
 
     xGrdHeader = place(new QTableWidget(this), "xGrdHeader", 120, 900, 14175, 525);
     xGrdHeader->verticalHeader()->hide();
+    // One caption row and one value row share the grid's low height; the
+    // columns past the date are empty, so no scroll bar takes the value row's place.
+    xGrdHeader->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    xGrdHeader->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        const int inside = xGrdHeader->height() - 2 * xGrdHeader->frameWidth();
+        xGrdHeader->horizontalHeader()->setFixedHeight(inside / 2);
+        xGrdHeader->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        xGrdHeader->verticalHeader()->setDefaultSectionSize(inside - inside / 2);
+    }
     xGrdSMS2 = place(new QTableWidget(this), "xGrdSMS2", 120, 1470, 3015, 3225);
 
     xCmdExcel = place(new QPushButton(this), "xCmdExcel", 90, 8670, 1170, 330);

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -176,6 +177,36 @@ TEST(xfrmCMS, WithdrawalListAndRequestFileOfOneMember) {
               cms::buildGw83(QStringLiteral("1234567"), CmsInstitution::read(), QDate(2024, 9, 23),
                              QStringLiteral("통신료"), {item}).bytes);
     EXPECT_EQ(cms::readGw83(cms::readFile(s.request())).rows.size(), 1);
+}
+
+// The header grid is one caption row and one value row high; the value row
+// (giro number, organisation, date) has to be seen whole.
+TEST(xfrmCMS, AListingShowsTheHeaderValuesAndKeepsTheListsSidewaysPlace) {
+    Withdrawals s;
+    s.member(2, "1002", 20000);
+    layout::show(*s.w);
+    s.w->xCmdAll_Click();
+    QCoreApplication::processEvents();
+    QTableWidget* g = s.w->xGrdHeader;
+    const QRect view = g->viewport()->rect();
+    for (int c = 0; c < 4; ++c) {
+        const QRect cell = g->visualRect(g->model()->index(0, c));
+        EXPECT_TRUE(view.contains(cell)) << c << " cell " << cell.y() << "+" << cell.height() << " view " << view.height();
+        EXPECT_GE(cell.height(), g->fontMetrics().height()) << c;
+    }
+    EXPECT_GE(g->horizontalHeader()->height(), g->horizontalHeader()->fontMetrics().height());
+
+    // The row highlight ends on the last column; a listing still leaves the
+    // list where it was sideways (at its first columns the first time).
+    QTableWidget* list = s.w->xGrdSMS2;
+    ASSERT_GE(list->rowCount(), 3);
+    QScrollBar* side = list->horizontalScrollBar();
+    ASSERT_GT(side->maximum(), 2);
+    EXPECT_EQ(side->value(), 0);
+    side->setValue(side->maximum() / 2);
+    s.w->xCmdAll_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(side->value(), side->maximum() / 2);
 }
 
 TEST(xfrmCMS, RequestRowsFollowTheShownOrderAndARefusedWriteKeepsTheFile) {
