@@ -177,13 +177,15 @@ struct RecordsetData {
         qsizetype runStart = 0;
         int rc;
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
-            const int type = sqlite3_column_type(s.s, 1);
+            // One look-up of the value, then plain reads of it: this loop runs once per member.
+            sqlite3_value* v = sqlite3_column_value(s.s, 1);
+            const int type = sqlite3_value_type(v);
             bool same = false;
             if (type == SQLITE_NULL) {
                 same = prevType == SQLITE_NULL;
             } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                const qint64 i = sqlite3_column_int64(s.s, 1);
-                const double d = sqlite3_column_double(s.s, 1);
+                const qint64 i = sqlite3_value_int64(v);
+                const double d = sqlite3_value_double(v);
                 if (type == SQLITE_INTEGER && prevType == SQLITE_INTEGER) {
                     same = i == prevInt;
                 } else if (type == SQLITE_FLOAT && prevType == SQLITE_FLOAT) {
@@ -198,12 +200,13 @@ struct RecordsetData {
                 prevInt = i;
                 prevNum = d;
             } else {
-                const char* bytes = static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(s.s, 1))
-                                                                                 : sqlite3_column_blob(s.s, 1));
-                const int n = sqlite3_column_bytes(s.s, 1);
+                const char* bytes = static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
+                                                                                 : sqlite3_value_blob(v));
+                const int n = sqlite3_value_bytes(v);
+                // Equal bytes are the usual case within a run; the case-blind comparison only when they differ.
                 same = prevType == type && n == prevBytes.size() &&
-                       (n == 0 || (type == SQLITE_TEXT && nocase ? sqlite3_strnicmp(bytes, prevBytes.constData(), n) == 0
-                                                                 : memcmp(bytes, prevBytes.constData(), size_t(n)) == 0));
+                       (n == 0 || memcmp(bytes, prevBytes.constData(), size_t(n)) == 0 ||
+                        (type == SQLITE_TEXT && nocase && sqlite3_strnicmp(bytes, prevBytes.constData(), n) == 0));
                 if (!same) prevBytes = QByteArray(bytes, n);
             }
             if (!same) {
