@@ -60,13 +60,34 @@ void showText(QLineEdit* box, const QString& text) {
 }
 
 void showPlainText(QTextEdit* box, const QString& text) {
-    const QTextDocument* doc = box->document();
+    QTextDocument* doc = box->document();
     const QTextCursor cursor = box->textCursor();
-    if (!doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable() && !cursor.hasSelection() &&
-        cursor.position() == 0 && box->verticalScrollBar()->value() == 0 && box->horizontalScrollBar()->value() == 0 &&
-        box->toPlainText() == text)
+    const bool untouched = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable() &&
+                           !cursor.hasSelection() && cursor.position() == 0 && box->verticalScrollBar()->value() == 0 &&
+                           box->horizontalScrollBar()->value() == 0;
+    if (untouched && box->toPlainText() == text) return;
+    const int old = doc->characterCount() - 1;
+    if (!untouched || old == 0) {
+        box->setPlainText(text);
         return;
-    box->setPlainText(text);
+    }
+    // Clearing the document and laying it out for a select-all costs more than
+    // the text itself. A box as setPlainText leaves it takes the new text
+    // behind the old in the box's own format, then loses the old: the box's
+    // cursor stays at the start, nothing goes on the undo stack.
+    const QTextCharFormat format = cursor.charFormat();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    edit.setPosition(old);
+    if (!text.isEmpty()) edit.insertText(text, format);
+    edit.setPosition(0);
+    edit.setPosition(old, QTextCursor::KeepAnchor);
+    edit.removeSelectedText();
+    edit.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    doc->setModified(false);
 }
 
 

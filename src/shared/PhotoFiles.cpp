@@ -41,15 +41,41 @@ const QHash<QString, QString>& listing(const QString& folder) {
     return l.byLowerName;
 }
 
+// The folder part of a base name as QFileInfo gives it; the look-up is
+// remembered for a name that starts at the root (a relative one follows the
+// working folder) and whose own part is a plain name.
+QString folderOf(const QString& baseName, QString* stem) {
+    const qsizetype slash = baseName.lastIndexOf(u'/');
+    const QStringView own = QStringView(baseName).mid(slash + 1);
+    if (!baseName.startsWith(u'/') || own.isEmpty() || own == u"." || own == u"..") {
+        const QFileInfo base(baseName);
+        *stem = base.fileName();
+        return base.absolutePath();
+    }
+    static QHash<QString, QString> absolute;
+    const QString raw = baseName.left(slash + 1);
+    auto it = absolute.constFind(raw);
+    if (it == absolute.constEnd()) {
+        if (absolute.size() > 64) absolute.clear();
+        it = absolute.insert(raw, QFileInfo(baseName).absolutePath());
+    }
+    *stem = own.toString();
+    return *it;
+}
+
 }  // namespace
 
 QString findPhotoFile(const QString& baseName) {
-    const QFileInfo base(baseName);
-    const QString folder = base.absolutePath();
+    QString stem;
+    const QString folder = folderOf(baseName, &stem);
     const QHash<QString, QString>& files = listing(folder);
-    const QString stem = base.fileName().toLower();
+    if (files.isEmpty()) return {};
+    QString name = stem.toLower();
+    const qsizetype stemSize = name.size();
     for (const char* ext : {".jpg", ".gif", ".bmp", ""}) {
-        const auto it = files.constFind(stem + QLatin1String(ext));
+        name.truncate(stemSize);
+        name += QLatin1String(ext);
+        const auto it = files.constFind(name);
         if (it != files.constEnd()) return QDir(folder).filePath(it.value());
     }
     return {};
@@ -62,7 +88,20 @@ PhotoFolderLook::~PhotoFolderLook() {
 }
 
 QString photoBaseName(qint64 codeman, int slot) {
-    const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
-    return QDir(base).filePath(QStringLiteral("사진/")) + gDbName.left(gDbName.size() - 4) +
-           QString::number(codeman) + u'_' + QString::number(slot);
+    // The part before the number depends only on the folders and the file's name: made again when one changes.
+    struct Prefix {
+        QString basePath, appPath, dbName, text;
+    };
+    static Prefix p;
+    if (p.text.isEmpty() || p.basePath != gBasePath || p.appPath != gAppPath || p.dbName != gDbName) {
+        const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
+        p = {gBasePath, gAppPath, gDbName, QDir(base).filePath(QStringLiteral("사진/")) + gDbName.left(gDbName.size() - 4)};
+    }
+    QString out;
+    out.reserve(p.text.size() + 24);
+    out += p.text;
+    out += QString::number(codeman);
+    out += u'_';
+    out += QString::number(slot);
+    return out;
 }

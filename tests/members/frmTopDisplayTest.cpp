@@ -18,6 +18,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -194,6 +198,59 @@ TEST(frmTopDisplay, BoxesTouchedSinceTheLastMemberShowTheNextOneAfreshEvenWithTh
     EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("같은 메모"));
     EXPECT_FALSE(s.top->RtxtData[0]->document()->isUndoAvailable());
     EXPECT_EQ(s.top->RtxtData[1]->toPlainText(), QStringLiteral("둘째"));
+}
+
+// Everything a memo box shows or keeps: its text and formats, its cursor and
+// its edit history.
+QString memoState(QTextEdit* box) {
+    const QTextDocument* doc = box->document();
+    const QTextCursor c = box->textCursor();
+    QString out = doc->toHtml();
+    out += QStringLiteral("|cursor %1-%2 modified %3 undo %4 redo %5 blocks %6 scrolled %7")
+               .arg(c.anchor())
+               .arg(c.position())
+               .arg(doc->isModified())
+               .arg(doc->isUndoAvailable())
+               .arg(doc->isRedoAvailable())
+               .arg(doc->blockCount())
+               .arg(box->verticalScrollBar()->value());
+    const auto formats = [](const QTextFormat& f) {
+        QString t;
+        const auto p = f.properties();
+        for (auto it = p.begin(); it != p.end(); ++it) t += QStringLiteral("%1=%2;").arg(it.key()).arg(it.value().toString());
+        return t;
+    };
+    out += u'|' + formats(c.charFormat()) + u'|' + formats(c.blockFormat());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        out += QStringLiteral("|%1:%2 %3 %4").arg(b.position()).arg(b.length()).arg(formats(b.blockFormat()), formats(b.charFormat()));
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            out += QStringLiteral(" [%1 %2]").arg(it.fragment().length()).arg(formats(it.fragment().charFormat()));
+    }
+    return out;
+}
+
+TEST(frmTopDisplay, EachMemberLeavesTheMemoBoxesAsIfTheyWereFreshlySet) {
+    Screen s;
+    const QStringList memos = {QStringLiteral("한 줄"), QStringLiteral("두 줄\n둘째"), QString(), QStringLiteral("끝 줄바꿈\n"),
+                               QStringLiteral("\r\n앞"), QStringLiteral("a\rb\tc"), QStringLiteral("x\n\n\ny"),
+                               QString(300, u'긴'), QStringLiteral("한 줄")};
+    qint64 codeman = 1;
+    for (const QString& m : memos) s.add(codeman++, {{QStringLiteral("메모1"), m}, {QStringLiteral("메모2"), m + QStringLiteral("2")}});
+    s.open();
+    for (int i = 0; i < memos.size(); ++i) {
+        s.top->DataRefresh(i);
+        for (int box = 0; box < 2; ++box) {
+            QTextEdit fresh;
+            fresh.setAcceptRichText(false);
+            fresh.resize(s.top->RtxtData[box]->size());
+            fresh.setPlainText(box == 0 ? memos[i] : memos[i] + QStringLiteral("2"));
+            EXPECT_EQ(memoState(s.top->RtxtData[box]), memoState(&fresh)) << "member " << i << " box " << box;
+        }
+    }
+    // Typed into afterwards, the box takes it as typed text.
+    s.top->RtxtData[0]->insertPlainText(QStringLiteral("덧"));
+    EXPECT_TRUE(s.top->RtxtData[0]->document()->isUndoAvailable());
+    EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("덧한 줄"));
 }
 
 TEST(frmTopDisplay, TheGroupListHasEachGroupOnceAsFirstWrittenInOrder) {

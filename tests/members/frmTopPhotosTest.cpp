@@ -104,6 +104,40 @@ TEST(frmTopPhotos, NewRecordModeRefusesAndDeleteRemovesTheOneFileShown) {
     EXPECT_EQ(s.files.shown.size(), 1u);  // no dialog
 }
 
+TEST(frmTopPhotos, PhotoNamesAndFilesFollowTheFoldersAndTheMemberFileAsTheyChange) {
+    TempHome home;
+    const QString appPath = gAppPath, basePath = gBasePath, dbName = gDbName;
+    struct Case {
+        const char* app;
+        const char* base;
+        const char* db;
+    };
+    // Each case changes one thing against the one before.
+    const Case cases[] = {{"프로그램", "", "회원A.mdb"}, {"프로그램", "공유/", "회원A.mdb"}, {"프로그램", "공유/", "회원B.mdb"},
+                          {"프로그램", "공유", "회원B.mdb"}, {"다른/", "", "회원B.mdb"},     {"다른/", "", "xy"},
+                          {"다른", "", "xy"}};
+    for (const Case& c : cases) {
+        gAppPath = home.file(QString::fromUtf8(c.app));
+        gBasePath = *c.base ? home.file(QString::fromUtf8(c.base)) : QString();
+        gDbName = QString::fromUtf8(c.db);
+        const QString folder = QDir(gBasePath.isEmpty() ? gAppPath : gBasePath).filePath(QStringLiteral("사진/"));
+        const QString stem = folder + gDbName.left(gDbName.size() - 4) + QStringLiteral("7_2");
+        EXPECT_EQ(photoBaseName(7, 2), stem) << c.app << c.base << c.db;
+        QDir().mkpath(folder);
+        const QString onDisk = QFileInfo(stem).fileName().toUpper() + QStringLiteral(".GIF");
+        QFile(QDir(folder).filePath(onDisk)).open(QIODevice::WriteOnly);
+        EXPECT_EQ(findPhotoFile(stem), QDir::cleanPath(QDir(folder).filePath(onDisk))) << c.app << c.base << c.db;
+    }
+    // A name under the working folder is found there.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(gAppPath);
+    EXPECT_EQ(findPhotoFile(QStringLiteral("사진/xy7_2")), QDir::cleanPath(gAppPath + QStringLiteral("/사진/XY7_2.GIF")));
+    QDir::setCurrent(current);
+    gAppPath = appPath;
+    gBasePath = basePath;
+    gDbName = dbName;
+}
+
 TEST(frmTopPhotos, ViewerTakesThePicturesSizeAndHandsItToTheEditor) {
     TempHome home;
     ScriptedUi boxes;

@@ -22,6 +22,17 @@ struct Connection {
     mutable std::shared_ptr<AppError> aborted;
     std::shared_ptr<FileLock> lock;
     QHash<QString, sqlite3_stmt*> cache;
+    // The fields worked out for a cached statement's columns, beside the
+    // names and declared types they came from: a list opened again with the
+    // same columns takes them as they are.
+    struct Columns {
+        QVector<QByteArray> names;
+        QVector<QByteArray> types;  // null: no declared type
+        QVector<FieldDef> fields;
+        QVector<bool> declared;
+        QStringList origin;
+    };
+    QHash<sqlite3_stmt*, Columns> columns;
 
     ~Connection() { close(); }
     void close();

@@ -18,6 +18,7 @@ namespace detail {
 void Connection::close() {
     for (sqlite3_stmt* s : std::as_const(cache)) sqlite3_finalize(s);
     cache.clear();
+    columns.clear();
     if (db) {
         if (transDepth > 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db);  // waits for the statements record sets still hold
@@ -50,6 +51,7 @@ sqlite3_stmt* Connection::cached(const QString& sql) {
     if (cache.size() > 200) {  // generated SQL texts must not grow it without end
         for (sqlite3_stmt* old : std::as_const(cache)) sqlite3_finalize(old);
         cache.clear();
+        columns.clear();
     }
     cache.insert(sql, s);
     return s;

@@ -67,6 +67,9 @@ struct RecordsetData {
     QVariantList params;
 
     QVector<FieldDef> fields;
+    // Positions found by fieldIndex, by the name exactly as asked; emptied
+    // whenever fields are made anew (fieldsMade).
+    mutable QHash<QString, int> fieldAt;
     QVector<bool> declared;   // the column has a declared type
     QStringList origin;       // base-table column a field writes to; "" = none
     // The statement text of the last Update and the fields it wrote: a run of
@@ -441,11 +444,20 @@ struct RecordsetData {
         if (i < 0 || i >= fields.size()) raise(err::NoSuchItem, QString::number(i));
     }
 
+    // A display asks for the same few names at every move; each is walked for once.
     int fieldIndex(const QString& name) const {
+        if (const auto it = fieldAt.constFind(name); it != fieldAt.constEnd()) return *it;
+        int found = -1;
         for (int i = 0; i < fields.size(); ++i)
-            if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
-        return -1;
+            if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+                found = i;
+                break;
+            }
+        if (fieldAt.size() < 512) fieldAt.insert(name, found);
+        return found;
     }
+
+    void fieldsMade() { fieldAt.clear(); }
 
     void checkUpdatable() const {
         if (!updatable) raise(err::ReadOnly);
@@ -458,6 +470,7 @@ struct RecordsetData {
         if (!def) raise(err::NoSuchTable, name);
         table = def->name;
         fields = def->fields;
+        fieldsMade();
         declared = QVector<bool>(fields.size(), true);
         for (const FieldDef& f : fields) origin << f.name;
         writeSql.clear();
@@ -518,6 +531,7 @@ struct RecordsetData {
             origin << (own ? QString::fromUtf8(col) : QString());
             anyWritable = anyWritable || own;
         }
+        fieldsMade();
         writeSql.clear();
         keyed = true;
         updatable = anyWritable && !cn.readOnly && type == RecordsetType::Dynaset;
@@ -534,17 +548,31 @@ struct RecordsetData {
         // The columns are read after the first step: a changed schema is prepared again there.
         int rc = sqlite3_step(s.s);
         const int n = sqlite3_column_count(s.s);
-        fields.clear();
-        declared.clear();
-        origin.clear();
-        writeSql.clear();
-        for (int i = 0; i < n; ++i) {
-            const QString name = QString::fromUtf8(sqlite3_column_name(s.s, i));
+        Connection::Columns& seen = cn.columns[stmt];
+        bool same = seen.names.size() == n;
+        for (int i = 0; same && i < n; ++i) {
             const char* decl = sqlite3_column_decltype(s.s, i);
-            fields << (decl ? fieldFromDeclared(name, QString::fromUtf8(decl)) : FieldDef{name, FieldType::Memo, 0});
-            declared << (decl != nullptr);
-            origin << QString();
+            same = qstrcmp(seen.names[i], sqlite3_column_name(s.s, i)) == 0 && seen.types[i].isNull() == !decl &&
+                   (!decl || qstrcmp(seen.types[i], decl) == 0);
         }
+        if (!same) {
+            seen = {};
+            for (int i = 0; i < n; ++i) {
+                const char* rawName = sqlite3_column_name(s.s, i);
+                const QString name = QString::fromUtf8(rawName);
+                const char* decl = sqlite3_column_decltype(s.s, i);
+                seen.names << QByteArray(rawName ? rawName : "");
+                seen.types << (decl ? QByteArray(decl) : QByteArray());
+                seen.fields << (decl ? fieldFromDeclared(name, QString::fromUtf8(decl)) : FieldDef{name, FieldType::Memo, 0});
+                seen.declared << (decl != nullptr);
+                seen.origin << QString();
+            }
+        }
+        fields = seen.fields;
+        fieldsMade();
+        declared = seen.declared;
+        origin = seen.origin;
+        writeSql.clear();
         rows.clear();
         for (; rc == SQLITE_ROW; rc = sqlite3_step(s.s)) {
             QVariantList r;

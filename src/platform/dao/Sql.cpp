@@ -14,12 +14,13 @@ struct Token {
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80; }
 
-QVector<Token> tokenize(const QString& s) {
+// Stops once more than `most` tokens are read (-1: reads all).
+QVector<Token> tokenize(const QString& s, int most = -1) {
     QVector<Token> out;
     int depth = 0;
     const int n = int(s.size());
     int i = 0;
-    while (i < n) {
+    while (i < n && (most < 0 || out.size() <= most)) {
         const QChar c = s[i];
         if (c.isSpace()) { ++i; continue; }
         if (c == u'-' && i + 1 < n && s[i + 1] == u'-') {
@@ -103,7 +104,8 @@ QString rewriteJetCalls(const QString& sql) {
 }
 
 QString queryFor(const QString& source) {
-    const QVector<Token> toks = tokenize(source);
+    // Only a lone name is changed: two tokens are enough to know.
+    const QVector<Token> toks = tokenize(source, 1);
     if (toks.size() == 1 && (toks[0].kind == Token::Word || toks[0].kind == Token::Quoted))
         return QStringLiteral("SELECT * FROM ") + quoteName(unquote(text(source, toks[0])));
     return source;

@@ -39,6 +39,15 @@ QString ensured(const QString& path) {
 
 QString programFolderPath() {
     const QString home = qEnvironmentVariable("HOEWON_HOME");
+    if (home.startsWith(u'/')) {
+        // Asked at every record move; a rooted folder always reads the same.
+        thread_local QString lastHome, lastPath;
+        if (home != lastHome || lastPath.isEmpty()) {
+            lastPath = QDir::cleanPath(QDir(home).absolutePath());
+            lastHome = home;
+        }
+        return lastPath;
+    }
     if (!home.isEmpty()) return QDir::cleanPath(QDir(home).absolutePath());
     QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir::cleanPath(QDir(data).filePath(QStringLiteral("hoewon")));

@@ -424,6 +424,32 @@ TEST(Recordset, BookmarksAreFoundThroughAddsDeletesAndRequery) {
     EXPECT_EQ(rs.AbsolutePosition(), 33);
 }
 
+TEST(Recordset, NamesAndColumnsFollowATableMadeAnewUnderTheSameQuery) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    db.Execute(QStringLiteral("CREATE TABLE t (a TEXT(5), b LONG)"));
+    db.Execute(QStringLiteral("INSERT INTO t VALUES ('하나', 1)"));
+    const QString sql = QStringLiteral("SELECT * FROM t");
+    Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
+    EXPECT_EQ(rs.Value(QStringLiteral("B")), QVariant(qlonglong(1)));
+    EXPECT_EQ(rs.FieldIndex(QStringLiteral("C")), -1);
+    EXPECT_EQ(rs.FieldIndex(QStringLiteral("a")), 0);
+    // The same text over other columns: the open list on Requery, a new list from the kept statement.
+    db.Execute(QStringLiteral("DROP TABLE t"));
+    db.Execute(QStringLiteral("CREATE TABLE t (c LONG, b TEXT(5))"));
+    db.Execute(QStringLiteral("INSERT INTO t VALUES (7, '둘')"));
+    rs.Requery();
+    Recordset again = db.OpenRecordset(sql, RecordsetType::Snapshot);
+    for (Recordset* r : {&rs, &again}) {
+        EXPECT_EQ(r->Value(QStringLiteral("b")), QVariant(QStringLiteral("둘")));
+        EXPECT_EQ(r->FieldIndex(QStringLiteral("C")), 0);
+        EXPECT_EQ(r->FieldIndex(QStringLiteral("a")), -1);
+        ASSERT_EQ(r->FieldCount(), 2);
+        EXPECT_EQ(r->FieldDefs()[0].type, FieldType::Long);
+        EXPECT_EQ(r->FieldDefs()[1].type, FieldType::Text);
+    }
+}
+
 TEST(Recordset, ColumnValuesGiveOneFieldOfEveryRowInTheSetsOrder) {
     DaoFile f;
     Database db = memberTable(f.path(), {"다", "가", "나"});
