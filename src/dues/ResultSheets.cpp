@@ -4,6 +4,7 @@
 #include "shared/BusyNote.h"
 
 #include "platform/sys/Sys.h"
+#include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -11,6 +12,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -242,6 +244,7 @@ public:
         bool any = false;
         qint64 sum = 0;
         bool known = true;
+        bool nonNegative = false;  // not read, but no unpaid amount of the member is below 0
     };
     struct NotKept {};
     struct NeedsRest {};
@@ -257,7 +260,6 @@ public:
     }
     bool unpaidUpTo(int y) override {
         if (rest_ && y != y_) throw NotKept{};
-        if (rest_ && !rest_->known) throw NeedsRest{};
         bool any = rest_ && rest_->any;
         qint64 sum = rest_ ? rest_->sum : 0;
         for (const Kept& k : kept_)
@@ -265,6 +267,11 @@ public:
                 any = true;
                 sum += *k.amount;
             }
+        if (rest_ && !rest_->known) {
+            // Amounts of 0 and more: a month listed here makes the whole sum more than 0.
+            if (rest_->nonNegative && any) return true;
+            throw NeedsRest{};
+        }
         return any && sum != 0;
     }
     QVector<QPair<int, int>> unpaidOf(int y, int m, const PassRule& rule) override {
@@ -399,11 +406,10 @@ public:
 
     Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
         drop();
-        exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, num REAL, note TEXT, kind INTEGER, "
+        exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, note TEXT, kind INTEGER, "
              "y INTEGER, m INTEGER, a INTEGER, d TEXT, member INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0)");
-        exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
-        exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
+        exec("CREATE TEMP TABLE booking_nums (num REAL PRIMARY KEY) WITHOUT ROWID");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
     }
     ~Together() {
@@ -417,16 +423,10 @@ public:
 
     void book(const xl::SheetReader& sheet, const std::vector<DepositRow>& rows, Marker& marker,
               std::vector<RowResult>& results) {
-        load(rows);
-        match();
+        const QVector<int> sizes = load(rows, sheet, results);
         if (v_ == Variant::Cms) writeNotes();
-        forEach("SELECT row FROM temp.booking_rows WHERE kind = 1 AND member IS NOT NULL", {},
-                [&](const QVariantList& r) { results[r[0].toInt() - 2] = undated(v_, sheet, r[0].toInt()); });
-        exec("UPDATE temp.booking_rows SET turn = t.n FROM (SELECT row, row_number() OVER (PARTITION BY c ORDER BY row) AS n "
-             "FROM temp.booking_rows WHERE kind = 2 AND member IS NOT NULL) AS t WHERE booking_rows.row = t.row");
-        QVector<int> sizes;  // rows a turn, from the first
-        forEach("SELECT count(*) FROM temp.booking_rows WHERE turn IS NOT NULL GROUP BY turn ORDER BY turn", {},
-                [&](const QVariantList& r) { sizes << r[0].toInt(); });
+        forEach(("SELECT DISTINCT 회원번호 FROM 금액 WHERE " + oddAmounts()).toUtf8().constData(), {},
+                [&](const QVariantList& r) { oddAmounts_.insert(r[0].toLongLong()); });
         for (int turn = 1; turn <= sizes.size(); ++turn) {
             QVector<qint64> odd;
             // A later turn of a few rows (the rows of a member who pays often)
@@ -451,24 +451,86 @@ private:
         db_.ForEachRow(QString::fromUtf8(sql), params, each);
     }
     void drop() {
-        for (const char* t : {"booking_rows", "booking_turn", "booking_marks"})
+        for (const char* t : {"booking_rows", "booking_nums", "booking_marks"})
             db_.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(t)));
     }
 
-    // kind: 0 a row only for its note, 1 a payment without a date, 2 a payment.
-    void load(const std::vector<DepositRow>& rows) {
+    struct Found {
+        qint64 member;  // row id
+        qint64 c;
+    };
+
+    // Codes compared as the numbers they read as, the first member in stored
+    // order for each; 0 matches no one.
+    QHash<double, Found> findMembers(const QSet<double>& nums) {
+        QVector<QVariantList> values;
+        for (const double n : nums) values.append(QVariantList{n});
+        insertMany("INSERT INTO temp.booking_nums (num) VALUES ", "(?)", values);
+        QHash<double, Found> found;
+        QVector<qint64> odd;  // members whose number is no whole number
+        forEach("SELECT m.num, m.codeman, m.rid FROM (SELECT CAST(val(참고14) AS REAL) AS num, codeman, rowid AS rid "
+                "FROM 회원명부) AS m CROSS JOIN temp.booking_nums AS n ON n.num = m.num ORDER BY m.rid",
+                {}, [&](const QVariantList& r) {
+                    const double num = r[0].toDouble();
+                    if (found.contains(num)) return;
+                    found.insert(num, {r[2].toLongLong(), r[1].toLongLong()});
+                    if (r[1].typeId() != QMetaType::LongLong) odd << r[2].toLongLong();
+                });
+        // A member number that is not a whole number is taken as the record set reads it.
+        QHash<qint64, qint64> read;
+        for (const qint64 member : odd) {
+            const dao::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 WHERE rowid = ?"),
+                                                        dao::RecordsetType::Snapshot, {member});
+            read.insert(member, rs.Value(0).toLongLong());
+        }
+        for (Found& f : found)
+            if (read.contains(f.member)) f.c = read.value(f.member);
+        return found;
+    }
+
+    // The rows with their members and turns: kind 0 a row only for its note,
+    // 1 a payment without a date, 2 a payment. A member's k-th payment row is
+    // in turn k. Returns the number of rows of each turn, from the first.
+    QVector<int> load(const std::vector<DepositRow>& rows, const xl::SheetReader& sheet,
+                      std::vector<RowResult>& results) {
+        std::vector<double> nums(rows.size());
+        QSet<double> wanted;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            nums[i] = text::valNumber(rows[i].code).toDouble();
+            if (nums[i] != 0) wanted.insert(nums[i]);
+        }
+        const QHash<double, Found> found = findMembers(wanted);
+        QHash<qint64, int> paymentsOf;
+        QVector<int> sizes;
         QVector<QVariantList> values;
         for (size_t i = 0; i < rows.size(); ++i) {
             const DepositRow& r = rows[i];
             if (!r.payment && v_ != Variant::Cms) continue;
+            const qint64 row = qint64(i) + 2;
+            const auto f = nums[i] != 0 ? found.constFind(nums[i]) : found.constEnd();
+            const bool matched = f != found.constEnd();
+            const QVariant member = matched ? QVariant(f->member) : QVariant();
+            const QVariant c = matched ? QVariant(f->c) : QVariant();
             const QVariant note = v_ == Variant::Cms && !r.note.isEmpty() ? QVariant(r.note) : QVariant();
-            if (r.payment && r.dateOk)
-                values.append({qint64(i) + 2, r.code, note, 2, r.year, r.month, r.amount, r.payDate});
-            else
-                values.append({qint64(i) + 2, r.code, note, r.payment ? 1 : 0, {}, {}, {}, {}});
+            if (r.payment && r.dateOk) {
+                QVariant turn;
+                if (matched) {
+                    const int n = ++paymentsOf[f->c];
+                    if (n > sizes.size()) sizes << 0;
+                    ++sizes[n - 1];
+                    turn = n;
+                }
+                values.append({row, note, 2, r.year, r.month, r.amount, r.payDate, member, c, turn});
+            } else {
+                if (r.payment && matched) results[i] = undated(v_, sheet, int(row));
+                values.append({row, note, r.payment ? 1 : 0, {}, {}, {}, {}, member, c, {}});
+            }
         }
-        insertMany("INSERT INTO temp.booking_rows (row, num, note, kind, y, m, a, d) VALUES ",
-                   "(?, CAST(val(?) AS REAL), ?, ?, ?, ?, ?, ?)", values);
+        insertMany("INSERT INTO temp.booking_rows (row, note, kind, y, m, a, d, member, c, turn) VALUES ",
+                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", values);
+        exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
+        exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
+        return sizes;
     }
 
     // Rows of values, a few hundred to a statement.
@@ -483,23 +545,6 @@ private:
                 params += values[i];
             }
             db_.Execute(QString::fromUtf8(head) + tuples.join(u','), params);
-        }
-    }
-
-    // Codes compared as the numbers they read as, the first member in stored order for each.
-    void match() {
-        exec("UPDATE temp.booking_rows SET member = f.first, c = f.codeman "
-             "FROM (SELECT num, codeman, min(rid) AS first FROM (SELECT CAST(val(참고14) AS REAL) AS num, codeman, rowid AS rid "
-             "FROM 회원명부) WHERE num IN (SELECT num FROM temp.booking_rows) GROUP BY num) AS f "
-             "WHERE f.num = booking_rows.num AND booking_rows.num <> 0");
-        // A member number that is not a whole number is taken as the record set reads it.
-        QVector<qint64> odd;
-        forEach("SELECT DISTINCT member FROM temp.booking_rows WHERE member IS NOT NULL AND typeof(c) <> 'integer'", {},
-                [&](const QVariantList& r) { odd << r[0].toLongLong(); });
-        for (const qint64 member : odd) {
-            const dao::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 WHERE rowid = ?"),
-                                                        dao::RecordsetType::Snapshot, {member});
-            exec("UPDATE temp.booking_rows SET c = ? WHERE member = ?", {rs.Value(0).toLongLong(), member});
         }
     }
 
@@ -559,7 +604,8 @@ private:
         std::vector<TurnRow> turns;
         forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
                 [&](const QVariantList& r) {
-                    turns.push_back({r[0].toInt(), r[1].toLongLong(), {}, KeptMonths::Rest{false, 0, false}, true});
+                    const qint64 c = r[1].toLongLong();
+                    turns.push_back({r[0].toInt(), c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(c)}, true});
                 });
         // Most rows are paid within the deposit year: its months up to the
         // deposit month one by one, and, for the rows that spread, the unpaid
@@ -639,7 +685,9 @@ private:
             }
         }
         if (!further.empty()) {
-            // The rows that reach earlier years, with every month up to their deposit year.
+            // The rows that reach earlier years, with every month up to their
+            // deposit year; keep() reads them in sheet row order.
+            std::sort(further.begin(), further.end(), [](const TurnRow& a, const TurnRow& b) { return a.row < b.row; });
             keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
                  "ON g.회원번호 = t.c AND g.년도 <= t.y WHERE t.turn = ? AND t.alone = 0 AND t.further = 1 "
                  "ORDER BY t.row, g.년도, g.월",
@@ -675,9 +723,12 @@ private:
     dao::Database& db_;
     Variant v_;
     bool receivedAmount_;
+    QSet<qint64> oddAmounts_;  // members with a dues amount below 0 or no whole number
 };
 
 }  // namespace
+
+QString oddAmounts() { return QStringLiteral("금액 < 0 OR typeof(금액) NOT IN ('integer', 'null')"); }
 
 const SheetLayout& layoutOf(Variant v) {
     switch (v) {

@@ -72,6 +72,12 @@ enum class Booking { Together, RowByRow };
 Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
                   const QString& accountId, const char* procedure, Booking booking = Booking::Together);
 
+// The dues rows whose amount is not a whole number of at least 0 (below 0,
+// a fraction, a text): the condition of the index that finds the few members
+// who have such a row. For every other member an unpaid sum is not 0 as soon
+// as one month of it is.
+QString oddAmounts();
+
 // The whole job after the file is chosen: progress note, the workbook, the
 // marking, and the messages the user sees.
 Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,

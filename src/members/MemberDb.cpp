@@ -1,5 +1,7 @@
 #include "members/MemberDb.h"
 
+#include "dues/ResultSheets.h"
+
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/DbTemplate.h"
@@ -123,12 +125,16 @@ const QVector<dao::IndexDef>& duesIndexes() {
     // month beside it spare a read of each dues row. Only dated rows are
     // held: the many undated unpaid rows cost nothing, and clearing a date
     // only takes its row out. The search names the same condition.
+    // The result-sheet booking asks which members have an amount below 0 or
+    // no whole number; such rows are rare, so the index costs the writes
+    // next to nothing.
     static const QVector<dao::IndexDef> ix = {
         {QStringLiteral("납입검색"),
          {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false},
         {QStringLiteral("납입날짜"),
          {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false,
-         datedRows()}};
+         datedRows()},
+        {QStringLiteral("이상금액"), {QStringLiteral("회원번호")}, false, false, ResultSheets::oddAmounts()}};
     return ix;
 }
 

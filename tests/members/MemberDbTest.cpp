@@ -1,4 +1,5 @@
 #include "members/MemberDb.h"
+#include "dues/ResultSheets.h"
 
 #include "TestSupport.h"
 
@@ -46,11 +47,12 @@ TEST(MemberDb, TemplateHoldsTheMemberTableInTheDecidedOrderAsTheSqliteShellShows
     QStringList names;
     for (const auto& f : dues.fields) names << f.name;
     EXPECT_EQ(names.join(u','), QStringLiteral("회원번호,년도,월,금액,납입여부,납입날짜"));
-    ASSERT_EQ(dues.indexes.size(), 3);
+    ASSERT_EQ(dues.indexes.size(), 4);
     EXPECT_EQ(dues.indexes[0].name, QStringLiteral("PrimaryKey"));
     EXPECT_TRUE(dues.indexes[0].unique);
     EXPECT_EQ(dues.indexes[1].name, QStringLiteral("납입검색"));
     EXPECT_EQ(dues.indexes[2].name, QStringLiteral("납입날짜"));
+    EXPECT_EQ(dues.indexes[3].name, QStringLiteral("이상금액"));
     dao::Recordset members = db.OpenRecordset(QStringLiteral("회원명부"), dao::RecordsetType::Table);
     EXPECT_NO_THROW(members.setIndex(QStringLiteral("codeman")));
 }
@@ -248,7 +250,7 @@ TEST(MemberDb, AnUpgradeThatCannotRunIsLoggedAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files).size() == 1);
     dao::Database again = MemberDb::openMemberFile(path);
     EXPECT_EQ(codeSize(again), MemberDb::kCustomerCodeSize);
-    EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 3);
+    EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 4);
 }
 
 TEST(MemberDb, AnOlderFormOfAPaymentIndexIsRemadeAtOpenAndTheOthersStay) {
@@ -261,7 +263,12 @@ TEST(MemberDb, AnOlderFormOfAPaymentIndexIsRemadeAtOpenAndTheOthersStay) {
         db.Execute(QStringLiteral("DROP INDEX \"금액.납입날짜\""));
         db.Execute(QStringLiteral("CREATE INDEX \"금액.납입날짜\" ON 금액 (납입날짜)"));
     }
-    const auto dateIndex = [](dao::Database& db) { return db.GetTableDef(QStringLiteral("금액"))->indexes.value(2); };
+    const auto dateIndex = [](dao::Database& db) {
+        const dao::TableDef dues = *db.GetTableDef(QStringLiteral("금액"));
+        for (const dao::IndexDef& ix : dues.indexes)
+            if (ix.name == QStringLiteral("납입날짜")) return ix;
+        return dao::IndexDef{};
+    };
     const QString rootOfPaid = QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '금액.납입검색'");
     const QStringList paidBefore = sqliteShell(path, rootOfPaid);
     {
@@ -324,4 +331,19 @@ TEST(MemberDb, TheListIndexesKeepEveryListsOrderAndRows) {
         EXPECT_TRUE(sqliteShell(with, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(u' ').contains(
             order.contains(QStringLiteral("CodeMan")) ? QStringLiteral("USE TEMP B-TREE") : QStringLiteral("회원명부.성명")));
     }
+}
+
+TEST(MemberDb, TheOddAmountIndexFindsTheMembersWithAnAmountBelowZeroOrNoWholeNumber) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("Member.mdb"));
+    {
+        dao::Database db = dao::Database::Create(path);
+        MemberDb::createTables(db);
+        const QVariant amounts[] = {10000, 0, QVariant(), -5, 7.5, QStringLiteral("x"), 3};
+        for (int i = 0; i < 7; ++i)
+            db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액) VALUES (?, 2024, 0, ?)"), {100 + i, amounts[i]});
+    }
+    const QString sql = QStringLiteral("SELECT DISTINCT 회원번호 FROM 금액 WHERE ") + ResultSheets::oddAmounts();
+    EXPECT_EQ(sqliteShell(path, sql + QStringLiteral(" ORDER BY 1")), (QStringList{"103", "104", "105"}));
+    EXPECT_TRUE(sqliteShell(path, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(u' ').contains(QStringLiteral("금액.이상금액")));
 }
