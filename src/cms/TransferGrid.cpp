@@ -1,6 +1,5 @@
 #include "cms/TransferGrid.h"
 
-#include "platform/sys/Sys.h"
 #include "platform/text/Like.h"
 #include "platform/ui/Ui.h"
 #include "platform/xl/XlWriter.h"
@@ -8,6 +7,7 @@
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/GridRows.h"
+#include "shared/OpenWorkbook.h"
 #include "shared/Twips.h"
 #include "shared/WaitCursor.h"
 
@@ -19,7 +19,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -59,6 +58,10 @@ TransferGrid::TransferGrid(QWidget& screen, QTableWidget& grid, QLineEdit& findB
         if (pressing_) pressHandled_ = true;
         xGrdSMS2_EnterCell();
     });
+    // A press on a heading would make the top data row current first (the table's
+    // column selection) and so run a cell click on it before the heading's own.
+    disconnect(grid_.horizontalHeader(), &QHeaderView::sectionPressed, &grid_, nullptr);
+    disconnect(grid_.horizontalHeader(), &QHeaderView::sectionEntered, &grid_, nullptr);
     connect(grid_.horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
         handling_ = true;
         grid_.setCurrentCell(0, col);
@@ -258,7 +261,7 @@ void TransferGrid::xCmdExcel_Click() {
             for (int c = 0; c < grid_.columnCount(); ++c) book.text(sheetRow, c + 1, text(r, c));
         }
         book.close();
-        sys::openUrl(QUrl::fromLocalFile(path));
+        openWorkbook(path);
     });
 }
 

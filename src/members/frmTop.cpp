@@ -244,6 +244,10 @@ void frmTop::buildListPanel() {
     DBGrid1->setModel(gridModel);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab leaves the list, as the old grid did; so hiding the list while it has
+    // the focus (print, SMS) hands the focus on without moving its cursor,
+    // which would narrow the chosen rows to one.
+    DBGrid1->setTabKeyNavigation(false);
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBGrid1->verticalHeader()->setDefaultSectionSize(twipsToPx(255));
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,12 +31,13 @@ protected:
     QLineEdit* find = new QLineEdit(&screen);
     TransferGrid grid{screen, *table, *find, {"xfrmCMS", {2, 3}, {}}};
     QUrl opened;
+    bool opens = true;  // whether the desktop has a handler for the workbook
 
     TransferGridTest() {
         gAppPath = sys::programFolder();
         sys::setUrlOpener([this](const QUrl& u) {
             opened = u;
-            return true;
+            return opens;
         });
         screen.resize(800, 600);
         setTwips(table, 120, 540, 10000, 5000);
@@ -67,6 +69,18 @@ protected:
         grid.xGrdSMS2_Click();
     }
     void headerClick(int col) { table->horizontalHeader()->sectionClicked(col); }
+    // A real mouse click on a column heading.
+    void headerMouseClick(int col) {
+        QHeaderView* header = table->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(col) + header->sectionSize(col) / 2, header->height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &press);
+        QApplication::sendEvent(header->viewport(), &release);
+        QApplication::processEvents();
+    }
     QString cell(int row, int col) const { return grid.text(row, col); }
     QStringList column(int col) const {
         QStringList out;
@@ -145,6 +159,19 @@ TEST_F(TransferGridTest, HeaderClicksSortAscendingThenDescendingAndMoveWholeRows
     click(1, 3);
     headerClick(4);
     EXPECT_EQ(column(4), (QStringList{"5", "200", "30,000", "abc"}));  // numbers first, "30,000" a number
+}
+
+// Pressing a heading must not first act on the top data row as a cell click would.
+TEST_F(TransferGridTest, MouseClicksOnHeadingsSortBothWaysAndInvertEveryRow) {
+    fill({{"3", "a", "1"}, {"1", "b", "2"}, {"2", "c", "3"}});
+    headerMouseClick(0);
+    EXPECT_TRUE(grid.isChecked(0));
+    EXPECT_EQ(column(0), (QStringList{"     1", "     1", "     1"}));
+    headerMouseClick(2);
+    EXPECT_EQ(column(2), (QStringList{"1", "2", "3"}));
+    headerMouseClick(2);
+    EXPECT_EQ(column(2), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(column(0), (QStringList{"     1", "     1", "     1"}));
 }
 
 TEST_F(TransferGridTest, AGridOfOneDataRowNeitherSortsTogglesNorHighlights) {
@@ -234,6 +261,19 @@ TEST_F(TransferGridTest, ExportWritesTheCheckedRowsInGridOrder) {
     const QString text = QString::fromUtf8(csv.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("이영희")));
     EXPECT_EQ(text.count(u'\n'), 4) << text.toStdString();
+}
+
+TEST_F(TransferGridTest, AnExportNothingOpensSaysWhereTheWorkbookIs) {
+    ScriptedUi ui;
+    FixedClock clock(QDateTime(QDate(2024, 9, 25), QTime(14, 5, 6)));
+    opens = false;
+    fill({{"1001", "김철수", "1"}, {"1002", "이영희", "2"}});
+    headerClick(0);
+    grid.xCmdExcel_Click();
+    const QString path = home.file(QStringLiteral("Excel/20240925140506.xlsx"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().front().contains(QDir::toNativeSeparators(path))) << ui.texts().front().toStdString();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shared/Workspace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QListWidget>
@@ -108,6 +109,25 @@ TEST(frmTopPrint, ThePrintMarkDecidesWhoIsCopiedUnlessAllAreChosen) {
     ASSERT_EQ(trace.size(), 2);
     EXPECT_TRUE(trace[0].startsWith(QStringLiteral("a.일자,a.성명")));
     EXPECT_TRUE(trace[1].endsWith(QStringLiteral("a.입력일시 <> '1'")));
+}
+
+// The list hides while the print table is made; hiding it with the focus on
+// it must not move its cursor and so narrow the chosen rows to one.
+TEST(frmTopPrint, PrintingFromTheFocusedListKeepsEveryChosenMember) {
+    PrintScreen s;
+    for (int i = 0; i < 5; ++i) s.add(1000000 + i);
+    s.list();
+    s.showGrid();
+    s.clickRow(2, Qt::NoModifier);
+    s.clickRow(4, Qt::ControlModifier);
+    s.top->activateWindow();
+    s.top->DBGrid1->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(s.top->DBGrid1->hasFocus());
+    s.top->xCmdPrint->click();
+    EXPECT_EQ(s.copied(), (QList<qint64>{1000002, 1000004}));
+    EXPECT_EQ(s.top->DBGrid1->SelBookmarks.size(), 2);
+    EXPECT_EQ(s.top->lblSelCount->text(), QStringLiteral("선 택 : 2"));
 }
 
 TEST(frmTopPrint, NothingSelectedOrEverybodyExcluded) {
