@@ -26,6 +26,7 @@
 #include "shared/FileDialogs.h"
 #include "shared/Gm.h"
 #include "shared/MemberState.h"
+#include "shared/OpenWorkbook.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
 #include "print/engine/LayoutRowGrid.h"
@@ -545,7 +546,7 @@ void frmViri::psPringChungKu(const GiroSettings& s, const QVector<dao::Bookmark>
         if (!xChkChungKu->isChecked()) {
             GiroWorkbooks::writeBill(path, issuer, cellsOf(members.first()));
             DBGrid1->show();
-            sys::openUrl(QUrl::fromLocalFile(path));
+            openWorkbook(path);
             return;
         }
         printing::PrinterSurface printer;

@@ -461,7 +461,7 @@ protected:
         qputenv("HOME", home.path().toLocal8Bit());
         sys::setUrlOpener([this](const QUrl& url) {
             opened << url.toLocalFile();
-            return true;
+            return opens;
         });
         for (int m = 4; m <= 11; ++m) {
             fixture::addMember(gDbMember, m);
@@ -484,6 +484,7 @@ protected:
         return w;
     }
     QStringList opened;
+    bool opens = true;  // whether the desktop has a handler for the workbook
 };
 
 TEST_F(AccountWorkbookTest, ButtonsOnlyForTheirAccounts) {
@@ -526,6 +527,15 @@ TEST_F(AccountWorkbookTest, UntickedWritesAndOpensTheFirstBillOnly) {
     EXPECT_EQ(rows.value(4).value(4), QStringLiteral("11000"));
     EXPECT_EQ(rows.value(6).value(0), QStringLiteral("2024년 3월"));
     EXPECT_EQ(rows.value(6).value(3), QStringLiteral("11,000"));
+}
+
+TEST_F(AccountWorkbookTest, ABillNothingOpensSaysWhereTheWorkbookIs) {
+    auto w = as("kelvapress");
+    opens = false;
+    w->xCmdMa_Click();
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().front().contains(QDir::toNativeSeparators(opened[0]))) << ui.texts().front().toStdString();
 }
 
 TEST_F(AccountWorkbookTest, TickedPrintsOnePagePerMemberInSelectionOrder) {
