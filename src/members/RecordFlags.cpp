@@ -28,8 +28,15 @@ void repairNull(dao::Recordset& rs, int i) {
 double numericValue(const QVariant& value) {
     if (value.isNull()) return 0;
     if (value.typeId() != QMetaType::QString) return value.toDouble();
-    QString t = value.toString();
-    t.remove(u' ').remove(u'\t');
+    const QString text = value.toString();
+    // Read in place: a copy only when there are blanks to drop (a record move reads several flags).
+    QString compact;
+    QStringView t = text;
+    if (text.contains(u' ') || text.contains(u'\t')) {
+        compact = text;
+        compact.remove(u' ').remove(u'\t');
+        t = compact;
+    }
     qsizetype end = 0;
     if (end < t.size() && (t[end] == u'-' || t[end] == u'+')) ++end;
     while (end < t.size() && t[end].isDigit() && t[end].unicode() < 128) ++end;

@@ -130,9 +130,10 @@ void frmTop::Data1_Reposition() {
         // The row read once; a column is read again only after its Null was repaired.
         QVariantList row;
         step([&] { row = rs.Values(); });
-        const auto valueOf = [&](int i) { return i < row.size() && !row[i].isNull() ? row[i] : rs.Value(i); };
+        // Read through at(): the row shares the record set's copy, and a write access would copy it whole.
+        const auto valueOf = [&](int i) { return i < row.size() && !row.at(i).isNull() ? row.at(i) : rs.Value(i); };
         const auto repair = [&](int i) {
-            if (i >= row.size() || row[i].isNull()) RecordFlags::repairNull(rs, i);
+            if (i >= row.size() || row.at(i).isNull()) RecordFlags::repairNull(rs, i);
         };
         for (int i = 0; i <= 33; ++i) {
             step([&] { repair(i); });

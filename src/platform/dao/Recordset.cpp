@@ -666,7 +666,11 @@ QVariant Recordset::Value(int index) const {
     d.checkField(index);
     if (d.mode != EditMode::None) return d.buf[index];
     if (d.keyed) {
-        if (const int r = d.currentBlockRow(); r >= 0) return d.blockValue(r, index);
+        if (const int r = d.currentBlockRow(); r >= 0) {
+            // A row already read whole (Values) is not decoded again field by field.
+            if (d.cacheValid && d.cacheKey == d.curKey) return d.cache.at(index);
+            return d.blockValue(r, index);
+        }
     }
     return d.currentRow()[index];
 }
