@@ -444,16 +444,19 @@ struct RecordsetData {
         if (i < 0 || i >= fields.size()) raise(err::NoSuchItem, QString::number(i));
     }
 
-    // A display asks for the same few names at every move; each is walked for once.
+    // A display asks a long row for the same few names at every move; each is
+    // walked for once. A short row is quicker walked than remembered.
     int fieldIndex(const QString& name) const {
-        if (const auto it = fieldAt.constFind(name); it != fieldAt.constEnd()) return *it;
+        const bool remember = fields.size() > 8;
+        if (remember)
+            if (const auto it = fieldAt.constFind(name); it != fieldAt.constEnd()) return *it;
         int found = -1;
         for (int i = 0; i < fields.size(); ++i)
             if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
                 found = i;
                 break;
             }
-        if (fieldAt.size() < 512) fieldAt.insert(name, found);
+        if (remember && fieldAt.size() < 512) fieldAt.insert(name, found);
         return found;
     }
 

@@ -427,8 +427,10 @@ TEST(Recordset, BookmarksAreFoundThroughAddsDeletesAndRequery) {
 TEST(Recordset, NamesAndColumnsFollowATableMadeAnewUnderTheSameQuery) {
     DaoFile f;
     Database db = Database::Create(f.path());
-    db.Execute(QStringLiteral("CREATE TABLE t (a TEXT(5), b LONG)"));
-    db.Execute(QStringLiteral("INSERT INTO t VALUES ('하나', 1)"));
+    // Rows as wide as a member's, so that names are looked up as a display looks them up.
+    const QString more = QStringLiteral(", x1 LONG, x2 LONG, x3 LONG, x4 LONG, x5 LONG, x6 LONG, x7 LONG, x8 LONG");
+    db.Execute(QStringLiteral("CREATE TABLE t (a TEXT(5), b LONG%1)").arg(more));
+    db.Execute(QStringLiteral("INSERT INTO t (a, b) VALUES ('하나', 1)"));
     const QString sql = QStringLiteral("SELECT * FROM t");
     Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
     EXPECT_EQ(rs.Value(QStringLiteral("B")), QVariant(qlonglong(1)));
@@ -436,15 +438,15 @@ TEST(Recordset, NamesAndColumnsFollowATableMadeAnewUnderTheSameQuery) {
     EXPECT_EQ(rs.FieldIndex(QStringLiteral("a")), 0);
     // The same text over other columns: the open list on Requery, a new list from the kept statement.
     db.Execute(QStringLiteral("DROP TABLE t"));
-    db.Execute(QStringLiteral("CREATE TABLE t (c LONG, b TEXT(5))"));
-    db.Execute(QStringLiteral("INSERT INTO t VALUES (7, '둘')"));
+    db.Execute(QStringLiteral("CREATE TABLE t (c LONG, b TEXT(5)%1)").arg(more));
+    db.Execute(QStringLiteral("INSERT INTO t (c, b) VALUES (7, '둘')"));
     rs.Requery();
     Recordset again = db.OpenRecordset(sql, RecordsetType::Snapshot);
     for (Recordset* r : {&rs, &again}) {
         EXPECT_EQ(r->Value(QStringLiteral("b")), QVariant(QStringLiteral("둘")));
         EXPECT_EQ(r->FieldIndex(QStringLiteral("C")), 0);
         EXPECT_EQ(r->FieldIndex(QStringLiteral("a")), -1);
-        ASSERT_EQ(r->FieldCount(), 2);
+        ASSERT_EQ(r->FieldCount(), 10);
         EXPECT_EQ(r->FieldDefs()[0].type, FieldType::Long);
         EXPECT_EQ(r->FieldDefs()[1].type, FieldType::Text);
     }
