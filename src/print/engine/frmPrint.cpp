@@ -5,6 +5,7 @@
 #include "print/engine/DocKinds.h"
 #include "print/engine/GiroLayoutDb.h"
 #include "print/engine/PreviewSettings.h"
+#include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
 #include "print/engine/Registry.h"
 #include "print/engine/frmBomPrn.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 namespace PrintKindWindows {
 namespace {
@@ -245,6 +247,26 @@ void frmPrint::DefNorDbName() {
     });
 }
 
+namespace {
+
+// The renderers walk the grid's selection, not the work table: the members
+// taken out of the table leave the selection too, or they print unaddressed.
+void dropFromSelection(PrintHost& host, const QSet<qint64>& gone) {
+    dao::Recordset& list = host.listRecordset();
+    const int codeman = list.FieldIndex(QStringLiteral("codeman"));
+    if (codeman < 0) return;
+    const QVector<dao::Bookmark> chosen = host.selection();
+    QVector<dao::Bookmark> kept;
+    for (const dao::Bookmark b : chosen) {
+        const int at = list.PositionOf(b);
+        const QVariantList row = at < 0 ? QVariantList{} : list.ValuesAt(at);
+        if (row.size() <= codeman || !gone.contains(row[codeman].toLongLong())) kept << b;
+    }
+    if (kept.size() != chosen.size()) host.setSelection(kept);
+}
+
+}  // namespace
+
 void frmPrint::Command1_Click(int index) {
     if (index == 1) {
         close();
@@ -254,10 +276,17 @@ void frmPrint::Command1_Click(int index) {
     gDocKind = static_cast<short>(kind);
     if (kind == 15 || kind == 16 || kind == 17) DefNorDbName();
     passOver([&] {
-        if (xChkRemove->isChecked() && kind > 6 && kind < 15)
-            gDbWork.Execute(QStringLiteral("DELETE FROM%1WHERE (배달장소 = '0' AND trim(주소11) = '') "
-                                           "OR (배달장소 = '1' AND trim(주소21) = '')")
-                                .arg(gWorkTable));
+        if (!xChkRemove->isChecked() || kind <= 6 || kind >= 15) return;
+        const QString unaddressed = QStringLiteral("WHERE (배달장소 = '0' AND trim(주소11) = '') "
+                                                   "OR (배달장소 = '1' AND trim(주소21) = '')");
+        QSet<qint64> gone;
+        passOver([&] {
+            dao::Recordset rs = gDbWork.OpenRecordset(
+                QStringLiteral("SELECT codeman FROM%1%2").arg(gWorkTable, unaddressed), dao::RecordsetType::Snapshot);
+            for (const QVariant& code : rs.ColumnValues(0)) gone.insert(code.toLongLong());
+        });
+        gDbWork.Execute(QStringLiteral("DELETE FROM%1%2").arg(gWorkTable, unaddressed));
+        if (host_ && !gone.isEmpty()) passOver([&] { dropFromSelection(*host_, gone); });
     });
     syncOptions();
     options.xChkJBCodeTag.clear();

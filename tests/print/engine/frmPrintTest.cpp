@@ -187,6 +187,29 @@ TEST_F(frmPrintTest, RowsWithoutTheAddressGoOnlyForTheAddressedKinds) {
     EXPECT_TRUE(dialogs.isEmpty());
 }
 
+TEST_F(frmPrintTest, MembersTakenOutForNoAddressLeaveTheSelection) {
+    row(1, "0", "서울", "");
+    row(2, "0", " ", "자택");
+    row(3, "1", "", "부산");
+    gDbWork.Execute(QStringLiteral("CREATE TABLE list_t (성명 TEXT, codeman INTEGER)"));
+    gDbWork.Execute(QStringLiteral("INSERT INTO list_t VALUES ('가', 1), ('나', 2), ('다', 3)"));
+    dao::Recordset list = gDbWork.OpenRecordset(QStringLiteral("SELECT * FROM list_t ORDER BY codeman"));
+    SelectionHost chosen;
+    chosen.list = &list;
+    for (int i = 0; i < 3; ++i) chosen.selected << list.BookmarkAt(i);
+    const QVector<dao::Bookmark> all = chosen.selected;
+    {
+        frmPrint d(&chosen);
+        d.xChkRemove->setChecked(true);
+        ok(d, dkGiro);  // the giro keeps everyone
+        EXPECT_EQ(chosen.selected, all);
+    }
+    frmPrint d(&chosen);
+    d.xChkRemove->setChecked(true);
+    ok(d, dkLabelA4);
+    EXPECT_EQ(chosen.selected, (QVector<dao::Bookmark>{all[0], all[2]}));
+}
+
 TEST_F(frmPrintTest, TheDeliveryCodeTagIsOkOnlyWhenTheBoxIsShownAndTicked) {
     row(1, "0", "주소", "");
     int fills = 0;
