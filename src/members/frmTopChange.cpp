@@ -17,6 +17,7 @@
 #include "maintenance/frmChange.h"
 #include "maintenance/frmFindKyung.h"
 #include "members/MemberList.h"
+#include "members/MemberListModel.h"
 
 #include <QAction>
 #include <QDir>
@@ -39,7 +40,16 @@ public:
     void setBusy(bool busy) override { gBusy = busy; }
     std::function<void()> keepPosition() override {
         const int pos = top_.Data1->AbsolutePosition();
-        return [this, pos] { top_.DataRefresh(static_cast<float>(pos)); };
+        return [this, pos] {
+            // The change wrote past the list's record set, which still holds the
+            // rows as they were read: the form would show the old values and a
+            // save would write them back.
+            if (top_.Data1->Recordset.isOpen()) {
+                top_.Data1->Recordset.Requery();
+                top_.gridModel->reload();
+            }
+            top_.DataRefresh(static_cast<float>(pos));
+        };
     }
 
 private:

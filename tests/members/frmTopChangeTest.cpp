@@ -1,0 +1,67 @@
+#include "LoadedScreen.h"
+
+#include "maintenance/frmChange.h"
+#include "members/MemberListModel.h"
+#include "platform/ui/Ui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct FindAndReplace : LoadedScreen {
+    ~FindAndReplace() override { ui::setModalHook({}); }
+    // Marks the rows at the list positions; the list stands on the last.
+    void select(std::initializer_list<int> positions) {
+        QVector<dao::Bookmark> marks;
+        dao::Recordset& rs = top->Data1->Recordset;
+        for (int p : positions) {
+            rs.setAbsolutePosition(p);
+            marks << rs.bookmark();
+        }
+        top->DBGrid1->SelBookmarks = marks;
+        top->DataRefresh(float(*(positions.end() - 1)));
+    }
+    // Sets the item of the selected members to the new word, as typed in the window.
+    void change(int item, const QString& newWord) {
+        ui::setModalHook([=](QDialog& d) {
+            auto& w = dynamic_cast<frmChange&>(d);
+            w.cboFind->setCurrentIndex(item);
+            w.txtFind[1]->setText(newWord);
+            w.Command1[1]->click();
+            w.Command1[0]->click();
+            return d.result();
+        });
+        ui.then(ui::Answer::Yes).then(ui::Answer::Ok);
+        top->mnuAllChange->trigger();
+    }
+};
+
+}  // namespace
+
+TEST_F(FindAndReplace, TheScreenShowsTheNewValuesAndASaveKeepsThem) {
+    members(4);
+    load();
+    select({3, 1});
+    ASSERT_EQ(top->txtData[19]->text(), QStringLiteral("서울"));
+    change(19, QStringLiteral("특별회원"));  // 구분
+    ASSERT_EQ(ui.texts().size(), 2);
+    EXPECT_EQ(ui.texts()[1], QStringLiteral("구분의 2개 데이타를 \r\n'특별회원'로 변경하였습니다"));
+
+    // The member in the form and the other marked row of the list show what was written.
+    EXPECT_EQ(top->Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(top->txtData[19]->text(), QStringLiteral("특별회원"));
+    const int group = top->Data1->Recordset.FieldIndex(QStringLiteral("그룹"));
+    EXPECT_EQ(top->Data1->Recordset.ValuesAt(3)[group].toString(), QStringLiteral("특별회원"));
+    EXPECT_EQ(top->Data1->Recordset.ValuesAt(2)[group].toString(), QStringLiteral("서울"));
+    EXPECT_EQ(top->gridModel->rowCount(), 4);
+
+    top->txtData[1]->setText(QStringLiteral("새이름"));
+    top->xCmdSave->click();
+    EXPECT_EQ(column(gDbMember, 1000001, "그룹").toString(), QStringLiteral("특별회원"));
+    EXPECT_EQ(column(gDbMember, 1000001, "성명").toString(), QStringLiteral("새이름"));
+}
