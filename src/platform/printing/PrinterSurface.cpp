@@ -28,6 +28,10 @@ void PrinterSurface::setPdfFile(const QString& path) {
     if (!paperSet_) printer_->setPageSize(QPageSize(QPageSize::A4));
 }
 
+QString PrinterSurface::pdfFile() const {
+    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+}
+
 void PrinterSurface::setDocumentName(const QString& name) { printer_->setDocName(name); }
 
 void PrinterSurface::applyPageSetup(const PageSetup& setup) {

@@ -19,6 +19,8 @@ public:
     // Prints on the named printer, or into a PDF file.
     void setPrinterName(const QString& name);
     void setPdfFile(const QString& path);
+    // The PDF file printed into; empty for a printer.
+    QString pdfFile() const;
     void setDocumentName(const QString& name);
     // Paper and orientation; applies to pages not yet started.
     void applyPageSetup(const PageSetup& setup);

@@ -13,6 +13,7 @@
 #include "print/engine/DocKinds.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
+#include "shared/PrintFailure.h"
 #include "shared/Account.h"
 #include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
@@ -498,7 +499,7 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         psPrintPages();
         draw.PreviewMode = true;
         draw.Printer = nullptr;
-        if (printer.failed() || !printer.end()) throw AppError(482, QStringLiteral("Printer error"));
+        if (printer.failed() || !printer.end()) throw printFailure(printer);
     } catch (const std::exception& e) {
         const ErrInfo info = errInfoOf(e);
         ErrLog(QStringLiteral("Bomprn"), QStringLiteral("CmdPrint_Click"), info);

@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "print/engine/MemberWalk.h"
 #include "print/engine/PrintHost.h"
+#include "shared/PrintFailure.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
@@ -338,7 +339,7 @@ void frmPrintName::printSheets(printing::PrinterSurface& paper) {
         }
         preview_ = true;
         paper_ = nullptr;
-        if (!paper.end()) throw AppError(482, QStringLiteral("Printer error"));
+        if (!paper.end()) throw printFailure(paper);
         if (!xChkCurrent->isChecked()) msDataLoad(current_);
     } catch (...) {
         preview_ = true;

@@ -197,6 +197,15 @@ TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
     files.cancel();
     QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
     EXPECT_EQ(boxes.shown.size(), 1u);
+    // A file that cannot be written (its folder is a file) is named, not called a printer error.
+    QFile blocker(out.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = out.filePath(QStringLiteral("blocker/saved.pdf"));
+    files.choose(unwritable);
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("PDF 파일을 저장하지 못했습니다.\r\n") + QDir::toNativeSeparators(unwritable));
 }
 
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
