@@ -4,7 +4,6 @@
 #include "platform/printing/PreviewSurface.h"
 #include "platform/printing/PrinterSurface.h"
 #include "platform/printing/Printers.h"
-#include "shared/PrintFailure.h"
 #include "shared/ErrLog.h"
 #include "shared/InstallSettings.h"
 #include "platform/AppError.h"
@@ -269,7 +268,7 @@ void frmPrintJun::printTo(printing::PrinterSurface& paper) {
             }
             msDataLoad(shown);
         }
-        if (paper.failed() || (paper.started() && !paper.end())) throw printFailure(paper);
+        if (paper.failed() || (paper.started() && !paper.end())) throw AppError(482, QStringLiteral("Printer error"));
     });
     if (!ok) paper.abort();
 }

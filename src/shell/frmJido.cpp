@@ -2,7 +2,6 @@
 
 #include "platform/AppError.h"
 #include "platform/printing/PrinterSurface.h"
-#include "shared/PrintFailure.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
@@ -115,7 +114,7 @@ void frmJido::CmdPrint_Click() {
         if (preparePrinter) preparePrinter(printer);
         // The window prints at its size on the screen.
         printer.drawPicture(QRectF(0, 0, pxToTwips(image.width()), pxToTwips(image.height())), image);
-        if (!printer.end()) throw printFailure(printer);
+        if (!printer.end()) throw AppError(482, QStringLiteral("Printer error"));
     });
     CmdPrint->show();
     cmdexit->show();

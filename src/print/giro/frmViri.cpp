@@ -15,7 +15,6 @@
 #include "platform/xl/XlWriter.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/frmBomPrn.h"
-#include "shared/PrintFailure.h"
 #include "shared/Account.h"
 #include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
@@ -560,7 +559,7 @@ void frmViri::psPringChungKu(const GiroSettings& s, const QVector<dao::Bookmark>
             GiroWorkbooks::drawBill(printer, issuer, cellsOf(b));
         }
         DBGrid1->show();
-        if (!printer.end()) throw printFailure(printer);
+        if (!printer.end()) throw AppError(482, QStringLiteral("Printer error"));
     } catch (const std::exception& e) {
         DBGrid1->show();
         ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psPringChungKu"), e);
