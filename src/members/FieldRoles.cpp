@@ -123,7 +123,12 @@ void DefTab(std::span<QLineEdit* const> txtData, const std::vector<int>& fieldSi
         if (fieldSizes.size() < n) throw AppError(3265, QStringLiteral("Item not found in this collection."));
         for (int i = 0; i < n; ++i) {
             if (i > 0) QWidget::setTabOrder(txtData[i - 1], txtData[i]);
-            if (fieldSizes[i] > 0) txtData[i]->setMaxLength(fieldSizes[i]);
+            if (fieldSizes[i] > 0) {
+                // Setting the length sets the text anew, caret at its end; the
+                // shown member keeps the start of a wide value in view.
+                txtData[i]->setMaxLength(fieldSizes[i]);
+                txtData[i]->setCursorPosition(0);
+            }
         }
         QWidget::setTabOrder(txtData[n - 1], xCmdSave);
         QWidget::setTabOrder(xCmdSave, xCmdAddNew);

@@ -51,12 +51,14 @@ void step(F&& f) {
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // A box that already shows the text, untouched since it was set, is left as
-// it is: setting it again would only lay it out anew.
+// it is: setting it again would only lay it out anew. The caret goes to the
+// start, so a value wider than its box shows its beginning.
 void showText(QLineEdit* box, const QString& text) {
-    if (box->text() == text && !box->isModified() && !box->hasSelectedText() && box->cursorPosition() == text.size() &&
+    if (box->text() == text && !box->isModified() && !box->hasSelectedText() && box->cursorPosition() == 0 &&
         !box->isUndoAvailable() && !box->isRedoAvailable())
         return;
     box->setText(text);
+    box->setCursorPosition(0);
 }
 
 void showPlainText(QTextEdit* box, const QString& text) {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFrame>
@@ -187,14 +188,14 @@ TEST(frmTopDisplay, BoxesTouchedSinceTheLastMemberShowTheNextOneAfreshEvenWithTh
     QLineEdit* phone = s.top->txtData[10];
     name->selectAll();
     name->insert(QStringLiteral("고친이름"));  // as typed: modified, with undo
-    phone->setCursorPosition(0);             // only the cursor moved
+    phone->setCursorPosition(2);             // only the cursor moved
     s.top->RtxtData[0]->insertPlainText(QStringLiteral("덧붙임 "));
     s.top->DataRefresh(1);
     EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 2"));
     EXPECT_EQ(name->text(), QStringLiteral("같은이름"));
     EXPECT_FALSE(name->isModified());
     EXPECT_FALSE(name->isUndoAvailable());
-    EXPECT_EQ(phone->cursorPosition(), 4);
+    EXPECT_EQ(phone->cursorPosition(), 0);
     EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("같은 메모"));
     EXPECT_FALSE(s.top->RtxtData[0]->document()->isUndoAvailable());
     EXPECT_EQ(s.top->RtxtData[1]->toPlainText(), QStringLiteral("둘째"));
@@ -227,6 +228,29 @@ QString memoState(QTextEdit* box) {
             out += QStringLiteral(" [%1 %2]").arg(it.fragment().length()).arg(formats(it.fragment().charFormat()));
     }
     return out;
+}
+
+TEST(frmTopDisplay, AValueWiderThanItsBoxShowsItsBeginning) {
+    Screen s;
+    const QString name = QStringLiteral("조수미").repeated(8);
+    const QString company = QStringLiteral("가나다라마").repeated(5);
+    s.add(1, {{QStringLiteral("성명"), name}, {QStringLiteral("회사명"), company}});
+    s.add(2, {{QStringLiteral("성명"), QStringLiteral("짧은이름")}});
+    s.open();
+    s.top->show();
+    const auto beginningShown = [&](const char* when) {
+        QCoreApplication::processEvents();
+        for (QLineEdit* box : {s.top->txtData[1], s.top->txtData[9]}) {
+            EXPECT_EQ(box->cursorPosition(), 0) << when;
+            EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 4) << when;
+        }
+    };
+    beginningShown("after the first activation, which sets the boxes' lengths");
+    s.top->DataRefresh(1);
+    s.top->DataRefresh(0);
+    beginningShown("after moving back to the member");
+    ASSERT_EQ(s.top->txtData[1]->text(), name);
+    EXPECT_GT(s.top->txtData[1]->fontMetrics().horizontalAdvance(name), s.top->txtData[1]->width());
 }
 
 TEST(frmTopDisplay, EachMemberLeavesTheMemoBoxesAsIfTheyWereFreshlySet) {
