@@ -8,7 +8,8 @@
 
 namespace ResultSheets {
 
-void chooseAndRun(dao::Database& db, Variant v, const char* procedure) {
+bool chooseAndRun(dao::Database& db, Variant v, const char* procedure) {
+    bool booked = false;
     trap("Top", procedure, [&] {
         const QString lastFolderFile = QString::fromUtf8(layoutOf(v).lastFolderFile);
         clsFileShowSavePrivate dialog;
@@ -19,18 +20,19 @@ void chooseAndRun(dao::Database& db, Variant v, const char* procedure) {
         if (!dialog.FileShowSave(true) || dialog.FileName().isEmpty()) return;
         gFileName = dialog.FileName();
         LastFolder::remember(lastFolderFile, dialog.FileName(), dialog.FileTitle());
-        run(db, v, dialog.FileName(), gUserId, procedure);
+        booked = run(db, v, dialog.FileName(), gUserId, procedure).end == Outcome::End::Done;
     });
+    return booked;
 }
 
 }  // namespace ResultSheets
 
-void xCmdGetCMS_Click(dao::Database& db) {
-    ResultSheets::chooseAndRun(db, ResultSheets::Variant::Cms, "xCmdGetCMS_Click");
+bool xCmdGetCMS_Click(dao::Database& db) {
+    return ResultSheets::chooseAndRun(db, ResultSheets::Variant::Cms, "xCmdGetCMS_Click");
 }
-void xCmdJaBank_Click(dao::Database& db) {
-    ResultSheets::chooseAndRun(db, ResultSheets::Variant::Bank, "xCmdJaBank_Click");
+bool xCmdJaBank_Click(dao::Database& db) {
+    return ResultSheets::chooseAndRun(db, ResultSheets::Variant::Bank, "xCmdJaBank_Click");
 }
-void xCmdJaCms_Click(dao::Database& db) {
-    ResultSheets::chooseAndRun(db, ResultSheets::Variant::AutoTransfer, "xCmdJaCms_Click");
+bool xCmdJaCms_Click(dao::Database& db) {
+    return ResultSheets::chooseAndRun(db, ResultSheets::Variant::AutoTransfer, "xCmdJaCms_Click");
 }

@@ -8,12 +8,14 @@ namespace dao {
 class Database;
 }
 
-void xCmdGetCMS_Click(dao::Database& db);
-void xCmdJaBank_Click(dao::Database& db);
-void xCmdJaCms_Click(dao::Database& db);
+// Each is true when a sheet was booked.
+bool xCmdGetCMS_Click(dao::Database& db);
+bool xCmdJaBank_Click(dao::Database& db);
+bool xCmdJaCms_Click(dao::Database& db);
 
 namespace ResultSheets {
 // The command behind each button: the file dialog in the remembered folder,
 // then run() for the signed-in account. Cancel ends it with nothing read.
-void chooseAndRun(dao::Database& db, Variant v, const char* procedure);
+// True when a sheet was booked.
+bool chooseAndRun(dao::Database& db, Variant v, const char* procedure);
 }  // namespace ResultSheets

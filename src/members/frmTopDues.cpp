@@ -2,6 +2,7 @@
 // the work year, its entry handlers, the whole-year tick, the member-class
 // changes and the buttons of the deposit imports and automatic transfers.
 #include "members/frmTop.h"
+#include "shared/PassOver.h"
 
 #include "cms/CmsMonth.h"
 #include "cms/xfrmCMS.h"
@@ -9,6 +10,7 @@
 #include "dues/DuesPanel.h"
 #include "dues/DuesRows.h"
 #include "dues/GiroOcrCommand.h"
+#include "members/MemberListModel.h"
 #include "dues/ResultSheetCommands.h"
 #include "shared/WaitCursor.h"
 #include "shared/AccountLists.h"
@@ -198,9 +200,20 @@ void frmTop::buildDuesPanel() {
     connect(xCmdKasang, &QPushButton::clicked, this, [this] { xCmdKasang_Click(); });
     connect(lblFirstUp, &QPushButton::clicked, this, [this] { lblFirstUp_Click(); });
     connect(lblFirstDown, &QPushButton::clicked, this, [this] { lblFirstDown_Click(); });
-    connect(xCmdGetCMS, &QPushButton::clicked, this, [] { xCmdGetCMS_Click(gDbMember); });
-    connect(xCmdJaBank, &QPushButton::clicked, this, [] { xCmdJaBank_Click(gDbMember); });
-    connect(xCmdJaCms, &QPushButton::clicked, this, [] { xCmdJaCms_Click(gDbMember); });
+    // The form shows the member as the booking left it (months and note): a
+    // save of what it still showed would undo the payments just booked.
+    const auto afterBooking = [this](bool booked) {
+        if (!booked || !Data1->Recordset.isOpen() || Data1->RecordCount() == 0) return;
+        passOver([&] {
+            const int pos = Data1->AbsolutePosition();
+            Data1->Recordset.Requery();
+            gridModel->reload();
+            DataRefresh(static_cast<float>(pos));
+        });
+    };
+    connect(xCmdGetCMS, &QPushButton::clicked, this, [afterBooking] { afterBooking(xCmdGetCMS_Click(gDbMember)); });
+    connect(xCmdJaBank, &QPushButton::clicked, this, [afterBooking] { afterBooking(xCmdJaBank_Click(gDbMember)); });
+    connect(xCmdJaCms, &QPushButton::clicked, this, [afterBooking] { afterBooking(xCmdJaCms_Click(gDbMember)); });
     connect(xCmdGetNap, &QPushButton::clicked, this, [this] { xCmdGetNap_Click([this] { RefreshJuso(); }); });
 }
 

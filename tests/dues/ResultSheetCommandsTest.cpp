@@ -20,7 +20,7 @@ TEST(ResultSheetCommands, CancelReadsNothingAndChangesNoRow) {
     writeSheet(home, QStringLiteral("결과/6월.xlsx"), {cmsHeading(), cmsRow("1", "2024-06-25", "10000")});
     gFileName = QStringLiteral("before");
     dialogs.cancel();
-    xCmdGetCMS_Click(dues.db);
+    EXPECT_FALSE(xCmdGetCMS_Click(dues.db));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const ui::FileDialogRequest& r = dialogs.shown[0];
     EXPECT_EQ(r.title, QStringLiteral("화일 열기"));
@@ -32,7 +32,7 @@ TEST(ResultSheetCommands, CancelReadsNothingAndChangesNoRow) {
 }
 
 TEST(ResultSheetCommands, EachButtonReadsItsSheetAndRemembersItsFolder) {
-    struct Case { void (*click)(dao::Database&); const char* lastFolderFile; std::vector<Cells> rows; };
+    struct Case { bool (*click)(dao::Database&); const char* lastFolderFile; std::vector<Cells> rows; };
     const Case cases[] = {
         {xCmdGetCMS_Click, "OtherPg.txt", {cmsHeading(), cmsRow("1", "2024-06-25", "10000")}},
         {xCmdJaBank_Click, "OtherPg.txt", {bankHeading(), bankRow("1", "2024-05-25 09:00", "10000")}},
@@ -48,7 +48,7 @@ TEST(ResultSheetCommands, EachButtonReadsItsSheetAndRemembersItsFolder) {
         dues.months(c, 2024, 4, 1);
         const QString path = writeSheet(home, QStringLiteral("결과/6월.xlsx"), k.rows);
         dialogs.choose(path);
-        k.click(dues.db);
+        EXPECT_TRUE(k.click(dues.db));
         const QStringList paid = dues.paid(c);
         ASSERT_EQ(paid.size(), 1);
         EXPECT_TRUE(paid[0].startsWith(QStringLiteral("2024/4="))) << paid[0].toStdString();

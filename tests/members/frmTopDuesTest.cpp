@@ -1,7 +1,9 @@
 #include "members/frmTop.h"
 
 #include "LoadedScreen.h"
+#include "ScriptedFileDialog.h"
 #include "TopScreen.h"
+#include "XlsxFixture.h"
 #include "cms/CmsMonth.h"
 #include "cms/xfrmCMS.h"
 #include "cms/xfrmCMSViri.h"
@@ -14,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -393,4 +397,33 @@ TEST(frmTopDues, CertificateButtonOpensThePeriodThenTheCertificatesOfTheSelectio
     EXPECT_EQ(shown, (QStringList{"회원3", "회원3", "회원1", "회원1"}));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
     EXPECT_EQ(s.top->txtData[1]->text(), QStringLiteral("회원2"));
+}
+
+TEST(frmTopDues, ABookedSheetShowsAtOnceSoASaveRightAfterKeepsItsMonthsAndNote) {
+    DuesScreen s;
+    s.add(1, {{QStringLiteral("참고14"), QStringLiteral("77")}});
+    fixture::addDues(gDbMember, 1, 2024, 4, 10000, 0);
+    s.open();
+    ASSERT_FALSE(s.top->xCheckNap[4]->isChecked());
+    const QString sheet = s.home.file(QStringLiteral("결과/cms.xlsx"));
+    QDir().mkpath(QFileInfo(sheet).path());
+    {
+        XlsxFixture x(sheet);
+        x.text(1, 2, QStringLiteral("구분"));
+        const std::pair<int, const char*> cells[] = {{2, "CMS"}, {3, "2024-06-25"}, {6, "6월분"},
+                                                     {15, "10000"}, {17, "출금성공"}, {18, "77"}};
+        for (const auto& [col, text] : cells) x.text(2, col, QString::fromUtf8(text));
+    }
+    ScriptedFileDialog files;
+    files.choose(sheet);
+    s.top->xCmdGetCMS->click();
+    ASSERT_EQ(s.boxes.texts().value(0), QStringLiteral("1건 입금체크 하였습니다"));
+    EXPECT_TRUE(s.top->xCheckNap[4]->isChecked());
+    EXPECT_EQ(s.top->txtData[30]->text(), QStringLiteral("6월분"));
+
+    s.top->txtData[1]->setText(QStringLiteral("새이름"));
+    s.top->xCmdSave->click();
+    EXPECT_EQ(s.row(1, 4)->paid, 1);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 참고11 FROM 회원명부 WHERE codeman = 1")).toString(), QStringLiteral("6월분"));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 성명 FROM 회원명부 WHERE codeman = 1")).toString(), QStringLiteral("새이름"));
 }
