@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <initializer_list>
 
 // A program folder, the clock at a set day, and the frame with a main
 // screen in it, started by load().
@@ -99,6 +100,16 @@ struct LoadedScreen : StartedFrame {
     }
     qint64 memberCount(dao::Database& db) {
         return db.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toLongLong();
+    }
+    // The bookmarks of the list rows at the positions, in that order.
+    QVector<dao::Bookmark> bookmarksAt(std::initializer_list<int> positions) {
+        QVector<dao::Bookmark> marks;
+        dao::Recordset& rs = top->Data1->Recordset;
+        for (int p : positions) {
+            rs.setAbsolutePosition(p);
+            marks << rs.bookmark();
+        }
+        return marks;
     }
     QVariant column(dao::Database& db, qint64 codeman, const char* name) {
         return db.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE codeman = ?").arg(QString::fromUtf8(name)),

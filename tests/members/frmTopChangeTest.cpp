@@ -17,13 +17,7 @@ struct FindAndReplace : LoadedScreen {
     ~FindAndReplace() override { ui::setModalHook({}); }
     // Marks the rows at the list positions; the list stands on the last.
     void select(std::initializer_list<int> positions) {
-        QVector<dao::Bookmark> marks;
-        dao::Recordset& rs = top->Data1->Recordset;
-        for (int p : positions) {
-            rs.setAbsolutePosition(p);
-            marks << rs.bookmark();
-        }
-        top->DBGrid1->SelBookmarks = marks;
+        top->DBGrid1->SelBookmarks = bookmarksAt(positions);
         top->DataRefresh(float(*(positions.end() - 1)));
     }
     // Sets the item of the selected members to the new word, as typed in the window.

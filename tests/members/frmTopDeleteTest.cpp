@@ -17,12 +17,7 @@ namespace {
 struct DeleteCommand : LoadedScreen {
     // Marks the rows at the list positions, in that order, as the grid does.
     void select(std::initializer_list<int> positions) {
-        QVector<dao::Bookmark> marks;
-        dao::Recordset& rs = top->Data1->Recordset;
-        for (int p : positions) {
-            rs.setAbsolutePosition(p);
-            marks << rs.bookmark();
-        }
+        const QVector<dao::Bookmark> marks = bookmarksAt(positions);
         top->Data1->setAbsolutePosition(*(positions.end() - 1));
         top->DBGrid1->SelBookmarks = marks;
     }
