@@ -7,6 +7,7 @@
 #include "platform/sys/Sys.h"
 
 #include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -51,9 +52,10 @@ void carryOverRows(benchmark::State& state, const QStringList& contents) {
     s.dueText = QStringLiteral("25");
     const int rows = int(contents.size());
     long written = 0;
+    const QString scratch = QDir(sys::windowsFolder()).filePath(QStringLiteral("bench-carry.mdb"));
     for (auto _ : state) {
         Gm::CreateScratchDb(QStringLiteral("bench-carry.mdb"), rows + 1);
-        dao::Database work = Gm::openScratchDb(QDir(sys::windowsFolder()).filePath(QStringLiteral("bench-carry.mdb")));
+        dao::Database work = Gm::openScratchDb(scratch);
         GiroCarryBuilder::addRecordColumn(work);
         GiroCarryBuilder::TableWriter writer(work, rows);
         written = 0;
@@ -70,6 +72,8 @@ void carryOverRows(benchmark::State& state, const QStringList& contents) {
             });
         writer.commit();
     }
+    // The scratch file lies in the user's own folder: hundreds of MB left there otherwise.
+    QFile::remove(scratch);
     state.counters["rows"] = double(written);
     state.counters["rows/s"] = benchmark::Counter(double(written), benchmark::Counter::kIsIterationInvariantRate);
 }
