@@ -278,6 +278,10 @@ public:
     void buildRecordForm();
     void Data1_Reposition();
     void DataRefresh(float pos);
+    // After another window wrote list rows behind the list's back: the list
+    // read again and the member at pos shown anew, so that a save does not
+    // write the old values back.
+    void rereadList(int pos);
     void txtClear();
     void psShowUnpaid(qint64 memberNo);
     void cmdJuso_Click();

@@ -17,7 +17,6 @@
 #include "maintenance/frmChange.h"
 #include "maintenance/frmFindKyung.h"
 #include "members/MemberList.h"
-#include "members/MemberListModel.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,16 +39,8 @@ public:
     void setBusy(bool busy) override { gBusy = busy; }
     std::function<void()> keepPosition() override {
         const int pos = top_.Data1->AbsolutePosition();
-        return [this, pos] {
-            // The change wrote past the list's record set, which still holds the
-            // rows as they were read: the form would show the old values and a
-            // save would write them back.
-            if (top_.Data1->Recordset.isOpen()) {
-                top_.Data1->Recordset.Requery();
-                top_.gridModel->reload();
-            }
-            top_.DataRefresh(static_cast<float>(pos));
-        };
+        // The change wrote past the list's record set.
+        return [this, pos] { top_.rereadList(pos); };
     }
 
 private:

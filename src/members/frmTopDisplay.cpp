@@ -1,6 +1,7 @@
 // The record display: filling the record form from the current row of the
 // member list whenever the list moves, and emptying it.
 #include "members/frmTop.h"
+#include "members/MemberListModel.h"
 
 #include "dues/DuesRows.h"
 #include "members/MemberList.h"
@@ -240,6 +241,14 @@ void frmTop::DataRefresh(float pos) {
         // Halves go to the even position, as the old rounding did.
         if (Data1->RecordCount() > 0) Data1->setAbsolutePosition(static_cast<int>(std::nearbyint(pos)));
     });
+}
+
+void frmTop::rereadList(int pos) {
+    if (Data1->Recordset.isOpen()) {
+        Data1->Recordset.Requery();
+        gridModel->reload();
+    }
+    DataRefresh(static_cast<float>(pos));
 }
 
 void frmTop::txtClear() {

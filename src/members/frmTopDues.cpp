@@ -10,7 +10,6 @@
 #include "dues/DuesPanel.h"
 #include "dues/DuesRows.h"
 #include "dues/GiroOcrCommand.h"
-#include "members/MemberListModel.h"
 #include "dues/ResultSheetCommands.h"
 #include "shared/WaitCursor.h"
 #include "shared/AccountLists.h"
@@ -204,12 +203,7 @@ void frmTop::buildDuesPanel() {
     // save of what it still showed would undo the payments just booked.
     const auto afterBooking = [this](bool booked) {
         if (!booked || !Data1->Recordset.isOpen() || Data1->RecordCount() == 0) return;
-        passOver([&] {
-            const int pos = Data1->AbsolutePosition();
-            Data1->Recordset.Requery();
-            gridModel->reload();
-            DataRefresh(static_cast<float>(pos));
-        });
+        passOver([&] { rereadList(Data1->AbsolutePosition()); });
     };
     connect(xCmdGetCMS, &QPushButton::clicked, this, [afterBooking] { afterBooking(xCmdGetCMS_Click(gDbMember)); });
     connect(xCmdJaBank, &QPushButton::clicked, this, [afterBooking] { afterBooking(xCmdJaBank_Click(gDbMember)); });
