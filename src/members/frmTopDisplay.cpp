@@ -1,10 +1,10 @@
 // The record display: filling the record form from the current row of the
 // member list whenever the list moves, and emptying it.
 #include "members/frmTop.h"
-#include "members/MemberListModel.h"
 
 #include "dues/DuesRows.h"
 #include "members/MemberList.h"
+#include "members/MemberListModel.h"
 #include "shared/PhotoFiles.h"
 #include "members/RecordFlags.h"
 #include "members/SampleRecords.h"

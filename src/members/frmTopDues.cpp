@@ -2,7 +2,6 @@
 // the work year, its entry handlers, the whole-year tick, the member-class
 // changes and the buttons of the deposit imports and automatic transfers.
 #include "members/frmTop.h"
-#include "shared/PassOver.h"
 
 #include "cms/CmsMonth.h"
 #include "cms/xfrmCMS.h"
@@ -21,6 +20,7 @@
 #include "shared/Account.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
+#include "shared/PassOver.h"
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
 #include "shell/MainForm.h"
