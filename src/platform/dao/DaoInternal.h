@@ -41,6 +41,11 @@ struct Connection {
     sqlite3_stmt* prepare(const QString& sql);
     // A statement kept for the connection's life; reset after use (CachedStmt).
     sqlite3_stmt* cached(const QString& sql);
+    // A cached statement taken out of the cache while a caller steps through
+    // it and runs other statements between rows (the same text again, or
+    // enough new ones to empty the cache); given back when it is done.
+    sqlite3_stmt* take(const QString& sql);
+    void giveBack(const QString& sql, sqlite3_stmt* s);
     [[noreturn]] void fail(int rc, const QString& sqlForMessage = {}) const;
 };
 

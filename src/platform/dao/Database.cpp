@@ -57,6 +57,23 @@ sqlite3_stmt* Connection::cached(const QString& sql) {
     return s;
 }
 
+sqlite3_stmt* Connection::take(const QString& sql) {
+    checkOpen();
+    if (sqlite3_stmt* s = cache.take(sql)) return s;
+    return prepare(sql);
+}
+
+void Connection::giveBack(const QString& sql, sqlite3_stmt* s) {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (!db || cache.contains(sql) || cache.size() > 200) {
+        columns.remove(s);
+        sqlite3_finalize(s);
+        return;
+    }
+    cache.insert(sql, s);
+}
+
 }  // namespace detail
 
 // ---------------------------------------------------------------- FileLock
@@ -165,11 +182,9 @@ void checkPath(const QString& path) {
 
 std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnly, int busyMs) {
     // Allocation statistics cost on every row and nothing here reads them.
-    // A savepoint's copies of the pages it changes stay in memory up to 8 MB
-    // (64 KB by default): a bulk store with one per row or batch otherwise
-    // writes each copy to a temporary file.
-    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0),
-                                    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 8 << 20), true);
+    // The statement journal keeps the engine's own spill size: with 3.40 a
+    // larger one made a statement journal past it fail as "disk full".
+    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
     (void)configured;
     auto c = std::make_shared<Connection>();
     c->path = path;

@@ -5,18 +5,26 @@ namespace dao {
 void Database::ForEachRow(const QString& sql, const QVariantList& params,
                           const std::function<void(const QVariantList& row)>& each) {
     if (!c_) raise(err::ObjectClosed);
-    detail::OwnedStmt s(c_->prepare(sql));
-    detail::bindAll(*c_, s.s, params);
-    const int columns = sqlite3_column_count(s.s);
+    // The connection stays alive while the rows are walked, even when each()
+    // closes the database.
+    const std::shared_ptr<detail::Connection> c = c_;
+    struct Taken {
+        detail::Connection& c;
+        const QString& sql;
+        sqlite3_stmt* s;
+        ~Taken() { c.giveBack(sql, s); }
+    } t{*c, sql, c->take(sql)};
+    detail::bindAll(*c, t.s, params);
+    const int columns = sqlite3_column_count(t.s);
     QVariantList row;
     row.reserve(columns);
     int rc;
-    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(t.s)) == SQLITE_ROW) {
         row.clear();
-        for (int i = 0; i < columns; ++i) row << detail::readColumn(*c_, s.s, i, FieldDef{}, false);
+        for (int i = 0; i < columns; ++i) row << detail::readColumn(*c, t.s, i, FieldDef{}, false);
         each(row);
     }
-    if (rc != SQLITE_DONE) c_->fail(rc, sql);
+    if (rc != SQLITE_DONE) c->fail(rc, sql);
 }
 
 }  // namespace dao

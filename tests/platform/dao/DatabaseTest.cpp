@@ -229,6 +229,37 @@ TEST(Database, TransactionsCommitOrRollBackAsAWhole) {
     EXPECT_FALSE(db.inTransaction());
 }
 
+TEST(Database, AStatementJournalWellPastEightMegabytesInsideATransactionIsWritten) {
+    // Rewriting an indexed column of rows added in the same transaction
+    // journals the index pages again and again: far past 8 MB here, where a
+    // spill threshold of that size made the engine answer "disk full".
+    DaoFile f;
+    Database db = memberTable(f.path());
+    Transaction t(db);
+    db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                              "INSERT INTO 회원 (성명, 나이, 메모) SELECT '', i, printf('%.100c', 'x') FROM n"));
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE 회원 SET 성명 = printf('%06d', 나이)")), 100000);
+    t.commit();
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원 WHERE 성명 = printf('%06d', 나이)")).toInt(), 100000);
+}
+
+TEST(Database, RowsWalkedWhileEachRowRunsTheSameAndManyOtherStatements) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가", "나", "다"});
+    const QString sql = QStringLiteral("SELECT 성명 FROM 회원 WHERE 나이 >= ? ORDER BY 나이");
+    QStringList seen;
+    for (int round = 0; round < 2; ++round) {
+        db.ForEachRow(sql, {20}, [&](const QVariantList& row) {
+            seen << row.at(0).toString();
+            // The same text again inside, and more new texts than the cache keeps.
+            db.ForEachRow(sql, {22}, [&](const QVariantList& inner) { seen << inner.at(0).toString(); });
+            for (int i = 0; i < 250; ++i) db.Scalar(QStringLiteral("SELECT %1").arg(i));
+        });
+    }
+    const QString once = QStringLiteral("가다나다다다");
+    EXPECT_EQ(seen.join(QString()), once + once);
+}
+
 TEST(Database, AWriterHeldByAnotherConnectionGivesFileInUse) {
     DaoFile f;
     memberTable(f.path()).Close();
