@@ -12,6 +12,7 @@
 #include "shell/frmMyFile.h"
 #include "transfer/ImportCommand.h"
 #include "transfer/ImportHost.h"
+#include "transfer/MergeRules.h"
 #include "transfer/MergeRun.h"
 #include "transfer/frmAddOk.h"
 
@@ -39,16 +40,6 @@ const std::array<Version, 12>& versions() {
         {15, "getHw15", "v1.5", "v1.5"},
     }};
     return v;
-}
-
-QString proposal(const QString& folder, const QString& title, const std::function<bool(const QString&)>& exists) {
-    const QString name = Gm::LeftH(title, Gm::LenH(title) - 4);
-    if (!exists(QDir(folder).filePath(name + QStringLiteral(".mdb")))) return name + QStringLiteral(".mdb");
-    for (int n = 1; n <= 1000; ++n) {
-        const QString candidate = name + QString::number(n) + QStringLiteral(".mdb");
-        if (!exists(QDir(folder).filePath(candidate))) return candidate;
-    }
-    return {};
 }
 
 bool badName(const QString& path) {
@@ -437,10 +428,11 @@ void GetData(ImportHost& host, int code, const QString& label) {
         ui::message(QStringLiteral("현재 열려있는 화일입니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         return;
     }
-    const QString offered = proposal(gDbPath, title, [&](const QString& p) { return host.existsAnyCase(p); });
+    const QString offered =
+        MergeRules::newFileName(gDbPath, title, [&](const QString& p) { return host.existsAnyCase(p); });
     const QString answer = frmAddOk::ask(offered, title, gDbName, host.window());
     if (answer.isEmpty()) return;
-    QString copy;
+    std::optional<Import::WorkingCopy> copy;
     try {
         std::optional<dao::Database> own;
         dao::Database* target = &host.memberDb();
@@ -450,11 +442,11 @@ void GetData(ImportHost& host, int code, const QString& label) {
             own = dao::Database::Open(file);
             target = &*own;
         }
-        copy = Import::makeWorkingCopy(path);
-        gFileName = copy;
+        copy.emplace(path);
+        gFileName = copy->path();
         Outcome out;
         {
-            const auto source = tables::open(copy);
+            const auto source = tables::open(copy->path());
             out = merge(host, *target, *source, code);
         }
         own.reset();
@@ -462,7 +454,6 @@ void GetData(ImportHost& host, int code, const QString& label) {
         ui::message(withFailureLine(QStringLiteral("%1건의 데이타를 성공적으로 결합하였습니다").arg(out.read - out.failed),
                                     out.failed),
                     ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        QFile::remove(copy);
         if (out.same > 0)
             ui::message(QStringLiteral("%1개의 동명 데이타를 \r\n최근 자료로 업데이트 하였습니다").arg(out.same),
                         ui::Buttons::Ok, ui::Icon::None, gAppTitle);

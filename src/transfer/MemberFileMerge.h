@@ -25,9 +25,6 @@ const std::array<Version, 12>& versions();
 
 void GetData(ImportHost& host, int code, const QString& label);
 
-// The new file offered: the title less four bytes + ".mdb", else the first
-// free numbered name; "" when "<name>1000.mdb" is taken too.
-QString proposal(const QString& folder, const QString& title, const std::function<bool(const QString&)>& exists);
 // "*.mdb" itself, or a name not ending in ".mdb" (any letter case).
 bool badName(const QString& path);
 // The structure check of codes 60 and 61: our files through ChkDb, a Jet

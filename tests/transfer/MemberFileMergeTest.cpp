@@ -77,13 +77,7 @@ QStringList memberNames() {
 
 }  // namespace
 
-TEST(MemberFileMerge, ProposalAndNameChecks) {
-    ImportFolder f;
-    const auto exists = [](const QString& p) { return QFile::exists(p); };
-    EXPECT_EQ(MemberFileMerge::proposal(gDbPath, QStringLiteral("회원.mdb"), exists), QStringLiteral("회원.mdb"));
-    f.home.write(QStringLiteral("데이타/회원.mdb"), "x");
-    f.home.write(QStringLiteral("데이타/회원1.mdb"), "x");
-    EXPECT_EQ(MemberFileMerge::proposal(gDbPath, QStringLiteral("회원.mdb"), exists), QStringLiteral("회원2.mdb"));
+TEST(MemberFileMerge, NameChecks) {
     EXPECT_FALSE(MemberFileMerge::badName(QStringLiteral("/a/B.MDB")));
     EXPECT_TRUE(MemberFileMerge::badName(QStringLiteral("/a/x.mdb.bak")));
     EXPECT_TRUE(MemberFileMerge::badName(QStringLiteral("*.mdb")));
