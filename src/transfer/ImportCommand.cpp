@@ -44,13 +44,15 @@ QString makeWorkingCopy(const QString& source) {
     return copy;
 }
 
+WorkingCopy::~WorkingCopy() { QFile::remove(path_); }
+
 QString TableNameList(const tables::TableFile& file) {
     QString result;
     try {
         QStringList names;
         QString lines;
         for (const tables::Table& t : file.tables()) {
-            if (t.name.startsWith(QLatin1String("MSys"))) continue;
+            if (t.system || t.name.startsWith(QLatin1String("MSys"))) continue;
             names << t.name;
             lines += QStringLiteral("%1 : %2\r\n").arg(names.size()).arg(t.name);
         }
@@ -84,9 +86,8 @@ void gsCatchExcel(ImportHost& host, const QString& folder, const QString& fileNa
 namespace {
 
 // What follows the closed window; its errors are of no concern any more.
-void afterWindow(ImportHost& host, const QString& copy) {
+void afterWindow(ImportHost& host) {
     try {
-        if (QFileInfo::exists(copy)) QFile::remove(copy);
         host.reloadList();
         if (gFindFrom == u"1") host.openFileCommand();
     } catch (const std::exception&) {
@@ -111,25 +112,22 @@ void run(ImportHost& host, int index) {
         gsCatchExcel(host, folder, fileName);
         return;
     }
-    const QString copy = makeWorkingCopy(gFileName);
-    gFileName = copy;
-    std::unique_ptr<tables::TableFile> source = tables::open(copy);
+    const WorkingCopy copy(gFileName);
+    gFileName = copy.path();
+    std::unique_ptr<tables::TableFile> source = tables::open(copy.path());
     QString table;
     if (index == 3) {
         table = Gm::LeftH(fileName, Gm::LenH(fileName) - 4);
     } else {
         wait.reset();
         table = TableNameList(*source);
-        if (table.isEmpty()) {
-            QFile::remove(copy);
-            return;
-        }
+        if (table.isEmpty()) return;
     }
     host.pointWorkAtList();
     wait.reset();
     frmGetDbf::run(host, *source, table, fileName);
     source.reset();
-    afterWindow(host, copy);
+    afterWindow(host);
 }
 
 }  // namespace

@@ -30,4 +30,18 @@ QString TableNameList(const tables::TableFile& file);
 // "사용 권한이 없습니다" when it cannot be made.
 QString makeWorkingCopy(const QString& source);
 
+// A working copy that is removed however the import ends: it holds the
+// office's member data.
+class WorkingCopy {
+public:
+    explicit WorkingCopy(const QString& source) : path_(makeWorkingCopy(source)) {}
+    ~WorkingCopy();
+    WorkingCopy(const WorkingCopy&) = delete;
+    WorkingCopy& operator=(const WorkingCopy&) = delete;
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
 }  // namespace Import

@@ -169,6 +169,21 @@ TEST(Tables, JetFilesOfEveryVersionReadBackExactly) {
     }
 }
 
+TEST(Tables, JetMemosReadWholeHoweverLong) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("memo.mdb"));
+    QString longMemo;
+    for (int i = 0; longMemo.size() < 100000; ++i) longMemo += QStringLiteral("회비 %1번째 줄 memo\r\n").arg(i);
+    jetfixture::write(path, {{QStringLiteral("회원"),
+                              {{QStringLiteral("성명"), Type::Text, 20}, {QStringLiteral("메모"), Type::Memo}},
+                              {{QStringLiteral("가"), longMemo}, {QStringLiteral("나"), QStringLiteral("짧은 메모")}}}});
+    const auto rows = tables::open(path)->allRows(QStringLiteral("회원"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][1].toString().size(), longMemo.size());
+    EXPECT_EQ(rows[0][1].toString(), longMemo);
+    EXPECT_EQ(rows[1][1].toString(), QStringLiteral("짧은 메모"));
+}
+
 TEST(Tables, DbaseTablesReadInTheirCodePage) {
     TempHome home;
     for (bool utf8 : {false, true}) {

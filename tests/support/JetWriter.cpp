@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <functional>
 #include <stdexcept>
 
 namespace jetfixture {
@@ -50,6 +51,7 @@ int typeCode(Type t) {
     case Type::Double: return 0x07;
     case Type::Date: return 0x08;
     case Type::Ole: return 0x0B;
+    case Type::Memo: return 0x0C;
     }
     return 0x0A;
 }
@@ -60,7 +62,8 @@ int fixedSize(Type t) {
     case Type::Double:
     case Type::Date: return 8;
     case Type::Text:
-    case Type::Ole: return 0;
+    case Type::Ole:
+    case Type::Memo: return 0;
     }
     return 0;
 }
@@ -124,7 +127,7 @@ struct Layout {
 Layout layoutOf(const QVector<Column>& cols) {
     Layout l;
     for (const Column& c : cols) {
-        if (c.type == Type::Text || c.type == Type::Ole) {
+        if (c.type == Type::Text || c.type == Type::Ole || c.type == Type::Memo) {
             l.fixedOffset << -1;
             l.varIndex << l.varCount++;
         } else {
@@ -136,7 +139,26 @@ Layout layoutOf(const QVector<Column>& cols) {
     return l;
 }
 
-QByteArray encodeRow(const Format& f, const Options& o, const QVector<Column>& cols, const QVector<QVariant>& row) {
+// Stores a long value in pages of its own; gives the pointer to its first part.
+using LongValueStore = std::function<quint32(const QByteArray&)>;
+
+// A memo's 12-byte header, then its text where it is short.
+QByteArray memoBytes(const QByteArray& text, const LongValueStore& store) {
+    QByteArray out;
+    if (text.size() <= 1000) {
+        append32(out, 0x80000000u | quint32(text.size()));
+        append32(out, 0);
+        append32(out, 0);
+        return out + text;
+    }
+    append32(out, quint32(text.size()));
+    append32(out, store(text));
+    append32(out, 0);
+    return out;
+}
+
+QByteArray encodeRow(const Format& f, const Options& o, const QVector<Column>& cols, const QVector<QVariant>& row,
+                     const LongValueStore& store) {
     const Layout l = layoutOf(cols);
     const int n = cols.size();
     QByteArray out;
@@ -154,7 +176,13 @@ QByteArray encodeRow(const Format& f, const Options& o, const QVector<Column>& c
         const QVariant v = i < row.size() ? row[i] : QVariant();
         if (l.varIndex[i] >= 0) {
             varOffsets[l.varIndex[i]] = out.size();
-            if (!v.isNull()) out += textBytes(f, o, v.toString());
+            if (v.isNull()) continue;
+            if (cols[i].type == Type::Memo) {
+                if (!f.jet4) throw std::runtime_error("memo fixtures are Jet 4 only");
+                out += memoBytes(ucs2(v.toString()), store);
+            } else {
+                out += textBytes(f, o, v.toString());
+            }
             continue;
         }
         if (v.isNull()) continue;
@@ -165,7 +193,8 @@ QByteArray encodeRow(const Format& f, const Options& o, const QVector<Column>& c
         case Type::Double: appendDouble(value, v.toDouble()); break;
         case Type::Date: appendDouble(value, dateSerial(v)); break;
         case Type::Text:
-        case Type::Ole: break;
+        case Type::Ole:
+        case Type::Memo: break;
         }
         out.replace(fixedStart + l.fixedOffset[i], value.size(), value);
     }
@@ -194,6 +223,29 @@ public:
     QByteArray& page(int n) {
         if (pages_[n].isEmpty()) pages_[n] = QByteArray(f_.pageSize, '\0');
         return pages_[n];
+    }
+
+    // A long value in a chain of pages, one part a page, each part led by
+    // the pointer to the next (0 ends it). Returns the first part's pointer.
+    quint32 longValue(const QByteArray& data) {
+        const int room = f_.pageSize - (f_.rowCountOffset + 4) - 4;
+        QVector<int> pages;
+        for (int at = 0; at < data.size(); at += room) pages << newPage();
+        for (int k = 0; k < pages.size(); ++k) {
+            QByteArray row;
+            append32(row, k + 1 < pages.size() ? quint32(pages[k + 1]) << 8 : 0);
+            row += data.mid(k * room, room);
+            QByteArray& b = page(pages[k]);
+            b[0] = 0x01;
+            b[1] = 0x01;
+            b.replace(4, 4, "LVAL");
+            const int start = f_.pageSize - row.size();
+            b.replace(start, row.size(), row);
+            put16(b, f_.rowCountOffset, 1);
+            put16(b, f_.rowCountOffset + 2, start);
+            put16(b, 2, start - (f_.rowCountOffset + 4));
+        }
+        return quint32(pages.first()) << 8;
     }
 
     // Data pages holding rows, owned by tdefPage; returns their numbers.
@@ -279,7 +331,7 @@ public:
         for (int i = 0; i < t.columns.size(); ++i) {
             const Column& c = t.columns[i];
             const bool fixed = l.fixedOffset[i] >= 0;
-            const int len = fixed ? fixedSize(c.type) : c.type == Type::Ole ? 0 : (f_.jet4 ? c.size * 2 : c.size);
+            const int len = fixed ? fixedSize(c.type) : c.type != Type::Text ? 0 : (f_.jet4 ? c.size * 2 : c.size);
             b.append(char(typeCode(c.type)));
             if (f_.jet4) append32(b, 0);
             append16(b, i);
@@ -404,11 +456,13 @@ void write(const QString& path, const QVector<Table>& tables, const Options& opt
     catalog.rows.push_back({qlonglong(2), qlonglong(0), QStringLiteral("MSysObjects"), qlonglong(1),
                             qlonglong(0x80000002LL), QVariant()});
     for (int i = 0; i < tables.size(); ++i)
-        catalog.rows.push_back({qlonglong(tdefPages[i]), qlonglong(0), tables[i].name, qlonglong(1), qlonglong(0), QVariant()});
+        catalog.rows.push_back({qlonglong(tdefPages[i]), qlonglong(0), tables[i].name, qlonglong(1),
+                                qlonglong(tables[i].flags), QVariant()});
 
     const auto place = [&](const Table& t, int tdefPage, bool system) {
         QVector<QByteArray> rows;
-        for (const auto& r : t.rows) rows << encodeRow(f, options, t.columns, r);
+        for (const auto& r : t.rows)
+            rows << encodeRow(f, options, t.columns, r, [&](const QByteArray& data) { return file.longValue(data); });
         const QVector<int> pages = file.dataPages(tdefPage, rows);
         const quint32 used = file.usageMap(pages);
         const quint32 free = file.emptyMap();

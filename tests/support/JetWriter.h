@@ -12,7 +12,7 @@ namespace jetfixture {
 
 enum class Version { Jet3, Jet4 };
 // Ole: a long binary column, always Null here (the catalog's LvProp).
-enum class Type { Text, Long, Integer, Double, Date, Ole };
+enum class Type { Text, Long, Integer, Double, Date, Ole, Memo };  // Memo: Jet 4 only
 
 struct Column {
     QString name;
@@ -26,6 +26,7 @@ struct Table {
     // Text as QString, numbers as qlonglong/double, dates as QDateTime or
     // QDate; a null QVariant is Null.
     QVector<QVector<QVariant>> rows;
+    qint64 flags = 0;  // the catalog's Flags: 8 hidden
 };
 
 struct Options {

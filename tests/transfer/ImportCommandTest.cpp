@@ -153,6 +153,7 @@ TEST(ImportCommand, AnUnreadableSourceIsReportedAndOpensNothing) {
     EXPECT_FALSE(opened);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, QStringLiteral("파일을 읽을 수 없습니다: 고장.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Temp/고장.mdb"))));
 }
 
 TEST(ImportCommand, ExcelRouteShowsTheWorkbookAndOpensANewFileAfterAnswerOne) {
@@ -208,6 +209,29 @@ TEST(ImportCommand, AccessRouteAsksForTheTableOfAJetFile) {
     EXPECT_EQ(counter, QStringLiteral("1/2"));
     EXPECT_EQ(first, QStringLiteral("홍길동"));
     EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Temp/회원자료.mdb"))));
+}
+
+TEST(ImportCommand, HiddenAndAttachedTablesAreNotOffered) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("첨부.accdb"));
+    using jetfixture::Type;
+    const QVector<jetfixture::Column> one{{QStringLiteral("성명"), Type::Text, 20}};
+    jetfixture::write(source, {{QStringLiteral("f_0123456789ABCDEF0123456789ABCDEF_사진"), one, {}},
+                               {QStringLiteral("숨김"), one, {}, 8},
+                               {QStringLiteral("~TMPCLP1"), one, {}},
+                               {QStringLiteral("회원"), one, {{QStringLiteral("홍길동")}}}});
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    QString table;
+    ui::setModalHook([&](QDialog& d) {
+        table = dynamic_cast<frmGetDbf&>(d).RecordSource;
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 1);
+    ui::setModalHook({});
+    EXPECT_TRUE(ui.shown.empty());  // the one table left is taken unasked
+    EXPECT_EQ(table, QStringLiteral("회원"));
 }
 
 TEST(ImportCommand, ACancelledTableChoiceEndsWithoutAWindow) {

@@ -7,8 +7,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdlib>
 #include <mdbtools.h>
+#include <memory>
 #include <vector>
 
 namespace tables {
@@ -33,8 +35,20 @@ ColumnType typeOf(int t) {
     }
 }
 
-// Memo values longer than this are cut; member memos are far shorter.
+// Tables the user never sees in Access: marked hidden, temporary ("~"), or
+// the attached tables behind an .accdb's complex columns ("f_<GUID>_…").
+bool hiddenTable(const QString& name, int flags) {
+    static const QRegularExpression attached(QStringLiteral("^f_[0-9A-F]{32}_"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    constexpr int kHidden = 0x8;
+    return (flags & kHidden) || name.startsWith(u'~') || attached.match(name).hasMatch();
+}
+
+// What libmdb hands over of one value. A memo may hold far more than the
+// 64 KB the other columns can never reach: its buffer is this large, left
+// untouched beyond what a value fills.
 constexpr size_t kBindSize = 65536;
+constexpr size_t kMemoBindSize = size_t(16) << 20;
 
 class JetTables : public TableFile {
 public:
@@ -50,7 +64,7 @@ public:
             mdb_ = nullptr;
             raiseUnreadable(path);
         }
-        mdb_set_bind_size(mdb_, kBindSize);
+        mdb_set_bind_size(mdb_, kMemoBindSize);
         mdb_set_date_fmt(mdb_, "%Y-%m-%d %H:%M:%S");
         if (!mdb_read_catalog(mdb_, MDB_TABLE)) {
             mdb_close(mdb_);
@@ -61,7 +75,8 @@ public:
             auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb_->catalog, i));
             if (entry->object_type != MDB_TABLE) continue;
             entries_.push_back(entry);
-            tables_.push_back({text(entry->object_name), mdb_is_system_table(entry) != 0});
+            const QString name = text(entry->object_name);
+            tables_.push_back({name, mdb_is_system_table(entry) != 0 || hiddenTable(name, entry->flags)});
         }
     }
     ~JetTables() override {
@@ -87,13 +102,17 @@ public:
     void readRows(const QString& table, const RowSink& sink) override {
         Def def = read(table);
         const unsigned n = def.t->num_cols;
-        std::vector<std::vector<char>> buffers(n, std::vector<char>(kBindSize + 1));
+        std::vector<std::unique_ptr<char[]>> buffers(n);
+        std::vector<size_t> sizes(n);
         std::vector<int> lengths(n);
         std::vector<ColumnType> types(n);
         for (unsigned i = 0; i < n; ++i) {
             auto* col = static_cast<MdbColumn*>(g_ptr_array_index(def.t->columns, i));
             types[i] = typeOf(col->col_type);
-            mdb_bind_column(def.t, static_cast<int>(i) + 1, buffers[i].data(), &lengths[i]);
+            if (types[i] == ColumnType::Binary) continue;  // never read: left unbound
+            sizes[i] = types[i] == ColumnType::Memo ? kMemoBindSize : kBindSize;
+            buffers[i].reset(new char[sizes[i] + 1]);
+            mdb_bind_column(def.t, static_cast<int>(i) + 1, buffers[i].get(), &lengths[i]);
         }
         mdb_rewind_table(def.t);
         Row row(static_cast<int>(n));
@@ -103,7 +122,7 @@ public:
                     row[i] = QVariant();
                     continue;
                 }
-                const QByteArray raw(buffers[i].data(), std::min<int>(lengths[i], kBindSize));
+                const QByteArray raw(buffers[i].get(), int(std::min<size_t>(size_t(lengths[i]), sizes[i])));
                 row[i] = value(types[i], raw);
             }
             if (!sink(row)) break;
