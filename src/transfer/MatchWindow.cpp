@@ -172,7 +172,10 @@ bool MatchWindow::merge(MergeRules::Window window, const char* noColumn,
         out = MergeRun::run(*target.db, builder, host_, source, window == MergeRules::Window::Sheet, design_.name);
     }
     target.own.reset();
-    ui::message(withFailureLine(endText(out.stored), out.failed), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+    QString text = withFailureLine(endText(out.stored), out.failed);
+    if (out.errorRows > 0)
+        text += QStringLiteral("\r\n%1건은 선택한 칸에 오류 값뿐이어서 추가하지 않았습니다").arg(out.errorRows);
+    ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include "shared/Gm.h"
 
+#include <QDate>
 #include <QDir>
+#include <QRegularExpression>
 
 namespace MergeRules {
 
@@ -18,6 +20,16 @@ QString noBreaks(QString v) {
     v.replace(u'\n', u' ');
     return v;
 }
+// A date as the readers and the date boxes write it ("2024-01-05",
+// "2024.1.5", "2024/01/05 00:00:00"); invalid for anything else.
+QDate readerDate(const QString& v) {
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d{4})[-./](\\d{1,2})[-./](\\d{1,2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?)?\\s*$"));
+    const QRegularExpressionMatch m = form.match(v);
+    if (!m.hasMatch()) return {};
+    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+}
+
 }  // namespace
 
 QString newFileName(const QString& folder, const QString& sourceTitle,
@@ -61,12 +73,15 @@ bool RecordBuilder::takes(int i) const {
     return s_.window == Window::Sheet || !s_.texts.value(i).isEmpty();
 }
 
-bool RecordBuilder::hasValue(const QVector<QVariant>& source, const QVector<bool>& errors) const {
-    for (int i = 0; i < s_.positions.size(); ++i) {
-        if (s_.positions[i] < 1) continue;
-        if (errors.value(i)) return true;
-        if (!Gm::Trim(source.value(i).toString()).isEmpty()) return true;
-    }
+bool RecordBuilder::hasValue(const QVector<QVariant>& source) const {
+    for (int i = 0; i < s_.positions.size(); ++i)
+        if (s_.positions[i] >= 1 && !Gm::Trim(source.value(i).toString()).isEmpty()) return true;
+    return false;
+}
+
+bool RecordBuilder::hasError(const QVector<bool>& errors) const {
+    for (int i = 0; i < s_.positions.size(); ++i)
+        if (s_.positions[i] >= 1 && errors.value(i)) return true;
     return false;
 }
 
@@ -127,7 +142,9 @@ void RecordBuilder::place(QVector<QVariant>& row, int position, QString v) const
         else if (sheet && t.size() == 4) row[k] = Gm::LenH(v) <= size(k) ? u'0' + t : cut(k, u'0' + t);
         else row[k] = cut(k, v);
     } else if (s_.isDateColumn && s_.isDateColumn(k)) {
-        row[k] = v.size() == 8 ? v.left(4) + u'.' + v.mid(4, 2) + u'.' + v.mid(6, 2) : cut(k, v);
+        const QDate date = readerDate(v);
+        if (date.isValid()) row[k] = date.toString(QStringLiteral("yyyy.MM.dd"));
+        else row[k] = v.size() == 8 ? v.left(4) + u'.' + v.mid(4, 2) + u'.' + v.mid(6, 2) : cut(k, v);
     } else {
         const QString current = text(row, k);
         if (current.isEmpty()) row[k] = size(k) == 0 || Gm::LenH(v) <= size(k) ? v : cut(k, v);

@@ -51,8 +51,9 @@ public:
     // Whether source column i takes part.
     bool takes(int i) const;
     // The worksheet window's skip test: some chosen cell holds a non-blank
-    // value (an error value counts; its text is null here).
-    bool hasValue(const QVector<QVariant>& source, const QVector<bool>& errors = {}) const;
+    // value. An error value is none: a row of errors would be an empty member.
+    bool hasValue(const QVector<QVariant>& source) const;
+    bool hasError(const QVector<bool>& errors) const;  // in a chosen cell
 
     // The record's values in the target's column order, codeman left null.
     // code gives the next generated customer code when one is due.

@@ -235,8 +235,13 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
         rows = 0;
     };
     const auto noCode = [] { return QString(); };  // given by the store
+    int errorRows = 0;
     source([&](const QVector<QVariant>& values, const QVector<bool>& errors) {
-        if (!open || (skipEmpty && !builder.hasValue(values, errors))) return;
+        if (!open) return;
+        if (skipEmpty && !builder.hasValue(values)) {
+            if (builder.hasError(errors)) ++errorRows;
+            return;
+        }
         QVector<QVariant> row;
         try {
             row = builder.build(values, noCode);
@@ -253,6 +258,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     pipe.close();
     storing.finish();
     all.commit();
+    store.out.errorRows = errorRows;
     return store.out;
 }
 

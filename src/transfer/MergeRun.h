@@ -14,6 +14,7 @@ namespace MergeRun {
 struct Outcome {
     int stored = 0;
     int failed = 0;
+    int errorRows = 0;  // passed over: their chosen cells held only error values
 };
 
 // Rows come from source, which calls its sink once per source row and

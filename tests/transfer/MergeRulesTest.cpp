@@ -18,7 +18,8 @@ struct Builder {
         s.positions = positions;
         for (int p : positions) s.texts << (p > 0 ? QStringLiteral("항목") : QString());
         s.workingDate = QDate(2024, 3, 5);
-        s.isDateColumn = [](int k) { return k == 20; };
+        // 일자 and 참고1, as the field roles make them by default.
+        s.isDateColumn = [](int k) { return k == 0 || k == 20; };
     }
     QVector<QVariant> build(const QVector<QVariant>& source, const std::function<QString()>& code = {}) const {
         return MergeRules::RecordBuilder(s, MemberDb::memberFields()).build(source, code ? code : [] { return QString(); });
@@ -70,6 +71,11 @@ TEST(MergeRules, ValuesFollowTheRuleOfTheirTarget) {
         {"memos keep their line breaks", Window::Sheet, 35, "가\n나", "메모1", "가\n나"},
         {"the working date fills 일자", Window::Table, 2, "x", "일자", "2024.03.05"},
         {"a mapped 일자 stays", Window::Table, 1, "2020.01.01", "일자", "2020.01.01"},
+        {"a reader's date is stored whole", Window::Table, 1, "2024-01-05", "일자", "2024.01.05"},
+        {"with its time", Window::Sheet, 1, "2024-01-05 00:00:00", "일자", "2024.01.05"},
+        {"one-digit month and day", Window::Table, 21, "2024/1/5", "참고1", "2024.01.05"},
+        {"no real date keeps the rule", Window::Table, 1, "2024-13-45", "일자", "2024-13-4"},
+        {"nor does other text", Window::Table, 21, "2024년 1월 5일", "참고1", "2024년 1월 5일"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,5 +151,8 @@ TEST(MergeRules, SheetRowsWithoutAChosenValueAreSkipped) {
     const MergeRules::RecordBuilder r(b.s, MemberDb::memberFields());
     EXPECT_FALSE(r.hasValue({QStringLiteral("x"), QStringLiteral("  "), QStringLiteral("y")}));
     EXPECT_TRUE(r.hasValue({QString(), QStringLiteral("홍")}));
-    EXPECT_TRUE(r.hasValue({QString(), QString()}, {false, true}));  // an error value
+    // An error value alone is no value, but is told apart from a blank row.
+    EXPECT_FALSE(r.hasValue({QString(), QString()}));
+    EXPECT_TRUE(r.hasError({false, true}));
+    EXPECT_FALSE(r.hasError({false, false, true}));  // not a chosen cell
 }

@@ -195,3 +195,17 @@ TEST(frmGetExcel, AnXlsWorkbookMergesLikeAnXlsx) {
     EXPECT_EQ(m[0][QStringLiteral("성명")].toString(), names[0]);
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("%1건의 엑셀자료가 성공적으로 결합되었습니다").arg(names.size())});
 }
+
+TEST(frmGetExcel, RowsOfErrorValuesAddNoMemberAndAreCounted) {
+    ExcelWindow f;
+    f.book = fixture(QStringLiteral("xls_errors.xls"));  // B1 and B3 failed formulas, B2 and B4 empty
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("xls_errors.xls");
+    f.w->cboField[1]->setCurrentIndex(2);  // B to 성명
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("0건의 엑셀자료가 성공적으로 결합되었습니다\r\n"
+                                                     "2건은 선택한 칸에 오류 값뿐이어서 추가하지 않았습니다")});
+}
