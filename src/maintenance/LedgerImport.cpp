@@ -97,7 +97,7 @@ void importMembers(dao::Database& db, const QString& listPath, const QDate& work
                    const std::function<qint64()>& next, Counts& counts) {
     // A list that is there but cannot be opened is held by another program.
     if (QFileInfo::exists(listPath) && !QFile(listPath).open(QIODevice::ReadOnly))
-        throw AppError(70, QStringLiteral("Permission denied"));
+        throw vbError(70, QDir::toNativeSeparators(listPath));
     const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(listPath);
     dao::Transaction all(db);
     forEachRow(sheet, 3, [&](int row) {

@@ -56,7 +56,7 @@ QString mountRoot() {
 void makeFromTemplate() {
     const QString target = gDbPath + gDbName;
     if (QFileInfo(target).isFile()) return;
-    if (!MemberDb::copyTemplateTo(target)) throw AppError(75, QStringLiteral("Path/File access error"));
+    if (!MemberDb::copyTemplateTo(target)) throw vbError(75, QDir::toNativeSeparators(target));
 }
 
 void writeLastDb(const QString& folder, const QString& name) {
@@ -124,7 +124,7 @@ void DefDbName() {
 
         chooseDefault();
         if (!QFileInfo(defaultFolder()).isDir()) {
-            if (!QDir().mkpath(defaultFolder())) throw AppError(75, QStringLiteral("Path/File access error"));
+            if (!QDir().mkpath(defaultFolder())) throw vbError(75, QDir::toNativeSeparators(defaultFolder()));
             makeFromTemplate();
             writeLastDb(gDbPath, gDbName);
         }

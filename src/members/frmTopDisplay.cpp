@@ -106,9 +106,9 @@ QString workYearTag(const QDateEdit* picker) { return picker->property("Tag").to
 
 // Copies over an existing file, as the old file copy did.
 void copyOver(const QString& from, const QString& to) {
-    if (!QFileInfo::exists(from)) throw AppError(53, QStringLiteral("File not found"));
+    if (!QFileInfo::exists(from)) throw vbError(53, QDir::toNativeSeparators(from));
     QFile::remove(to);
-    if (!QFile::copy(from, to)) throw AppError(75, QStringLiteral("Path/File access error"));
+    if (!QFile::copy(from, to)) throw vbError(75, QDir::toNativeSeparators(to));
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ void ensureTemplate() {
 void copyTemplate(const QString& path) {
     if (QFileInfo::exists(path)) return;
     ensureTemplate();
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) throw AppError(76, QStringLiteral("Path not found"));
-    if (!QFile::copy(templatePath(), path)) throw AppError(75, QStringLiteral("Path/File access error"));
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) throw vbError(76, QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    if (!QFile::copy(templatePath(), path)) throw vbError(75, QDir::toNativeSeparators(path));
 }
 
 QString locationFile() { return QDir(sys::programFolder()).filePath(QStringLiteral("옵션/PlanFile.opt")); }
@@ -77,7 +77,7 @@ void DefDbName(QString& planPath, QString& planName) {
     // are not forgotten.
     if (!QFileInfo(planPath).isDir()) {
         step([&] {
-            if (!QDir().mkpath(planPath)) throw AppError(75, QStringLiteral("Path/File access error"));
+            if (!QDir().mkpath(planPath)) throw vbError(75, QDir::toNativeSeparators(planPath));
         });
         step([&] { copyTemplate(joined(planPath, planName)); });
     }
@@ -93,7 +93,7 @@ void DefDbName(QString& planPath, QString& planName) {
     step([&] { SettingsFile::read(locationFile(), locationLayout(), v, &lines); });
     if (lines >= 1) planPath = v.text("PlanPath");
     step([&] {
-        if (lines < 2) throw AppError(62, QStringLiteral("Input past end of file"));
+        if (lines < 2) throw vbError(62, QDir::toNativeSeparators(locationFile()));
         planName = v.text("PlanName");
     });
     if (QFileInfo(joined(planPath, planName)).isFile()) return;

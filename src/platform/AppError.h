@@ -21,3 +21,13 @@ struct AppError : std::exception {
 private:
     std::string what_;
 };
+
+// One of VB's own errors, described as the Korean runtime said it, with the
+// file, folder or port it concerns after a colon; the English words go to
+// the log only.
+AppError vbError(int number, const QString& name = {});
+
+// The Korean words for a description in the runtime's or the engine's own
+// English ("Path/File access error", "Type mismatch", ...); "" for any other.
+// What followed the English after a colon is kept after the Korean.
+QString koreanDescription(int number, const QString& description);

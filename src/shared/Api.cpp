@@ -101,7 +101,7 @@ QString controlEscape(QChar c) {
 // folder stays clean. None when the download failed.
 std::optional<QString> downloadText(const QString& url) {
     QTemporaryFile local;
-    if (!local.open()) throw AppError(75, QStringLiteral("Path/File access error"));
+    if (!local.open()) throw vbError(75, QDir::toNativeSeparators(QDir::tempPath()));
     local.close();
     if (!DownloadFile(url, local.fileName())) return std::nullopt;
     QFile f(local.fileName());

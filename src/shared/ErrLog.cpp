@@ -8,8 +8,13 @@
 #include <QFile>
 
 ErrInfo errInfoOf(const std::exception& e) {
-    if (const auto* app = dynamic_cast<const AppError*>(&e))
-        return {app->number, app->description, app->source, app->detail};
+    if (const auto* app = dynamic_cast<const AppError*>(&e)) {
+        // What the user reads is Korean; the runtime's English stays in the log.
+        const QString korean = koreanDescription(app->number, app->description);
+        if (korean.isEmpty()) return {app->number, app->description, app->source, app->detail};
+        const QString english = app->detail.isEmpty() ? app->description : app->description + u' ' + app->detail;
+        return {app->number, korean, app->source, english};
+    }
     // Anything else counts as VB's catch-all error number.
     return {5, QString::fromUtf8(e.what()), {}};
 }

@@ -23,8 +23,8 @@ QString trimBlanks(QStringView s) {
     return s.mid(b, e - b).toString();
 }
 
-[[noreturn]] void pathNotFound() { throw AppError(76, QStringLiteral("Path not found")); }
-[[noreturn]] void accessError() { throw AppError(75, QStringLiteral("Path/File access error")); }
+[[noreturn]] void pathNotFound(const QString& file) { throw vbError(76, QDir::toNativeSeparators(QFileInfo(file).absolutePath())); }
+[[noreturn]] void accessError(const QString& file) { throw vbError(75, QDir::toNativeSeparators(file)); }
 
 QVariant parsed(const QString& line, SettingsKind kind) {
     switch (kind) {
@@ -129,16 +129,16 @@ QStringList readLines(const QString& path) {
     const QString real = resolve(path);
     QFile f(real);
     if (!f.exists()) {
-        if (!QFileInfo(real).dir().exists()) pathNotFound();
-        throw AppError(53, QStringLiteral("File not found"));
+        if (!QFileInfo(real).dir().exists()) pathNotFound(real);
+        throw vbError(53, QDir::toNativeSeparators(real));
     }
-    if (!f.open(QIODevice::ReadOnly)) accessError();
+    if (!f.open(QIODevice::ReadOnly)) accessError(real);
     return splitLines(Cp949::decode(f.readAll()));
 }
 
 void writeLines(const QString& path, const QStringList& lines) {
     const QString real = resolve(path);
-    if (!QFileInfo(real).dir().exists()) pathNotFound();
+    if (!QFileInfo(real).dir().exists()) pathNotFound(real);
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += Cp949::encode(line);
@@ -146,8 +146,8 @@ void writeLines(const QString& path, const QStringList& lines) {
     }
     // A failed write leaves the old file whole, not half rewritten.
     QSaveFile f(real);
-    if (!f.open(QIODevice::WriteOnly)) accessError();
-    if (f.write(bytes) != bytes.size() || !f.commit()) accessError();
+    if (!f.open(QIODevice::WriteOnly)) accessError(real);
+    if (f.write(bytes) != bytes.size() || !f.commit()) accessError(real);
 }
 
 bool read(const QString& path, const SettingsLayout& layout, SettingsValues& values, int* linesRead) {
@@ -162,7 +162,7 @@ bool read(const QString& path, const SettingsLayout& layout, SettingsValues& val
 int load(const QString& path, const SettingsLayout& layout, SettingsValues& values) {
     if (!exists(path)) save(path, layout, values);
     int n = 0;
-    if (!read(path, layout, values, &n)) throw AppError(53, QStringLiteral("File not found"));
+    if (!read(path, layout, values, &n)) throw vbError(53, QDir::toNativeSeparators(resolve(path)));
     return n;
 }
 

@@ -40,8 +40,8 @@
 // File names compare without regard to letter case: an existing
 // "옵션/MAIN65.OPT" is the file read and rewritten for "옵션/Main65.opt".
 //
-// Errors are AppError with VB's numbers: 76 "Path not found" when the folder
-// is missing, 75 "Path/File access error" when the file cannot be opened or
+// Errors are AppError with VB's numbers, described in Korean with the file:
+// 76 when the folder is missing, 75 when the file cannot be opened or
 // written. Callers that skip a failing step catch them.
 #include <QString>
 #include <QStringList>

@@ -5,6 +5,7 @@
 #include "shared/ErrLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -375,17 +376,17 @@ bool cFTP::FTPDownloadFile2(QString& localPath, QString& remotePath) {
         t.length = size;
         t.chunk = kChunk;
         const int rc = perform(downloadRequest(remotePath, t));
-        if (t.ioError) throw AppError(75, "Path/File access error");
+        if (t.ioError) throw vbError(75, QDir::toNativeSeparators(out.fileName()));
         if (rc != code::Ok) {
             const qint64 whole = size / kChunk * kChunk;
             setError(!t.started ? "FtpOpenFile:GetFile" : t.done < whole ? "InternetReadFile" : "InternetReadFile2", rc);
             return false;
         }
         if (!out.isOpen() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw AppError(75, "Path/File access error");
+            throw vbError(75, QDir::toNativeSeparators(out.fileName()));
         if (!t.pending.isEmpty() && out.write(t.pending) != t.pending.size())
-            throw AppError(75, "Path/File access error");
-        if (!out.commit()) throw AppError(75, "Path/File access error");
+            throw vbError(75, QDir::toNativeSeparators(out.fileName()));
+        if (!out.commit()) throw vbError(75, QDir::toNativeSeparators(out.fileName()));
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include "shell/Viri35.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,7 +134,7 @@ void frmUser::Form_Load() {
         for (int i = 0; i < std::min(lines, 6); ++i) setBoxText(txtData[i], gUserInfo[i]);
         if (lines > 6) Check1->setChecked(gUserInfo[6] != QStringLiteral("0"));
         setBoxText(txtData[6], txtData[5]->text());
-        if (lines < 8) throw AppError(62, QStringLiteral("Input past end of file"));
+        if (lines < 8) throw vbError(62, QDir::toNativeSeparators(Viri35::path()));
     });
 }
 

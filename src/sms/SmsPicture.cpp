@@ -40,7 +40,7 @@ void ImgConvert(const QString& source, const QString& target, const QString& for
         if (image.isNull()) throw AppError(53, QStringLiteral("File not found: ") + QFileInfo(source).fileName());
         QImageWriter writer(target, "jpg");
         writer.setQuality(quality);
-        if (!writer.write(image)) throw AppError(75, QStringLiteral("Path/File access error"));
+        if (!writer.write(image)) throw vbError(75, QDir::toNativeSeparators(target));
     });
 }
 

@@ -109,7 +109,7 @@ void frmSms::xCmdPic_Click() {
         SetPictureWithScale(path);
         const QString bitmap = gAppPath + accountToken() + QStringLiteral("imsi.bmp");
         QFile::remove(bitmap);
-        if (!canvas_.save(bitmap, "BMP")) throw AppError(75, QStringLiteral("Path/File access error"));
+        if (!canvas_.save(bitmap, "BMP")) throw vbError(75, QDir::toNativeSeparators(bitmap));
 
         const SmsPicture::Ladder jpeg = SmsPicture::qualityLadder(
             gAppPath, SmsPicture::stamp(sys::now()), accountToken(), [&](const QString& to, int quality) {

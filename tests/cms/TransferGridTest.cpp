@@ -222,7 +222,7 @@ TEST_F(TransferGridTest, SearchWidensAnEmptyBoxThenFindsTheFirstMatchAndNarrows)
     EXPECT_EQ(ui.texts()[0], QStringLiteral("리스트에 없습니다"));
     find->setText(QStringLiteral("[철"));
     grid.xCmdFind_Click();
-    EXPECT_EQ(ui.texts().back(), QStringLiteral("Invalid pattern string"));
+    EXPECT_EQ(ui.texts().back(), QStringLiteral("패턴 문자열이 잘못되었습니다"));
 }
 
 TEST_F(TransferGridTest, ExportWritesTheCheckedRowsInGridOrder) {

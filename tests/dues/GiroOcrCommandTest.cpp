@@ -110,7 +110,7 @@ TEST(GiroOcrCommand, AReportThatCannotBeWrittenIsShownAndTheJobGoesOn) {
     t.click(path);
     EXPECT_EQ(t.dialog.shown[0].initialDir, gone);
     ASSERT_EQ(t.boxes.shown.size(), 3u);
-    EXPECT_EQ(t.boxes.shown[2].text, QStringLiteral("Path not found"));
+    EXPECT_EQ(t.boxes.shown[2].text, QStringLiteral("경로를 찾을 수 없습니다"));
     EXPECT_TRUE(QFileInfo::exists(t.home.file(QStringLiteral("입금/_NGR15.txt"))));
     EXPECT_EQ(t.refreshed, 1);
 }

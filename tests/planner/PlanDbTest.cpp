@@ -4,6 +4,7 @@
 #include "platform/sys/Sys.h"
 #include "platform/text/Cp949.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -78,7 +79,8 @@ TEST(PlanDb, AShortLocationFileIsReportedAndTheDefaultsServe) {
     ScriptedUi ui;
     QString path, name;
     PlanDb::DefDbName(path, name);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Input past end of file")});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("파일의 끝을 지나서 읽으려고 했습니다: ") +
+                                      QDir::toNativeSeparators(home.file(QStringLiteral("옵션/PlanFile.opt")))});
     EXPECT_EQ(path + name, plan::defaultDb(home));
     const QByteArray log = home.read(QStringLiteral("Log/") + sys::today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
     EXPECT_TRUE(log.contains("frmPlan\tDefDbName\t62")) << log.constData();

@@ -139,7 +139,7 @@ TEST(frmDialler, AnEmptyPortBoxFollowsTheErrorConvention) {
     frmDialler d(QStringLiteral("010-1234-5678"), QStringLiteral("김"));
     d.txtPort->clear();
     d.DialButton_Click();
-    EXPECT_EQ(h.ui.texts(), QStringList{QStringLiteral("Invalid port number")});
+    EXPECT_EQ(h.ui.texts(), QStringList{QStringLiteral("포트 번호가 잘못되었습니다: COM 0")});
     EXPECT_TRUE(modem.received().isEmpty());
     const QByteArray log = h.home.read(QStringLiteral("Log/") + sys::today().toString(QStringLiteral("yyyyMMdd")) +
                                        QStringLiteral(".log"));

@@ -54,4 +54,31 @@ TEST(ErrLog, TrapLogsShowsTheDescriptionAndReturns) {
     EXPECT_TRUE(Cp949::decode(home.read("Log/20260202.log")).contains("\tTop\txCmdSave_Click\t3022\t"));
 }
 
+TEST(ErrLog, TheRuntimesEnglishIsShownInKoreanAndKeptInTheLog) {
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 2, 3), QTime(10, 0, 0)));
+    struct Case {
+        AppError error;
+        const char* shown;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {AppError(75, "Path/File access error"), "경로/파일 액세스 오류입니다", "75\t경로/파일 액세스 오류입니다 (Path/File access error)"},
+        {vbError(70, "/a/명단.csv"), "사용 권한이 없습니다: /a/명단.csv", "70\t사용 권한이 없습니다: /a/명단.csv (Permission denied)"},
+        {vbError(8002, "COM 0"), "포트 번호가 잘못되었습니다: COM 0", "8002\t포트 번호가 잘못되었습니다: COM 0 (Invalid port number)"},
+        {AppError(13, "Type mismatch"), "형식이 일치하지 않습니다", "(Type mismatch)"},
+        // Another number's words, and words of our own, stay as they are.
+        {AppError(76, "Type mismatch"), "Type mismatch", "76\tType mismatch\r\n"},
+        {AppError(75, "명단.csv 파일을 쓸 수 없습니다"), "명단.csv 파일을 쓸 수 없습니다", "75\t명단.csv 파일을 쓸 수 없습니다\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ScriptedUi boxes;
+        trap("Top", "x", [&] { throw c.error; });
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.shown));
+        EXPECT_TRUE(Cp949::decode(home.read("Log/20260203.log")).contains(QString::fromUtf8(c.logged)));
+    }
+}
+
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(frmUserTest, AShortFileShowsTheEndOfFileErrorAndWhatWasRead) {
     gUserInfo[6] = "1";
     put(cp("회사\r\n성명\r\n"));
     frmUser f;
-    EXPECT_EQ(boxes.texts(), QStringList{"Input past end of file"});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("파일의 끝을 지나서 읽으려고 했습니다: ") +
+                                         QDir::toNativeSeparators(Viri35::path())});
     EXPECT_EQ(f.txtData[1]->text(), QString::fromUtf8("성명"));
     EXPECT_EQ(f.txtData[2]->text(), "");
     EXPECT_FALSE(f.Check1->isChecked());
@@ -113,7 +114,8 @@ TEST_F(frmUserTest, AFailedSaveKeepsTheWindowOpenAndTheSlots) {
     QFile::remove(Viri35::path());
     QDir().mkpath(Viri35::path());  // a folder where the file should be: it cannot be written
     f.CmdButton_Click(0);
-    EXPECT_EQ(boxes.texts(), QStringList{"Path/File access error"});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("경로/파일 액세스 오류입니다: ") +
+                                         QDir::toNativeSeparators(Viri35::path())});
     EXPECT_EQ(f.result(), 0);
     EXPECT_EQ(gUserInfo[0], "");
 }

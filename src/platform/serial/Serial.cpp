@@ -23,7 +23,7 @@ struct Line {
 
 Line lineOf(const QString& settings) {
     const QStringList parts = settings.split(u',');
-    const auto bad = [] { return AppError(380, QStringLiteral("Invalid property value")); };
+    const auto bad = [&] { return vbError(380, settings); };
     if (parts.size() != 4) throw bad();
     bool okBaud = false, okData = false;
     const qint32 baud = parts[0].trimmed().toInt(&okBaud);
@@ -64,7 +64,7 @@ Port::Port(QObject* parent) : QObject(parent), port_(std::make_unique<QSerialPor
 Port::~Port() { close(); }
 
 void Port::setCommPort(int number) {
-    if (number < 1 || number > 255) throw AppError(8002, QStringLiteral("Invalid port number"));
+    if (number < 1 || number > 255) throw vbError(8002, QStringLiteral("COM %1").arg(number));
     number_ = number;
 }
 

@@ -5,8 +5,9 @@
 //
 // The line is set from a settings text "9600,N,8,1" (baud, parity N/E/O/M/S,
 // data bits, stop bits) before every open. Errors are AppError with the
-// numbers the communications control raised: 8002 "Invalid port number",
-// 380 "Invalid property value" for a settings text it cannot read.
+// numbers the communications control raised: 8002 for a port number out of
+// range, 380 for a settings text it cannot read; the descriptions are Korean
+// and name the port or the settings.
 #include <QByteArray>
 #include <QObject>
 #include <QString>

@@ -10,7 +10,7 @@ namespace xl {
 
 namespace {
 [[noreturn]] void refuse(const QString& path) {
-    throw AppError(kNotAWorkbook, QStringLiteral("'%1' is not a readable workbook.").arg(path),
+    throw AppError(kNotAWorkbook, QStringLiteral("'%1' 파일은 읽을 수 있는 엑셀 파일이 아닙니다.").arg(path),
                    QStringLiteral("xl"));
 }
 }  // namespace

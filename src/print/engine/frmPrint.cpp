@@ -242,8 +242,7 @@ void frmPrint::syncOptions() {
 void frmPrint::DefNorDbName() {
     trap("PrintHw", "DefNorDbName", [&] {
         const QString viri = QDir(gAppPath).filePath(QStringLiteral("지로/viri.mdb"));
-        if (!GiroLayoutDb::copyTemplateTo(viri))
-            throw AppError(75, QStringLiteral("Path/File access error"));
+        if (!GiroLayoutDb::copyTemplateTo(viri)) throw vbError(75, QDir::toNativeSeparators(viri));
     });
 }
 

@@ -146,7 +146,7 @@ QString bookPath(const QString& prefix, int n) {
 int write(PrintHost* host, const QString& workYear, int monthIndex, const QDate& issued, const QString& prefix) {
     const int year = workYear.toInt();
     if (!QDir(sys::programFolder()).mkpath(QStringLiteral("세금계산서")))
-        throw AppError(75, QStringLiteral("Path/File access error"));
+        throw vbError(75, QDir::toNativeSeparators(QDir(sys::programFolder()).filePath(QStringLiteral("세금계산서"))));
     std::unique_ptr<xl::XlWriter> book = newBook(prefix, 0);
     int r = 1, n = 0, written = 0;
     if (!host) {

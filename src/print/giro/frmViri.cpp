@@ -396,7 +396,7 @@ void frmViri::DefNorDbName() {
     try {
         const QString path = GiroSettingsFiles::layoutDbPath(style_);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !GiroLayoutDb::copyTemplateTo(path))
-            throw AppError(75, QStringLiteral("Path/File access error"));
+            throw vbError(75, QDir::toNativeSeparators(path));
     } catch (const std::exception& e) {
         ErrLog(QStringLiteral("Viri"), QStringLiteral("DefNorDbName"), e);
         ui::info(errInfoOf(e).description, gAppTitle);

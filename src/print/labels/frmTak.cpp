@@ -144,7 +144,7 @@ void frmTak::DefNorDbName() {
     trap("Tak", "DefNorDbName", [&] {
         const QString path = layoutDbPath();
         if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !GiroLayoutDb::copyTemplateTo(path))
-            throw AppError(75, QStringLiteral("Path/File access error"));
+            throw vbError(75, QDir::toNativeSeparators(path));
     });
 }
 

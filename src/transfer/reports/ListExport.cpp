@@ -178,7 +178,7 @@ void csvExport(ListExportHost& host, const QString& workTable, const QVector<int
 
         QFile::remove(path);
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) throw AppError(70, QStringLiteral("Permission denied"));
+        if (!file.open(QIODevice::WriteOnly)) throw vbError(70, QDir::toNativeSeparators(path));
         QString head;
         for (int n : columns) head += csvField(heading(host, n)) + u',';
         head += QStringLiteral("인물메모,기타메모\r\n");
@@ -191,7 +191,7 @@ void csvExport(ListExportHost& host, const QString& workTable, const QVector<int
                     csvField(row.value(kMemberColumns + 1).toString()) + QStringLiteral("\r\n");
             file.write(Cp949::encode(line));
         });
-        if (!file.commit()) throw AppError(70, QStringLiteral("Permission denied"));
+        if (!file.commit()) throw vbError(70, QDir::toNativeSeparators(path));
     } catch (const std::exception& e) {
         const ErrInfo err = errInfoOf(e);
         ErrLog(kSource, proc, err);
