@@ -6,6 +6,7 @@
 #include "shared/WaitCursor.h"
 #include "shared/frmMsg.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -73,9 +74,16 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
                 done = true;
             } catch (const std::exception&) {
             }
+        // The note stays up; the window answers a few dozen times a second,
+        // not at every member, where handling the events took a fifth of the job.
+        QElapsedTimer sinceEvents;
+        sinceEvents.start();
         if (!done)
             for (const QVariantList& row : rowsOf(list)) {
-                if (noteEach) frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
+                if (noteEach && sinceEvents.elapsed() >= 30) {
+                    frmMsg::DisplayWithDoEvents(QString::fromUtf8(note));
+                    sinceEvents.restart();
+                }
                 try {
                     member(fields, row);
                 } catch (const std::exception& e) {
