@@ -231,7 +231,7 @@ TEST_F(PrintJunWindow, PrintWithoutAPrinterSaysSoAndAJobThatCannotStartIsAnError
     paper.setPdfFile(home.file(QStringLiteral("no such folder/out.pdf")));
     w.printTo(paper);
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Printer error"));
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("프린터 오류입니다"));
 }
 
 TEST_F(PrintJunWindow, ClosingWritesTheSettingsBack) {

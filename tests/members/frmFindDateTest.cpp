@@ -109,7 +109,7 @@ TEST(frmFindDate, AShortFileIsReportedAndTheDialogStillOpens) {
     CleanStack clean;
     home.write(QStringLiteral("옵션/Date.opt"), dateFile({"2024", "03"}));
     frmFindDate d;
-    EXPECT_EQ(clean.ui.texts(), QStringList{QStringLiteral("Input past end of file")});
+    EXPECT_EQ(clean.ui.texts(), QStringList{QStringLiteral("파일의 끝을 지나서 읽으려고 했습니다")});
     EXPECT_EQ(d.DTPicker1->date(), QDate(2024, 3, 10));
 }
 

@@ -103,7 +103,7 @@ TEST(frmChangeDDD, TheChosenItemIsRememberedAndAWrongFileFallsBackToTheAreaCode)
 
     h.home.write(QStringLiteral("옵션/ZipFind.mse"), "5\r\n");
     frmChangeDDD& c = openChange(w);
-    EXPECT_EQ(h.ui.texts().last(), QStringLiteral("Control array element does not exist"));
+    EXPECT_EQ(h.ui.texts().last(), QStringLiteral("컨트롤 배열 요소가 없습니다"));
     c.Option1[0]->setChecked(true);
     c.txtFind[1]->setText(QStringLiteral("01"));
     h.ui.then(ui::Answer::Yes);

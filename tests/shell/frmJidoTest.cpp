@@ -71,7 +71,7 @@ TEST_F(JidoTest, PrinterErrorIsLoggedShownAndTheButtonsComeBack) {
     };
     map.CmdPrint_Click();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Printer error"));
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("프린터 오류입니다"));
     EXPECT_TRUE(Cp949::decode(home.read(QStringLiteral("Log/20260501.log"))).contains(QStringLiteral("\tJido\tCmdPrint_Click\t482\t")));
     EXPECT_FALSE(map.CmdPrint->isHidden());
     EXPECT_FALSE(map.cmdexit->isHidden());
