@@ -759,6 +759,21 @@ void frmBomPrn::psLoadPrnSettings() {
 
 void frmBomPrn::Form_Unload() {
     unloaded_ = true;
+    // A preview closed before it was shown never read its settings: writing
+    // its empty boxes back would spoil the next one.
+    if (SettingsReady) saveSettings();
+    gBusy = false;
+    passOver([&] {
+        if (carryRs_) carryRs_->Close();
+        if (carryDb_) carryDb_->Close();
+    });
+    carryRs_.reset();
+    carryDb_.reset();
+    page.carryOverRows = {};
+    page.carryOverTable = {};
+}
+
+void frmBomPrn::saveSettings() {
     const int kind = settingsKind(gDocKind);
     passOver([&] {
         KindSettings out = kinds;
@@ -785,15 +800,6 @@ void frmBomPrn::Form_Unload() {
         const int style = gPrintWindows.frmPrint ? gPrintWindows.frmPrint->xCboViriStyle : 0;
         PreviewSettings::saveLines(PreviewSettings::marginFile(style), {GiroLeftMargin, GiroTopMargin});
     });
-    gBusy = false;
-    passOver([&] {
-        if (carryRs_) carryRs_->Close();
-        if (carryDb_) carryDb_->Close();
-    });
-    carryRs_.reset();
-    carryDb_.reset();
-    page.carryOverRows = {};
-    page.carryOverTable = {};
 }
 
 void frmBomPrn::done(int result) {
