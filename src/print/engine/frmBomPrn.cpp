@@ -17,6 +17,7 @@
 #include "shared/Account.h"
 #include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
+#include "shared/Backup.h"
 #include "shared/ErrLog.h"
 #include "shared/FileDialogs.h"
 #include "shared/GiroCarryOver.h"
@@ -872,12 +873,8 @@ void frmBomPrn::xCmdPicFind_Click() {
         return;
     }
     const QString logo = photoFile(QStringLiteral("Logo%1").arg(settingsKind(gDocKind)));
-    passOver([&] {
-        // Choosing the kind's own copy leaves it as it is.
-        if (QFileInfo(chosen).canonicalFilePath() == QFileInfo(logo).canonicalFilePath()) return;
-        QFile::remove(logo);
-        QFile::copy(chosen, logo);
-    });
+    // Choosing the kind's own copy leaves it as it is; a copy that fails keeps the older logo.
+    passOver([&] { replaceByCopy(chosen, logo); });
     passOver([&] {
         const QPixmap pic(logo);
         if (pic.isNull()) return;
