@@ -8,6 +8,23 @@ build="${HOEWON_BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 
+# ctest runs each test in a process of its own. Each test program runs once
+# more whole, so that a test leaning on what an earlier one left behind fails
+# here instead of passing alone.
+whole="$build/whole-programs"
+rm -rf "$whole"
+mkdir -p "$whole"
+find "$build/tests" -type f -name 'test_*' -executable -print0 |
+  WHOLE="$whole" xargs -0 -r -P "$(nproc)" -I{} bash -c '
+    name="$(basename "$1")"
+    if (cd "$(dirname "$1")" && QT_QPA_PLATFORM=offscreen "$1" >"$WHOLE/$name.log" 2>&1); then
+      echo "whole run: $name passed"
+    else
+      echo "whole run: $name FAILED (log: $WHOLE/$name.log)"
+      grep -E "^\[  FAILED  \]|Failure$" -A3 "$WHOLE/$name.log" | head -60
+      exit 1
+    fi' _ {}
+
 # Where clang's libFuzzer is present, the fuzz targets are built in a build of
 # their own and each runs briefly over its seeds.
 if command -v clang++ >/dev/null 2>&1; then

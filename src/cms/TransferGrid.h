@@ -58,7 +58,7 @@ public:
     // "검색결과 : <n>".
     void finishFill();
 
-    // The handlers of the Part, called by the screens' handlers of the same names.
+    // The grid's own handlers; each screen's handler of the same name calls them.
     void xGrdSMS2_Click();
     void xGrdSMS2_EnterCell();
     void xCmdFind_Click();

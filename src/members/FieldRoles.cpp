@@ -1,5 +1,6 @@
 #include "members/FieldRoles.h"
 
+#include "shared/CharLimit.h"
 #include "shared/PassOver.h"
 #include "shared/OptionFolder.h"
 #include "platform/AppError.h"
@@ -124,9 +125,9 @@ void DefTab(std::span<QLineEdit* const> txtData, const std::vector<int>& fieldSi
         for (int i = 0; i < n; ++i) {
             if (i > 0) QWidget::setTabOrder(txtData[i - 1], txtData[i]);
             if (fieldSizes[i] > 0) {
-                // Setting the length sets the text anew, caret at its end; the
-                // shown member keeps the start of a wide value in view.
-                txtData[i]->setMaxLength(fieldSizes[i]);
+                // Setting the limit may set the text anew, caret at its end;
+                // the shown member keeps the start of a wide value in view.
+                setCharLimit(txtData[i], fieldSizes[i]);
                 txtData[i]->setCursorPosition(0);
             }
         }

@@ -69,7 +69,8 @@ void setImeMode(QWidget* box, ImeMode mode);
 ImeMode imeMode(const QWidget* box);
 
 // Tab order 1..34 for txtData(0..33), then xCmdSave and xCmdAddNew; each
-// box's maximum length is its column's size (0 = unbounded, left as it is).
+// box's typing limit is its column's size in characters (charLimit; 0 =
+// unbounded, left as it is).
 void DefTab(std::span<QLineEdit* const> txtData, const std::vector<int>& fieldSizes,
             QWidget* xCmdSave, QWidget* xCmdAddNew);
 // The same with the sizes of the member list's columns.

@@ -14,6 +14,7 @@
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
+#include "shared/CharLimit.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/Twips.h"
@@ -301,7 +302,7 @@ void frmTop::txtData_LostFocus(int Index) {
     gFocusBox = Index;
     passOver([&] { setBackground(box, QApplication::palette(box).color(QPalette::Base)); });
     passOver([&] {
-        const int limit = Index == EntryRules::kDateBox ? EntryRules::kDateBoxLength : box->maxLength();
+        const int limit = Index == EntryRules::kDateBox ? EntryRules::kDateBoxLength : charLimit(box);
         if (const auto cut = EntryRules::lengthCut(box->text(), limit)) {
             showOk(QStringLiteral("길이의 범위가 넘었습니다"));
             box->setText(*cut);

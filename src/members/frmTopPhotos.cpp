@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 #include "shared/Answer.h"
 #include "shared/AppTitle.h"
+#include "shared/Backup.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
@@ -88,16 +89,20 @@ void frmTop::glblPhoto_Click(int index) {
         if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return;
         // As the record form has always done, a failing step is passed over.
         const QString target = photoBaseName(rs.Value(QStringLiteral("codeman")).toLongLong(), index) + photoSuffix(*chosen);
+        // The slot's own file chosen again stays as it is; a copy that fails
+        // keeps the older photo, and the slot keeps showing what it showed.
+        bool copied = false;
         passOver([&] {
             QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::remove(target);
-            QFile::copy(*chosen, target);
+            replaceByCopy(*chosen, target);
+            copied = true;
         });
+        passOver([&] { rememberPhotoFolder(QFileInfo(*chosen).absolutePath()); });
+        if (!copied) return;
         passOver([&] {
             gimgPhoto[index]->setPixmap(QPixmap(target));
             glblPhoto[index]->hide();
         });
-        passOver([&] { rememberPhotoFolder(QFileInfo(*chosen).absolutePath()); });
         passOver([&] { cmdPDel[index]->show(); });
     });
 }

@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -21,8 +23,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;  // keeps the members in document order
 
+// The service gets the sign-in password, the SMS password and the provider's
+// key: never over plain HTTP, except to this computer itself (a local stand-in).
+void refuseServiceInClear(const QString& url) {
+    const QString base = ServiceBase();
+    if (base.isEmpty() || !url.startsWith(base, Qt::CaseInsensitive) || !sendsInClear(base)) return;
+    throw AppError(5, QStringLiteral("서비스 주소(hoewon.ini의 service/baseUrl) ") + base +
+                          QStringLiteral(" 는 암호화되지 않은 http:// 주소입니다.\r\n") +
+                          QStringLiteral("비밀번호가 그대로 전송되므로 보내지 않았습니다. https:// 주소로 바꿔 주세요."));
+}
+
 http::Request makeRequest(const QString& method, const QString& url, const QString& body,
                           const QString& headerName, const QString& headerValue, int timeoutMs) {
+    refuseServiceInClear(url);
     return {method, url, body.toUtf8(), headerName, headerValue, timeoutMs};
 }
 
@@ -110,6 +123,15 @@ std::optional<QString> downloadText(const QString& url) {
 }
 
 }  // namespace
+
+bool sendsInClear(const QString& url) {
+    const QUrl u(url.trimmed());
+    if (u.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0) return false;
+    const QString host = u.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return false;
+    const QHostAddress address(host);
+    return address.isNull() || !address.isLoopback();
+}
 
 QString ServiceBase() {
     QString base = installSetting(QStringLiteral("service/baseUrl")).trimmed();

@@ -12,6 +12,11 @@ namespace Api {
 // final "/"; "" when it is not set.
 QString ServiceBase();
 
+// True for a plain http:// address of any host but this computer (localhost,
+// 127.x.x.x, ::1). A request under such a service base is refused with
+// AppError 5 naming the setting, before anything is sent.
+bool sendsInClear(const QString& url);
+
 // One attempt with one client. A failed attempt is written to the error log
 // (never with a body) and gives False, status 0 and "".
 bool HttpSendWith(http::Client client, const QString& method, const QString& url,

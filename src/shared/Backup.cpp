@@ -45,8 +45,11 @@ bool replaceFile(const QString& from, const QString& target) {
     return !ec;
 }
 
-// Written beside the target first, so a failed copy leaves the older one whole.
-void copyPlainFile(const QString& source, const QString& target) {
+}  // namespace
+
+void replaceByCopy(const QString& source, const QString& target) {
+    const QFileInfo from(source), to(target);
+    if (from.exists() && to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) return;
     const QString part = target + QStringLiteral(".copying");
     QFile::remove(part);
     QFile in(source);
@@ -60,10 +63,12 @@ void copyPlainFile(const QString& source, const QString& target) {
     }
 }
 
+namespace {
+
 // A database through the online backup, any other file as it is.
 void copyOneFile(const QString& source, const QString& target) {
     if (isSqliteDatabase(source)) copyDatabase(source, target);
-    else copyPlainFile(source, target);
+    else replaceByCopy(source, target);
 }
 
 // The record of the day each database was last backed up:

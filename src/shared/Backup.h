@@ -26,5 +26,10 @@ void BackupDB();
 // source and 75 when the copy fails (an older target then stays as it was).
 void copyDatabase(const QString& source, const QString& target, int busyWaitMs = 10000);
 
+// Copies source over target through a file beside it, so that a copy that
+// fails leaves the older target whole (AppError 75); when both name the same
+// file, nothing is done.
+void replaceByCopy(const QString& source, const QString& target);
+
 // True when the file begins with SQLite's signature.
 bool isSqliteDatabase(const QString& path);

@@ -44,7 +44,8 @@ HandNumber checkHandNumber(const QString& typed) {
 
 QString handEntry(const QString& typed) { return QStringLiteral("추가") + QString(7, u' ') + typed; }
 
-bool isHandEntry(const QString& entry) { return entry.contains(QStringLiteral("추가")); }
+// The name column alone decides: a member may be named 추가영 or 김추가.
+bool isHandEntry(const QString& entry) { return Gm::Trim(Gm::LeftH(entry, 11)) == QStringLiteral("추가"); }
 
 QString recipientEntry(const QString& name, const QString& mobileDigits) {
     QString column = Gm::LeftH(name, 10);

@@ -36,6 +36,7 @@ enum class HandNumber { Empty, Wrong, Accepted };
 HandNumber checkHandNumber(const QString& typed);
 // "추가" + 7 blanks + the number as typed.
 QString handEntry(const QString& typed);
+// True when the entry's name column (bytes 1 to 11, trimmed) is "추가".
 bool isHandEntry(const QString& entry);
 
 // The name cut to 10 bytes and padded to 11, then the mobile digits.

@@ -1,6 +1,7 @@
 #include "cms/CmsRecords.h"
 
 #include "CmsFileMaker.h"
+#include "PeerTools.h"
 #include "platform/AppError.h"
 #include "platform/text/Cp949.h"
 
@@ -268,7 +269,7 @@ TEST(CmsRecords, WholeWritesReplaceAFileAndRefuseAMissingFolder) {
 // Python's own cp949 codec reads what we write, field by field.
 TEST(CmsRecords, AnIndependentReaderAgreesWithTheWrittenFiles) {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    SKIP_WITHOUT_TOOL(!python.isEmpty(), "python3");
     QTemporaryDir dir;
     QList<cms::Gw83Item> items{item(), item(QStringLiteral("1002"))};
     items[1].amount = QStringLiteral("12500");

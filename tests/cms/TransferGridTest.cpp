@@ -1,5 +1,6 @@
 #include "cms/TransferGrid.h"
 
+#include "PeerTools.h"
 #include "TestSupport.h"
 #include "platform/sys/Sys.h"
 #include "platform/xl/SheetReader.h"
@@ -249,7 +250,7 @@ TEST_F(TransferGridTest, ExportWritesTheCheckedRowsInGridOrder) {
     EXPECT_EQ(sheet.text(4, 4), QStringLiteral("김철수"));
 
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed: the workbook was not opened by LibreOffice";
+    SKIP_WITHOUT_TOOL(!soffice.isEmpty(), "LibreOffice");
     QTemporaryDir out;
     QProcess p;
     p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + out.path() + QStringLiteral("/profile"),

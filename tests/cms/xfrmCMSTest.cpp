@@ -10,6 +10,7 @@
 #include "cms/CmsRecords.h"
 #include "shared/Account.h"
 #include "LayoutCheck.h"
+#include "PeerTools.h"
 #include "TestSupport.h"
 #include "cms/TransferGrid.h"
 #include "platform/sys/Sys.h"
@@ -605,7 +606,8 @@ struct Register : Screen {
 };
 
 TEST(xfrmCMS, VirtualAccountsAreImportedAndTheRegisterListed) {
-    if (!QFile::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"))) GTEST_SKIP();
+    SKIP_WITHOUT_TOOL(QFile::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so")),
+                      "the SQLite ODBC driver");
     Register s;
     std::vector<std::array<const char*, 3>> rows = {{"CMS00001", "088", "5620001"}, {"", "088", "5620002"},
                                                     {"CMS00001", "004", "5620003"}};

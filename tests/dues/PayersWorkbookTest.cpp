@@ -101,7 +101,8 @@ TEST(PayersWorkbook, WorkbookIsWrittenOpenedAndTheListPutBack) {
     EXPECT_EQ(book.text(11, 5), u("23000"));
 
     const QList<QStringList> lo = workbook::libreOfficeRows(path);
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[0].value(1), u("2024년1월 미납내역"));
     EXPECT_EQ(lo[3].mid(0, 5), (QStringList{u("1000"), u("가상사"), u("가"), u("010-1000000"), u("10,000")}));
     EXPECT_EQ(lo[10].value(4), u("23,000"));
@@ -183,7 +184,8 @@ TEST(PayersWorkbook, TheAmountFormatCoversEveryRowDownToTheTotal) {
         PayersWorkbook::write(s, book);
         book.close();
     }
-    if (workbook::part(path).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(workbook::part(path).isEmpty()) << "unzip found no sheet in the workbook";
     for (const char* ref : {"E6", "E7", "E10"}) {  // zero, no row, the empty row
         const workbook::Look l = workbook::look(path, u(ref));
         EXPECT_FALSE(l.missing) << ref;
@@ -217,7 +219,8 @@ TEST(PayersWorkbook, TheCumulativeAndThePayerWorkbooksOpenInLibreOffice) {
     sys::setUrlOpener({});
     ASSERT_EQ(opened.size(), 2);
     const QList<QStringList> upTo = workbook::libreOfficeRows(opened[0]);
-    if (upTo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(upTo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(upTo[2].value(4), u("미납액(3월 기준)"));
     EXPECT_EQ(upTo[7].value(4), u("7,000"));
     EXPECT_EQ(upTo[10].mid(0, 5), (QStringList{u("미납합계:"), u(""), u(""), u(""), u("19,000")}));

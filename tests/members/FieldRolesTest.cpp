@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "platform/AppError.h"
 #include "platform/dao/Dao.h"
+#include "shared/CharLimit.h"
 
 #include <QAction>
 #include <QDir>
@@ -303,9 +304,9 @@ TEST(FieldRoles, DefTabOrdersTheBoxesAndLimitsThemToTheFieldSizes) {
     sizes[33] = 10;
     sizes[5] = 0;
     DefTab(txtData, sizes, save, addNew);
-    EXPECT_EQ(txtData[0]->maxLength(), 10);
-    EXPECT_EQ(txtData[3]->maxLength(), 50);
-    EXPECT_EQ(txtData[5]->maxLength(), 32767);
+    EXPECT_EQ(charLimit(txtData[0]), 10);
+    EXPECT_EQ(charLimit(txtData[3]), 50);
+    EXPECT_EQ(charLimit(txtData[5]), 32767);
     for (int i = 0; i < 33; ++i) EXPECT_EQ(txtData[i]->nextInFocusChain(), txtData[i + 1]) << i;
     EXPECT_EQ(txtData[33]->nextInFocusChain(), save);
     EXPECT_EQ(save->nextInFocusChain(), addNew);
@@ -322,8 +323,8 @@ TEST(FieldRoles, DefTabOrdersTheBoxesAndLimitsThemToTheFieldSizes) {
     db.Append(def);
     dao::Recordset list = db.OpenRecordset(u("SELECT * FROM 회원명부"));
     DefTab(txtData, list, save, addNew);
-    EXPECT_EQ(txtData[3]->maxLength(), 100);
-    EXPECT_EQ(txtData[33]->maxLength(), 20);
+    EXPECT_EQ(charLimit(txtData[3]), 100);
+    EXPECT_EQ(charLimit(txtData[33]), 20);
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "shared/FindState.h"
 #include "members/MemberDb.h"
 #include "shared/Twips.h"
+#include "shell/frmMyFile.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <utility>
 
 TEST(frmDoubleInput, ListsTheCandidatesAndHandsBackThePick) {
     TempHome home;
@@ -20,6 +22,8 @@ TEST(frmDoubleInput, ListsTheCandidatesAndHandsBackThePick) {
     gDbMember.Execute(QStringLiteral("INSERT INTO 중복테이블 (성명, 회사명, codeman) VALUES ('김철수', '예시상사', 41)"));
     gDbMember.Execute(QStringLiteral("INSERT INTO 중복테이블 (성명, codeman) VALUES ('김철수', 42)"));
 
+    // The position caption follows the last file a dialog gave: none here.
+    const QString lastFile = std::exchange(gFileName, QString());
     gFindFrom = QStringLiteral("77");
     {
         frmDoubleInput d;
@@ -49,4 +53,5 @@ TEST(frmDoubleInput, ListsTheCandidatesAndHandsBackThePick) {
         EXPECT_EQ(gFindFrom, QString());
     }
     gDbMember.Close();
+    gFileName = lastFile;
 }

@@ -75,6 +75,38 @@ TEST(frmTopPhotos, SlotsShowTheirCaptionsAndAddingCopiesWithTheLowerCaseType) {
     EXPECT_EQ(findPhotoFile(s.stem(1)), s.stem(1) + QStringLiteral(".jpg"));
 }
 
+TEST(frmTopPhotos, ChoosingTheSlotsOwnPhotoKeepsItAndAFailedCopyChangesNothing) {
+    PhotoScreen s;
+    s.files.choose(s.picture(QStringLiteral("a.jpg")));
+    s.top->glblPhoto_Click(0);
+    const QString photo = s.stem(0) + QStringLiteral(".jpg");
+    ASSERT_TRUE(QFile::exists(photo));
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray first = bytes(photo);
+
+    s.files.choose(photo);  // the slot's own file
+    s.top->glblPhoto_Click(0);
+    EXPECT_EQ(bytes(photo), first);
+    EXPECT_EQ(s.top->gimgPhoto[0]->pixmap().size(), QSize(30, 40));
+    EXPECT_FALSE(s.top->cmdPDel[0]->isHidden());
+
+    // A folder that takes no file: the older photo stays, an empty slot stays empty.
+    ReadOnlyFile locked(QFileInfo(photo).absolutePath());
+    if (!locked.available()) GTEST_SKIP() << "no way to make a folder read-only here";
+    s.files.choose(s.picture(QStringLiteral("b.jpg"), {50, 60}));
+    s.top->glblPhoto_Click(0);
+    EXPECT_EQ(bytes(photo), first);
+    EXPECT_EQ(s.top->gimgPhoto[0]->pixmap().size(), QSize(30, 40));
+    s.files.choose(s.picture(QStringLiteral("c.jpg")));
+    s.top->glblPhoto_Click(2);
+    EXPECT_FALSE(QFile::exists(s.stem(2) + QStringLiteral(".jpg")));
+    EXPECT_TRUE(s.top->cmdPDel[2]->isHidden());
+    EXPECT_FALSE(s.top->glblPhoto[2]->isHidden());
+}
+
 TEST(frmTopPhotos, NewRecordModeRefusesAndDeleteRemovesTheOneFileShown) {
     PhotoScreen s;
     s.files.choose(s.picture(QStringLiteral("a.jpg")));

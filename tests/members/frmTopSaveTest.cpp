@@ -1,6 +1,7 @@
 #include "members/frmTop.h"
 
 #include "RecordScreen.h"
+#include "members/FieldRoles.h"
 #include "members/MemberListModel.h"
 
 #include <QCheckBox>
@@ -109,6 +110,52 @@ TEST(frmTopSave, EditedMemberStaysOnScreenWithItsBalance) {
     EXPECT_EQ(top.gLblMisu->text(), QStringLiteral("미수금 30,000 원"));
     EXPECT_EQ(top.Data1->AbsolutePosition(), 1);
     EXPECT_EQ(top.listGroup->item(0)->text(), QStringLiteral("부산"));
+}
+
+// Rare hanja outside the basic plane: two UTF-16 units each, one character
+// each in the member file.
+QString rareHanja(int n, char32_t first = 0x20000) {
+    QString s;
+    for (int i = 0; i < n; ++i) {
+        const char32_t c = first + char32_t(i);
+        s += QString::fromUcs4(&c, 1);
+    }
+    return s;
+}
+
+TEST(frmTopSave, ANameOutsideTheBasicPlaneIsShownWholeAndSavedUncut) {
+    const QString name = rareHanja(30);  // 60 units in a column of 50 characters
+    RecordScreen s;
+    s.add(5, {{QStringLiteral("성명"), name}, {QStringLiteral("참고14"), QStringLiteral("5")}});
+    s.open();
+    frmTop& top = *s.top;
+    DefTab(std::span<QLineEdit* const>(top.txtData.data(), 34), top.Data1->Recordset, top.xCmdSave, top.xCmdAddNew);
+    QLineEdit* box = top.txtData[1];
+    EXPECT_EQ(box->text(), name);
+    top.DataRefresh(0);
+    EXPECT_EQ(box->text(), name);
+    top.txtData_LostFocus(1);  // 30 bytes as the code page writes them: no cut
+    EXPECT_EQ(box->text(), name);
+    top.txtData[19]->setText(QStringLiteral("부산"));
+    top.xCmdSave->click();
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")), QVariant(name));
+
+    // Typing stops at the column's 50 characters, however many units each takes.
+    struct Case {
+        QString start, typed;
+        bool taken;
+    };
+    const Case cases[] = {{name, rareHanja(20, 0x20100), true},
+                          {name + rareHanja(20, 0x20100), rareHanja(1, 0x20200), false},
+                          {QString(49, u'a'), QStringLiteral("b"), true},
+                          {QString(50, u'a'), QStringLiteral("b"), false}};
+    for (const Case& c : cases) {
+        box->setText(c.start);
+        box->end(false);
+        box->insert(c.typed);
+        EXPECT_EQ(box->text(), c.taken ? c.start + c.typed : c.start) << c.start.size() << " + " << c.typed.size();
+    }
 }
 
 TEST(frmTopSave, DateSearchModeChangesTheRowButNotItsCode) {

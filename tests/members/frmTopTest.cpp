@@ -64,6 +64,7 @@ TEST(frmTop, PanelsLeaveTheSaveRowFree) {
 #include "platform/text/Cp949.h"
 #include "postal/ZipDb.h"
 #include "shared/Account.h"
+#include "shared/CharLimit.h"
 #include "shared/DbPath.h"
 #include "shared/InstallSettings.h"
 #include "shared/Twips.h"
@@ -233,7 +234,7 @@ TEST_F(StartedScreen, FirstActivationWritesTheSamplesIntoAnEmptyDefaultDatabaseO
     rs.MoveNext();
     EXPECT_EQ(rs.Value(QStringLiteral("codeman")).toLongLong(), 1000001);
     EXPECT_EQ(rs.Value(QStringLiteral("직책")).toString(), QStringLiteral("실장"));
-    EXPECT_GT(top->txtData[1]->maxLength(), 0);  // DefTab ran
+    EXPECT_EQ(charLimit(top->txtData[1]), 50);  // DefTab ran: 성명 holds 50
 
     // The user empties the register; a later activation with the flag off writes nothing.
     rs.Close();

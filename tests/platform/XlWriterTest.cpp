@@ -36,7 +36,8 @@ TEST(XlWriter, WritesMergesWidthsHeightsFormatsColoursAndLandscape) {
     EXPECT_EQ(cells.text(2, 1), QStringLiteral("007"));
 
     const QString sheet = workbook::part(path);
-    if (sheet.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(sheet.isEmpty()) << "unzip found no sheet in the workbook";
     EXPECT_TRUE(sheet.contains(QStringLiteral("<mergeCell ref=\"A1:AA1\"/>")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"1\" max=\"1\" width=\"7.7109375\"")) ||
                 sheet.contains(QStringLiteral("<col min=\"1\" max=\"1\" width=\"7")));
@@ -144,7 +145,8 @@ TEST(XlWriter, ConstantMemoryKeepsEveryTextItsLooksAndTheSheetsLayout) {
     EXPECT_EQ(cells.lastRow(), 3001);
 
     const QString sheet = workbook::part(path), styles = workbook::part(path, QStringLiteral("xl/styles.xml"));
-    if (sheet.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(sheet.isEmpty()) << "unzip found no sheet in the workbook";
     EXPECT_TRUE(sheet.contains(QStringLiteral("<dimension ref=\"A1:AB3001\"/>")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("defaultRowHeight=\"20\" customHeight=\"1\"")));
     EXPECT_TRUE(sheet.contains(QStringLiteral("<row r=\"3\" ht=\"30\" customHeight=\"1\">")));
@@ -162,7 +164,8 @@ TEST(XlWriter, ConstantMemoryKeepsEveryTextItsLooksAndTheSheetsLayout) {
     EXPECT_TRUE(styles.contains(QStringLiteral("<alignment horizontal=\"left\"/>")));
     EXPECT_TRUE(styles.contains(QStringLiteral("<left style=\"thin\">")));
     const QList<QStringList> lo = workbook::libreOfficeRows(path);
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     ASSERT_GE(lo.size(), 3000);
     EXPECT_EQ(lo[2].value(2), QStringLiteral("굵게"));
     EXPECT_EQ(lo[0].mid(0, 3), (QStringList{QStringLiteral("먼저"), QString(), QStringLiteral("다시")}));
@@ -193,7 +196,8 @@ TEST(XlWriter, BoldAlignmentAndBordersReachTheCells) {
         book.text(3, 1, QStringLiteral("보통"));
         book.close();
     }
-    if (workbook::part(path).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(workbook::part(path).isEmpty()) << "unzip found no sheet in the workbook";
     struct Case { const char* ref; bool bold; const char* align; bool border; };
     const Case cases[] = {{"A1", true, "left", true}, {"A2", false, "center", true}, {"B2", false, "center", true},
                           {"A3", false, "", false}};

@@ -2,6 +2,8 @@
 
 #include "DevService.h"
 #include "TestSupport.h"
+#include "platform/AppError.h"
+#include "shared/InstallSettings.h"
 #include "platform/text/Cp949.h"
 
 #include <QDir>
@@ -57,6 +59,43 @@ TEST(ApiHttp, AnUnreachableServerIsTriedTwiceAndLoggedTwice) {
         EXPECT_TRUE(line.startsWith("2026-04-01 12:00:00\tGm2001\tHttpSendWith\t")) << line.toStdString();
         EXPECT_FALSE(line.contains("secret-pw"));
     }
+}
+
+TEST(ApiHttp, PlainHttpIsForThisComputerOnly) {
+    struct Case {
+        const char* url;
+        bool inClear;
+    };
+    const Case cases[] = {{"http://127.0.0.1:8080", false},  {"http://127.8.9.10/x", false},
+                          {"http://localhost:99", false},     {"HTTP://LocalHost", false},
+                          {"http://[::1]:8080/api", false},   {"https://svc.example", false},
+                          {"HTTPS://svc.example/api", false}, {"http://svc.example", true},
+                          {"http://10.0.0.2:8080", true},     {"http://127.0.0.1.svc.example", true},
+                          {"http://0.0.0.0", true},           {"Http://svc.example/api/auth/login", true}};
+    for (const Case& c : cases) EXPECT_EQ(Api::sendsInClear(QString::fromUtf8(c.url)), c.inClear) << c.url;
+}
+
+TEST(ApiHttp, APlainServiceAddressElsewhereSendsNoPassword) {
+    TempHome home;
+    FixedClock clock(kNoon);
+    Attempts attempts;
+    setInstallSetting(QStringLiteral("service/baseUrl"), QStringLiteral("http://svc.example/"));
+    int status = -1;
+    QString text;
+    try {
+        Api::HttpSend("POST", Api::ServiceBase() + QStringLiteral("/api/auth/login"), "{\"password\":\"pw\"}",
+                      "Content-Type", "application/json", 8000, status, text);
+        ADD_FAILURE() << "sent over plain HTTP";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.description.contains(QStringLiteral("service/baseUrl"))) << e.description.toStdString();
+        EXPECT_TRUE(e.description.contains(QStringLiteral("https://")));
+    }
+    EXPECT_THROW(Api::HttpPost(Api::ServiceBase() + QStringLiteral("/api/admin/sms/send"), "{}", 8000), AppError);
+    EXPECT_EQ(attempts.count(), 0u);
+    // Other addresses keep their own way (the connectivity probe, the update server).
+    EXPECT_FALSE(Api::HttpSend("GET", QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()), {}, {}, {}, 8000,
+                               status, text));
+    EXPECT_EQ(attempts.count(), 2u);
 }
 
 TEST(ApiHttp, ASlowServerTimesOutOnceAndTheBodyStaysOutOfTheLog) {

@@ -255,6 +255,23 @@ TEST_F(LoginWindow, AFailedSignInSaysWhyAndKeepsTheWindowOpen) {
     EXPECT_FALSE(logText().contains(QStringLiteral("not-the-password")));
 }
 
+TEST_F(LoginWindow, APlainServiceAddressElsewhereIsRefusedBeforeThePasswordLeaves) {
+    serviceAt(QStringLiteral("http://svc.example"));
+    QPointer<xFrmLoginAPI> w = openWindow();
+    w->txtId->setText(QStringLiteral("member1"));
+    w->txtPassWd->setText(QStringLiteral("secret-pw"));
+    Attempts attempts;
+    w->xcmdOk->click();
+    settle();
+    EXPECT_EQ(attempts.count(), 0u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("service/baseUrl"))) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(mainScreens, 0);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    delete w;
+}
+
 TEST_F(LoginWindow, TheWrongPasswordBoxNamesTheHomePage) {
     setInstallSetting(QStringLiteral("operator/homeHost"), QStringLiteral("www.example.org"));
     QPointer<xFrmLoginAPI> w = openWindow();

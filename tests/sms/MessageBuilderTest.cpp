@@ -30,6 +30,9 @@ TEST(MessageBuilder, TheWorkingTextTurnsPlaceholdersIntoMarkersAndTheTimeOnce) {
 TEST(MessageBuilder, EveryMarkerIsResolvedForMembersAndRemovedForHandTypedNumbers) {
     const Recipient kim = member("김철수", "01011112222", " 김철수(전임) ", " 철이 ", " 총무 ");
     const Recipient hand{MessageEditor::handEntry("010-5555-6666"), "", "", ""};
+    // Members whose names hold the hand-typed entries' word are members all the same.
+    const Recipient young = member("추가영", "01011113333", "추가영", "", "회장");
+    const Recipient kimChuga = member("김추가", "01011114444");
     struct Case { const char* text; bool lists; const Recipient* r; const char* out; };
     const Case cases[] = {
         {"[수신2]님 [직책] [애칭]", true, &kim, "김철수(전임)님 총무 철이"},
@@ -39,6 +42,9 @@ TEST(MessageBuilder, EveryMarkerIsResolvedForMembersAndRemovedForHandTypedNumber
         {"[직책]님", false, &kim, "님"},
         {"[수신2]님 [직책][애칭] 안녕", true, &hand, "님  안녕"},
         {"그냥 인사", true, &kim, "그냥 인사"},
+        {"[수신2]님 회비 안내", true, &young, "추가영님 회비 안내"},
+        {"[직책]님", true, &young, "회장님"},
+        {"[수신2]님 회비 안내", false, &kimChuga, "김추가님 회비 안내"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MessageBuilder::textFor(QString::fromUtf8(c.text), *c.r, c.lists), QString::fromUtf8(c.out)) << c.text;

@@ -56,7 +56,21 @@ TEST(MessageEditor, HandTypedNumbersMustLookLikeMobileOrInternetNumbers) {
                           Case{"011123", H::Wrong}, Case{"abc", H::Wrong}, Case{"", H::Empty}})
         EXPECT_EQ(MessageEditor::checkHandNumber(QString::fromUtf8(c.typed)), c.expected) << c.typed;
     EXPECT_EQ(MessageEditor::handEntry("010-1234-5678"), "추가       010-1234-5678");
-    EXPECT_TRUE(MessageEditor::isHandEntry(MessageEditor::handEntry("1")));
+}
+
+TEST(MessageEditor, AHandTypedEntryIsOneWhoseNameColumnIsChuga) {
+    struct Case {
+        QString entry;
+        bool hand;
+    };
+    const Case cases[] = {{MessageEditor::handEntry("010-1234-5678"), true},
+                          {MessageEditor::handEntry("추가"), true},
+                          {MessageEditor::recipientEntry("추가", "01012345678"), true},
+                          {MessageEditor::recipientEntry("추가영", "01012345678"), false},
+                          {MessageEditor::recipientEntry("김추가", "01012345678"), false},
+                          {MessageEditor::recipientEntry("홍길동", "01012345678"), false},
+                          {MessageEditor::recipientEntry("홍길동", "추가"), false}};
+    for (const Case& c : cases) EXPECT_EQ(MessageEditor::isHandEntry(c.entry), c.hand) << c.entry.toStdString();
 }
 
 TEST(MessageEditor, AnEntryIsANameColumnOfElevenBytesThenTheNumber) {

@@ -197,7 +197,8 @@ TEST_F(SmsResultsWindow, TheWorkbookHoldsTheTitleTheHeadingsAndTheRowsInGridOrde
     EXPECT_TRUE(workbook::part(path).contains("t=\"s\"")) << "numbers stay texts";
 
     const QList<QStringList> rows = workbook::libreOfficeRows(path);
-    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed: the workbook was not opened in it";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(rows.isEmpty()) << "LibreOffice ran but wrote nothing";
     ASSERT_GE(rows.size(), 4);
     EXPECT_EQ(rows[0].value(1), " SMS 리스트 ");
     EXPECT_EQ(rows[1].value(0), "순번");

@@ -147,7 +147,8 @@ TEST_F(Console, TheExportWritesColumnsOneToEight) {
     EXPECT_EQ(sheet.text(1, 9), "");
     EXPECT_EQ(sheet.lastRow(), 4);
     const QList<QStringList> rows = workbook::libreOfficeRows(path);
-    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(rows.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(rows[0].value(0), "No");
     EXPECT_EQ(rows[1].value(2), "lee");
 }

@@ -83,6 +83,23 @@ QImage pdfPageImage(const QString& pdf, int page, int dpi) {
     return QImage(base + QStringLiteral(".png"));
 }
 
+std::optional<QString> ocrLine(const QImage& line, const QString& characters) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("line.png"));
+    if (!line.save(png)) return std::nullopt;
+    QProcess tesseract;
+    // One thread: on a busy machine its worker threads spin against each
+    // other and one small line takes minutes.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    tesseract.setProcessEnvironment(env);
+    tesseract.start(QStringLiteral("tesseract"),
+                    {png, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-c"),
+                     QStringLiteral("tessedit_char_whitelist=") + characters});
+    if (!tesseract.waitForFinished(60000) || tesseract.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(tesseract.readAllStandardOutput()).trimmed();
+}
+
 QRect inkBox(const QImage& image, const QRect& area) {
     QRect box;
     const QRect r = area.intersected(image.rect());

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 struct PdfWord {
@@ -24,6 +25,10 @@ QSizeF pdfPageSize(const QString& pdf, int page = 1);
 QStringList pdfFonts(const QString& pdf);
 // One page rendered at a resolution.
 QImage pdfPageImage(const QString& pdf, int page, int dpi);
+
+// One line of an image as tesseract reads it, restricted to the characters
+// given; none when tesseract did not finish.
+std::optional<QString> ocrLine(const QImage& line, const QString& characters);
 
 // The smallest rectangle holding every dark pixel inside the area.
 QRect inkBox(const QImage& image, const QRect& area);

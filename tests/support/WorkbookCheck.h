@@ -1,7 +1,11 @@
 #pragma once
 // Looking into a written .xlsx as its readers do: one part's XML (through the
 // unzip tool), and the first sheet as LibreOffice reads it (soffice's CSV
-// conversion). Either gives "" where its tool is missing; the test then skips.
+// conversion). Either gives "" where its tool is missing or wrote nothing; a
+// test asks for the tool first (PeerTools.h, hasLibreOffice()) and then
+// takes an empty answer as the failure it is.
+#include "PeerTools.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,9 +33,12 @@ inline QString soffice() {
     return {};
 }
 
+inline bool hasLibreOffice() { return !soffice().isEmpty(); }
+
 // The first sheet's rows as LibreOffice converts them to text (UTF-8, TAB
 // between cells; no cell of these tests holds a TAB or a quote); empty when
-// LibreOffice is not installed.
+// LibreOffice is not installed or wrote nothing (it exits 0 on a file it
+// cannot load).
 inline QList<QStringList> libreOfficeRows(const QString& xlsx) {
     const QString tool = soffice();
     if (tool.isEmpty()) return {};

@@ -111,7 +111,8 @@ TEST(DeliveryTally, CountsTheOfficesOfThisRunAndGivesTheSelectedMembersFreshCode
     EXPECT_TRUE(h.caption.isEmpty()) << h.caption.toStdString();
 
     const QString path = h.opened.last();
-    if (workbook::part(path).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(workbook::part(path).isEmpty()) << "unzip found no sheet in the workbook";
     EXPECT_TRUE(workbook::part(path).contains(u("<mergeCell ref=\"A1:C1\"/>")));
     EXPECT_EQ(workbook::look(path, u("A1")).align, u("center"));
     EXPECT_EQ(workbook::look(path, u("A3")).align, u("left"));
@@ -131,7 +132,8 @@ TEST(DeliveryTally, CountsTheOfficesOfThisRunAndGivesTheSelectedMembersFreshCode
     EXPECT_EQ(std::floor(workbook::columnWidth(path, 3)), 11);
 
     const QList<QStringList> lo = workbook::libreOfficeRows(path);
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[0].value(0), u("우편요금 감액우편물 접수목록표"));
     EXPECT_EQ(lo[4].mid(0, 3), (QStringList{u("1"), u("730"), u("3")}));
     EXPECT_EQ(lo[6].value(2), u("5"));
@@ -233,7 +235,8 @@ TEST(AddressCodeList, OpensInLibreOffice) {
     mnuJipK01_Click(h);
     ASSERT_EQ(h.opened.size(), 1);
     const QList<QStringList> lo = workbook::libreOfficeRows(h.opened.last());
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[0].mid(0, 5), (QStringList{u("구분자"), u("우편번호"), u("주소"), u("상세주소"), u("집배코드")}));
     EXPECT_EQ(lo[1].mid(0, 5), (QStringList{u(""), u("12345"), u("회사 1"), u(""), u("417302635")}));
 }

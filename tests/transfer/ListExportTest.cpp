@@ -83,14 +83,16 @@ TEST(ListExport, TheWorkbookInTheBasicStyle) {
     EXPECT_EQ(s.text(3, 19), QString());
 
     const QString sheet = workbook::part(path);
-    if (sheet.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(sheet.isEmpty()) << "unzip found no sheet in the workbook";
     const QString styles = workbook::part(path, u("xl/styles.xml"));
     EXPECT_TRUE(styles.contains(u("rgb=\"FF9A9C9C\"")));
     EXPECT_TRUE(styles.contains(u("<sz val=\"10\"/>")));
     EXPECT_TRUE(sheet.contains(u("defaultRowHeight=\"15\"")));
     EXPECT_FALSE(sheet.contains(u(" ht=\""))) << "no row leaves the 15 points";
     const QList<QStringList> lo = workbook::libreOfficeRows(path);
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[0].value(35), u("기타메모"));
     EXPECT_EQ(lo[1].value(1), u("회원3"));
     EXPECT_EQ(lo[1].value(33), u("00003"));
@@ -150,14 +152,16 @@ TEST(ListExport, TheWorkbookInTheUsersOrder) {
     EXPECT_EQ(s.text(1, 3), QString());
     EXPECT_EQ(s.text(1, 4), u("항목34"));
     EXPECT_EQ(s.text(2, 33), u("회원1"));
-    if (workbook::part(path).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(workbook::part(path).isEmpty()) << "unzip found no sheet in the workbook";
     const Look first = headingLook(path, u("A1")), memo1 = headingLook(path, u("AI1")), memo2 = headingLook(path, u("AJ1"));
     EXPECT_TRUE(first.band && first.size10);
     EXPECT_TRUE(memo1.band && memo1.size10);
     EXPECT_FALSE(memo2.band) << "in the user's order the 36th heading keeps the default look";
     EXPECT_FALSE(memo2.size10);
     const QList<QStringList> lo = workbook::libreOfficeRows(path);
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[0].mid(0, 4), (QStringList{u("항목33"), u("항목32"), u(""), u("항목34")}));
     EXPECT_EQ(lo[1].value(0), u("00001"));
     EXPECT_EQ(lo[1].value(32), u("회원1"));
@@ -172,7 +176,8 @@ TEST(ListExport, NoSelectionGivesTheHeadingsAloneAndAMissingWorkCopyIsOneMessage
     EXPECT_TRUE(h.boxes.shown.empty());
     const xl::SheetReader s = h.lastBook();
     EXPECT_EQ(s.lastRow(), 1);
-    if (workbook::part(path).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(workbook::part(path).isEmpty()) << "unzip found no sheet in the workbook";
     EXPECT_TRUE(headingLook(path, u("AJ1")).band) << "the band covers AJ1 in the basic style";
     EXPECT_FALSE(headingLook(path, u("AJ1")).size10);
 

@@ -279,7 +279,8 @@ TEST(ExcelButton, EveryKindOpensInLibreOffice) {
     ExcelButton::psExcelOut2(h);
     ASSERT_EQ(h.opened.size(), 4);
     const QList<QStringList> address = workbook::libreOfficeRows(h.opened[0]);
-    if (address.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(address.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(address[1].mid(0, 5), (QStringList{u("2024.01.01"), u("회원1"), u("직1"), u("회사1 층1"), u("10001")}));
     EXPECT_EQ(workbook::libreOfficeRows(h.opened[1])[1].value(33), u("001"));
     const QList<QStringList> perRow = workbook::libreOfficeRows(h.opened[2]);

@@ -80,7 +80,8 @@ TEST(PaymentHistory, OneMemberYearsFromTheWorkYearBackWithTotalsAndTheSheetsLook
     EXPECT_EQ(s.lastRow(), 9);
 
     const QString sheet = workbook::part(host.opened.last());
-    if (sheet.isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(sheet.isEmpty()) << "unzip found no sheet in the workbook";
     QStringList merges{u("A1:AA1"), u("A2:AA2")};
     for (int c = 2; c < 27; c += 2)
         merges << QStringLiteral("%1%3:%2%3").arg(QString(QChar('A' + c - 1)), c + 1 <= 26 ? QString(QChar('A' + c)) : u("AA")).arg(3);
@@ -94,7 +95,8 @@ TEST(PaymentHistory, OneMemberYearsFromTheWorkYearBackWithTotalsAndTheSheetsLook
     EXPECT_TRUE(sheet.contains(u("<c r=\"A4\" t=\"n\"")) || sheet.contains(u("<c r=\"A4\"><v>2024</v>")));
 
     const QList<QStringList> lo = workbook::libreOfficeRows(host.opened.last());
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     ASSERT_GE(lo.size(), 9);
     EXPECT_EQ(lo[0].value(0), u("홍길동님 납입내역"));
     EXPECT_EQ(lo[2].value(23), u("12월"));
@@ -188,7 +190,8 @@ TEST(PaymentHistory, AllMembersTheWorkedExample) {
         }
 
     const QList<QStringList> lo = workbook::libreOfficeRows(host.opened.last());
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     ASSERT_GE(lo.size(), 9);
     EXPECT_EQ(lo[3].value(5), u("○10,000"));
     EXPECT_EQ(lo[3].value(17), u("-10,000"));

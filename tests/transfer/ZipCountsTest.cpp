@@ -47,7 +47,8 @@ TEST(ZipCounts, PerWholeCodeNullFirstThenEmptyThenTheCodes) {
     EXPECT_EQ(host.list.AbsolutePosition(), 0);
 
     const QList<QStringList> lo = workbook::libreOfficeRows(host.opened.last());
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[1], (QStringList{u("우편번호"), u("대상인원수")}));
     EXPECT_EQ(lo[6], (QStringList{u("123-456"), u("2")}));
     EXPECT_EQ(lo[8], (QStringList{u("총계 :"), u("8")}));

@@ -1,5 +1,6 @@
 // Column types and values between QVariant and SQLite.
 #include "platform/dao/DaoInternal.h"
+#include "platform/text/Chars.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -279,17 +280,6 @@ bool isNumber(const QVariant& v) {
 
 }  // namespace
 
-namespace {
-// Characters as the file's own length() counts them: a pair of UTF-16 units
-// outside the basic plane (an emoji, a rare hanja) is one.
-qsizetype codePoints(const QString& t) {
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < t.size(); ++i, ++n)
-        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) ++i;
-    return n;
-}
-}  // namespace
-
 QVariant coerceForField(const FieldDef& f, const QVariant& v) {
     if (v.isNull() || !v.isValid()) return {};
     switch (f.type) {
@@ -300,7 +290,7 @@ QVariant coerceForField(const FieldDef& f, const QVariant& v) {
         else if (isNumber(v)) t = numberText(v);
         else if (v.typeId() == QMetaType::QDate) t = v.toDate().toString(Qt::ISODate);
         else t = v.toString();
-        if (f.type == FieldType::Text && f.size > 0 && codePoints(t) > f.size) raise(err::TooLong);
+        if (f.type == FieldType::Text && f.size > 0 && text::characterCount(t) > f.size) raise(err::TooLong);
         return t;
     }
     case FieldType::Boolean:

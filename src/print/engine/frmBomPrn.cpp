@@ -17,6 +17,7 @@
 #include "shared/Account.h"
 #include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
+#include "shared/Backup.h"
 #include "shared/ErrLog.h"
 #include "shared/FileDialogs.h"
 #include "shared/GiroCarryOver.h"
@@ -759,6 +760,21 @@ void frmBomPrn::psLoadPrnSettings() {
 
 void frmBomPrn::Form_Unload() {
     unloaded_ = true;
+    // A preview closed before it was shown never read its settings: writing
+    // its empty boxes back would spoil the next one.
+    if (SettingsReady) saveSettings();
+    gBusy = false;
+    passOver([&] {
+        if (carryRs_) carryRs_->Close();
+        if (carryDb_) carryDb_->Close();
+    });
+    carryRs_.reset();
+    carryDb_.reset();
+    page.carryOverRows = {};
+    page.carryOverTable = {};
+}
+
+void frmBomPrn::saveSettings() {
     const int kind = settingsKind(gDocKind);
     passOver([&] {
         KindSettings out = kinds;
@@ -785,15 +801,6 @@ void frmBomPrn::Form_Unload() {
         const int style = gPrintWindows.frmPrint ? gPrintWindows.frmPrint->xCboViriStyle : 0;
         PreviewSettings::saveLines(PreviewSettings::marginFile(style), {GiroLeftMargin, GiroTopMargin});
     });
-    gBusy = false;
-    passOver([&] {
-        if (carryRs_) carryRs_->Close();
-        if (carryDb_) carryDb_->Close();
-    });
-    carryRs_.reset();
-    carryDb_.reset();
-    page.carryOverRows = {};
-    page.carryOverTable = {};
 }
 
 void frmBomPrn::done(int result) {
@@ -866,12 +873,8 @@ void frmBomPrn::xCmdPicFind_Click() {
         return;
     }
     const QString logo = photoFile(QStringLiteral("Logo%1").arg(settingsKind(gDocKind)));
-    passOver([&] {
-        // Choosing the kind's own copy leaves it as it is.
-        if (QFileInfo(chosen).canonicalFilePath() == QFileInfo(logo).canonicalFilePath()) return;
-        QFile::remove(logo);
-        QFile::copy(chosen, logo);
-    });
+    // Choosing the kind's own copy leaves it as it is; a copy that fails keeps the older logo.
+    passOver([&] { replaceByCopy(chosen, logo); });
     passOver([&] {
         const QPixmap pic(logo);
         if (pic.isNull()) return;

@@ -147,6 +147,7 @@ private:
     void applyPageSize();
     void placeLogo();
     void arrangeForKind(int kind);
+    void saveSettings();
     bool giroPaperAllowsSkip() const;
 
     bool laidOut_ = false;

@@ -51,6 +51,15 @@ std::array<QRadioButton*, 2> pair(QWidget* parent, const QString& a, const QStri
 
 QString decimal(double v) { return QString::number(v, 'g', 15); }
 
+// The chosen entry by its place in the list, since two columns may share a
+// caption; a typed text by the entry it names, and one that matches no entry
+// is no column: -1, in memory too.
+int chosenColumn(const QComboBox& list) {
+    const int at = list.currentIndex();
+    if (at >= 0 && list.itemText(at) == list.currentText()) return at;
+    return list.findText(list.currentText(), Qt::MatchExactly);
+}
+
 }  // namespace
 
 QStringList julSetTexts(const QStringList& captions) {
@@ -304,8 +313,7 @@ void frmEnv49::Command1_Click(int index) {
     trap("EnvHw49", "Command1_Click", [&] {
         if (index == 0) {
             gAddrLines = optJul[0]->isChecked() ? 0 : optJul[1]->isChecked() ? 1 : 2;
-            // A typed text that matches no entry is no column: -1, in memory too.
-            for (int i = 0; i < 6; ++i) gLineItem[i] = cboJul[i]->findText(cboJul[i]->currentText(), Qt::MatchExactly);
+            for (int i = 0; i < 6; ++i) gLineItem[i] = chosenColumn(*cboJul[i]);
             writeEnv70();
         }
         close();

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,6 +282,26 @@ TEST_F(frmBomPrnTest, FirstOpeningCreatesTheSettingsFilesWithTheirDefaults) {
     EXPECT_TRUE(gBusy);
     w->close();
     EXPECT_FALSE(gBusy);
+    Renderers::remove("Print0");
+}
+
+TEST_F(frmBomPrnTest, APreviewClosedBeforeItWasShownSavesNothing) {
+    Renderers::add("Print0", [](RenderContext&) {});
+    gDocKind = dkAddrCompact;
+    // Never shown: no settings file comes of it.
+    std::make_unique<frmBomPrn>(&host).reset();
+    EXPECT_FALSE(QFile::exists(option("font52.opt")));
+    EXPECT_FALSE(QFile::exists(option("GP2800.opt")));
+    // Nor does it spoil what a shown one stored.
+    auto shown = open(dkAddrCompact, 1);
+    shown->cboFontSize[1]->setCurrentIndex(7);
+    shown->close();
+    const QByteArray stored = home.read("옵션/font52.opt");
+    auto hidden = std::make_unique<frmBomPrn>(&host);
+    hidden->close();
+    hidden.reset();
+    EXPECT_EQ(home.read("옵션/font52.opt"), stored);
+    EXPECT_EQ(open(dkAddrCompact, 1)->cboFontSize[1]->currentText(), QStringLiteral("12"));
     Renderers::remove("Print0");
 }
 

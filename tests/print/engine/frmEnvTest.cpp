@@ -201,6 +201,21 @@ TEST_F(frmEnvTest, TheAddressLinesWindowShowsAndKeepsTheLineItems) {
     EXPECT_EQ(gLineItem[3], -1);
 }
 
+TEST_F(frmEnvTest, TwoColumnsOfOneCaptionAreTheColumnChosen) {
+    captions[3] = captions[7] = captions[12] = QStringLiteral("주소");
+    frmEnv49 w(captions);
+    w.show();
+    struct Case {
+        int box, chosen;
+    };
+    const Case cases[] = {{0, 7}, {1, 3}, {2, 12}, {5, 0}};
+    for (const Case& c : cases) w.cboJul[c.box]->setCurrentIndex(c.chosen);
+    w.Command1[0]->click();
+    for (const Case& c : cases) EXPECT_EQ(gLineItem[c.box], c.chosen) << c.box;
+    readEnv70();
+    for (const Case& c : cases) EXPECT_EQ(gLineItem[c.box], c.chosen) << c.box;
+}
+
 TEST(JulSetTest, EmptyCaptionsTakeThePreviousEntryWithAMark) {
     QStringList c;
     for (int i = 0; i < 34; ++i) c << QStringLiteral("항 목%1").arg(i);

@@ -40,7 +40,8 @@ TEST(GiroWorkbooksTest, BillWorkbookHoldsTheCellsAndTheIssuerBlock) {
     const QString path = home.file(QStringLiteral("bill.xlsx"));
     writeBill(path, issuer, billCells(QStringLiteral("홍길동"), QStringLiteral("010-1"), row, 2024, 4));
     const auto rows = workbook::libreOfficeRows(path);
-    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(rows.isEmpty()) << "LibreOffice ran but wrote nothing";
     const auto cell = [&](int r, int c) { return rows.value(r - 1).value(c - 1); };
     EXPECT_EQ(cell(4, 4), QStringLiteral("홍길동"));
     EXPECT_EQ(cell(5, 5), QStringLiteral("1234567"));
@@ -95,7 +96,8 @@ TEST_F(AssociationTest, RowsOfTheWholeListWithTheirOcrLines) {
     const QString path = home.file(QStringLiteral("assoc.xlsx"));
     writeAssociation(path, rs, ocr());
     const auto rows = workbook::libreOfficeRows(path);
-    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(rows.isEmpty()) << "LibreOffice ran but wrote nothing";
     ASSERT_GE(rows.size(), 4);
     EXPECT_EQ(rows[0].join(u'|'), QStringLiteral("고유번호|상호|주소|금액|납부내역|납부기한|우편번호|OCR|집배코드"));
     EXPECT_EQ(rows[1].value(6), QStringLiteral("01234"));
@@ -111,7 +113,8 @@ TEST_F(AssociationTest, EmptyListGivesTheHeadersAloneAndTheNameCarriesTheTime) {
     EXPECT_TRUE(associationPath(QDateTime(QDate(2024, 5, 25), QTime(10, 30, 15))).endsWith(
         QStringLiteral("/temp/20240525_103015.xlsx")));
     const auto rows = workbook::libreOfficeRows(path);
-    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(rows.isEmpty()) << "LibreOffice ran but wrote nothing";
     QStringList nonEmpty;
     for (const QStringList& r : rows)
         if (!r.join(QString()).isEmpty()) nonEmpty << r.join(u'|');

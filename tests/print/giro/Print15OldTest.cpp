@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -268,15 +267,9 @@ TEST_F(Print15OldTest, OcrLineOnThePdfReadsBackAsComputed) {
     ASSERT_FALSE(image.isNull());
     const auto px = [&](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
     const QRect band(px(28), px(68), px(50 * 2.55 + 4), px(8));
-    const QString png = home.file(QStringLiteral("line.png"));
-    ASSERT_TRUE(image.copy(band).save(png));
-    QProcess tesseract;
-    tesseract.start(QStringLiteral("tesseract"),
-                    {png, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-c"),
-                     QStringLiteral("tessedit_char_whitelist=0123456789+< ")});
-    ASSERT_TRUE(tesseract.waitForFinished(60000)) << "tesseract did not run";
-    const QString read = QString::fromUtf8(tesseract.readAllStandardOutput()).trimmed();
-    EXPECT_EQ(read.simplified(), QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")));
+    const std::optional<QString> read = ocrLine(image.copy(band), QStringLiteral("0123456789+< "));
+    ASSERT_TRUE(read.has_value()) << "tesseract did not run";
+    EXPECT_EQ(read->simplified(), QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")));
 }
 
 }  // namespace

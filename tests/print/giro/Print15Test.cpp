@@ -14,7 +14,6 @@
 #include "shared/MemberState.h"
 #include "shared/UserInfo.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
@@ -351,16 +350,10 @@ TEST_F(Print15Test, OcrLineOnThePdfReadsBackAsComputed) {
     EXPECT_NEAR(digit.height() * 25.4 / dpi, 2.77, 0.1);
 
     const QRect band(px(29), px(68), px(50 * 2.55 + 4), px(8));
-    const QString png = home.file(QStringLiteral("line.png"));
-    ASSERT_TRUE(image.copy(band).save(png));
-    QProcess tesseract;
-    tesseract.start(QStringLiteral("tesseract"),
-                    {png, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-c"),
-                     QStringLiteral("tessedit_char_whitelist=0123456789+< ")});
-    ASSERT_TRUE(tesseract.waitForFinished(60000)) << "tesseract did not run";
-    const QString read = QString::fromUtf8(tesseract.readAllStandardOutput()).trimmed();
+    const std::optional<QString> read = ocrLine(image.copy(band), QStringLiteral("0123456789+< "));
+    ASSERT_TRUE(read.has_value()) << "tesseract did not run";
     const QString blanksAsOne = QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-    EXPECT_EQ(read.simplified(), blanksAsOne);
+    EXPECT_EQ(read->simplified(), blanksAsOne);
 }
 
 }  // namespace

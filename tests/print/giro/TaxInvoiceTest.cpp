@@ -190,13 +190,15 @@ TEST_F(TaxInvoiceTest, TheWalkSkipsNarrowsAndAddsTheMonthsPaidOnTheSameDate) {
     TaxInvoice::write(&grid, u("2024"), 3, QDate(2024, 4, 25), u("2024-04 세금계산서"));
     EXPECT_EQ(cells(TaxInvoice::bookPath(u("2024-04 세금계산서"), 0), 7, {6, 47}), (QStringList{u("대표1"), u("12000")}));
 
-    if (workbook::part(book()).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(workbook::part(book()).isEmpty()) << "unzip found no sheet in the workbook";
     for (const char* ref : {"A7", "B7", "C7", "D7", "O7", "AY7"}) EXPECT_FALSE(workbook::look(book(), u(ref)).number) << ref;
     for (const char* ref : {"L7", "M7", "T7", "U7", "AU7"}) EXPECT_TRUE(workbook::look(book(), u(ref)).number) << ref;
     EXPECT_FALSE(workbook::look(book(), u("D7")).missing);
 
     const QList<QStringList> lo = workbook::libreOfficeRows(book());
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[5].value(2), u("공급받는자 등록번호"));
     EXPECT_EQ(lo[6].mid(0, 3), (QStringList{u("01"), u("20240525"), u("1234567898")}));
     EXPECT_EQ(lo[7].value(46), u("22000"));

@@ -522,7 +522,8 @@ TEST_F(AccountWorkbookTest, UntickedWritesAndOpensTheFirstBillOnly) {
     // Member 2 has paid March and goes; the rest owe it.
     EXPECT_EQ(host.selected.size(), 9);
     const auto rows = workbook::libreOfficeRows(opened[0]);
-    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(rows.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(rows.value(3).value(3), QStringLiteral("회원11"));
     EXPECT_EQ(rows.value(4).value(4), QStringLiteral("11000"));
     EXPECT_EQ(rows.value(6).value(0), QStringLiteral("2024년 3월"));
@@ -589,7 +590,8 @@ TEST_F(AccountWorkbookTest, AssociationWritesTheWholeListAfterAMonthIsChosen) {
     EXPECT_FALSE(gBusy);
     EXPECT_TRUE(host.listsShown);
     const auto rows = workbook::libreOfficeRows(path);
-    if (rows.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(rows.isEmpty()) << "LibreOffice ran but wrote nothing";
     int members = 0;
     for (int r = 1; r < rows.size(); ++r)
         if (!rows[r].join(QString()).isEmpty()) ++members;

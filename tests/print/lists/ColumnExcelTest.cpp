@@ -78,12 +78,14 @@ TEST_F(ColumnExcelTest, UpperAndLowerLinesPerMemberInSelectionOrder) {
     EXPECT_FALSE(gBusy);
     EXPECT_EQ(list.AbsolutePosition(), 0);  // left on the last selected member
     EXPECT_EQ(host.tag, "7");               // the print road's kept position stays
-    if (workbook::part(opened.last()).isEmpty()) GTEST_SKIP() << "unzip is not installed";
+    SKIP_WITHOUT_TOOL(hasProgram("unzip"), "unzip");
+    ASSERT_FALSE(workbook::part(opened.last()).isEmpty()) << "unzip found no sheet in the workbook";
     EXPECT_TRUE(workbook::look(opened.last(), "A5").number);
     EXPECT_FALSE(workbook::look(opened.last(), "C5").number);
 
     const QList<QStringList> lo = workbook::libreOfficeRows(opened.last());
-    if (lo.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
+    ASSERT_FALSE(lo.isEmpty()) << "LibreOffice ran but wrote nothing";
     EXPECT_EQ(lo[2].mid(0, 3), (QStringList{"순번", "성명", "비고1"}));
     EXPECT_EQ(lo[4].mid(0, 3), (QStringList{"1", "m3", "00123"}));
 }

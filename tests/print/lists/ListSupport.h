@@ -48,6 +48,8 @@ public:
         page.cboFontSize = {"12", "10", "", "", ""};
     }
     ~ListFixture() {
+        // draw1 sets the page size by hand; the next test pages its own.
+        gItemsPerPage = 0;
         gRsWork = nullptr;
         list.Close();
         db.Close();
