@@ -171,19 +171,28 @@ TEST(SheetReader, AnXlsFormulaWithoutItsResultRefusesTheFileNamingTheCell) {
     }
 }
 
-TEST(SheetReader, XlsOfAJavaScriptWriterReads) {
-    // Written by SheetJS (npm "xlsx" 0.18.5): aoa_to_sheet of these rows with
-    // cellDates, then writeFile(…, {bookType: "biff8"}).
-    const SheetReader s = SheetReader::openFirstSheet(fixture("sheetjs_members.xls"));
-    struct Case { int row, col; const char* text; };
+TEST(SheetReader, XlsOfOtherWritersRead) {
+    // sheetjs_members.xls: written by SheetJS (npm "xlsx" 0.18.5), aoa_to_sheet
+    // of these rows with cellDates, then writeFile(…, {bookType: "biff8"}).
+    // biff5_cp949.xls: Excel 95's form with texts in code page 949, written
+    // by write_biff5_xls.py.
+    struct Case { const char* file; int row, col; const char* text; };
     const Case cases[] = {
-        {1, 1, "성명"}, {1, 5, "납부"}, {2, 1, "홍길동"}, {2, 2, "30000"}, {2, 3, "2024-01-05"},
-        {2, 4, "서울 강남구"}, {2, 5, "True"}, {3, 1, "김철수"}, {3, 2, "12.5"}, {3, 3, "2024-12-31"},
-        {3, 4, ""}, {3, 5, "False"},
+        {"sheetjs_members.xls", 1, 1, "성명"}, {"sheetjs_members.xls", 1, 5, "납부"},
+        {"sheetjs_members.xls", 2, 1, "홍길동"}, {"sheetjs_members.xls", 2, 2, "30000"},
+        {"sheetjs_members.xls", 2, 3, "2024-01-05"}, {"sheetjs_members.xls", 2, 4, "서울 강남구"},
+        {"sheetjs_members.xls", 2, 5, "True"}, {"sheetjs_members.xls", 3, 1, "김철수"},
+        {"sheetjs_members.xls", 3, 2, "12.5"}, {"sheetjs_members.xls", 3, 3, "2024-12-31"},
+        {"sheetjs_members.xls", 3, 4, ""}, {"sheetjs_members.xls", 3, 5, "False"},
+        {"biff5_cp949.xls", 1, 1, "성명"}, {"biff5_cp949.xls", 2, 1, "홍길동"}, {"biff5_cp949.xls", 2, 2, "30000"},
+        {"biff5_cp949.xls", 2, 3, "서울"}, {"biff5_cp949.xls", 2, 4, "2024-01-05"},
+        {"biff5_cp949.xls", 3, 2, "12.5"}, {"biff5_cp949.xls", 3, 3, "True"}, {"biff5_cp949.xls", 3, 4, "False"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(s.text(c.row, c.col).toStdString(), std::string(c.text)) << c.row << "," << c.col;
-    EXPECT_EQ(s.lastRow(), 3);
+    for (const Case& c : cases) {
+        const SheetReader s = SheetReader::openFirstSheet(fixture(QString::fromUtf8(c.file)));
+        EXPECT_EQ(s.text(c.row, c.col).toStdString(), std::string(c.text)) << c.file << " " << c.row << "," << c.col;
+        EXPECT_EQ(s.lastRow(), 3) << c.file;
+    }
 }
 
 TEST(SheetReader, FilesThatAreNoWorkbookAreRefused) {

@@ -3,7 +3,8 @@
 // gives each cell as the text a spreadsheet application gives for its value:
 // a string as stored, a number in plain decimal ("30000", "0.5"), a
 // date-formatted number as "yyyy-mm-dd", with " hh:mm:ss" after it when it
-// has a time of day. A missing cell is "".
+// has a time of day, a boolean as "True" or "False"; a formula cell as its
+// last result. A missing cell is "".
 //
 // The kind of file is taken from its first bytes, not its name.
 #include "platform/AppError.h"
