@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)file->columns(t.name);
             file->readRows(t.name, [](const tables::Row&) { return true; });
         }
-    } catch (const AppError&) {
+    } catch (const AppError& e) {
+        fuzz::refused(e.description.toUtf8().constData());
     }
     return 0;
 }
