@@ -118,9 +118,10 @@ QByteArray formulaSheet() {
 TEST(SheetReader, XlsFormulaCellsReadAsTheirXlsxTwin) {
     TempHome home;
     home.write("formulas.fods", formulaSheet());
+    if (workbook::soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
     const QString xls = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xls:MS Excel 97"), home.path());
     const QString xlsx = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xlsx"), home.path());
-    if (xls.isEmpty() || xlsx.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_FALSE(xls.isEmpty() || xlsx.isEmpty()) << "LibreOffice wrote no workbook";
     const SheetReader fromXls = SheetReader::openFirstSheet(xls), fromXlsx = SheetReader::openFirstSheet(xlsx);
     struct Case { int row, col; QString text; };
     const Case cases[] = {
@@ -141,8 +142,9 @@ TEST(SheetReader, XlsFormulaCellsReadAsTheirXlsxTwin) {
 TEST(SheetReader, AnXlsFormulaWithoutItsResultRefusesTheFileNamingTheCell) {
     TempHome home;
     home.write("formulas.fods", formulaSheet());
+    if (workbook::soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
     const QString xls = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xls:MS Excel 97"), home.path());
-    if (xls.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_FALSE(xls.isEmpty()) << "LibreOffice wrote no workbook";
     QFile in(xls);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray book = in.readAll();

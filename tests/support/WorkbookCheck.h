@@ -29,30 +29,21 @@ inline QString soffice() {
     return {};
 }
 
-// A file converted by LibreOffice into outDir ("xls:MS Excel 97", "xlsx",
-// "csv:…"); the converted file's path, or "" when LibreOffice is not
-// installed or did not convert it. Each run has a profile of its own, so that
-// tests can convert side by side.
-inline QString libreOfficeConvert(const QString& source, const QString& to, const QString& outDir) {
-    const QString tool = soffice();
-    if (tool.isEmpty()) return {};
-    QTemporaryDir profile;
-    QProcess p;
-    p.start(tool, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
-                   QStringLiteral("--convert-to"), to, QStringLiteral("--outdir"), outDir, source});
-    if (!p.waitForFinished(180000)) return {};
-    const QString out = QDir(outDir).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') +
-                                              to.section(QLatin1Char(':'), 0, 0));
-    return QFileInfo::exists(out) ? out : QString();
-}
-
 // The first sheet's rows as LibreOffice converts them to text (UTF-8, TAB
 // between cells; no cell of these tests holds a TAB or a quote); empty when
 // LibreOffice is not installed.
 inline QList<QStringList> libreOfficeRows(const QString& xlsx) {
+    const QString tool = soffice();
+    if (tool.isEmpty()) return {};
     QTemporaryDir out;
-    QFile f(libreOfficeConvert(xlsx, QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76"), out.path()));
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    QTemporaryDir profile;
+    QProcess p;
+    p.start(tool, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76"),
+                   QStringLiteral("--outdir"), out.path(), xlsx});
+    if (!p.waitForFinished(180000)) return {};
+    QFile f(QDir(out.path()).filePath(QFileInfo(xlsx).completeBaseName() + QStringLiteral(".csv")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QList<QStringList> rows;
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         QString l = line;
@@ -125,6 +116,23 @@ inline double columnWidth(const QString& xlsx, int column) {
         if (m.captured(1).toInt() <= column && column <= m.captured(2).toInt()) return m.captured(3).toDouble();
     }
     return 0;
+}
+
+// A file converted by LibreOffice into outDir ("xls:MS Excel 97", "xlsx");
+// the converted file's path, or "" when LibreOffice is not installed or did
+// not convert it. Each run has a profile of its own, so that tests can
+// convert side by side.
+inline QString libreOfficeConvert(const QString& source, const QString& to, const QString& outDir) {
+    const QString tool = soffice();
+    if (tool.isEmpty()) return {};
+    QTemporaryDir profile;
+    QProcess p;
+    p.start(tool, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"), to, QStringLiteral("--outdir"), outDir, source});
+    if (!p.waitForFinished(180000)) return {};
+    const QString out = QDir(outDir).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') +
+                                              to.section(QLatin1Char(':'), 0, 0));
+    return QFileInfo::exists(out) ? out : QString();
 }
 
 }  // namespace workbook
