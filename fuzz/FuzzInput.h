@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 
 namespace fuzz {
 
@@ -29,6 +31,16 @@ private:
     QTemporaryDir dir_;
     QString path_;
 };
+
+// The seed test's run over the valid seeds alone ($HOEWON_FUZZ_MUST_READ set):
+// a reader that refuses one of them is a failure, so that a reader that
+// refuses everything (a child that cannot start) does not pass unseen.
+inline void refused(const char* what) {
+    static const bool mustRead = qEnvironmentVariableIsSet("HOEWON_FUZZ_MUST_READ");
+    if (!mustRead) return;
+    std::fprintf(stderr, "a valid seed was refused: %s\n", what);
+    std::abort();
+}
 
 inline QByteArray bytes(const uint8_t* data, size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -1,5 +1,6 @@
-// Workbooks the user picks: the .xls reader, which reads in its own process,
-// and the program's side of what that process hands back.
+// Workbooks the user picks: the .xls reader, in this process (where the
+// sanitizers see it) and through the reader process the program uses, and
+// the program's side of what that process hands back.
 #include "FuzzInput.h"
 #include "platform/xl/SheetReader.h"
 
@@ -7,8 +8,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ensureApp();
     const fuzz::InputFile in(data, size, "book.xls");
     try {
-        (void)xl::readXls(in.path());
+        const xl::SheetReader sheet = xl::readXlsHere(in.path());
+        (void)xl::SheetReader::fromBytes(sheet.toBytes());
     } catch (const AppError&) {
+    }
+    try {
+        (void)xl::readXls(in.path());
+    } catch (const AppError& e) {
+        fuzz::refused(e.description.toUtf8().constData());
     }
     try {
         (void)xl::SheetReader::fromBytes(fuzz::bytes(data, size));

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const xl::SheetReader sheet = xl::readXlsx(in.path());
         for (int r = 1; r <= std::min(sheet.lastRow(), 50); ++r)
             for (int c = 1; c <= 30; ++c) (void)sheet.text(r, c);
-    } catch (const AppError&) {
+    } catch (const AppError& e) {
+        fuzz::refused(e.description.toUtf8().constData());
     }
     return 0;
 }

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ ccache
   qt6-base-dev qt6-qpa-plugins qt6-serialport-dev
   libsqlite3-dev mdbtools-dev libshp-dev mdbtools
-  libxlsxwriter-dev libminizip-dev libpugixml-dev libfreexl-dev zlib1g-dev
+  libxlsxwriter-dev libminizip-dev libpugixml-dev zlib1g-dev
   libcurl4-openssl-dev libsodium-dev
   fonts-nanum fonts-ocr-b
   googletest libgtest-dev libgmock-dev libbenchmark-dev

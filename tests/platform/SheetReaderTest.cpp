@@ -2,6 +2,7 @@
 
 #include "DevService.h"
 #include "TestSupport.h"
+#include "WorkbookCheck.h"
 #include "XlsxFixture.h"
 
 #include <QFile>
@@ -70,6 +71,130 @@ TEST(SheetReader, XlsErrorCellsAreMarkedAndReadEmpty) {
         EXPECT_EQ(s.text(c.row, c.col), QString::fromUtf8(c.text)) << c.row << "," << c.col;
     }
     EXPECT_EQ(s.lastRow(), 4) << "a row of error cells alone still counts";
+}
+
+// One sheet of text, number, boolean and date formulas beside constants, as
+// LibreOffice's flat file; its formulas without results, so that LibreOffice
+// works them out before it writes the .xls and the .xlsx.
+QByteArray formulaSheet() {
+    // Dates and booleans carry their number format, as LibreOffice gives them.
+    const auto formula = [](const char* f, const char* style = nullptr) {
+        QByteArray c = "<table:table-cell";
+        if (style) c += QByteArray(" table:style-name=\"") + style + "\"";
+        return c + " table:formula=\"of:=" + f + "\"/>";
+    };
+    const auto text = [](const QByteArray& t) {
+        return "<table:table-cell office:value-type=\"string\"><text:p>" + t + "</text:p></table:table-cell>";
+    };
+    const auto boolean = [](bool b) {
+        return QByteArray("<table:table-cell table:style-name=\"ce2\" office:value-type=\"boolean\" "
+                          "office:boolean-value=\"") +
+               (b ? "true\"><text:p>TRUE" : "false\"><text:p>FALSE") + "</text:p></table:table-cell>";
+    };
+    const auto row = [](const QByteArray& cells) { return "<table:table-row>" + cells + "</table:table-row>"; };
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+           "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+           "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+           "xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\" "
+           "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" office:version=\"1.2\" "
+           "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\"><office:automatic-styles>"
+           "<number:date-style style:name=\"N1\"><number:year number:style=\"long\"/><number:text>-</number:text>"
+           "<number:month number:style=\"long\"/><number:text>-</number:text><number:day number:style=\"long\"/>"
+           "</number:date-style><number:boolean-style style:name=\"N2\"><number:boolean/></number:boolean-style>"
+           "<style:style style:name=\"ce1\" style:family=\"table-cell\" style:data-style-name=\"N1\"/>"
+           "<style:style style:name=\"ce2\" style:family=\"table-cell\" style:data-style-name=\"N2\"/>"
+           "</office:automatic-styles><office:body><office:spreadsheet><table:table table:name=\"회원\">" +
+           row(text("성명") + text("금액") + text("납부") + text("일자")) +
+           row(formula("&quot;홍&quot;&amp;&quot;길동&quot;") + formula("10000*3") + formula("[.B2]&gt;0", "ce2") +
+               formula("DATE(2024;1;5)", "ce1") + boolean(true) + formula("&quot;&quot;") + formula("1/8")) +
+           // Texts longer than one record holds go on in the records after it.
+           row(text("김철수") + formula("[.B2]/4") + formula("[.B3]&gt;10000", "ce2") + formula("[.D2]+30", "ce1") +
+               boolean(false) + formula("REPT(&quot;가&quot;;5000)") + text(QString(5000, QChar(u'나')).toUtf8())) +
+           "</table:table></office:spreadsheet></office:body></office:document>";
+}
+
+TEST(SheetReader, XlsFormulaCellsReadAsTheirXlsxTwin) {
+    TempHome home;
+    home.write("formulas.fods", formulaSheet());
+    if (workbook::soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    const QString xls = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xls:MS Excel 97"), home.path());
+    const QString xlsx = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xlsx"), home.path());
+    ASSERT_FALSE(xls.isEmpty() || xlsx.isEmpty()) << "LibreOffice wrote no workbook";
+    const SheetReader fromXls = SheetReader::openFirstSheet(xls), fromXlsx = SheetReader::openFirstSheet(xlsx);
+    struct Case { int row, col; QString text; };
+    const Case cases[] = {
+        {2, 1, QStringLiteral("홍길동")}, {2, 2, QStringLiteral("30000")}, {2, 3, QStringLiteral("True")},
+        {2, 4, QStringLiteral("2024-01-05")}, {2, 5, QStringLiteral("True")}, {2, 6, QString()},
+        {2, 7, QStringLiteral("0.125")}, {3, 2, QStringLiteral("7500")}, {3, 3, QStringLiteral("False")},
+        {3, 4, QStringLiteral("2024-02-04")}, {3, 5, QStringLiteral("False")},
+        {3, 6, QString(5000, QChar(u'가'))}, {3, 7, QString(5000, QChar(u'나'))},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fromXls.text(c.row, c.col).toStdString(), c.text.toStdString()) << c.row << "," << c.col;
+    EXPECT_EQ(fromXls.lastRow(), fromXlsx.lastRow());
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 8; ++c)
+            EXPECT_EQ(fromXls.text(r, c).toStdString(), fromXlsx.text(r, c).toStdString()) << r << "," << c;
+}
+
+TEST(SheetReader, AnXlsFormulaWithoutItsResultRefusesTheFileNamingTheCell) {
+    TempHome home;
+    home.write("formulas.fods", formulaSheet());
+    if (workbook::soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    const QString xls = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xls:MS Excel 97"), home.path());
+    ASSERT_FALSE(xls.isEmpty()) << "LibreOffice wrote no workbook";
+    QFile in(xls);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray book = in.readAll();
+    // A2's text result "홍길동" in the STRING record after its formula; B2's formula record.
+    const QByteArray a2Text("\x07\x02\x09\x00\x03\x00\x01\x4d\xd6\x38\xae\xd9\xb3", 13);
+    const qsizetype b2 = book.indexOf(QByteArray("\x06\x00\x1d\x00\x01\x00\x01\x00", 8));
+    ASSERT_GE(book.indexOf(a2Text), 0);
+    ASSERT_GE(b2, 0);
+    struct Case { const char* name; qsizetype at; QByteArray bytes; const char* cell; };
+    const Case cases[] = {
+        {"text result lost", book.indexOf(a2Text), QByteArray("\x01\x10", 2), "A2"},
+        {"unknown kind of result", b2 + 10, QByteArray("\x07\0\0\0\0\0\xff\xff", 8), "B2"},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name) + QStringLiteral(".xls");
+        home.write(name, QByteArray(book).replace(c.at, c.bytes.size(), c.bytes));
+        try {
+            SheetReader::openFirstSheet(home.file(name));
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const xl::CellRefusal& e) {
+            EXPECT_EQ(e.cell, QString::fromUtf8(c.cell)) << c.name;
+            EXPECT_TRUE(e.description.contains(name) && e.description.contains(QString::fromUtf8(c.cell)) &&
+                        e.description.contains(QStringLiteral("수식의 결과")))
+                << e.description.toStdString();
+        }
+    }
+}
+
+TEST(SheetReader, XlsOfOtherWritersRead) {
+    // sheetjs_members.xls: written by SheetJS (npm "xlsx" 0.18.5), aoa_to_sheet
+    // of these rows with cellDates, then writeFile(…, {bookType: "biff8"}).
+    // biff5_cp949.xls: Excel 95's form with texts in code page 949, written
+    // by write_biff5_xls.py.
+    struct Case { const char* file; int row, col; const char* text; };
+    const Case cases[] = {
+        {"sheetjs_members.xls", 1, 1, "성명"}, {"sheetjs_members.xls", 1, 5, "납부"},
+        {"sheetjs_members.xls", 2, 1, "홍길동"}, {"sheetjs_members.xls", 2, 2, "30000"},
+        {"sheetjs_members.xls", 2, 3, "2024-01-05"}, {"sheetjs_members.xls", 2, 4, "서울 강남구"},
+        {"sheetjs_members.xls", 2, 5, "True"}, {"sheetjs_members.xls", 3, 1, "김철수"},
+        {"sheetjs_members.xls", 3, 2, "12.5"}, {"sheetjs_members.xls", 3, 3, "2024-12-31"},
+        {"sheetjs_members.xls", 3, 4, ""}, {"sheetjs_members.xls", 3, 5, "False"},
+        {"biff5_cp949.xls", 1, 1, "성명"}, {"biff5_cp949.xls", 2, 1, "홍길동"}, {"biff5_cp949.xls", 2, 2, "30000"},
+        {"biff5_cp949.xls", 2, 3, "서울"}, {"biff5_cp949.xls", 2, 4, "2024-01-05"},
+        {"biff5_cp949.xls", 3, 2, "12.5"}, {"biff5_cp949.xls", 3, 3, "True"}, {"biff5_cp949.xls", 3, 4, "False"},
+    };
+    for (const Case& c : cases) {
+        const SheetReader s = SheetReader::openFirstSheet(fixture(QString::fromUtf8(c.file)));
+        EXPECT_EQ(s.text(c.row, c.col).toStdString(), std::string(c.text)) << c.file << " " << c.row << "," << c.col;
+        EXPECT_EQ(s.lastRow(), 3) << c.file;
+    }
 }
 
 TEST(SheetReader, FilesThatAreNoWorkbookAreRefused) {

@@ -125,4 +125,21 @@ inline double columnWidth(const QString& xlsx, int column) {
     return 0;
 }
 
+// A file converted by LibreOffice into outDir ("xls:MS Excel 97", "xlsx");
+// the converted file's path, or "" when LibreOffice is not installed or did
+// not convert it. Each run has a profile of its own, so that tests can
+// convert side by side.
+inline QString libreOfficeConvert(const QString& source, const QString& to, const QString& outDir) {
+    const QString tool = soffice();
+    if (tool.isEmpty()) return {};
+    QTemporaryDir profile;
+    QProcess p;
+    p.start(tool, {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"), to, QStringLiteral("--outdir"), outDir, source});
+    if (!p.waitForFinished(180000)) return {};
+    const QString out = QDir(outDir).filePath(QFileInfo(source).completeBaseName() + QLatin1Char('.') +
+                                              to.section(QLatin1Char(':'), 0, 0));
+    return QFileInfo::exists(out) ? out : QString();
+}
+
 }  // namespace workbook

@@ -1,11 +1,12 @@
 // The reader process for outside files the user picks, so that a damaged or
 // hostile file can end only this process, never the program:
 //   hoewon-xlsread <path>: the first sheet of an .xls file, its cells on
-//     standard output;
+//     standard output; exit 2 names a formula cell without its result;
 //   hoewon-xlsread --tables <path> [table [rows]]: a Jet or dBASE file, its
 //     table list and with a table its columns and rows, for tables::open.
 // Any failure, a crash included, is a non-zero end the calling program turns
 // into its refusal; for tables, exit 2 comes with the error's text.
+#include "platform/SanitizerBuild.h"
 #include "platform/tables/Tables.h"
 #include "platform/xl/SheetReader.h"
 
@@ -22,6 +23,9 @@ int readSheet(const char* path) {
         const QByteArray bytes = xl::readXlsHere(QString::fromLocal8Bit(path)).toBytes();
         if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())) return 3;
         return std::fflush(stdout) == 0 ? 0 : 3;
+    } catch (const xl::CellRefusal& e) {
+        std::fputs(e.cell.toLatin1().constData(), stderr);
+        return xl::kCellRefusalExit;
     } catch (...) {
         return 1;
     }
@@ -32,9 +36,11 @@ int readTables(int argc, char** argv) {
     const QStringList args = app.arguments().mid(2);
     if (args.isEmpty()) return 64;
     // A hostile file may ask libmdb for any amount of memory.
-    const rlim_t limit = rlim_t(tables::kChildMemoryMb) << 20;
-    const rlimit rl{limit, limit};
-    setrlimit(RLIMIT_AS, &rl);
+    if (!kSanitizerBuild) {
+        const rlim_t limit = rlim_t(tables::kChildMemoryMb) << 20;
+        const rlimit rl{limit, limit};
+        setrlimit(RLIMIT_AS, &rl);
+    }
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
     try {

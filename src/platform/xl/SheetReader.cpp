@@ -23,6 +23,8 @@ SheetReader SheetReader::openFirstSheet(const QString& path) {
     try {
         if (head.startsWith("PK\x03\x04")) return readXlsx(path);
         if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return readXls(path);
+    } catch (const CellRefusal&) {
+        throw;
     } catch (const std::exception&) {
         // bad_alloc included: a file that asks for more than there is is no workbook.
         refuse(path);
@@ -154,6 +156,22 @@ QString serialDateText(double serial, bool date1904) {
     if (days == 0 && !date1904 && secs != 0) return time;
     const QString date = base.addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
     return secs == 0 ? date : date + QLatin1Char(' ') + time;
+}
+
+QString booleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+Shown shownAs(int numFmtId, const QString& formatCode) {
+    if (formatCode.compare(QLatin1String("\"TRUE\";\"TRUE\";\"FALSE\""), Qt::CaseInsensitive) == 0)
+        return Shown::Boolean;
+    return isDateFormat(numFmtId, formatCode) ? Shown::Date : Shown::Number;
+}
+
+QString shownText(double value, Shown shown, bool date1904) {
+    switch (shown) {
+    case Shown::Date: return serialDateText(value, date1904);
+    case Shown::Boolean: return booleanText(value != 0);
+    default: return numberText(value);
+    }
 }
 
 bool isDateFormat(int numFmtId, const QString& formatCode) {

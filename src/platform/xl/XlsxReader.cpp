@@ -222,7 +222,7 @@ int sharedIndex(const char* v) {
 
 // One row's cells into the sheet.
 void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVector<QString>& strings,
-             const QVector<bool>& dateStyle, bool date1904) {
+             const QVector<Shown>& styles, bool date1904) {
     int colNo = 0;
     for (auto c : row.children()) {
         if (!is(c, "c")) continue;
@@ -245,14 +245,13 @@ void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVe
         } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "d") == 0) {
             text = unescape(v);
         } else if (std::strcmp(t, "b") == 0) {
-            if (*v) text = std::strcmp(v, "0") == 0 ? QStringLiteral("False") : QStringLiteral("True");
+            if (*v) text = booleanText(std::strcmp(v, "0") != 0);
         } else if (*v) {
             bool ok = false;
             const double d = QByteArray(v).toDouble(&ok);
             const int s = c.attribute("s").as_int(0);
-            if (!ok) text = QString::fromUtf8(v);
-            else if (s >= 0 && s < dateStyle.size() && dateStyle[s]) text = serialDateText(d, date1904);
-            else text = numberText(d);
+            text = ok ? shownText(d, s >= 0 && s < styles.size() ? styles[s] : Shown::Number, date1904)
+                      : QString::fromUtf8(v);
         }
         sheet.set(rowNo, colNo, text);
     }
@@ -364,8 +363,8 @@ SheetReader readXlsx(const QString& path) {
             if (is(si, "si")) strings << itemText(si);
     }
 
-    // Per cell style: does its number format show a date?
-    QVector<bool> dateStyle;
+    // Per cell style: does its number format show a date or a boolean?
+    QVector<Shown> shown;
     const QString stylesPart = firstOfType(rels, "/styles");
     if (!stylesPart.isEmpty() && zip.read(stylesPart, bytes)) {
         const auto doc = parse(bytes);
@@ -378,7 +377,7 @@ SheetReader readXlsx(const QString& path) {
         for (auto xf : child(styles, "cellXfs").children()) {
             if (!is(xf, "xf")) continue;
             const int id = xf.attribute("numFmtId").as_int();
-            dateStyle << isDateFormat(id, codes.value(id));
+            shown << shownAs(id, codes.value(id));
         }
     }
 
@@ -390,7 +389,7 @@ SheetReader readXlsx(const QString& path) {
             const long long r = row.attribute("r").as_llong(0);
             rowNo = r > 0 ? (r > kMaxRows ? kMaxRows + 1 : int(r)) : rowNo + 1;
             if (rowNo > kMaxRows) fail("row outside the sheet");
-            readRow(sheet, row, rowNo, strings, dateStyle, date1904);
+            readRow(sheet, row, rowNo, strings, shown, date1904);
         }
     };
     // The part is inflated and cut into parsed runs of rows on a second
