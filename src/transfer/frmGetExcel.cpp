@@ -64,8 +64,10 @@ bool frmGetExcel::psGridSet() {
     } catch (const AppError& e) {
         // One failure is enough: a workbook that cannot be read shows nothing.
         ErrLog(QStringLiteral("frmGetExcel"), QStringLiteral("psGridSet"), e);
-        ui::message(QStringLiteral("파일을 읽을 수 없습니다: ") + QFileInfo(gFileName).fileName(), ui::Buttons::Ok,
-                    ui::Icon::None, gAppTitle);
+        // A formula whose result the file lacks is named with its cell.
+        const bool cell = dynamic_cast<const xl::CellRefusal*>(&e) != nullptr;
+        ui::message(cell ? e.description : QStringLiteral("파일을 읽을 수 없습니다: ") + QFileInfo(gFileName).fileName(),
+                    ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         return false;
     }
     extent = SheetScan::scan(sheet);

@@ -118,7 +118,7 @@ QByteArray formulaSheet() {
 TEST(SheetReader, XlsFormulaCellsReadAsTheirXlsxTwin) {
     TempHome home;
     home.write("formulas.fods", formulaSheet());
-    if (workbook::soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
     const QString xls = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xls:MS Excel 97"), home.path());
     const QString xlsx = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xlsx"), home.path());
     ASSERT_FALSE(xls.isEmpty() || xlsx.isEmpty()) << "LibreOffice wrote no workbook";
@@ -142,7 +142,7 @@ TEST(SheetReader, XlsFormulaCellsReadAsTheirXlsxTwin) {
 TEST(SheetReader, AnXlsFormulaWithoutItsResultRefusesTheFileNamingTheCell) {
     TempHome home;
     home.write("formulas.fods", formulaSheet());
-    if (workbook::soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    SKIP_WITHOUT_TOOL(workbook::hasLibreOffice(), "LibreOffice");
     const QString xls = workbook::libreOfficeConvert(home.file("formulas.fods"), QStringLiteral("xls:MS Excel 97"), home.path());
     ASSERT_FALSE(xls.isEmpty()) << "LibreOffice wrote no workbook";
     QFile in(xls);
