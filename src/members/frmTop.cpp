@@ -335,6 +335,8 @@ void frmTop::Form_Load() {
     passOver([&] { DbChoice::DefCaption(MainForm::instance(), *this); });
     passOver([&] { DefEnvironment(); });
     passOver([&] { listOptions = LoadListOptions(xChkNumber, xTxtCount, xTxtCount0); });
+    // A new record starts empty unless the user chose otherwise last time.
+    passOver([&] { chkClear->setChecked(listOptions.clearAfterSave != 0); });
     passOver([&] {
         if (isWindow()) Gm::CenterForm(*this);  // inside the frame, the frame places it
     });
