@@ -116,6 +116,12 @@ void frmTop::buildShellMenus() {
 }
 
 bool frmTop::eventFilter(QObject* watched, QEvent* e) {
+    // A panel that opens over the box being typed in takes the typing on
+    // to the next box that shows.
+    if (e->type() == QEvent::Show && (watched == FrameMain2 || watched == FrameMain3)) {
+        QWidget* typing = QApplication::focusWidget();
+        if (typing && isAncestorOf(typing) && coveredByPanel(typing)) focusNextPrevChild(true);
+    }
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (watched == lblDial[0]) {

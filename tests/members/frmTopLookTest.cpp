@@ -6,6 +6,7 @@
 #include "MemberFixture.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -48,6 +49,15 @@ TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
             frame->zLblDisplay_Click(label);
             EXPECT_THAT(problems(), IsEmpty()) << "panel label " << label;
         }
+        // One address switch shows at a time: the one that leads to the other group.
+        EXPECT_TRUE(top->cmdJuso->isVisible());
+        EXPECT_FALSE(top->cmdJuso2->isVisible());
+        top->cmdJuso_Click();
+        EXPECT_TRUE(top->cmdJuso2->isVisible());
+        EXPECT_THAT(problems(), IsEmpty()) << "home address";
+        top->cmdJuso2_Click();
+        EXPECT_TRUE(top->cmdJuso->isVisible());
+        EXPECT_FALSE(top->cmdJuso2->isVisible());
         top->Form_Unload();
         frame.reset();
         top = nullptr;
