@@ -139,7 +139,7 @@ TEST(frmGetExcel, MergeAddsTheFilledRowsAndSavesNoMapping) {
     TargetAnswer target("0");
     ScriptedUi ui;
     f.w->cmdGet_Click(0);
-    EXPECT_EQ(target.offered, QStringLiteral("명단..mdb"));  // only four bytes go
+    EXPECT_EQ(target.offered, QStringLiteral("명단.mdb"));  // one dot, whatever the extension
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("10건의 엑셀자료가 성공적으로 결합되었습니다")});
     const auto m = ImportFolder::members(f.db);
     ASSERT_EQ(m.size(), 10);
