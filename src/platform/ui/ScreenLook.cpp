@@ -61,6 +61,17 @@ void useScreenLook(QApplication& app) {
     else qWarning().noquote() << "qtbase_ko.qm not found in" << folder << "- Qt's dialogs keep their own texts";
 }
 
+KoreanSystemLocale::KoreanSystemLocale() : before_(qgetenv("LC_ALL")), wasSet_(qEnvironmentVariableIsSet("LC_ALL")) {
+    qputenv("LC_ALL", "ko_KR.UTF-8");
+}
+
+void KoreanSystemLocale::restore() {
+    if (restored_) return;
+    restored_ = true;
+    if (wasSet_) qputenv("LC_ALL", before_);
+    else qunsetenv("LC_ALL");
+}
+
 QFont fixedPitchFont(double points) {
     const QString family = QFontDatabase::hasFamily(QStringLiteral("굴림체")) ? QStringLiteral("굴림체")
                                                                               : QStringLiteral("NanumGothicCoding");
