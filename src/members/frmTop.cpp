@@ -102,8 +102,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
 
     xFrame = new QFrame(this);
     xFrame->setObjectName(QStringLiteral("xFrame"));
-    // Tall and wide enough for the bulk amount panel, which opens at
-    // 8040, 5910 over the foot of the list.
+    // Tall and wide enough for the bulk amount panel, which opens beside
+    // the fee options over the foot of the list.
     setTwips(xFrame, 0, 300, 11700, 8160);
 
     buildMenus();
