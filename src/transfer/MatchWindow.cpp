@@ -1,4 +1,5 @@
 #include "transfer/MatchWindow.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/ui/Ui.h"
 #include "shared/ErrLog.h"
@@ -117,11 +118,11 @@ MatchWindow::MatchWindow(ImportHost& host, const Design& design, QWidget* parent
     xtxtChin = new QLineEdit(this);
     xtxtChin->setObjectName(QStringLiteral("xtxtChin"));
     setTwips(xtxtChin, 11500, kBottomTop, 700, 360);
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogApplyButton, QStyle::SP_DialogCloseButton};
+    const char* const pictures[] = {"list-add", "system-log-out"};
     for (int i = 0; i < 2; ++i) {
         cmdGet[i] = new QPushButton(this);
         cmdGet[i]->setObjectName(QStringLiteral("cmdGet%1").arg(i));
-        cmdGet[i]->setIcon(style()->standardIcon(pictures[i]));
+        cmdGet[i]->setIcon(ui::picture(pictures[i]));
         setTwips(cmdGet[i], 12300 + i * 1000, kBottomTop - 30, 940, 420);
     }
     cmdGet[0]->setToolTip(QStringLiteral("결합"));

@@ -4,12 +4,14 @@
 #include "LayoutCheck.h"
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
+#include "platform/ui/Pictures.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 namespace {
@@ -61,6 +63,25 @@ TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
         top->Form_Unload();
         frame.reset();
         top = nullptr;
+    }
+}
+
+TEST_F(LookedAt, PictureButtonsShowWhatTheyDo) {
+    members(1);
+    start(QSize(904, 632));
+    const struct {
+        QToolButton* button;
+        const char* picture;
+        const char* tip;
+    } buttons[] = {{top->xCmdPrint, "document-print", "인쇄"},
+                   {top->xCmdSms, "internet-group-chat", "문자메시지 보내기"},
+                   {top->xCmdMail, "internet-mail", "이메일 전송창이 뜹니다(Outlook Express)"},
+                   {top->xCmdInternet, "internet-web-browser", "인터넷 홈페이지로 바로 연결합니다."},
+                   {top->xCmdExit, "system-log-out", "End"}};
+    for (const auto& b : buttons) {
+        const QSize size = b.button->iconSize();
+        EXPECT_EQ(b.button->icon().pixmap(size).toImage(), ui::picture(b.picture).pixmap(size).toImage()) << b.picture;
+        EXPECT_EQ(b.button->toolTip(), QString::fromUtf8(b.tip));
     }
 }
 
