@@ -91,6 +91,7 @@ void frmTop::buildShellMenus() {
         b->setObjectName(name);
         b->setToolTip(tip);
         b->setIcon(ui::picture(icon));
+        b->setIconSize(QSize(22, 22));  // the button is 32 pixels square
         b->setAutoRaise(true);
         setTwips(b, left, 6660, 480, 480);
         return b;

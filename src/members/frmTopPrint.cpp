@@ -89,6 +89,7 @@ void frmTop::buildPrintTools() {
     xCmdPrint->setObjectName(QStringLiteral("xCmdPrint"));
     xCmdPrint->setToolTip(QStringLiteral("인쇄"));
     xCmdPrint->setIcon(ui::picture("document-print"));
+    xCmdPrint->setIconSize(QSize(22, 22));
     xCmdPrint->setAutoRaise(true);  // placed with the buttons under the list (frmTopLayout.cpp)
     connect(xCmdPrint, &QToolButton::clicked, this, [this] { xCmdPrint_Click(); });
 

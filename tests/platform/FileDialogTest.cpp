@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +81,39 @@ TEST(FileDialog, FolderComesBackWithoutTrailingSeparatorExceptARoot) {
     driver.pick = QDir::rootPath();
     r.initialDir = QDir::rootPath();
     EXPECT_EQ(ui::fileDialog(r).value_or("?"), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+TEST(FileDialog, TheDetailColumnsShowTheirTextsWhole) {
+    QTemporaryDir dir;
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("회원 명단.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QStringList cut;
+    ui::setModalHook([&](QDialog& d) {
+        auto* model = d.findChild<QFileSystemModel*>();
+        auto* view = d.findChild<QTreeView*>();
+        if (!model || !view) return int(QDialog::Rejected);
+        d.show();
+        const QModelIndex root = model->index(dir.path());
+        QElapsedTimer waited;
+        waited.start();
+        while (model->rowCount(root) == 0 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
+        for (int c = 1; c < model->columnCount(root); ++c) {
+            const QString text = model->index(0, c, root).data().toString();
+            if (view->columnWidth(c) < view->fontMetrics().horizontalAdvance(text))
+                cut << QStringLiteral("%1: %2 in %3 px").arg(c).arg(text).arg(view->columnWidth(c));
+        }
+        return int(QDialog::Rejected);
+    });
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Open;
+    r.initialDir = dir.path();
+    r.filters = {{"(*.mdb)", {"*.mdb"}}};
+    ui::fileDialog(r);
+    ui::setModalHook({});
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'|').toStdString();
 }
 
 TEST(FileDialog, PatternsListNamesInAnyLetterCase) {

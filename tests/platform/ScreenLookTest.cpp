@@ -15,7 +15,9 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -63,6 +65,9 @@ TEST(ScreenLook, FileDialogsDateTheirFilesInKorean) {
     const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     EXPECT_EQ(files.index(0, 3, root).data().toString(), korean.toString(info.lastModified(), QLocale::ShortFormat));
     EXPECT_EQ(QLocale::system().language(), QLocale::Korean);
+    // The C library keeps the user's own locale (UTF-8 text for the database drivers).
+    const std::string now = std::setlocale(LC_ALL, nullptr);
+    EXPECT_EQ(now, std::string(std::setlocale(LC_ALL, "")));
 }
 
 TEST(ScreenLook, ADatePickersCalendarAtTheScreensEdgeStaysOnTheScreen) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QTranslator>
 #include <QtDebug>
+#include <clocale>
 
 namespace ui {
 
@@ -70,6 +71,10 @@ void KoreanSystemLocale::restore() {
     restored_ = true;
     if (wasSet_) qputenv("LC_ALL", before_);
     else qunsetenv("LC_ALL");
+    // The C library took the Korean name too (or, where that locale is not
+    // installed, plain ASCII): it goes back to the user's own, UTF-8 text
+    // included, for the database drivers and file names.
+    std::setlocale(LC_ALL, "");
 }
 
 QFont fixedPitchFont(double points) {

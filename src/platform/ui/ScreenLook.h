@@ -18,7 +18,8 @@ void useScreenLook(QApplication& app);
 // Qt's file dialogs date and size their files in the system locale, which Qt
 // reads from the environment while the application object is made: made
 // before it, this names Korean there; restore() (or the end of its life) gives
-// the environment back, so that programs started later see the user's own.
+// the environment and the C library's locale back, so that programs started
+// later and the database drivers keep the user's own.
 class KoreanSystemLocale {
 public:
     KoreanSystemLocale();
