@@ -9,6 +9,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -85,13 +90,32 @@ TEST(FileDialog, FolderComesBackWithoutTrailingSeparatorExceptARoot) {
 
 TEST(FileDialog, TheDetailColumnsShowTheirTextsWhole) {
     QTemporaryDir dir;
+    // A member file of some size, written in the afternoon: the widest texts of the columns.
     QFile f(QDir(dir.path()).filePath(QStringLiteral("회원 명단.mdb")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(53248, 'x'));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(12, 34)), QFileDevice::FileModificationTime));
     f.close();
+    // Qt's dialog takes back the column widths a user once left it with
+    // (QtProject.conf): here narrow ones, kept in a settings folder of the test's own.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    const auto ownSettings = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    {
+        QStandardItemModel columns(0, 4);
+        QHeaderView narrow(Qt::Horizontal);
+        narrow.setModel(&columns);
+        for (int c = 1; c < 4; ++c) narrow.resizeSection(c, 20);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .setValue(QStringLiteral("FileDialog/treeViewHeader"), narrow.saveState());
+    }
     QStringList cut;
     ui::setModalHook([&](QDialog& d) {
         auto* model = d.findChild<QFileSystemModel*>();
-        auto* view = d.findChild<QTreeView*>();
+        auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!model || !view) return int(QDialog::Rejected);
         d.show();
         const QModelIndex root = model->index(dir.path());
