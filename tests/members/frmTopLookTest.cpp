@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gmock/gmock.h>
 
@@ -83,6 +84,22 @@ TEST_F(LookedAt, PictureButtonsShowWhatTheyDo) {
         EXPECT_EQ(b.button->icon().pixmap(size).toImage(), ui::picture(b.picture).pixmap(size).toImage()) << b.picture;
         EXPECT_EQ(b.button->toolTip(), QString::fromUtf8(b.tip));
     }
+}
+
+TEST_F(LookedAt, TheAltSButtonHidesBehindTheSaveButtonAndStillSaves) {
+    members(1);
+    start(QSize(904, 632));
+    EXPECT_EQ(top->xCmdSaveShort->geometry(), top->xCmdSave->geometry());
+    EXPECT_EQ(top->xCmdSaveShort->parentWidget()->childAt(top->xCmdSave->geometry().center()), top->xCmdSave);
+    int pressed = 0;
+    QObject::connect(top->xCmdSaveShort, &QPushButton::clicked, [&] { ++pressed; });
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    top->txtData[1]->setFocus();
+    QTest::keyClick(top->txtData[1], Qt::Key_S, Qt::AltModifier);
+    // An access key presses its button as a click shown for a moment.
+    for (int i = 0; i < 100 && pressed == 0; ++i) QTest::qWait(50);
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(LookedAt, OpenPanelsCoverTheBoxesBeneathAndComeBackClosed) {
