@@ -1,4 +1,6 @@
 #include "members/frmChangeLbl.h"
+
+#include "members/PanelFocus.h"
 #include "platform/ui/Pictures.h"
 
 #include "platform/dao/Dao.h"
@@ -115,6 +117,11 @@ void frmChangeLbl::Form_Load() {
             txtData[i]->setText(text);
         }
     });
+}
+
+// The other-fields panel covers the main boxes while it is open: Tab passes them over.
+bool frmChangeLbl::focusNextPrevChild(bool next) {
+    return PanelFocus::moveFocus(this, next, {FrameMain2}) || QDialog::focusNextPrevChild(next);
 }
 
 void frmChangeLbl::xCmdEtc_Click() {

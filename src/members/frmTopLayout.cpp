@@ -6,6 +6,7 @@
 #include "members/frmTop.h"
 
 #include "dues/BulkAmountPanel.h"
+#include "members/PanelFocus.h"
 #include "shared/Twips.h"
 
 #include <QButtonGroup>
@@ -24,7 +25,6 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -271,30 +271,11 @@ QList<QPair<QWidget*, QWidget*>> frmTop::overlapsByDesign() const {
 }
 
 bool frmTop::coveredByPanel(const QWidget* w) const {
-    const QRect at(w->mapTo(this, QPoint(0, 0)), w->size());
-    for (const QWidget* panel : {static_cast<QWidget*>(FrameMain2), static_cast<QWidget*>(FrameMain3)}) {
-        if (!panel->isVisible() || panel == w || panel->isAncestorOf(w)) continue;
-        if (QRect(panel->mapTo(this, QPoint(0, 0)), panel->size()).intersects(at)) return true;
-    }
-    return false;
+    return PanelFocus::covered(w, {FrameMain2, FrameMain3}, this);
 }
 
 // Tab and Enter walk the entry order as ever, passing over what an open
 // panel hides: nothing is typed into a box nobody can see.
 bool frmTop::focusNextPrevChild(bool next) {
-    QWidget* const start = QApplication::focusWidget();
-    if (!start || !isAncestorOf(start)) return QWidget::focusNextPrevChild(next);
-    const auto takesTab = [&](const QWidget* w) {
-        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled() &&
-               !w->focusProxy() && w->window() == window();
-    };
-    QWidget* w = start;
-    do {
-        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (!takesTab(w)) continue;
-        if (isAncestorOf(w) && coveredByPanel(w)) continue;
-        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    } while (w != start);
-    return QWidget::focusNextPrevChild(next);
+    return PanelFocus::moveFocus(this, next, {FrameMain2, FrameMain3}) || QWidget::focusNextPrevChild(next);
 }
