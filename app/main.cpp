@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--set-secret") == 0) return setSecret(argc, argv);
     // Point sizes at 96 dots per inch: 15 twips make one pixel.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    ui::KoreanSystemLocale korean;
     QApplication app(argc, argv);
+    korean.restore();
     ui::useScreenLook(app);
     QApplication::setApplicationName(QStringLiteral("hoewon"));
     QApplication::setApplicationDisplayName(gAppTitle);

@@ -15,7 +15,7 @@ packages=(
   python3-pyftpdlib sqlite3 poppler-utils xvfb xauth
   clang libclang-rt-14-dev
   unixodbc odbcinst libqt6sql6-odbc tdsodbc libsqliteodbc
-  qt6-translations-l10n openbox imagemagick
+  qt6-translations-l10n openbox imagemagick tango-icon-theme
   unzip libreoffice-calc-nogui
   tesseract-ocr tesseract-ocr-eng xdotool
   libqt6sql6-odbc unixodbc tdsodbc libsqliteodbc

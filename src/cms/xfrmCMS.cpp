@@ -1,4 +1,5 @@
 #include "cms/xfrmCMS.h"
+#include "platform/ui/Pictures.h"
 
 #include "cms/Bankno.h"
 #include "cms/CmsHost.h"
@@ -99,7 +100,6 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("xfrmCMS"));
     setWindowTitle(QStringLiteral("금융결제원 CMS 자동이체 내역"));
     resize(twipsSize(14385, 9510));
-    QStyle* st = style();
 
     lblViriNo2 = place(new QLabel(QStringLiteral("파일명"), this), "lblViriNo2", 2460, 150, 735, 315);
     xCboFile = place(new QComboBox(this), "xCboFile", 3090, 90, 2595, 315);
@@ -113,7 +113,7 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     }
     xChkLoad = place(new QCheckBox(QStringLiteral("신규신청 이어서 저장"), this), "xChkLoad", 8460, 150, 2325, 255, false);
     xCmdExit = place(new QPushButton(this), "xCmdExit", 12390, 0, 1020, 420);
-    xCmdExit->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
+    xCmdExit->setIcon(ui::picture("system-log-out"));
     xCmdExit->setToolTip(QStringLiteral("End"));
     xCboGW = place(new QComboBox(this), "xCboGW", 1200, 90, 1095, 300, false);
     Label1 = place(new QLabel(QStringLiteral("파일 Load"), this), "Label1", 150, 150, 1065, 345, false);
@@ -162,13 +162,13 @@ xfrmCMS::xfrmCMS() : QWidget(nullptr, Qt::Window) {
     xGrdSMS2 = place(new QTableWidget(this), "xGrdSMS2", 120, 1470, 3015, 3225);
 
     xCmdExcel = place(new QPushButton(this), "xCmdExcel", 90, 8670, 1170, 330);
-    xCmdExcel->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    xCmdExcel->setIcon(ui::picture("x-office-spreadsheet"));
     xCmdExcel->setToolTip(QStringLiteral("엑셀로 선택된 데이타를 보냅니다."));
     xCmdExcel->setCursor(Qt::PointingHandCursor);
     // The bottom frame lies under the find button and box, which stay in front.
     Frame1 = place(new QFrame(this), "Frame1", 1410, 8610, 11415, 1065);
     xCmdFind = place(new QPushButton(this), "xCmdFind", 1440, 8700, 795, 315);
-    xCmdFind->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    xCmdFind->setIcon(ui::picture("edit-find"));
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 2310, 8670, 2085, 375);
     xTxtFind->setFont(namedFont("굴림체", 11.25));

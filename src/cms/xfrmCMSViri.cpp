@@ -1,4 +1,5 @@
 #include "cms/xfrmCMSViri.h"
+#include "platform/ui/Pictures.h"
 
 #include "cms/CmsHost.h"
 #include "cms/CmsScreen.h"
@@ -59,10 +60,9 @@ xfrmCMSViri::xfrmCMSViri() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("xfrmCMSViri"));
     setWindowTitle(QStringLiteral("금융결제원 CMS 자동이체 내역"));
     resize(twipsSize(14385, 9285));
-    QStyle* st = style();
 
     xCmdFind = place(new QPushButton(this), "xCmdFind", 120, 90, 795, 315);
-    xCmdFind->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    xCmdFind->setIcon(ui::picture("edit-find"));
     xCmdFind->setToolTip(QStringLiteral("내용 입력후 누르면 찾아줍니다."));
     xTxtFind = place(new QLineEdit(this), "xTxtFind", 990, 60, 1035, 375);
     lblViriNo2 = place(new QLabel(QStringLiteral("년월선택"), this), "lblViriNo2", 2460, 150, 735, 315);
@@ -72,10 +72,10 @@ xfrmCMSViri::xfrmCMSViri() : QWidget(nullptr, Qt::Window) {
     cboMonth->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255, 255, 192); }"));
     for (int m = 1; m <= 12; ++m) cboMonth->addItem(QString::number(m) + QStringLiteral(" 월내역"));
     cmdFirst = place(new QPushButton(this), "cmdFirst", 5640, 60, 795, 360);
-    cmdFirst->setIcon(st->standardIcon(QStyle::SP_BrowserReload));
+    cmdFirst->setIcon(ui::picture("view-refresh"));
     cmdFirst->setToolTip(QStringLiteral("검색하기 이전상태로 만듬"));
     xCmdExit = place(new QPushButton(this), "xCmdExit", 12390, 0, 1020, 420);
-    xCmdExit->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
+    xCmdExit->setIcon(ui::picture("system-log-out"));
     xCmdExit->setToolTip(QStringLiteral("End"));
     const char* jong[] = {"발행내역", "입금내역"};
     for (int i = 0; i < 2; ++i) {
@@ -93,7 +93,7 @@ xfrmCMSViri::xfrmCMSViri() : QWidget(nullptr, Qt::Window) {
 
     xGrdSMS2 = place(new QTableWidget(this), "xGrdSMS2", 120, 540, 14085, 7415);
     xCmdExcel = place(new QPushButton(this), "xCmdExcel", 90, 8015, 1170, 330);
-    xCmdExcel->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    xCmdExcel->setIcon(ui::picture("x-office-spreadsheet"));
     xCmdExcel->setToolTip(QStringLiteral("엑셀로 선택된 데이타를 보냅니다."));
     Frame1 = place(new QFrame(this), "Frame1", 1410, 7955, 11415, 1065);
     xCmdIPCheck = place(new QPushButton(QStringLiteral("미입금처리"), Frame1), "xCmdIPCheck", 2580, 510, 1695, 345);

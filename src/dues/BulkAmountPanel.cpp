@@ -19,7 +19,7 @@ BulkAmountPanel::BulkAmountPanel(BulkListHost& host, QWidget* parent, QComboBox*
     : QGroupBox(QStringLiteral("블럭으로 선택된 인원만 변경됩니다."), parent), host_(host) {
     setObjectName(QStringLiteral("xFrameList"));
     setAutoFillBackground(true);
-    setTwips(this, 8040, 5910, 3600, 2220);
+    setTwips(this, kLeft, kTop, 3600, 2220);
 
     xDtMiN1 = new QDateEdit(this);
     xDtMiN1->setDisplayFormat(QStringLiteral("yyyy-MM"));
@@ -77,7 +77,7 @@ void BulkAmountPanel::setOpenButtonBold(bool bold) {
 
 void BulkAmountPanel::xCmdNext_Click() {
     trap("Top", "xCmdNext_Click", [&] {
-        moveTwips(this, 8040, 5910);
+        moveTwips(this, kLeft, kTop);
         setOpenButtonBold(true);
         show();
         raise();

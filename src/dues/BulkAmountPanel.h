@@ -17,6 +17,10 @@ class QPushButton;
 
 class BulkAmountPanel : public QGroupBox {
 public:
+    // Where it opens in the content area, in twips: beside the fee options
+    // rather than over them, above the foot of the list.
+    static constexpr double kLeft = 8760, kTop = 5910;
+
     // parent: the main screen's content area, where the panel opens.
     // monthCount: the main screen's xCboKae2, which its start-up fills; the
     // panel takes it in. Without one the panel makes its own.

@@ -5,6 +5,7 @@
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -150,6 +151,13 @@ qint32 amountOf(const QString& text) {
 
 QString monthLabel(int month) { return QStringLiteral("%1월 금액").arg(month + 1); }
 
+QString monthsLabel(const QDate& start, int months) {
+    if (months <= 1) return monthLabel(start.month() - 1);
+    const QDate last = start.addMonths(months - 1);
+    if (last.year() == start.year()) return QStringLiteral("%1월~%2월 금액").arg(start.month()).arg(last.month());
+    return QStringLiteral("%1년 %2월~%3년 %4월 금액").arg(start.year()).arg(start.month()).arg(last.year()).arg(last.month());
+}
+
 Outcome changeMonth(dao::Database& db, const QVector<qint64>& members, const MonthChange& c) {
     return eachMember(db, members, "ChangeDon.frm", "Command1_Click", [&](qint64 codeman) {
         // An amount that 금액 cannot hold fails each member, not the command.
@@ -265,8 +273,9 @@ BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const B
 }
 
 QString bulkMessage(const BulkRun& run, const BulkOutcome& o) {
-    const QString head =
-        QStringLiteral("%1의 %2개 데이타를 ").arg(monthLabel(run.startMonth.month() - 1)).arg(o.done);
+    const QString head = QStringLiteral("%1의 %2개 데이타를 ")
+                             .arg(monthsLabel(run.startMonth, int(std::clamp(text::Val(run.monthCount), 0.0, double(kMaxMonthCount)))))
+                             .arg(o.done);
     switch (run.mode) {
     case AmountMode::DefaultAmount:
         return completionMessage(head, QStringLiteral("기본금액으로 적용하였습니다"), o);

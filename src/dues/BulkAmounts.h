@@ -55,6 +55,9 @@ QString changeMessage(const QString& monthLabel, const MonthChange& change, cons
 
 // "<m>월 금액": the label of month 0..11.
 QString monthLabel(int month);
+// The months a run writes: "<m>월 금액" for one, "1월~12월 금액" within a
+// year, "2024년 11월~2025년 1월 금액" across years.
+QString monthsLabel(const QDate& start, int months);
 
 // ---- a run of months for the selection -------------------------------------
 

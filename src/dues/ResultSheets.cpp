@@ -50,8 +50,10 @@ bool isNumeric(const QString& text) {
 
 const QString kPayDate = QStringLiteral("yyyy.MM.dd");
 
-// The number a passed-over row is logged with: a second booking of a month.
+// The numbers a passed-over row is logged with: a second booking of a month,
+// and a row with nothing to book (no member for its code, or no payment).
 constexpr int kAlreadyPaidLog = 3022;
+constexpr int kNothingToBookLog = 3021;
 
 // The date that a pattern of three groups (year, month, day) finds.
 std::optional<QDate> dateBy(const QRegularExpression& re, const QString& text) {
@@ -753,7 +755,8 @@ DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row) {
     std::optional<QDate> when;
     switch (v) {
     case Variant::Cms:
-        r.payment = sheet.text(row, Q) == u("출금성공") && r.amount > 0;
+        r.result = sheet.text(row, Q);
+        r.payment = r.result == u("출금성공") && r.amount > 0;
         r.note = sheet.text(row, F);
         when = datePositions(date);
         // The withdrawal pays the month before it.
@@ -764,7 +767,8 @@ DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row) {
         when = datePositions(date);
         break;
     case Variant::AutoTransfer:
-        r.payment = r.amount > 0 && !r.code.isEmpty() && sheet.text(row, I) == u("Y-출금완료");
+        r.result = sheet.text(row, I);
+        r.payment = r.amount > 0 && !r.code.isEmpty() && r.result == u("Y-출금완료");
         when = compactDate(date);
         break;
     }
@@ -817,7 +821,21 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
     for (size_t i = 0; i < results.size(); ++i) {
         const RowResult& r = results[i];
         switch (r.kind) {
-        case RowResult::None: break;
+        case RowResult::None: {
+            // Not booked, never lost from sight: the office looks at it by hand.
+            const DepositRow& d = rows[i];
+            QString what = QStringLiteral("행 %1, 고객코드 %2, 금액 %3").arg(i + 2).arg(d.code).arg(d.amount);
+            if (d.payment) {
+                ++out.noMember;
+                what = QStringLiteral("회원 없음: ") + what;
+            } else {
+                ++out.notPayment;
+                what = QStringLiteral("입금 아님: ") + what;
+                if (!d.result.isEmpty()) what += QStringLiteral(", 결과 ") + d.result;
+            }
+            ErrLog(kSource, proc, ErrInfo{kNothingToBookLog, what, kSource});
+            break;
+        }
         case RowResult::Marked: ++out.marked; break;
         case RowResult::AlreadyPaid:
             // Passed over, never lost from sight: the office books it by hand.
@@ -838,6 +856,14 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
     }
     run.commit();
     return out;
+}
+
+QString passedOverLines(const Outcome& o) {
+    QString text;
+    if (o.alreadyPaid > 0) text += QStringLiteral("\r\n%1건은 이미 입금된 달이라 처리하지 않았습니다").arg(o.alreadyPaid);
+    if (o.noMember > 0) text += QStringLiteral("\r\n%1건은 고객코드에 맞는 회원이 없어 처리하지 않았습니다").arg(o.noMember);
+    if (o.notPayment > 0) text += QStringLiteral("\r\n%1건은 입금자료가 아니라 처리하지 않았습니다").arg(o.notPayment);
+    return text;
 }
 
 Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
@@ -861,9 +887,7 @@ Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QSt
         break;
     case Outcome::End::Done: {
         QString text = QStringLiteral("%1건 입금체크 하였습니다").arg(out.marked);
-        text = withFailureLine(text, out.failed);
-        if (out.alreadyPaid > 0)
-            text += QStringLiteral("\r\n%1건은 이미 입금된 달이라 처리하지 않았습니다").arg(out.alreadyPaid);
+        text = withFailureLine(text, out.failed) + passedOverLines(out);
         ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         break;
     }

@@ -45,6 +45,7 @@ struct DepositRow {
     int month = 0;
     QString payDate;  // "yyyy.MM.dd"
     QString note;     // CMS: text of F
+    QString result;   // the withdrawal result cell (CMS Q, automatic transfer I); none in a bank statement
 };
 DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row);
 
@@ -58,7 +59,12 @@ struct Outcome {
     int marked = 0;  // rows counted
     int failed = 0;  // payment rows that could not be marked (logged)
     int alreadyPaid = 0;  // payment rows for a month already paid: passed over (logged)
+    int noMember = 0;     // payment rows whose customer code finds no member: passed over (logged)
+    int notPayment = 0;   // rows that fail the payment test ("출금실패"): passed over (logged)
 };
+
+// The lines that name the rows passed over, one for each kind there is.
+QString passedOverLines(const Outcome& o);
 
 // How the rows are booked: together, by a few statements over the whole
 // sheet, or each row by itself. Both give the same marks; the row-by-row way

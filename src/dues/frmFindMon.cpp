@@ -1,4 +1,5 @@
 #include "dues/frmFindMon.h"
+#include "platform/ui/Pictures.h"
 
 #include "shared/FindState.h"
 #include "shared/OptionFolder.h"
@@ -48,10 +49,10 @@ frmFindMon::frmFindMon(const QString& xCmdAllTag, QWidget* parent) : QDialog(par
     setTwips(Label2[0], 120, 120, 3300, 255);
 
     Command1[0] = new QPushButton(this);
-    Command1[0]->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    Command1[0]->setIcon(ui::picture("edit-find"));
     setTwips(Command1[0], 3960, 60, 720, 420);
     Command1[1] = new QPushButton(this);
-    Command1[1]->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    Command1[1]->setIcon(ui::picture("process-stop"));
     setTwips(Command1[1], 3960, 540, 720, 420);
     for (int i = 0; i < 2; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -1,4 +1,5 @@
 #include "maintenance/frmChange.h"
+#include "platform/ui/Pictures.h"
 
 #include "maintenance/ChangeHost.h"
 #include "maintenance/FindReplace.h"
@@ -32,11 +33,11 @@ frmChange::frmChange(ChangeHost& host, QWidget* parent) : QDialog(parent), host_
 
     Label2 = new QLabel(QStringLiteral("변경하실 항목과 내용을 적어주세요"), this);
     setTwips(Label2, 60, 120, 4095, 315);
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogCancelButton, QStyle::SP_DialogApplyButton};
+    const char* const pictures[] = {"system-log-out", "edit-find-replace"};
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setIcon(style()->standardIcon(pictures[i]));
+        Command1[i]->setIcon(ui::picture(pictures[i]));
         Command1[i]->setToolTip(i ? QStringLiteral("변경") : QStringLiteral("닫기"));
         setTwips(Command1[i], 4230, i ? 120 : 630, 1335, 405);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

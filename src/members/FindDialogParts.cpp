@@ -1,4 +1,5 @@
 #include "members/FindDialogParts.h"
+#include "platform/ui/Pictures.h"
 
 #include "members/FindConditions.h"
 #include "shared/MemberState.h"
@@ -37,10 +38,10 @@ void saveAndClearIfAll(const std::array<QRadioButton*, 2>& scope) {
 }
 
 std::array<QPushButton*, 2> okCancel(QDialog& d, double left) {
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton};
+    const char* const pictures[] = {"edit-find", "process-stop"};
     std::array<QPushButton*, 2> b{};
     for (int i = 0; i < 2; ++i) {
-        b[i] = new QPushButton(d.style()->standardIcon(pictures[i]), QString(), &d);
+        b[i] = new QPushButton(ui::picture(pictures[i]), QString(), &d);
         b[i]->setToolTip(i == 0 ? QStringLiteral("확인") : QStringLiteral("취소"));
         setTwips(b[i], left, 120 + i * 480, 1305, 405);
     }

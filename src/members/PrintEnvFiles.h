@@ -17,7 +17,7 @@ void DefEnvironment();
 // What LoadListOptions leaves on the main screen besides the controls it sets.
 struct ListOptions {
     int secondSortItem = 10;  // xCboItem(1)
-    int clearAfterSave = 1;   // chkClear at the last shutdown; not applied
+    int clearAfterSave = 1;   // chkClear at the last shutdown (ticked for a new file)
     int firstSortItem = 1;    // xCboItem(0)
     int box3Hidden = 0;       // txtData(3) hidden at the last shutdown; not applied
     QString sortDirection;    // "0" = 정순, anything else = 역순

@@ -1,5 +1,8 @@
 #include "members/frmChangeLbl.h"
 
+#include "members/PanelFocus.h"
+#include "platform/ui/Pictures.h"
+
 #include "platform/dao/Dao.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -90,15 +93,14 @@ frmChangeLbl::frmChangeLbl(FieldCaptions::CaptionScreen& screen, const QString& 
     FrameMain2->hide();
 
     const char* const captions[] = {"저장", "닫기", "적용"};
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogSaveButton, QStyle::SP_DialogCloseButton,
-                                               QStyle::SP_DialogApplyButton};
+    const char* const pictures[] = {"document-save", "system-log-out", "go-jump"};
     for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(style()->standardIcon(pictures[i]), QString::fromUtf8(captions[i]), this);
+        Command1[i] = new QPushButton(ui::picture(pictures[i]), QString::fromUtf8(captions[i]), this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         setTwips(Command1[i], 7680, 150 + i * 540, 1245, 435);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-    xCmdEtc = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), QString(), this);
+    xCmdEtc = new QPushButton(ui::picture("go-next"), QString(), this);
     xCmdEtc->setObjectName(QStringLiteral("xCmdEtc"));
     xCmdEtc->setFont(QFont(QStringLiteral("굴림체"), 9));
     setTwips(xCmdEtc, 360, 30, 1935, 345);
@@ -115,6 +117,11 @@ void frmChangeLbl::Form_Load() {
             txtData[i]->setText(text);
         }
     });
+}
+
+// The other-fields panel covers the main boxes while it is open: Tab passes them over.
+bool frmChangeLbl::focusNextPrevChild(bool next) {
+    return PanelFocus::moveFocus(this, next, {FrameMain2}) || QDialog::focusNextPrevChild(next);
 }
 
 void frmChangeLbl::xCmdEtc_Click() {

@@ -38,6 +38,9 @@ public:
     static QStringList listChoices(const FieldCaptions::Captions& c);
     static QStringList findChoices(const FieldCaptions::Captions& c);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     FieldCaptions::CaptionScreen& screen_;
     QString dbFile_;

@@ -1,4 +1,5 @@
 #include "members/frmDoubleInput.h"
+#include "platform/ui/Pictures.h"
 
 #include "shared/FindState.h"
 #include "members/MemberList.h"
@@ -38,7 +39,7 @@ frmDoubleInput::frmDoubleInput(QWidget* parent) : QDialog(parent) {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     setTwips(Image1, 210, 90, 480, 480);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(Image1->size()));
+    Image1->setPixmap(ui::picture("dialog-information").pixmap(Image1->size()));
 
     Label1 = new QLabel(
         QStringLiteral("같은 성명이 존재합니다. 이름만 다른사람이라면 <입력 계속>을 누르시고 입력을 계속하십시요."),

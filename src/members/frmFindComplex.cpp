@@ -1,4 +1,5 @@
 #include "members/frmFindComplex.h"
+#include "platform/ui/Pictures.h"
 
 #include "members/FindConditions.h"
 #include "members/FindDialogParts.h"
@@ -71,11 +72,11 @@ frmFindComplex::frmFindComplex(const frmTop& top, QWidget* parent) : QDialog(par
         setTwips(Option1[i], 5880, 1560 + i * 330, 1950, 300);
     }
     Option1[0]->setChecked(true);
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton,
-                                               QStyle::SP_DialogResetButton};
+    const char* const pictures[] = {"edit-find", "process-stop",
+                                               "edit-clear"};
     const char* const tips[] = {"검색", "취소", "지우기"};
     for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(style()->standardIcon(pictures[i]), QString(), this);
+        Command1[i] = new QPushButton(ui::picture(pictures[i]), QString(), this);
         Command1[i]->setToolTip(QString::fromUtf8(tips[i]));
         setTwips(Command1[i], 5880 + (i == 2 ? 0 : 0), 120 + i * 480, 1305, 405);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -1,4 +1,5 @@
 #include "members/frmFindDate.h"
+#include "platform/ui/Pictures.h"
 
 #include "members/FindConditions.h"
 #include "members/MemberList.h"
@@ -57,9 +58,9 @@ frmFindDate::frmFindDate(QWidget* parent) : QDialog(parent) {
     setTwips(Label1[0], 120, 540, 3660, 330);
     setTwips(Label1[1], 3840, 540, 1800, 330);
 
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton};
+    const char* const pictures[] = {"edit-find", "process-stop"};
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(style()->standardIcon(pictures[i]), QString(), this);
+        Command1[i] = new QPushButton(ui::picture(pictures[i]), QString(), this);
         Command1[i]->setToolTip(i == 0 ? QStringLiteral("확인") : QStringLiteral("취소"));
         setTwips(Command1[i], 5880, 120 + i * 480, 1305, 405);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -1,4 +1,5 @@
 #include "members/frmSelectTm.h"
+#include "platform/ui/Pictures.h"
 
 #include "members/RecordFlags.h"
 #include "platform/ui/Ui.h"
@@ -40,10 +41,10 @@ frmSelectTm::frmSelectTm(int recordCount, QWidget* parent) : QDialog(parent), co
     Label2 = new QLabel(this);
     setTwips(Label2, 120, 960, 3000, 285);
     Command1[0] = new QPushButton(this);
-    Command1[0]->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    Command1[0]->setIcon(ui::picture("go-next"));
     setTwips(Command1[0], 3000, 120, 1400, 360);
     Command1[1] = new QPushButton(this);
-    Command1[1]->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    Command1[1]->setIcon(ui::picture("process-stop"));
     setTwips(Command1[1], 3000, 540, 1400, 360);
     for (int i = 0; i < 2; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -102,8 +102,8 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
 
     xFrame = new QFrame(this);
     xFrame->setObjectName(QStringLiteral("xFrame"));
-    // Tall and wide enough for the bulk amount panel, which opens at
-    // 8040, 5910 over the foot of the list.
+    // Tall and wide enough for the bulk amount panel, which opens beside
+    // the fee options over the foot of the list.
     setTwips(xFrame, 0, 300, 11700, 8160);
 
     buildMenus();
@@ -212,6 +212,7 @@ void frmTop::buildRecordScreen() {
 
     xCmdSave = placed(new QPushButton(QStringLiteral("저  장"), page), 4300, 7560, 1100, 400);
     xCmdSaveShort = placed(new QPushButton(QStringLiteral("저장(&s)"), page), 4300, 7560, 1100, 400);
+    xCmdSaveShort->setFocusPolicy(Qt::NoFocus);
     xCmdBunJae = placed(new QPushButton(QStringLiteral("번호재정렬"), page), 5460, 7560, 1080, 400);
 
     xCmdJaBank = placed(new QPushButton(QStringLiteral("은행계좌 입금처리"), page), 1620, 5640, 2000, 400);
@@ -335,6 +336,8 @@ void frmTop::Form_Load() {
     passOver([&] { DbChoice::DefCaption(MainForm::instance(), *this); });
     passOver([&] { DefEnvironment(); });
     passOver([&] { listOptions = LoadListOptions(xChkNumber, xTxtCount, xTxtCount0); });
+    // A new record starts empty unless the user chose otherwise last time.
+    passOver([&] { chkClear->setChecked(listOptions.clearAfterSave != 0); });
     passOver([&] {
         if (isWindow()) Gm::CenterForm(*this);  // inside the frame, the frame places it
     });
@@ -494,7 +497,11 @@ void frmTop::RefreshGroup() {
 void frmTop::Form_Activate() {
     const QString org = gUserInfo[0];
     passOver([&] { SSTab1->setCurrentIndex(0); });
-    passOver([&] { xCmdSaveShort->move(xCmdSaveShort->x(), twipsToPx(-3000)); });
+    // Behind the save button, inside its row: only its access key Alt+S reaches it.
+    passOver([&] {
+        xCmdSaveShort->setGeometry(xCmdSave->geometry());
+        xCmdSaveShort->stackUnder(xCmdSave);
+    });
     passOver([&] {
         using AccountLists::Switch;
         if (AccountLists::on(Switch::BunJae, gUserId, org)) xCmdBunJae->show();

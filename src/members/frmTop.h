@@ -545,9 +545,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void layOutScreen();
+    // Whether an open extra-fields or memo panel lies over the control.
+    bool coveredByPanel(const QWidget* w) const;
     QWidget* body_ = nullptr;  // the area below the menu bar that holds xFrame
 
     // MemberListHost, FindStack::Host

@@ -294,7 +294,7 @@ namespace {
 // The company address group or the home one: they share one place on the form.
 void showAddressGroup(frmTop& f, bool home) {
     QWidget* const company[] = {f.cmdJuso, f.Label1[3], f.txtData[3], f.txtData[4], f.Label1[5], f.txtData[5]};
-    QWidget* const homeGroup[] = {f.Label1[6], f.txtData[6], f.txtData[7], f.Label1[8], f.txtData[8]};
+    QWidget* const homeGroup[] = {f.cmdJuso2, f.Label1[6], f.txtData[6], f.txtData[7], f.Label1[8], f.txtData[8]};
     for (QWidget* w : company) w->setVisible(!home);
     for (QWidget* w : homeGroup) w->setVisible(home);
     f.lblDDD->clear();

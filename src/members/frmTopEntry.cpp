@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -197,13 +198,14 @@ void frmTop::txtData_GotFocus(int Index) {
 void frmTop::txtData_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers) {
     try {
         const auto tabStop = [&](int i) { return bool(txtData[i]->focusPolicy() & Qt::TabFocus); };
-        const auto visible = [&](int i) { return txtData[i]->isVisibleTo(this); };
+        const auto visible = [&](int i) { return txtData[i]->isVisibleTo(this) && !coveredByPanel(txtData[i]); };
         const EntryRules::Move move = EntryRules::keyDownMove(Index, KeyCode, tabStop, visible);
         switch (move.kind) {
         case EntryRules::Move::Focus: focusBox(txtData[move.box]); break;
         case EntryRules::Move::Save: xCmdSave->setFocus(Qt::OtherFocusReason); break;
-        case EntryRules::Move::Tab: Gm::ShellSendKeys(QStringLiteral("{tab}"), false); break;
-        case EntryRules::Move::BackTab: Gm::ShellSendKeys(QStringLiteral("+{tab}"), false); break;
+        // As the Tab key moves, once the key is done: past what a panel covers.
+        case EntryRules::Move::Tab: QTimer::singleShot(0, this, [this] { focusNextPrevChild(true); }); break;
+        case EntryRules::Move::BackTab: QTimer::singleShot(0, this, [this] { focusNextPrevChild(false); }); break;
         case EntryRules::Move::Cancel:
             if (newRecordMode() && cancelNewEntry) cancelNewEntry();
             break;

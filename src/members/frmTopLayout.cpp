@@ -6,6 +6,7 @@
 #include "members/frmTop.h"
 
 #include "dues/BulkAmountPanel.h"
+#include "members/PanelFocus.h"
 #include "shared/Twips.h"
 
 #include <QButtonGroup>
@@ -129,6 +130,7 @@ void frmTop::layOutScreen() {
         setTwips(panel, kLabelA - 15, 2100, 6495, 2700);
         panel->setAutoFillBackground(true);
         panel->raise();
+        panel->installEventFilter(this);
     }
     for (int i = 20; i <= 32; ++i) {
         const int k = i - 20;
@@ -242,7 +244,7 @@ void frmTop::layOutScreen() {
     resize(xFrame->width(), menuBar->sizeHint().height() + xFrame->height());
 }
 
-QList<QWidget*> frmTop::cutByDesign() const { return {xCmdSaveShort}; }
+QList<QWidget*> frmTop::cutByDesign() const { return {}; }
 
 QList<QPair<QWidget*, QWidget*>> frmTop::overlapsByDesign() const {
     QList<QPair<QWidget*, QWidget*>> out;
@@ -256,6 +258,7 @@ QList<QPair<QWidget*, QWidget*>> frmTop::overlapsByDesign() const {
             out.push_back({panel, w});
     }
     out.push_back({xFrameList, nullptr});
+    out.push_back({xCmdSave, xCmdSaveShort});  // the access key's button hides behind the save button
     out.push_back({xFrameNap, nullptr});
     out.push_back({xFrameJK, DBGrid1});
     // The wide list lies over the record form.
@@ -264,6 +267,15 @@ QList<QPair<QWidget*, QWidget*>> frmTop::overlapsByDesign() const {
     out.push_back({txtData[3], glblJuso});
     out.push_back({txtData[6], glblJuso});
     for (int n = 0; n < 3; ++n) out.push_back({glblPhoto[n], gimgPhoto[n]});
-    out.push_back({cmdJuso, cmdJuso2});  // the home switch hides to uncover the company one
     return out;
+}
+
+bool frmTop::coveredByPanel(const QWidget* w) const {
+    return PanelFocus::covered(w, {FrameMain2, FrameMain3}, this);
+}
+
+// Tab and Enter walk the entry order as ever, passing over what an open
+// panel hides: nothing is typed into a box nobody can see.
+bool frmTop::focusNextPrevChild(bool next) {
+    return PanelFocus::moveFocus(this, next, {FrameMain2, FrameMain3}) || QWidget::focusNextPrevChild(next);
 }

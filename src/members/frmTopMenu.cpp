@@ -1,6 +1,7 @@
 // The main screen's shell entries: ending, help, settings, the postal-code
 // editor, the dialler, mail and home page.
 #include "members/frmTop.h"
+#include "platform/ui/Pictures.h"
 
 #include "members/EntryRules.h"
 #include "planner/frmDialler.h"
@@ -85,20 +86,21 @@ void frmTop::buildShellMenus() {
     mnuAutoUpdate = item(mnuHelp, QStringLiteral("자동 업데이트"), &frmTop::mnuAutoUpdate_Click);
     mnuHelp4 = item(mnuHelp, QStringLiteral("About"), &frmTop::mnuHelp4_Click, Qt::Key_F9);
 
-    auto button = [this](const QString& name, const QString& tip, QStyle::StandardPixmap icon, double left) {
+    auto button = [this](const QString& name, const QString& tip, const char* icon, double left) {
         auto* b = new QToolButton(xFrame);
         b->setObjectName(name);
         b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(ui::picture(icon));
+        b->setIconSize(QSize(22, 22));  // the button is 32 pixels square
         b->setAutoRaise(true);
         setTwips(b, left, 6660, 480, 480);
         return b;
     };
     xCmdMail = button(QStringLiteral("xCmdMail"), QStringLiteral("이메일 전송창이 뜹니다(Outlook Express)"),
-                      QStyle::SP_DialogYesButton, 9660);
+                      "internet-mail", 9660);
     xCmdInternet = button(QStringLiteral("xCmdInternet"), QStringLiteral("인터넷 홈페이지로 바로 연결합니다."),
-                          QStyle::SP_DriveNetIcon, 10200);
-    xCmdExit = button(QStringLiteral("xCmdExit"), QStringLiteral("End"), QStyle::SP_DialogCloseButton, 10740);
+                          "internet-web-browser", 10200);
+    xCmdExit = button(QStringLiteral("xCmdExit"), QStringLiteral("End"), "system-log-out", 10740);
     connect(xCmdExit, &QToolButton::clicked, this, &frmTop::xCmdExit_Click);
     connect(xCmdMail, &QToolButton::clicked, this, &frmTop::xCmdMail_Click);
     connect(xCmdInternet, &QToolButton::clicked, this, &frmTop::xCmdInternet_Click);
@@ -116,6 +118,12 @@ void frmTop::buildShellMenus() {
 }
 
 bool frmTop::eventFilter(QObject* watched, QEvent* e) {
+    // A panel that opens over the box being typed in takes the typing on
+    // to the next box that shows.
+    if (e->type() == QEvent::Show && (watched == FrameMain2 || watched == FrameMain3)) {
+        QWidget* typing = QApplication::focusWidget();
+        if (typing && isAncestorOf(typing) && coveredByPanel(typing)) focusNextPrevChild(true);
+    }
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (watched == lblDial[0]) {

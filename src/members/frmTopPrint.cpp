@@ -3,6 +3,7 @@
 // print libraries sit below members, so they reach the grid and the list
 // through PrintTools.
 #include "members/frmTop.h"
+#include "platform/ui/Pictures.h"
 
 #include "members/FieldRoles.h"
 #include "members/MemberList.h"
@@ -87,14 +88,15 @@ void frmTop::buildPrintTools() {
     xCmdPrint = new QToolButton(xFrame);
     xCmdPrint->setObjectName(QStringLiteral("xCmdPrint"));
     xCmdPrint->setToolTip(QStringLiteral("인쇄"));
-    xCmdPrint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    xCmdPrint->setIcon(ui::picture("document-print"));
+    xCmdPrint->setIconSize(QSize(22, 22));
     xCmdPrint->setAutoRaise(true);  // placed with the buttons under the list (frmTopLayout.cpp)
     connect(xCmdPrint, &QToolButton::clicked, this, [this] { xCmdPrint_Click(); });
 
     xCmdSms = new QToolButton(xFrame);
     xCmdSms->setObjectName(QStringLiteral("xCmdSms"));
     xCmdSms->setToolTip(QStringLiteral("문자메시지 보내기"));
-    xCmdSms->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    xCmdSms->setIcon(ui::picture("internet-group-chat"));
     xCmdSms->setAutoRaise(true);
     connect(xCmdSms, &QToolButton::clicked, this, [this] { xCmdSms_Click(); });
 

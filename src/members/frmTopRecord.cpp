@@ -80,7 +80,7 @@ void frmTop::buildRecordForm() {
     cmdJuso->setObjectName(QStringLiteral("cmdJuso"));
     cmdJuso2 = new QPushButton(QStringLiteral("회사주소"), xFrame);
     cmdJuso2->setObjectName(QStringLiteral("cmdJuso2"));
-    cmdJuso->raise();
+    cmdJuso2->hide();  // the company group shows first
     connect(cmdJuso, &QPushButton::clicked, this, [this] { cmdJuso_Click(); });
     connect(cmdJuso2, &QPushButton::clicked, this, [this] { cmdJuso2_Click(); });
     lblDDD = label(xFrame, {}, 3000, 120 + 2 * kRow, 600);

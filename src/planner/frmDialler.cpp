@@ -1,4 +1,5 @@
 #include "planner/frmDialler.h"
+#include "platform/ui/Pictures.h"
 
 #include "planner/DialString.h"
 #include "platform/serial/Serial.h"
@@ -89,15 +90,15 @@ void frmDialler::buildControls() {
     struct Button {
         QPushButton** button;
         const char* text;
-        QStyle::StandardPixmap picture;
+        const char* picture;
         int top;
     };
-    const Button buttons[] = {{&DialButton, "전화걸기", QStyle::SP_ArrowRight, 60},
-                              {&cmdFindModem, "모뎀찾기", QStyle::SP_FileDialogContentsView, 480},
-                              {&CancelButton, "취소", QStyle::SP_BrowserStop, 900},
-                              {&QuitButton, "닫기", QStyle::SP_DialogCloseButton, 1320}};
+    const Button buttons[] = {{&DialButton, "전화걸기", "go-jump", 60},
+                              {&cmdFindModem, "모뎀찾기", "edit-find", 480},
+                              {&CancelButton, "취소", "process-stop", 900},
+                              {&QuitButton, "닫기", "system-log-out", 1320}};
     for (const Button& b : buttons) {
-        *b.button = new QPushButton(style()->standardIcon(b.picture), QString::fromUtf8(b.text), this);
+        *b.button = new QPushButton(ui::picture(b.picture), QString::fromUtf8(b.text), this);
         (*b.button)->setAutoDefault(false);
         setTwips(*b.button, 2670, b.top, 1305, 350);
     }

@@ -1,4 +1,5 @@
 #include "planner/frmPlan.h"
+#include "platform/ui/Pictures.h"
 
 #include "planner/DataBar.h"
 #include "planner/PlanDb.h"
@@ -200,7 +201,7 @@ void frmPlan::buildControls() {
     QFont refreshFont(QStringLiteral("굴림체"));
     refreshFont.setPointSizeF(9);
     cmdFirst->setFont(refreshFont);
-    cmdFirst->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    cmdFirst->setIcon(ui::picture("view-refresh"));
     Data1 = new DataBar(client, twipsToPx(1245));
     setTwips(Data1, 1200, 7080, 7515, 345);
     setTwips(cmdFirst, 1200, 7080, 1245, 315);
@@ -210,16 +211,16 @@ void frmPlan::buildControls() {
 
     struct Button {
         const char* text;
-        QStyle::StandardPixmap picture;
+        const char* picture;
         int top;
     };
-    const Button buttons[] = {{"저장", QStyle::SP_DialogSaveButton, 60},
-                              {"입력", QStyle::SP_FileDialogNewFolder, 600},
-                              {"삭제", QStyle::SP_TrashIcon, 1140},
-                              {"취소", QStyle::SP_ArrowBack, 600},
-                              {"종료", QStyle::SP_DialogCloseButton, 1950}};
+    const Button buttons[] = {{"저장", "document-save", 60},
+                              {"입력", "document-new", 600},
+                              {"삭제", "user-trash", 1140},
+                              {"취소", "edit-undo", 600},
+                              {"종료", "system-log-out", 1950}};
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(style()->standardIcon(buttons[i].picture), QString::fromUtf8(buttons[i].text), client);
+        auto* b = new QPushButton(ui::picture(buttons[i].picture), QString::fromUtf8(buttons[i].text), client);
         b->setAutoDefault(false);
         setTwips(b, 10470, buttons[i].top, 915, 405);
         cmdButton[i] = b;

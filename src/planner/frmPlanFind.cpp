@@ -1,4 +1,5 @@
 #include "planner/frmPlanFind.h"
+#include "platform/ui/Pictures.h"
 
 #include "planner/PlanSearch.h"
 #include "shared/ErrLog.h"
@@ -81,10 +82,10 @@ frmPlanFind::frmPlanFind(const QString& caption, QWidget* parent) : QDialog(pare
     OptEnd[0]->setChecked(true);
     Frame1->hide();
 
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_FileDialogContentsView, QStyle::SP_DialogCancelButton};
+    const char* const pictures[] = {"edit-find", "process-stop"};
     const char* tips[] = {"찾기", "취소"};
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(style()->standardIcon(pictures[i]), QString::fromUtf8(tips[i]), this);
+        Command1[i] = new QPushButton(ui::picture(pictures[i]), QString::fromUtf8(tips[i]), this);
         Command1[i]->setAutoDefault(false);
         setTwips(Command1[i], 4440, i == 0 ? 150 : 630, 1305, 405);
         Command1[i]->installEventFilter(this);

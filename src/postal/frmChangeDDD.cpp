@@ -1,4 +1,5 @@
 #include "postal/frmChangeDDD.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
@@ -43,9 +44,9 @@ frmChangeDDD::frmChangeDDD(frmZipEdit* editor) : QWidget(editor, Qt::Window), ed
     QFont bold = font();
     bold.setBold(true);
     const char* texts[] = {"닫기", "변경"};
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogCloseButton, QStyle::SP_DialogApplyButton};
+    const char* const pictures[] = {"system-log-out", "edit-find-replace"};
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(style()->standardIcon(pictures[i]), QString::fromUtf8(texts[i]), this);
+        Command1[i] = new QPushButton(ui::picture(pictures[i]), QString::fromUtf8(texts[i]), this);
         Command1[i]->setFont(bold);
         Command1[i]->setAutoDefault(false);
         setTwips(Command1[i], 4230, i == 1 ? 90 : 600, 1335, 405);

@@ -1,4 +1,5 @@
 #include "postal/frmChangeZip.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/ui/Ui.h"
 #include "postal/AddressBreakdown.h"
@@ -50,7 +51,7 @@ frmChangeZip::frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* c
     xTxtDong->installEventFilter(this);
     xCmdFind = new QPushButton(this);
     xCmdFind->setObjectName(QStringLiteral("xCmdFind"));
-    xCmdFind->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    xCmdFind->setIcon(ui::picture("x-office-spreadsheet"));
     xCmdFind->setToolTip(QStringLiteral("시트 화면을 펼쳐 줍니다."));
     xCmdFind->setAutoDefault(false);
     setTwips(xCmdFind, 3960, 60, 795, 315);

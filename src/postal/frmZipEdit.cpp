@@ -1,4 +1,5 @@
 #include "postal/frmZipEdit.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/ui/Ui.h"
 #include "postal/ZipDb.h"
@@ -127,11 +128,11 @@ void frmZipEdit::buildControls() {
     lblCount->setFont(boxFont);
     setTwips(lblCount, 3900, 360, 1335, 255);
 
-    Command1 = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), client);
+    Command1 = new QPushButton(ui::picture("edit-find"), QString(), client);
     Command1->setToolTip(QStringLiteral("주소 찾기"));
     setTwips(Command1, 6000, 240, 915, 405);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    cmdChange = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("일괄 변경"), client);
+    cmdChange = new QPushButton(ui::picture("edit-find-replace"), QStringLiteral("일괄 변경"), client);
     setTwips(cmdChange, 7020, 240, 1845, 405);
     connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
 
@@ -139,16 +140,16 @@ void frmZipEdit::buildControls() {
     setTwips(Frame1, 9420, 0, 1455, 2640);
     struct Button {
         const char* text;
-        QStyle::StandardPixmap picture;
+        const char* picture;
         int left, top;
     };
-    const Button buttons[] = {{"저장", QStyle::SP_DialogSaveButton, 240, 180},
-                              {"입력", QStyle::SP_FileDialogNewFolder, 270, 720},
-                              {"삭제", QStyle::SP_TrashIcon, 270, 1260},
-                              {"취소", QStyle::SP_ArrowBack, 270, 720},
-                              {"종료", QStyle::SP_DialogCloseButton, 270, 2070}};
+    const Button buttons[] = {{"저장", "document-save", 240, 180},
+                              {"입력", "document-new", 270, 720},
+                              {"삭제", "user-trash", 270, 1260},
+                              {"취소", "edit-undo", 270, 720},
+                              {"종료", "system-log-out", 270, 2070}};
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(style()->standardIcon(buttons[i].picture), QString::fromUtf8(buttons[i].text), Frame1);
+        auto* b = new QPushButton(ui::picture(buttons[i].picture), QString::fromUtf8(buttons[i].text), Frame1);
         b->setAutoDefault(false);
         setTwips(b, buttons[i].left, buttons[i].top, 915, 405);
         b->installEventFilter(this);
@@ -172,7 +173,7 @@ void frmZipEdit::buildControls() {
     connect(List1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { List1_Click(); });
 
     cmdAllSelect = new QPushButton(client);
-    cmdAllSelect->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    cmdAllSelect->setIcon(ui::picture("edit-select-all"));
     setTwips(cmdAllSelect, 9480, 6690, 1305, 375);
     connect(cmdAllSelect, &QPushButton::clicked, this, [this] { cmdAllSelect_Click(); });
 

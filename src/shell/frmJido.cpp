@@ -1,4 +1,5 @@
 #include "shell/frmJido.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/AppError.h"
 #include "platform/printing/PrinterSurface.h"
@@ -32,7 +33,7 @@ void placeAfter(QLabel* l, const QLabel* before) { l->move(before->geometry().ri
 
 QToolButton* pictureButton(QWidget* parent, const char* theme, const QString& text, float left) {
     auto* b = new QToolButton(parent);
-    b->setIcon(QIcon::fromTheme(QString::fromLatin1(theme)));
+    b->setIcon(ui::picture(theme));
     b->setText(text);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setTwips(b, left, 7110, 1245, 405);
@@ -69,7 +70,7 @@ frmJido::frmJido(QWidget* parent) : QDialog(parent) {
     placeAfter(Label1[5], Label1[4]);
 
     CmdPrint = pictureButton(this, "document-print", QStringLiteral("인쇄"), 4380);
-    cmdexit = pictureButton(this, "application-exit", QStringLiteral("닫기"), 5820);
+    cmdexit = pictureButton(this, "system-log-out", QStringLiteral("닫기"), 5820);
     connect(CmdPrint, &QToolButton::clicked, this, [this] { CmdPrint_Click(); });
     connect(cmdexit, &QToolButton::clicked, this, [this] { cmdexit_Click(); });
 

@@ -1,4 +1,5 @@
 #include "shell/frmUser.h"
+#include "platform/ui/Pictures.h"
 
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
@@ -94,12 +95,12 @@ frmUser::frmUser(QWidget* parent) : QDialog(parent) {
     small.setPointSizeF(9.75);
     Check1->setFont(small);
 
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogSaveButton, QStyle::SP_DialogCloseButton};
+    const char* const pictures[] = {"document-save", "system-log-out"};
     const char* tips[] = {"Alt+S 수정이나 저장할때 누르세요", "End"};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(this);
         CmdButton[i] = button;
-        button->setIcon(style()->standardIcon(pictures[i]));
+        button->setIcon(ui::picture(pictures[i]));
         button->setIconSize(twipsSize(600, 300));
         button->setToolTip(QString::fromUtf8(tips[i]));
         button->setAutoDefault(false);  // Enter in a box moves on, it does not press a button

@@ -1,4 +1,5 @@
 #include "transfer/MatchWindow.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/ui/Ui.h"
 #include "shared/ErrLog.h"
@@ -96,8 +97,12 @@ MatchWindow::MatchWindow(ImportHost& host, const Design& design, QWidget* parent
     gLblCount->setObjectName(QStringLiteral("gLblCount"));
     gLblCount->setAlignment(Qt::AlignCenter);
     setTwips(gLblCount, 3400, kBottomTop, 1700, 360);
-    lblWhere = new QLabel(QString::fromUtf8(design.whereCaption), this);
-    setTwips(lblWhere, 5200, kBottomTop, 1800, 360);
+    // The caption stands on two lines, "주소배달" over "장    소", the way a
+    // label four syllables wide broke it; its blanks only even the lines out.
+    const QString where = QString::fromUtf8(design.whereCaption);
+    lblWhere = new QLabel(where.left(4) + u'\n' + where.mid(4), this);
+    lblWhere->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTwips(lblWhere, 5200, 6990, 1800, 450);
     const QString optionCaptions[] = {QStringLiteral("회사"), QString::fromUtf8(design.homeCaption)};
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(optionCaptions[i], this);
@@ -113,11 +118,11 @@ MatchWindow::MatchWindow(ImportHost& host, const Design& design, QWidget* parent
     xtxtChin = new QLineEdit(this);
     xtxtChin->setObjectName(QStringLiteral("xtxtChin"));
     setTwips(xtxtChin, 11500, kBottomTop, 700, 360);
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogApplyButton, QStyle::SP_DialogCloseButton};
+    const char* const pictures[] = {"list-add", "system-log-out"};
     for (int i = 0; i < 2; ++i) {
         cmdGet[i] = new QPushButton(this);
         cmdGet[i]->setObjectName(QStringLiteral("cmdGet%1").arg(i));
-        cmdGet[i]->setIcon(style()->standardIcon(pictures[i]));
+        cmdGet[i]->setIcon(ui::picture(pictures[i]));
         setTwips(cmdGet[i], 12300 + i * 1000, kBottomTop - 30, 940, 420);
     }
     cmdGet[0]->setToolTip(QStringLiteral("결합"));
@@ -193,7 +198,9 @@ void MatchWindow::addTarget(int column, bool chooseNone) {
     combo->addItems(targets_);
     combo->setMaxVisibleItems(20);
     combo->setCurrentIndex(chooseNone ? 0 : -1);
-    setTwips(combo, 300 + column * kPitch, 60, 1875, 300);
+    // Wider than the design's 1875 twips, within the pitch: the longest
+    // targets ("주소(회사)-우편번호") show whole.
+    setTwips(combo, 300 + column * kPitch, 60, 2100, 300);
     combo->show();
     if (cboField.size() <= column) cboField.resize(column + 1);
     cboField[column] = combo;

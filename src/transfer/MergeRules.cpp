@@ -34,7 +34,10 @@ QDate readerDate(const QString& v) {
 
 QString newFileName(const QString& folder, const QString& sourceTitle,
                     const std::function<bool(const QString&)>& exists) {
-    const QString name = Gm::LeftH(sourceTitle, Gm::LenH(sourceTitle) - 4);
+    // The title without its extension, however long: "members30.xlsx" and
+    // "abc.accdb" give "members30.mdb" and "abc.mdb", never a double dot.
+    const qsizetype dot = sourceTitle.lastIndexOf(u'.');
+    const QString name = dot > 0 ? sourceTitle.left(dot) : sourceTitle;
     const QString first = name + QStringLiteral(".mdb");
     if (!exists(QDir(folder).filePath(first))) return first;
     for (int n = 1; n <= 1000; ++n) {

@@ -33,8 +33,8 @@ inline constexpr int kMemo1 = 35;
 inline constexpr int kMemo2 = 36;
 inline const QString kNoGroup = QStringLiteral("그룹명 입력/선택");
 
-// The new file offered for a source: its title less four bytes, ".mdb", or
-// the first free "<name><n>.mdb" for n = 1..1000.
+// The new file offered for a source: its title without its extension,
+// ".mdb", or the first free "<name><n>.mdb" for n = 1..1000.
 QString newFileName(const QString& folder, const QString& sourceTitle,
                     const std::function<bool(const QString&)>& exists);
 

@@ -1,4 +1,5 @@
 #include "transfer/frmAddOk.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/ui/Ui.h"
 #include "shared/FindState.h"
@@ -24,11 +25,11 @@ frmAddOk::frmAddOk(QWidget* parent) : QDialog(parent) {
         setTwips(xOptFile[i], 360, 600 + i * 420, 4800, 330);
     }
     xOptFile[0]->setChecked(true);
-    const QStyle::StandardPixmap pictures[] = {QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton};
+    const char* const pictures[] = {"go-next", "process-stop"};
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(this);
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setIcon(style()->standardIcon(pictures[i]));
+        Command1[i]->setIcon(ui::picture(pictures[i]));
         setTwips(Command1[i], 3060 + i * 1080, 1530, 960, 450);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }

@@ -47,7 +47,7 @@ TEST_F(Panel, OpensAtTheCurrentMonthWithTheDefaultModeAndTheFee) {
 
     panel.xCmdNext_Click();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(panel.pos(), twipsRect(8040, 5910, 0, 0).topLeft());
+    EXPECT_EQ(panel.pos(), twipsRect(8760, 5910, 0, 0).topLeft());
     EXPECT_TRUE(xCmdNext->font().bold());
     EXPECT_EQ(panel.title(), QStringLiteral("블럭으로 선택된 인원만 변경됩니다."));
     EXPECT_EQ(panel.xDtMiN1->date(), QDate(2024, 11, 1));
@@ -95,7 +95,7 @@ TEST_F(Panel, ApplyAsksWritesReportsAndKeepsThePanelAndTheList) {
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("정말로 변경하시겠습니까?"));
     EXPECT_EQ(boxes.shown[0].title, QStringLiteral("금액 변경"));
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("11월 금액의 2개 데이타를 \r\n'33330'원으로 변경하였습니다"));
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("2024년 11월~2025년 1월 금액의 2개 데이타를 \r\n'33330'원으로 변경하였습니다"));
     EXPECT_TRUE(busyWhileAsked);
     EXPECT_FALSE(f.busy);
     EXPECT_EQ(f.restored, 1);

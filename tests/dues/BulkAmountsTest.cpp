@@ -276,7 +276,7 @@ TEST(BulkAmounts, AFailureInsideAMemberPutsBackEveryRowOfThatMember) {
     EXPECT_EQ(f.dues(3, 2025, 0)->amount, 3000);
     EXPECT_TRUE(logText(f.home).contains(QStringLiteral("Top\tApplyBulkAmounts")));
     EXPECT_EQ(bulkMessage(bulk(AmountMode::Monthly), o),
-              QStringLiteral("11월 금액의 2개 데이타를 \r\n'3000'원으로 변경하였습니다\r\n1건은 처리하지 못했습니다"));
+              QStringLiteral("2024년 11월~2025년 1월 금액의 2개 데이타를 \r\n'3000'원으로 변경하였습니다\r\n1건은 처리하지 못했습니다"));
 }
 
 TEST(BulkAmounts, AnAmountOutsideTheRangeCountsAsAFailure) {
@@ -294,12 +294,25 @@ TEST(BulkAmounts, CompletionMessagesByMode) {
     BulkOutcome o;
     o.done = 4;
     o.lastAmount = 33330;
-    EXPECT_EQ(bulkMessage(bulk(AmountMode::DefaultAmount), o),
+    EXPECT_EQ(bulkMessage(bulk(AmountMode::DefaultAmount, {}, QStringLiteral("1")), o),
               QStringLiteral("11월 금액의 4개 데이타를 \r\n기본금액으로 적용하였습니다"));
-    EXPECT_EQ(bulkMessage(bulk(AmountMode::CopyPrevious), o),
+    EXPECT_EQ(bulkMessage(bulk(AmountMode::CopyPrevious, {}, QStringLiteral("1")), o),
               QStringLiteral("11월 금액의 4개 데이타를 \r\n전월금액으로 적용하였습니다"));
-    EXPECT_EQ(bulkMessage(bulk(AmountMode::Total), o),
+    EXPECT_EQ(bulkMessage(bulk(AmountMode::Total, {}, QStringLiteral("1")), o),
               QStringLiteral("11월 금액의 4개 데이타를 \r\n'33330'원으로 변경하였습니다"));
+    // The label names the months written.
+    const struct {
+        QDate start;
+        const char* months;
+        const char* label;
+    } labels[] = {{QDate(2025, 1, 1), "12", "1월~12월 금액"},
+                  {QDate(2024, 11, 1), "3", "2024년 11월~2025년 1월 금액"},
+                  {QDate(2025, 3, 1), "2개월", "3월~4월 금액"},
+                  {QDate(2025, 3, 1), "0", "3월 금액"}};
+    for (const auto& l : labels)
+        EXPECT_EQ(bulkMessage(bulk(AmountMode::DefaultAmount, {}, QString::fromUtf8(l.months), l.start), o),
+                  QString::fromUtf8(l.label) + QStringLiteral("의 4개 데이타를 \r\n기본금액으로 적용하였습니다"))
+            << l.months;
     EXPECT_EQ(amountModeOf(QStringLiteral("총금액")), AmountMode::Total);
     EXPECT_EQ(amountModeOf(QStringLiteral("월금액")), AmountMode::Monthly);
     EXPECT_EQ(amountModeOf(QStringLiteral("전월금액복사")), AmountMode::CopyPrevious);

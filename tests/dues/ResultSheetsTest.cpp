@@ -224,6 +224,25 @@ TEST(ResultSheets, ImportingTheSameSheetAgainPaysNothingMore) {
     }
 }
 
+TEST(ResultSheets, RowsWithoutAMemberOrAPaymentAreCountedNamedAndLogged) {
+    ImportRun t;
+    const qint64 c = t.dues.member(1000000, "1");
+    t.dues.months(c, 2024, 4, 2);  // May, June unpaid
+    const Outcome o = t.import(Variant::Cms, {cmsHeading(), cmsRow("1", "2024-06-25", "10000"),
+                                              cmsRow("999", "2024-06-25", "10000"),
+                                              cmsRow("1", "2024-07-25", "10000", QStringLiteral("출금실패"))});
+    EXPECT_EQ(o.marked, 1);
+    EXPECT_EQ(o.noMember, 1);
+    EXPECT_EQ(o.notPayment, 1);
+    EXPECT_EQ(t.dues.paid(c), QStringList{"2024/4=2024.06.25"});
+    EXPECT_EQ(t.ui.texts().last(), QStringLiteral("1건 입금체크 하였습니다\r\n"
+                                                  "1건은 고객코드에 맞는 회원이 없어 처리하지 않았습니다\r\n"
+                                                  "1건은 입금자료가 아니라 처리하지 않았습니다"));
+    const QString log = Cp949::decode(t.home.read("Log/20240701.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral("회원 없음: 행 3, 고객코드 999, 금액 10000"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("입금 아님: 행 4, 고객코드 1, 금액 10000, 결과 출금실패"))) << log.toStdString();
+}
+
 TEST(ResultSheets, RowsForAPaidMonthAreCountedNamedAndLogged) {
     ImportRun t;
     const qint64 paidOne = t.dues.member(1000000, "1");

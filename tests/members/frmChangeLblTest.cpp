@@ -4,10 +4,13 @@
 
 #include "LayoutCheck.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using namespace captionfixture;
@@ -91,6 +94,34 @@ TEST(frmChangeLbl, TwoPagesOfBoxesInTheRecordFormsArrangement) {
     r.dlg->xCmdEtc->click();
     EXPECT_EQ(r.dlg->xCmdEtc->text(), u("기타항목바꾸기"));
     EXPECT_FALSE(r.dlg->FrameMain2->isVisible());
+}
+
+TEST(frmChangeLbl, TabPassesOverTheBoxesTheOtherFieldsPanelCovers) {
+    Rename r;
+    frmChangeLbl& d = *r.dlg;
+    layout::show(d);
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    // The boxes Tab reaches in one round from box 1.
+    const auto round = [&] {
+        QSet<QWidget*> reached;
+        d.txtData[1]->setFocus();
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        return reached;
+    };
+    d.xCmdEtc->click();
+    const QSet<QWidget*> open = round();
+    for (int i = 20; i <= 31; ++i) EXPECT_TRUE(open.contains(d.txtData[i])) << i;
+    for (int i : {3, 5, 9, 10, 19}) {
+        ASSERT_TRUE(d.txtData[i]->geometry().intersects(d.FrameMain2->geometry())) << i;
+        EXPECT_FALSE(open.contains(d.txtData[i])) << i;
+    }
+    EXPECT_TRUE(open.contains(d.txtData[0]));
+    d.xCmdEtc->click();
+    EXPECT_TRUE(round().contains(d.txtData[3]));
 }
 
 TEST(frmChangeLbl, SlotsFourAndSevenAreNeverWrittenAndTheListsCarryTheirOwnEntries) {

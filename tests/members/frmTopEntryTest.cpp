@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -165,6 +166,41 @@ TEST(frmTopEntry, EnterAndArrowsMoveInEntryOrder) {
     s.focus(5);  // the home address boxes after it are hidden
     s.key(5, Qt::Key_Return);
     EXPECT_EQ(s.focused(), 10);
+}
+
+TEST(frmTopEntry, AnOpenPanelIsPassedOverInEntryOrder) {
+    Entry s;
+    s.open();
+    struct Step {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int to;
+    };
+    // The panels cover the address group and the telephones, boxes 3..8 and 10..18.
+    const Step steps[] = {{2, Qt::Key_Return, Qt::NoModifier, 9}, {2, Qt::Key_Tab, Qt::NoModifier, 9},
+                          {9, Qt::Key_Return, Qt::NoModifier, 19}, {19, Qt::Key_Backtab, Qt::ShiftModifier, 9},
+                          {9, Qt::Key_Backtab, Qt::ShiftModifier, 2}};
+    for (QFrame* panel : {s.top->FrameMain2, s.top->FrameMain3}) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        panel->show();
+        for (const Step& st : steps) {
+            s.focus(st.from);
+            s.key(st.from, st.key, st.mods);
+            EXPECT_EQ(s.focused(), st.to) << st.from;
+        }
+        // A panel that opens over the box being typed in moves the typing on.
+        panel->hide();
+        s.focus(11);
+        panel->show();
+        QApplication::processEvents();
+        EXPECT_EQ(s.focused(), 19);
+        panel->hide();
+    }
+    // Closed, the panels leave the order as it was.
+    s.focus(2);
+    s.key(2, Qt::Key_Return);
+    EXPECT_EQ(s.focused(), 3);
 }
 
 TEST(frmTopEntry, EscCancelsOnlyANewEntry) {

@@ -4,11 +4,15 @@
 #include "LayoutCheck.h"
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
+#include "platform/ui/Pictures.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 namespace {
@@ -48,10 +52,54 @@ TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
             frame->zLblDisplay_Click(label);
             EXPECT_THAT(problems(), IsEmpty()) << "panel label " << label;
         }
+        // One address switch shows at a time: the one that leads to the other group.
+        EXPECT_TRUE(top->cmdJuso->isVisible());
+        EXPECT_FALSE(top->cmdJuso2->isVisible());
+        top->cmdJuso_Click();
+        EXPECT_TRUE(top->cmdJuso2->isVisible());
+        EXPECT_THAT(problems(), IsEmpty()) << "home address";
+        top->cmdJuso2_Click();
+        EXPECT_TRUE(top->cmdJuso->isVisible());
+        EXPECT_FALSE(top->cmdJuso2->isVisible());
         top->Form_Unload();
         frame.reset();
         top = nullptr;
     }
+}
+
+TEST_F(LookedAt, PictureButtonsShowWhatTheyDo) {
+    members(1);
+    start(QSize(904, 632));
+    const struct {
+        QToolButton* button;
+        const char* picture;
+        const char* tip;
+    } buttons[] = {{top->xCmdPrint, "document-print", "인쇄"},
+                   {top->xCmdSms, "internet-group-chat", "문자메시지 보내기"},
+                   {top->xCmdMail, "internet-mail", "이메일 전송창이 뜹니다(Outlook Express)"},
+                   {top->xCmdInternet, "internet-web-browser", "인터넷 홈페이지로 바로 연결합니다."},
+                   {top->xCmdExit, "system-log-out", "End"}};
+    for (const auto& b : buttons) {
+        const QSize size = b.button->iconSize();
+        EXPECT_EQ(b.button->icon().pixmap(size).toImage(), ui::picture(b.picture).pixmap(size).toImage()) << b.picture;
+        EXPECT_EQ(b.button->toolTip(), QString::fromUtf8(b.tip));
+    }
+}
+
+TEST_F(LookedAt, TheAltSButtonHidesBehindTheSaveButtonAndStillSaves) {
+    members(1);
+    start(QSize(904, 632));
+    EXPECT_EQ(top->xCmdSaveShort->geometry(), top->xCmdSave->geometry());
+    EXPECT_EQ(top->xCmdSaveShort->parentWidget()->childAt(top->xCmdSave->geometry().center()), top->xCmdSave);
+    int pressed = 0;
+    QObject::connect(top->xCmdSaveShort, &QPushButton::clicked, [&] { ++pressed; });
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    top->txtData[1]->setFocus();
+    QTest::keyClick(top->txtData[1], Qt::Key_S, Qt::AltModifier);
+    // An access key presses its button as a click shown for a moment.
+    for (int i = 0; i < 100 && pressed == 0; ++i) QTest::qWait(50);
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(LookedAt, OpenPanelsCoverTheBoxesBeneathAndComeBackClosed) {

@@ -57,6 +57,30 @@ TEST_F(NewRecordMode, ClearedScreenStartsWithDateGroupAndNextCode) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+TEST_F(NewRecordMode, AFreshProgramFolderStartsNewRecordsEmpty) {
+    load();  // an empty program folder: no option files, no members
+    EXPECT_TRUE(top->chkClear->isChecked());
+    top->Form_Activate();  // writes the two sample members
+    ASSERT_EQ(top->Data1->RecordCount(), 2);
+    top->DataRefresh(0);
+    top->xtxtDon[0]->setText(QStringLiteral("10000"));
+    ASSERT_FALSE(top->txtData[10]->text().isEmpty());  // the sample's telephone on screen
+    top->xCmdAddNew_Click();
+    for (int i = 1; i < 33; ++i) {
+        if (i == 19) continue;  // the group of the last save
+        EXPECT_EQ(top->txtData[i]->text(), QString()) << "box " << i;
+    }
+    for (int m = 0; m < 12; ++m) EXPECT_EQ(top->xtxtDon[m]->text(), QString()) << "month " << m;
+
+    // The choice of the last run comes back at the next start.
+    top->xcmdCancel_Click();
+    top->chkClear->setChecked(false);
+    top->Form_Unload();
+    frame.reset();
+    load();
+    EXPECT_FALSE(top->chkClear->isChecked());
+}
+
 TEST_F(NewRecordMode, KeptScreenEmptiesOnlyTheName) {
     members(2);
     load();

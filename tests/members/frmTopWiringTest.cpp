@@ -109,6 +109,11 @@ TEST(frmTopWiring, BulkPanelWritesMonthsForTheSelectionAndReturnsToTheMember) {
     EXPECT_EQ(panel.xCboKae2, top.xCboKae2);
     EXPECT_TRUE(panel.xTxtKumA->isHidden());
     EXPECT_EQ(panel.xTxtKumA->text(), QStringLiteral("30,000"));
+    // It leaves the fee options beside it free.
+    for (QWidget* option : {static_cast<QWidget*>(top.OptKum[0]), static_cast<QWidget*>(top.OptKum[1]),
+                            static_cast<QWidget*>(top.xOptSunNap[0]), static_cast<QWidget*>(top.xOptSunNap[1])})
+        EXPECT_FALSE(panel.geometry().intersects(QRect(option->mapTo(top.xFrame, QPoint(0, 0)), option->size())))
+            << option->objectName().toStdString();
     // The whole panel lies inside the content frame.
     EXPECT_TRUE(top.xFrame->rect().contains(panel.geometry()));
 
@@ -120,7 +125,7 @@ TEST(frmTopWiring, BulkPanelWritesMonthsForTheSelectionAndReturnsToTheMember) {
     panel.xCmdNew->click();
 
     ASSERT_EQ(s.ui.shown.size(), 2u);
-    EXPECT_EQ(s.ui.shown[1].text, QStringLiteral("11월 금액의 2개 데이타를 \r\n'15000'원으로 변경하였습니다"));
+    EXPECT_EQ(s.ui.shown[1].text, QStringLiteral("2024년 11월~2025년 1월 금액의 2개 데이타를 \r\n'15000'원으로 변경하였습니다"));
     for (qint64 member : {1001, 1003}) {
         EXPECT_EQ(s.amount(member, 2024, 10), 15000) << member;
         EXPECT_EQ(s.amount(member, 2024, 11), 15000) << member;

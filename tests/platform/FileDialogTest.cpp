@@ -9,6 +9,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +86,58 @@ TEST(FileDialog, FolderComesBackWithoutTrailingSeparatorExceptARoot) {
     driver.pick = QDir::rootPath();
     r.initialDir = QDir::rootPath();
     EXPECT_EQ(ui::fileDialog(r).value_or("?"), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+TEST(FileDialog, TheDetailColumnsShowTheirTextsWhole) {
+    QTemporaryDir dir;
+    // A member file of some size, written in the afternoon: the widest texts of the columns.
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("회원 명단.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(53248, 'x'));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(12, 34)), QFileDevice::FileModificationTime));
+    f.close();
+    // Qt's dialog takes back the column widths a user once left it with
+    // (QtProject.conf): here narrow ones, kept in a settings folder of the test's own.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    const auto ownSettings = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    {
+        QStandardItemModel columns(0, 4);
+        QHeaderView narrow(Qt::Horizontal);
+        narrow.setModel(&columns);
+        for (int c = 1; c < 4; ++c) narrow.resizeSection(c, 20);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+            .setValue(QStringLiteral("FileDialog/treeViewHeader"), narrow.saveState());
+    }
+    QStringList cut;
+    ui::setModalHook([&](QDialog& d) {
+        auto* model = d.findChild<QFileSystemModel*>();
+        auto* view = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!model || !view) return int(QDialog::Rejected);
+        d.show();
+        const QModelIndex root = model->index(dir.path());
+        QElapsedTimer waited;
+        waited.start();
+        while (model->rowCount(root) == 0 && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents();
+        for (int c = 1; c < model->columnCount(root); ++c) {
+            const QString text = model->index(0, c, root).data().toString();
+            if (view->columnWidth(c) < view->fontMetrics().horizontalAdvance(text))
+                cut << QStringLiteral("%1: %2 in %3 px").arg(c).arg(text).arg(view->columnWidth(c));
+        }
+        return int(QDialog::Rejected);
+    });
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Open;
+    r.initialDir = dir.path();
+    r.filters = {{"(*.mdb)", {"*.mdb"}}};
+    ui::fileDialog(r);
+    ui::setModalHook({});
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'|').toStdString();
 }
 
 TEST(FileDialog, PatternsListNamesInAnyLetterCase) {

@@ -9,10 +9,15 @@
 #include <QMouseEvent>
 #include <QStyleOptionComboBox>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -40,6 +45,29 @@ TEST(ScreenLook, CalendarsAndDatesSpeakKorean) {
     EXPECT_EQ(shown.firstDayOfWeek(), Qt::Sunday);
     // The file dialog's date column.
     EXPECT_FALSE(QLocale().toString(QDate(2026, 12, 27), QLocale::LongFormat).contains(QStringLiteral("Dec")));
+}
+
+TEST(ScreenLook, FileDialogsDateTheirFilesInKorean) {
+    // The file dialogs' date column read "28 Dec 2026 01:45": Qt takes it from the system locale.
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("명단.xlsx")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFileSystemModel files;
+    const QModelIndex root = files.setRootPath(dir.path());
+    // The model reads the folder in a thread of its own.
+    for (int i = 0; i < 200 && files.rowCount(root) == 0; ++i) {
+        QThread::msleep(10);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(files.rowCount(root), 1);
+    const QFileInfo info(f.fileName());
+    const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
+    EXPECT_EQ(files.index(0, 3, root).data().toString(), korean.toString(info.lastModified(), QLocale::ShortFormat));
+    EXPECT_EQ(QLocale::system().language(), QLocale::Korean);
+    // The C library keeps the user's own locale (UTF-8 text for the database drivers).
+    const std::string now = std::setlocale(LC_ALL, nullptr);
+    EXPECT_EQ(now, std::string(std::setlocale(LC_ALL, "")));
 }
 
 TEST(ScreenLook, ADatePickersCalendarAtTheScreensEdgeStaysOnTheScreen) {

@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("HOEWON_NO_KEYRING")) qputenv("HOEWON_NO_KEYRING", "1");
     // The .xls reader process is built beside the program, not beside each test.
     if (!qEnvironmentVariableIsSet("HOEWON_XLSREAD")) qputenv("HOEWON_XLSREAD", XLSREAD_PATH);
+    ui::KoreanSystemLocale korean;
     QApplication app(argc, argv);
+    korean.restore();
     // Windows are looked at in the faces the program uses.
     ui::useScreenLook(app);
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,12 +2,18 @@
 // A program folder with an open member file, 데이타/Member.mdb, and the
 // main screen's stand-in over it.
 #include "ImportStandIn.h"
+#include "LayoutCheck.h"
+#include "members/FieldCaptions.h"
+#include "transfer/MatchWindow.h"
 #include "TestSupport.h"
 #include "shared/DbPath.h"
 #include "shared/FindState.h"
 #include "shared/GmSys.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QVariantMap>
 
 struct ImportFolder {
@@ -41,3 +47,29 @@ struct ImportFolder {
     }
 };
 
+
+// The main screen's own captions, the longest target texts a combo shows.
+inline QStringList designCaptions() {
+    QStringList out;
+    for (const QString& c : FieldCaptions::defaults()) out << c;
+    return out;
+}
+
+// The layout check of a shown column matching window and of its strip of
+// combos, with each target chosen in turn in the first combo, then with the
+// home choice and the code-prefix box shown.
+inline QStringList everyStateProblems(MatchWindow& w) {
+    layout::show(w);
+    QStringList out;
+    QComboBox* first = w.cboField[0];
+    for (int k = 0; k < first->count(); ++k) {
+        first->setCurrentIndex(k);
+        // The strip is looked at on its own: the check sees a scroll area as one control.
+        for (const QWidget* part : {static_cast<const QWidget*>(&w), static_cast<const QWidget*>(w.PicWorker)})
+            for (const QString& p : layout::problems(part)) out << QStringLiteral("with %1: %2").arg(first->itemText(k), p);
+    }
+    w.Option1[1]->setChecked(true);
+    w.xtxtChin->show();
+    out << layout::problems(&w);
+    return out;
+}

@@ -37,11 +37,16 @@ QString at(const QVector<QVariant>& row, const char* name) { return row[col(name
 
 }  // namespace
 
-TEST(MergeRules, NewFileNameIsTheTitleLessFourBytes) {
+TEST(MergeRules, NewFileNameIsTheTitleWithoutItsExtension) {
     QTemporaryDir dir;
     const auto exists = [](const QString& p) { return QFile::exists(p); };
-    EXPECT_EQ(MergeRules::newFileName(dir.path(), QStringLiteral("회원.dbf"), exists), QStringLiteral("회원.mdb"));
-    EXPECT_EQ(MergeRules::newFileName(dir.path(), QStringLiteral("abc.accdb"), exists), QStringLiteral("abc.a.mdb"));
+    const std::pair<const char*, const char*> cases[] = {{"회원.dbf", "회원.mdb"},
+                                                         {"abc.accdb", "abc.mdb"},
+                                                         {"members30.xlsx", "members30.mdb"},
+                                                         {"명단.2024.xls", "명단.2024.mdb"},
+                                                         {"점없음", "점없음.mdb"}};
+    for (const auto& [title, offered] : cases)
+        EXPECT_EQ(MergeRules::newFileName(dir.path(), QString::fromUtf8(title), exists), QString::fromUtf8(offered)) << title;
     for (const char* f : {"회원.mdb", "회원1.mdb"}) QFile(dir.filePath(QString::fromUtf8(f))).open(QIODevice::WriteOnly);
     EXPECT_EQ(MergeRules::newFileName(dir.path(), QStringLiteral("회원.dbf"), exists), QStringLiteral("회원2.mdb"));
 }

@@ -3,6 +3,7 @@
 #include "ImportFixture.h"
 #include "platform/text/Cp949.h"
 #include "transfer/ColumnMapping.h"
+#include "shared/Twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,6 +54,14 @@ struct DbfWindow : ImportFolder {
 };
 
 }  // namespace
+
+TEST(frmGetDbf, EveryTargetAndTheBottomRowShowWholeAtTheDesignSize) {
+    DbfWindow f(3, 2);
+    f.host.captions = designCaptions();
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.w->size(), twipsSize(14370, 7545));
+    EXPECT_THAT(everyStateProblems(*f.w), ::testing::IsEmpty());
+}
 
 TEST(frmGetDbf, OffersOneComboPerSourceColumnUpTo72) {
     DbfWindow f(100, 2);

@@ -5,6 +5,7 @@
 #include "XlsxFixture.h"
 #include "shell/frmMyFile.h"
 #include "transfer/ColumnMapping.h"
+#include "shared/Twips.h"
 
 #include <QFileInfo>
 
@@ -67,6 +68,19 @@ TEST(frmGetExcel, TheGridShowsTheFirstRowsWithColumnLettersAndTheCount) {
     EXPECT_EQ(f.w->cboField[0]->currentText(), QStringLiteral("선택 안함"));
     EXPECT_TRUE(f.w->xtxtChin->isHidden());
     EXPECT_EQ(f.home.read(QStringLiteral("Excel/Imsi.xls")), f.home.read(QStringLiteral("명단.xlsx")));
+}
+
+TEST(frmGetExcel, EveryTargetAndTheBottomRowShowWholeAtTheDesignSize) {
+    ExcelWindow f;
+    f.host.captions = designCaptions();
+    {
+        XlsxFixture x(f.book);
+        x.text(1, 1, QStringLiteral("홍길동"));
+    }
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.w->size(), twipsSize(14415, 7545));
+    EXPECT_THAT(everyStateProblems(*f.w), ::testing::IsEmpty());
+    EXPECT_EQ(f.w->lblWhere->text(), QStringLiteral("주소배달\n장    소"));
 }
 
 TEST(frmGetExcel, TheFirstWorksheetIsReadWhicheverWasActive) {
@@ -139,7 +153,7 @@ TEST(frmGetExcel, MergeAddsTheFilledRowsAndSavesNoMapping) {
     TargetAnswer target("0");
     ScriptedUi ui;
     f.w->cmdGet_Click(0);
-    EXPECT_EQ(target.offered, QStringLiteral("명단..mdb"));  // only four bytes go
+    EXPECT_EQ(target.offered, QStringLiteral("명단.mdb"));  // one dot, whatever the extension
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("10건의 엑셀자료가 성공적으로 결합되었습니다")});
     const auto m = ImportFolder::members(f.db);
     ASSERT_EQ(m.size(), 10);

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace ui {
 namespace {
@@ -45,6 +47,12 @@ std::optional<QString> fileDialog(const FileDialogRequest& request) {
     // case on every platform, as the program's file names are matched.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.initialDir.isEmpty()) dialog.setDirectory(request.initialDir);
+    // Size, type and the Korean dates fit their columns; the name has the rest.
+    dialog.resize(800, 480);
+    if (auto* view = dialog.findChild<QTreeView*>()) {
+        QHeaderView* heading = view->header();
+        for (int c = 1; c < heading->count(); ++c) heading->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
 
     if (request.kind == Kind::Folder) {
         dialog.setWindowTitle(request.title.isEmpty() ? request.prompt : request.title);

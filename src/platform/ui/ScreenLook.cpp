@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QTranslator>
 #include <QtDebug>
+#include <clocale>
 
 namespace ui {
 
@@ -59,6 +60,21 @@ void useScreenLook(QApplication& app) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qtTexts.load(QStringLiteral("qtbase_ko"), folder)) app.installTranslator(&qtTexts);
     else qWarning().noquote() << "qtbase_ko.qm not found in" << folder << "- Qt's dialogs keep their own texts";
+}
+
+KoreanSystemLocale::KoreanSystemLocale() : before_(qgetenv("LC_ALL")), wasSet_(qEnvironmentVariableIsSet("LC_ALL")) {
+    qputenv("LC_ALL", "ko_KR.UTF-8");
+}
+
+void KoreanSystemLocale::restore() {
+    if (restored_) return;
+    restored_ = true;
+    if (wasSet_) qputenv("LC_ALL", before_);
+    else qunsetenv("LC_ALL");
+    // The C library took the Korean name too (or, where that locale is not
+    // installed, plain ASCII): it goes back to the user's own, UTF-8 text
+    // included, for the database drivers and file names.
+    std::setlocale(LC_ALL, "");
 }
 
 QFont fixedPitchFont(double points) {

@@ -1,4 +1,5 @@
 #include "print/envelopes/frmPost.h"
+#include "platform/ui/Pictures.h"
 
 #include "print/envelopes/MarkOutline.h"
 #include "shared/ErrLog.h"
@@ -47,11 +48,11 @@ frmPost::frmPost(QWidget* parent) : QDialog(parent) {
     label(QStringLiteral("<- 가로 위치(50-320mm)"), 840, 3330, 2400);
     Text1[0] = edit(this, 240, 3720, 540, 300);
     label(QStringLiteral("<- 세로 위치(0-40mm)"), 840, 3720, 2400);
-    const QStyle::StandardPixmap icons[2] = {QStyle::SP_DialogApplyButton, QStyle::SP_DialogCancelButton};
+    const char* const icons[2] = {"go-next", "process-stop"};
     const char* tips[2] = {"확인", "취소"};
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(this);
-        Command1[i]->setIcon(style()->standardIcon(icons[i]));
+        Command1[i]->setIcon(ui::picture(icons[i]));
         Command1[i]->setToolTip(QString::fromUtf8(tips[i]));
         setTwips(Command1[i], 4680, 3000 + i * 600, 1080, 480);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

@@ -1,4 +1,5 @@
 #include "print/giro/frmViri.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/ui/Ui.h"
 #include "print/engine/GiroLayoutDb.h"
@@ -236,13 +237,11 @@ void frmViri::buildControls() {
     xChkChungKu->hide();
     xCmdOil->hide();
 
-    const char* icons[] = {"window-close", "document-print"};
+    const char* icons[] = {"system-log-out", "document-print"};
     const char* tips[] = {"닫기", "인쇄"};
     for (int i = 0; i < 2; ++i) {
         Command1[i] = new QPushButton(this);
-        Command1[i]->setIcon(QIcon::fromTheme(QString::fromUtf8(icons[i]),
-                                              QWidget::style()->standardIcon(i ? QStyle::SP_FileDialogContentsView
-                                                                      : QStyle::SP_DialogCloseButton)));
+        Command1[i]->setIcon(ui::picture(icons[i]));
         Command1[i]->setIconSize(QSize(28, 28));
         Command1[i]->setToolTip(QString::fromUtf8(tips[i]));
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

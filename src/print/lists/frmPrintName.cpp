@@ -1,4 +1,5 @@
 #include "print/lists/frmPrintName.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/printing/PreviewSurface.h"
 #include "platform/printing/PrinterSurface.h"
@@ -138,12 +139,12 @@ frmPrintName::frmPrintName(PrintHost* host, std::function<QString(qint64)> photo
     xCmdPdf = new QPushButton(QStringLiteral("PDF 저장"), this);
     setTwips(xCmdPdf, 8430, 7770, 900, 405);
     xCmdPrint = new QPushButton(this);
-    xCmdPrint->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    xCmdPrint->setIcon(ui::picture("document-print"));
     xCmdPrint->setAccessibleName(QStringLiteral("인쇄"));
     xCmdPrint->setToolTip(QStringLiteral("인쇄"));
     setTwips(xCmdPrint, 9360, 7770, 1215, 405);
     xcmdexit = new QPushButton(this);
-    xcmdexit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    xcmdexit->setIcon(ui::picture("system-log-out"));
     xcmdexit->setAccessibleName(QStringLiteral("닫기"));
     xcmdexit->setToolTip(QStringLiteral("닫기"));
     setTwips(xcmdexit, 10650, 7770, 1215, 405);

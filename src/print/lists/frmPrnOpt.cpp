@@ -1,4 +1,5 @@
 #include "print/lists/frmPrnOpt.h"
+#include "platform/ui/Pictures.h"
 
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Ui.h"
@@ -136,15 +137,15 @@ frmPrnOpt::frmPrnOpt(PrintHost* host, QWidget* parent) : QDialog(parent), host_(
     Line1->setStyleSheet(QStringLiteral("background: white;"));
     setTwips(Line1, 3600 - 22, 0, 45, 7500);
 
-    const QStyle::StandardPixmap icons[4] = {QStyle::SP_FileDialogContentsView, QStyle::SP_DialogCloseButton,
-                                             QStyle::SP_BrowserReload, QStyle::SP_DialogSaveButton};
+    const char* const icons[4] = {"document-print-preview", "system-log-out",
+                                             "edit-clear", "x-office-spreadsheet"};
     for (int k = 0; k < 3; ++k) Command1[k] = new QPushButton(client);
     xCmdExcel = new QPushButton(client);
     xCmdExcel->setToolTip(QStringLiteral("엑셀로 선택된 데이타를 보냅니다."));
     QPushButton* const buttons[4] = {Command1[0], xCmdExcel, Command1[1], Command1[2]};
     const char* const names[4] = {"미리보기", "엑셀", "닫기", "초기화"};
     for (int k = 0; k < 4; ++k) {
-        buttons[k]->setIcon(style()->standardIcon(icons[k == 1 ? 3 : k == 2 ? 1 : k == 3 ? 2 : 0]));
+        buttons[k]->setIcon(ui::picture(icons[k == 1 ? 3 : k == 2 ? 1 : k == 3 ? 2 : 0]));
         buttons[k]->setIconSize(QSize(twipsToPx(360), twipsToPx(360)));
         buttons[k]->setAccessibleName(QString::fromUtf8(names[k]));
         setTwips(buttons[k], 7380, 180 + 540 * k, 1335, 435);
