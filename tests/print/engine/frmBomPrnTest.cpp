@@ -206,6 +206,16 @@ TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
     QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("PDF 파일을 저장하지 못했습니다.\r\n") + QDir::toNativeSeparators(unwritable));
+    // A full disk is named as such, and the PDF saved before stays whole.
+    files.choose(pdf);
+    {
+        FileSizeLimit full(4096);
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    }
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].text,
+              QStringLiteral("디스크 공간이 부족하여 PDF 파일을 저장하지 못했습니다.\r\n") + QDir::toNativeSeparators(pdf));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
 }
 
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
