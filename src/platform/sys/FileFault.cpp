@@ -77,7 +77,7 @@ FileFault faultOf(int errnum) {
 QString causeText(FileFault fault) {
     switch (fault) {
     case FileFault::DiskFull: return QStringLiteral("디스크 공간이 부족하여 ");
-    case FileFault::NoPermission: return QStringLiteral("사용 권한이 없어 ");
+    case FileFault::NoPermission: return QStringLiteral("권한이 없어 ");
     case FileFault::InUse: return QStringLiteral("다른 프로그램이 파일을 사용하고 있어 ");
     default: return {};
     }
