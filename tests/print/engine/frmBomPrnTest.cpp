@@ -684,6 +684,15 @@ TEST_F(frmBomPrnTest, ALogoIsPickedDraggedAndComesBackInPlace) {
         EXPECT_EQ(w->xPicLogo->pos(), start);
         QTest::mouseRelease(w->xPicLogo, Qt::RightButton, {}, QPoint(5, 5));
         QTest::mousePress(w->xPicLogo, Qt::LeftButton, {}, QPoint(5, 5));
+        // Events of other kinds on the logo (keys, the wheel, the pointer
+        // entering) are no mouse events and leave the drag alone.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, {});
+        QApplication::sendEvent(w->xPicLogo, &key);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::LeftButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->xPicLogo, &wheel);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(w->xPicLogo, &enter);
+        EXPECT_EQ(w->xPicLogo->pos(), start);
         QMouseEvent leftMove(QEvent::MouseMove, QPointF(25, 15), QPointF(), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(w->xPicLogo, &leftMove);
         QTest::mouseRelease(w->xPicLogo, Qt::LeftButton, {}, QPoint(25, 15));
