@@ -42,7 +42,7 @@ namespace {
 
 constexpr double kWidth = 11700;
 
-int roundInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundInt(double v) { return SettingsFile::whole<int>(v); }
 QString plain(double v) { return QString::number(v, 'g', 15); }
 
 // The white drawing of the envelope or wrapper the controls stand on.

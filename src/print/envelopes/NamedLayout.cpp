@@ -85,7 +85,7 @@ namespace {
 
 bool isMarkNumber(int i) { return i != 4 && i != 7; }
 
-int roundWhole(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundWhole(double v) { return SettingsFile::whole<int>(v); }
 
 }  // namespace
 

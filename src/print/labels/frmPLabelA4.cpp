@@ -56,7 +56,7 @@ QStringList optionLines(const QString& path, const QStringList& defaults) {
     return lines;
 }
 
-int roundInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundInt(double v) { return SettingsFile::whole<int>(v); }
 
 // The shortest decimal text of a single-precision measure.
 // The measure as text in its shortest decimal form (13.1, 15.15, 14).
