@@ -43,16 +43,11 @@
 // Errors are AppError with VB's numbers: 76 "Path not found" when the folder
 // is missing, 75 "Path/File access error" when the file cannot be opened or
 // written. Callers that skip a failing step catch them.
-#include "platform/AppError.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QHash>
-#include <cmath>
 #include <initializer_list>
-#include <limits>
-#include <optional>
 #include <vector>
 
 enum SettingsKind { WholeLine, ItemLine, NumberLine, ExactLine };
@@ -128,26 +123,5 @@ double number(const QString& line);
 bool isOn(const QString& line);
 QString formatNumber(double value);  // print form: " 6 ", "-1 ", " .5 "
 
-// A number read from a file as a whole number of type Int, rounded half to
-// even as VB rounds a number it stores in an Integer or a Long (a caller that
-// cuts the fraction off passes std::trunc of it); empty when it is no finite
-// number or does not fit Int.
-template <class Int>
-std::optional<Int> wholeIfFits(double v) {
-    const double r = std::nearbyint(v);
-    // 2^digits is exact in a double, unlike the type's largest value.
-    const double end = std::ldexp(1.0, std::numeric_limits<Int>::digits);
-    const double least = std::numeric_limits<Int>::is_signed ? -end : 0.0;
-    if (!(r >= least && r < end)) return std::nullopt;
-    return static_cast<Int>(r);
-}
-
-// The same, where a number that does not fit raises VB's overflow (error 6),
-// which the file's reader treats as it treats any other bad value.
-template <class Int>
-Int whole(double v) {
-    if (const std::optional<Int> n = wholeIfFits<Int>(v)) return *n;
-    throw AppError(6, QStringLiteral("Overflow"));
-}
 
 }  // namespace SettingsFile

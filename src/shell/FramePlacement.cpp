@@ -1,5 +1,6 @@
 #include "shell/FramePlacement.h"
 
+#include "platform/text/Format.h"
 #include "shared/GmSys.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ QString framePlacementPath() {
 namespace {
 // The state line goes into a 16-bit integer; a value that does not fit
 // cannot be read and counts as 0.
-int stateOf(double v) { return SettingsFile::wholeIfFits<qint16>(v).value_or(0); }
+int stateOf(double v) { return text::wholeIfFits<qint16>(v).value_or(0); }
 }  // namespace
 
 FramePlacement readFramePlacement(const QString& path) {

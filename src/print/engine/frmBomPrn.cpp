@@ -5,6 +5,7 @@
 #include "platform/printing/Fonts.h"
 #include "platform/printing/PrinterSurface.h"
 #include "platform/sys/Sys.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "postal/DeliveryCode.h"
@@ -313,7 +314,7 @@ bool frmBomPrn::giroPaperAllowsSkip() const {
         const QString path = PreviewSettings::giroPaperFile(style);
         if (SettingsFile::exists(path)) {
             const QStringList lines = SettingsFile::readLines(path);
-            if (!lines.isEmpty()) paper = SettingsFile::whole<int>(std::trunc(SettingsFile::number(lines[0])));
+            if (!lines.isEmpty()) paper = text::whole<int>(std::trunc(SettingsFile::number(lines[0])));
         }
     }
     return paper != 0 && paper != 2;

@@ -1,6 +1,7 @@
 #include "print/engine/frmEnv.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -175,7 +176,7 @@ void frmEnv20::Form_Resize() {
 void frmEnv20::psClient() {
     SettingsValues v(mainSetLayout());
     SettingsFile::load(optionFile(QStringLiteral("MainSet.opt")), mainSetLayout(), v);
-    const int n = SettingsFile::whole<int>(std::trunc(text::Val(v.text("mode"))));
+    const int n = text::whole<int>(std::trunc(text::Val(v.text("mode"))));
     if (n < 0 || n > 1) noElement(n);
     xOptClient[n]->setChecked(true);
     xTxtMainName->setText(v.text("computer"));

@@ -1,6 +1,7 @@
 #include "print/envelopes/LinePosFile.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "shared/SettingsFile.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ short toInteger(const QString& value) {
     bool ok = false;
     const double v = value.trimmed().toDouble(&ok);
     if (!ok) throw AppError(13, QStringLiteral("Type mismatch"));
-    return SettingsFile::whole<short>(v);
+    return text::whole<short>(v);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "print/envelopes/SenderBlock.h"
 
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "print/envelopes/SenderStore.h"
@@ -149,7 +150,7 @@ void SenderBlock::SendData() {
             int pos = 0;
             if (gRsSendPos.RecordCount() > 0) {
                 gRsSendPos.MoveFirst();
-                pos = SettingsFile::wholeIfFits<int>(text::Val(gRsSendPos.Value(0).toString())).value_or(-1);
+                pos = text::wholeIfFits<int>(text::Val(gRsSendPos.Value(0).toString())).value_or(-1);
             }
             if (pos < 0 || pos >= gRsSend.RecordCount()) {
                 // A position the list no longer has: noted, and the first sender shown.

@@ -2,6 +2,7 @@
 
 #include "ScriptedFileDialog.h"
 #include "TestSupport.h"
+#include "platform/AppError.h"
 #include "platform/text/Cp949.h"
 #include "shared/GmSys.h"
 #include "shared/SettingsFile.h"
