@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QTextStream>
 #include <filesystem>
 
@@ -88,11 +89,15 @@ QHash<QString, QString> readRecord() {
 void writeRecord(const QString& dbFile, const QString& day) {
     QHash<QString, QString> days = readRecord();
     days.insert(recordKey(dbFile), day);
-    QFile f(recordPath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw AppError(75, QStringLiteral("Path/File access error"));
-    QTextStream out(&f);
-    for (auto it = days.cbegin(); it != days.cend(); ++it) out << it.value() << u'\t' << it.key() << u'\n';
+    // Whole or not at all: a record cut off on a full disk would lose the
+    // other databases' days.
+    QSaveFile f(recordPath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) throw AppError(75, QStringLiteral("Path/File access error"));
+    {
+        QTextStream out(&f);
+        for (auto it = days.cbegin(); it != days.cend(); ++it) out << it.value() << u'\t' << it.key() << u'\n';
+    }
+    if (!f.commit()) throw AppError(75, QStringLiteral("Path/File access error"));
 }
 
 // The open database's copy in the month's 데이타 reads as a database, when
