@@ -88,7 +88,7 @@ QString partName(const QString& target) { return target + QStringLiteral(".part"
 FileFault probeWrite(const QString& path) {
     FILE* f = openFile(path, "ab");
     if (!f) return lastFault();
-    const long before = std::ftell(f);
+    const long before = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
     const std::vector<char> block(1 << 16, '\0');
     errno = 0;
     FileFault fault = FileFault::None;
