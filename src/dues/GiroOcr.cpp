@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <memory>
@@ -369,7 +370,11 @@ QString notFoundMessage(const QVector<qint64>& notFound) {
 }
 
 QString reportPath(const QString& folder, const QString& lastDate) {
-    return folder + lastDate + QStringLiteral("입금결과파일.txt");
+    // The date comes from the file's header as it stands: only eight digits
+    // may go into a file name, anything else (a "../") is left out.
+    static const QRegularExpression date(QStringLiteral("^[0-9]{4}\\.[0-9]{2}\\.[0-9]{2}$"));
+    const QString day = date.match(lastDate).hasMatch() ? lastDate : QString();
+    return folder + day + QStringLiteral("입금결과파일.txt");
 }
 
 QStringList reportText(const Result& r) {

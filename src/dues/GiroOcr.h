@@ -59,7 +59,8 @@ QString summaryText(const Result& r, const QString& path);
 QString skippedMessage(const Result& r);
 // "오류알림 1 2 ,(해당코드없음)" + CR LF, or "" when nothing is due (empty or "0" alone).
 QString notFoundMessage(const QVector<qint64>& notFound);
-// <folder><date>입금결과파일.txt; folder ends with its separator.
+// <folder><date>입금결과파일.txt; folder ends with its separator. A date
+// that is not eight digits ("yyyy.MM.dd") is left out.
 QString reportPath(const QString& folder, const QString& lastDate);
 // The report's lines, each written with CR LF.
 QStringList reportText(const Result& r);

@@ -6,6 +6,7 @@
 #include "members/MemberDb.h"
 #include "members/frmTop.h"
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -137,8 +138,9 @@ void frmFindComplex::DefLabel() {
     const QStringList lines = SettingsFile::readLines(path);
     if (lines.size() < 37) throw AppError(62, QStringLiteral("Input past end of file"));
     for (int i = 0; i < 9; ++i) {
-        const int field = int(SettingsFile::number(lines[9 + i]));
-        const int comparison = int(SettingsFile::number(lines[18 + i]));
+        const int field = text::wholeIfFits<int>(std::trunc(SettingsFile::number(lines[9 + i]))).value_or(-1);
+        const int comparison =
+            text::wholeIfFits<int>(std::trunc(SettingsFile::number(lines[18 + i]))).value_or(-1);
         if (field < 0 || field > 33 || comparison < 0 || comparison > 2)
             throw AppError(380, QStringLiteral("Invalid property value"));
         chkFind[i]->setChecked(SettingsFile::number(lines[i]) == 1);

@@ -4,6 +4,7 @@
 #include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "platform/sys/Sys.h"
+#include "platform/text/Format.h"
 #include "shared/DateSerial.h"
 #include "shared/ErrLog.h"
 #include "shared/FindState.h"
@@ -85,9 +86,9 @@ void frmFindDate::Form_Load() {
     if (lines.size() < 6) throw AppError(62, QStringLiteral("Input past end of file"));
     // Groups of six to the end of the file: the last whole group counts.
     const int at = (lines.size() / 6 - 1) * 6;
-    auto number = [&](int i) { return SettingsFile::number(lines[at + i]); };
-    DTPicker1->setDate(DateSerial(int(number(0)), int(number(1)), int(number(2))));
-    DTPicker2->setDate(DateSerial(int(number(3)), int(number(4)), int(number(5))));
+    auto number = [&](int i) { return text::whole<int>(std::trunc(SettingsFile::number(lines[at + i]))); };
+    DTPicker1->setDate(DateSerial(number(0), number(1), number(2)));
+    DTPicker2->setDate(DateSerial(number(3), number(4), number(5)));
 }
 
 void frmFindDate::Command1_Click(int index) {

@@ -1,6 +1,7 @@
 #include "postal/frmChangeDDD.h"
 #include "platform/ui/Pictures.h"
 
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "postal/ZipDb.h"
@@ -105,7 +106,7 @@ void frmChangeDDD::Form_Load() {
     QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
     if (!SettingsFile::exists(settingsPath())) SettingsFile::writeLines(settingsPath(), {QStringLiteral("0")});
     const QStringList lines = SettingsFile::readLines(settingsPath());
-    const int item = int(text::Val(lines.value(0)));
+    const int item = text::wholeIfFits<int>(std::trunc(text::Val(lines.value(0)))).value_or(-1);
     if (item != 0 && item != 2) throw AppError(340, QStringLiteral("Control array element does not exist"));
     Option2[size_t(item)]->setChecked(true);
 }

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QTextStream>
 #include <filesystem>
 
@@ -93,11 +94,24 @@ QHash<QString, QString> readRecord() {
 void writeRecord(const QString& dbFile, const QString& day) {
     QHash<QString, QString> days = readRecord();
     days.insert(recordKey(dbFile), day);
-    QFile f(recordPath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw AppError(75, QStringLiteral("Path/File access error"));
-    QTextStream out(&f);
-    for (auto it = days.cbegin(); it != days.cend(); ++it) out << it.value() << u'\t' << it.key() << u'\n';
+    // Whole or not at all: a record cut off on a full disk would lose the
+    // other databases' days.
+    QSaveFile f(recordPath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) throw AppError(75, QStringLiteral("Path/File access error"));
+    {
+        QTextStream out(&f);
+        for (auto it = days.cbegin(); it != days.cend(); ++it) out << it.value() << u'\t' << it.key() << u'\n';
+    }
+    if (!f.commit()) throw AppError(75, QStringLiteral("Path/File access error"));
+}
+
+// The open database's copy in the month's 데이타 reads as a database, when
+// the open database is one of the program's own data folder.
+bool copiedDatabaseReads(const QString& dbFile, const QString& data) {
+    const QFileInfo db(dbFile);
+    const QString own = QDir(gAppPath + QStringLiteral("데이타")).absolutePath();
+    if (db.absolutePath() != own) return true;
+    return isSqliteDatabase(QDir(data).filePath(db.fileName().chopped(3) + QStringLiteral("baz")));
 }
 
 void makeFolder(const QString& path) {
@@ -143,51 +157,58 @@ void copyDatabase(const QString& source, const QString& target, int busyWaitMs) 
 
 namespace Gm {
 
+namespace {
+
+// The copy of VBCopyFolder; true when the folder and every file in it were copied.
+bool copyFolder(const QString& source, const QString& destination) {
+    const QString from = QDir::cleanPath(QDir::fromNativeSeparators(source));
+    const QString to = QDir(QDir::fromNativeSeparators(destination)).filePath(QFileInfo(from).fileName());
+    if (!QFileInfo(from).isDir()) {
+        ui::message(QStringLiteral("복사할 폴더를 찾을 수 없습니다.\r\n") + QDir::toNativeSeparators(from),
+                    ui::Buttons::Ok, ui::Icon::Critical, gAppTitle);
+        return false;
+    }
+
+    QStringList files;
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool whole = QDir().mkpath(to);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(f.filePath()));
+        if (f.isDir()) whole = QDir().mkpath(target) && whole;
+        else if (!isJournalOfSibling(f)) files << f.filePath();
+    }
+
+    std::unique_ptr<QProgressDialog> progress;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        progress = std::make_unique<QProgressDialog>();
+        progress->setCancelButton(nullptr);
+        progress->setRange(0, int(files.size()));
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(1000);
+    }
+    QStringList failed;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(files.at(i)));
+        try {
+            copyOneFile(files.at(i), target);
+        } catch (const AppError& e) {
+            failed << QDir::toNativeSeparators(files.at(i)) + QStringLiteral(": ") + e.description;
+        }
+        if (progress) progress->setValue(int(i + 1));
+    }
+    progress.reset();
+    if (!failed.isEmpty())
+        ui::message(QStringLiteral("다음 파일을 복사할 수 없습니다.\r\n") + failed.join(QStringLiteral("\r\n")),
+                    ui::Buttons::Ok, ui::Icon::Critical, gAppTitle);
+    return whole && failed.isEmpty();
+}
+
+}  // namespace
+
 void VBCopyFolder(const QString& source, const QString& destination) {
-    logAndRethrow(detail::kSource, "VBCopyFolder", [&] {
-        const QString from = QDir::cleanPath(QDir::fromNativeSeparators(source));
-        const QString to = QDir(QDir::fromNativeSeparators(destination))
-                               .filePath(QFileInfo(from).fileName());
-        if (!QFileInfo(from).isDir()) {
-            ui::message(QStringLiteral("복사할 폴더를 찾을 수 없습니다.\r\n") + QDir::toNativeSeparators(from),
-                        ui::Buttons::Ok, ui::Icon::Critical, gAppTitle);
-            return;
-        }
-
-        QStringList files;
-        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        QDir().mkpath(to);
-        while (it.hasNext()) {
-            const QFileInfo f(it.next());
-            const QString target = QDir(to).filePath(QDir(from).relativeFilePath(f.filePath()));
-            if (f.isDir()) QDir().mkpath(target);
-            else if (!isJournalOfSibling(f)) files << f.filePath();
-        }
-
-        std::unique_ptr<QProgressDialog> progress;
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            progress = std::make_unique<QProgressDialog>();
-            progress->setCancelButton(nullptr);
-            progress->setRange(0, int(files.size()));
-            progress->setWindowModality(Qt::ApplicationModal);
-            progress->setMinimumDuration(1000);
-        }
-        QStringList failed;
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            const QString target = QDir(to).filePath(QDir(from).relativeFilePath(files.at(i)));
-            try {
-                copyOneFile(files.at(i), target);
-            } catch (const AppError& e) {
-                failed << QDir::toNativeSeparators(files.at(i)) + QStringLiteral(": ") + e.description;
-            }
-            if (progress) progress->setValue(int(i + 1));
-        }
-        progress.reset();
-        if (!failed.isEmpty())
-            ui::message(QStringLiteral("다음 파일을 복사할 수 없습니다.\r\n") + failed.join(QStringLiteral("\r\n")),
-                        ui::Buttons::Ok, ui::Icon::Critical, gAppTitle);
-    });
+    logAndRethrow(detail::kSource, "VBCopyFolder", [&] { copyFolder(source, destination); });
 }
 
 void BackupDB() {
@@ -214,12 +235,19 @@ void BackupDB() {
 
         removeLeftover(month + QStringLiteral("옵션"));
         removeLeftover(month + QStringLiteral("지로"));
+        const QString data = month + QStringLiteral("데이타");
+        bool dataWhole = false;
         for (const QString& folder : {QStringLiteral("데이타"), QStringLiteral("옵션"), QStringLiteral("지로")}) {
-            VBCopyFolder(gAppPath + folder + u'/', month);
+            bool whole = false;
+            logAndRethrow(detail::kSource, "VBCopyFolder", [&] { whole = copyFolder(gAppPath + folder + u'/', month); });
             if (folder != QStringLiteral("옵션")) renameDatabasesToBaz(month + folder);
+            if (folder == QStringLiteral("데이타")) dataWhole = whole && copiedDatabaseReads(dbFile, data);
         }
-        // A month whose 데이타 copy failed gets the full copy again next time.
-        if (QFileInfo(month + QStringLiteral("데이타")).isDir()) writeRecord(dbFile, today);
+        // A month whose 데이타 copy failed (a full disk) holds no 데이타, so
+        // that the next call makes the full copy again; only a whole copy
+        // counts for the day.
+        if (dataWhole) writeRecord(dbFile, today);
+        else QDir(data).removeRecursively();
     } catch (const std::exception& e) {
         ErrLog(QString::fromUtf8(Gm::detail::kSource), QStringLiteral("BackupDB"), e);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The error a print that could not be finished raises: the printer's own
-// error 482, or, for a PDF file, which file could not be written.
+// error 482, or, for a PDF file, which file could not be written and why
+// (a full disk).
 #include "platform/AppError.h"
 #include "platform/printing/PrinterSurface.h"
 

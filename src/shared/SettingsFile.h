@@ -123,4 +123,5 @@ double number(const QString& line);
 bool isOn(const QString& line);
 QString formatNumber(double value);  // print form: " 6 ", "-1 ", " .5 "
 
+
 }  // namespace SettingsFile

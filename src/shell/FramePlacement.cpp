@@ -1,5 +1,6 @@
 #include "shell/FramePlacement.h"
 
+#include "platform/text/Format.h"
 #include "shared/GmSys.h"
 
 #include <cmath>
@@ -24,13 +25,7 @@ QString framePlacementPath() {
 namespace {
 // The state line goes into a 16-bit integer; a value that does not fit
 // cannot be read and counts as 0.
-int stateOf(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() ||
-        r > std::numeric_limits<qint16>::max())
-        return 0;
-    return static_cast<int>(r);
-}
+int stateOf(double v) { return text::wholeIfFits<qint16>(v).value_or(0); }
 }  // namespace
 
 FramePlacement readFramePlacement(const QString& path) {

@@ -1,6 +1,7 @@
 #include "shell/RememberedSignIn.h"
 
 #include "platform/secure/Secure.h"
+#include "platform/text/Format.h"
 #include "shared/GmSys.h"
 #include "shared/SafeName.h"
 #include "shared/SettingsFile.h"
@@ -36,7 +37,7 @@ Values restore() {
     Values v;
     if (lines.size() > 0) v.id = unprotectedLine(lines[0]);
     if (lines.size() > 1) v.password = unprotectedLine(lines[1]);
-    if (lines.size() > 2) v.flag = static_cast<int>(SettingsFile::number(lines[2]));
+    if (lines.size() > 2) v.flag = text::whole<int>(std::trunc(SettingsFile::number(lines[2])));
     v.hasProvider = lines.size() > 3;
     if (v.hasProvider) v.provider = lines[3];
     return v;

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/odbc/Odbc.h"
+#include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 #include "platform/xl/SheetReader.h"
 #include "platform/xl/XlWriter.h"
@@ -190,7 +191,7 @@ void frmServer::DefColWidth() {
         if (hGrid->columnCount() < kColumns) hGrid->setColumnCount(kColumns);
         for (int c = 0; c < kColumns; ++c) {
             // A line the file lacks takes its default.
-            const int w = c == 0 ? 250 : c == 1 ? 700 : c < lines.size() ? int(SettingsFile::number(lines[c])) : kDefaultWidths[c];
+            const int w = c == 0 ? 250 : c == 1 ? 700 : c < lines.size() ? text::whole<int>(std::trunc(SettingsFile::number(lines[c]))) : kDefaultWidths[c];
             hGrid->setColumnWidth(c, std::max(1, twipsToPx(w)));
         }
     });

@@ -1,6 +1,7 @@
 #include "transfer/ColumnMapping.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/SettingsFile.h"
@@ -84,7 +85,9 @@ QVector<int> load(const QString& path, int columns, QVector<int>* partial) {
     if (!QFileInfo::exists(path)) return out;
     const QStringList lines = SettingsFile::readLines(path);
     for (int j = 0; j < lines.size() && j < columns; ++j) {
-        const int v = static_cast<int>(std::lround(SettingsFile::number(lines[j])));
+        const double read = SettingsFile::number(lines[j]);
+        // Beyond any choice either way: as the nearest end of the choices.
+        const int v = text::wholeIfFits<int>(std::round(read)).value_or(read < 0 ? kNoChoice - 1 : kTargetCount);
         if (v < kNoChoice) {
             if (partial) *partial = out;
             throw AppError(380, QStringLiteral("속성 값이 잘못되었습니다"));

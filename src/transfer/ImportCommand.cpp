@@ -1,5 +1,6 @@
 #include "transfer/ImportCommand.h"
 
+#include "platform/sys/FileFault.h"
 #include "platform/tables/Tables.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
@@ -38,7 +39,19 @@ QString makeWorkingCopy(const QString& source) {
     QDir().mkpath(temp);
     const QString copy = QDir(temp).filePath(QFileInfo(source).fileName());
     if (QFileInfo::exists(copy)) QFile::remove(copy);
-    if (!QFile::copy(source, copy)) throw AppError(70, QStringLiteral("사용 권한이 없습니다"));
+    switch (const sys::FileFault fault = sys::copyFile(source, copy)) {
+    case sys::FileFault::None: break;
+    case sys::FileFault::DiskFull:
+        throw AppError(61, sys::causeText(fault) + QStringLiteral("파일을 복사하지 못했습니다.\r\n") +
+                               QDir::toNativeSeparators(copy));
+    case sys::FileFault::NoPermission:
+        throw AppError(70, sys::causeText(fault) + QStringLiteral("파일을 복사하지 못했습니다.\r\n") +
+                               QDir::toNativeSeparators(source));
+    // The text the import command knows for a file another program holds,
+    // the cause whenever no other is known.
+    case sys::FileFault::InUse:
+    case sys::FileFault::Other: throw AppError(70, QStringLiteral("사용 권한이 없습니다"));
+    }
     // A read-only source gives a copy we may write.
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     return copy;

@@ -26,8 +26,10 @@ void gsCatchExcel(ImportHost& host, const QString& folder, const QString& fileNa
 QString TableNameList(const QString& path);
 QString TableNameList(const tables::TableFile& file);
 
-// <program folder>Temp/<file name>, replaced, made writable. AppError 70
-// "사용 권한이 없습니다" when it cannot be made.
+// <program folder>Temp/<file name>, replaced, made writable. When it cannot
+// be made, the system's cause: AppError 61 naming the full disk and the copy,
+// 70 naming the missing permission and the source, else 70 "사용 권한이
+// 없습니다" (a file another program holds).
 QString makeWorkingCopy(const QString& source);
 
 // A working copy that is removed however the import ends: it holds the

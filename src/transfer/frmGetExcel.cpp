@@ -1,5 +1,6 @@
 #include "transfer/frmGetExcel.h"
 
+#include "platform/sys/FileFault.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "transfer/MergeRun.h"
@@ -50,7 +51,13 @@ bool frmGetExcel::psGridSet() {
     QDir().mkpath(QDir(gAppPath).filePath(QStringLiteral("Excel")));
     const QString copy = workingCopy();
     QFile::remove(copy);
-    if (!QFile::copy(gFileName, copy)) {
+    if (const sys::FileFault fault = sys::copyFile(gFileName, copy); fault == sys::FileFault::DiskFull) {
+        const QString text = sys::causeText(fault) + QStringLiteral("파일을 복사하지 못했습니다.\r\n") +
+                             QDir::toNativeSeparators(copy);
+        ErrLog(QStringLiteral("frmGetExcel"), QStringLiteral("psGridSet"), ErrInfo{61, text, {}});
+        ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return false;
+    } else if (fault != sys::FileFault::None) {
         ErrLog(QStringLiteral("frmGetExcel"), QStringLiteral("psGridSet"),
                ErrInfo{70, QStringLiteral("사용 권한이 없습니다"), {}});
         ui::message(QStringLiteral("화일이 이미 열려 있습니다\r\n화일을 닫고 다시 실행하여 주십시요"), ui::Buttons::Ok,

@@ -2,6 +2,7 @@
 
 #include "GiroFixture.h"
 #include "TestSupport.h"
+#include "dues/GiroOcrFile.h"
 #include "platform/AppError.h"
 
 #include <QDir>
@@ -269,6 +270,25 @@ TEST(GiroOcr, AnUnreadableFileGivesNoRecords) {
     EXPECT_TRUE(r.notFound.isEmpty());
     EXPECT_TRUE(r.lastDate.isEmpty());
     EXPECT_EQ(GiroOcr::reportText(r), (QStringList{QString(), QString(), QStringLiteral("입금처리 완료")}));
+}
+
+TEST(GiroOcr, OnlyAnEightDigitHeaderDateGoesIntoTheReportsName) {
+    struct Case {
+        QString date;
+        const char* name;
+    };
+    const Case cases[] = {
+        {QStringLiteral("2024.01.10"), "2024.01.10입금결과파일.txt"},
+        {QString(), "입금결과파일.txt"},
+        {GiroOcrFile::dottedDate("../././x"), "입금결과파일.txt"},
+        {GiroOcrFile::dottedDate("2024/../"), "입금결과파일.txt"},
+        {QStringLiteral("２０２４.01.10"), "입금결과파일.txt"},
+        {QStringLiteral("2024.01.1"), "입금결과파일.txt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GiroOcr::reportPath(QStringLiteral("/start/"), c.date),
+                  QStringLiteral("/start/") + QString::fromUtf8(c.name))
+            << c.date.toStdString();
 }
 
 TEST(GiroOcr, TheReportIsWrittenByteForByteInCodePage949) {

@@ -120,6 +120,39 @@ TEST_F(Trash, ATakenNumberBecomesTheTrashFilesGreatestPlusOne) {
     EXPECT_EQ(name(t, 5), QVariant(QStringLiteral("예전5")));
 }
 
+TEST_F(Trash, AMoveCutOffBeforeTheDeleteFilesEachMemberOnceWhenMadeAgain) {
+    {
+        dao::Database t = trash();
+        addMember(t, 5, QStringLiteral("예전5"));  // 5 is taken there
+    }
+    addMember(gDbMember, 5, QStringLiteral("오"));
+    addMember(gDbMember, 7, QStringLiteral("칠"));
+    addMember(gDbMember, 8, QStringLiteral("팔"));
+    addMember(gDbMember, 20, QStringLiteral("이십"));
+    fixture::addDues(gDbMember, 5, 2024, 0, 3000, 1, QStringLiteral("2024.01.05"));
+    fixture::addDues(gDbMember, 5, 2024, 1, 3000, 0);
+    fixture::addDues(gDbMember, 7, 2024, 0, 1000, 0);
+    fixture::addDues(gDbMember, 20, 2024, 0, 2000, 0);
+    openList();
+    // The trash file took the copies; the program ended before the delete.
+    EXPECT_EQ(TrashMove::MoveToTrash(gDbMember, list, {at(5), at(7), at(8), at(20)}).size(), 4);
+    // Meanwhile one member's dues changed: that copy is no longer the member.
+    fixture::addDues(gDbMember, 20, 2024, 1, 2000, 0);
+
+    const TrashMove::Outcome out = TrashMove::deleteMembers(gDbMember, list, {at(5), at(7), at(8), at(20)}, false);
+    EXPECT_EQ(out.deleted, 4);
+    EXPECT_TRUE(out.error.isEmpty());
+    EXPECT_EQ(count(gDbMember), 0);
+
+    dao::Database t = trash();
+    EXPECT_EQ(count(t), 6);  // 예전5, 오, 칠, 팔 once each; 이십 as it was and as it is
+    for (const char* member : {"오", "칠", "팔"})
+        EXPECT_EQ(t.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 성명 = ?"), {QString::fromUtf8(member)}),
+                  QVariant(1)) << member;
+    EXPECT_EQ(t.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 성명 = '이십'")), QVariant(2));
+    EXPECT_EQ(t.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toLongLong(), 2 + 1 + 1 + 2);
+}
+
 TEST_F(Trash, InTheTrashFileItselfDeletingIsForGood) {
     EXPECT_TRUE(TrashMove::isTrashFile(QStringLiteral("휴지통.mdb")));
     EXPECT_TRUE(TrashMove::isTrashFile(QStringLiteral("휴지통.MDB")));

@@ -35,3 +35,41 @@ TEST(FormatTest, AlignRightByCharacters) {
 }
 
 }  // namespace
+
+TEST(Whole, AWholeNumberIsTakenOnlyWhenItFitsItsType) {
+    struct Case {
+        double in;
+        std::optional<qint64> asInt, asShort;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {2.5, 2, 2},  // half to even, as VB
+        {3.5, 4, 4},
+        {-0.5, 0, 0},
+        {32767.4, 32767, 32767},
+        {32767.6, 32768, std::nullopt},
+        {-32768.0, -32768, -32768},
+        {2147483647.0, 2147483647, std::nullopt},
+        {2147483648.0, std::nullopt, std::nullopt},
+        {-2147483648.0, -2147483648LL, std::nullopt},
+        {-2147483649.0, std::nullopt, std::nullopt},
+        {1e10, std::nullopt, std::nullopt},
+        {-1e300, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt},
+        {std::nan(""), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<int> i = text::wholeIfFits<int>(c.in);
+        const std::optional<short> h = text::wholeIfFits<short>(c.in);
+        EXPECT_EQ(i ? std::optional<qint64>(*i) : std::nullopt, c.asInt) << c.in;
+        EXPECT_EQ(h ? std::optional<qint64>(*h) : std::nullopt, c.asShort) << c.in;
+    }
+    EXPECT_FALSE(text::wholeIfFits<qint64>(9223372036854775808.0));
+    EXPECT_EQ(text::wholeIfFits<qint64>(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    try {
+        text::whole<int>(1e10);
+        ADD_FAILURE() << "1e10 went into an int";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number, 6);
+    }
+}

@@ -101,6 +101,37 @@ TEST(XlWriter, AFileThatCannotBeCreatedIsPermissionDenied) {
     }
 }
 
+TEST(XlWriter, AFullDiskLeavesTheOlderFileAndSaysSoInKorean) {
+    for (const auto mode : {xl::XlWriter::Mode::Normal, xl::XlWriter::Mode::ConstantMemory}) {
+        TempHome home;
+        const QString path = home.file(QStringLiteral("Excel/list.xlsx"));
+        home.write(QStringLiteral("Excel/list.xlsx"), "the older workbook");
+        auto write = [&] {
+            xl::XlWriter book(path, mode);
+            for (int row = 1; row <= 20000; ++row) {
+                book.number(row, 1, row * 7919.0 + 0.37);
+                book.text(row, 2, QStringLiteral("회원%1").arg(row * 104729));
+            }
+            book.close();
+        };
+        try {
+            FileSizeLimit full(16 * 1024);
+            write();
+            ADD_FAILURE() << "saved on a full disk";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, 61);
+            EXPECT_EQ(e.description, QStringLiteral("디스크 공간이 부족하여 통합 문서를 저장하지 못했습니다.\r\n") +
+                                         QDir::toNativeSeparators(path));
+        }
+        EXPECT_EQ(home.read(QStringLiteral("Excel/list.xlsx")), "the older workbook");
+        EXPECT_EQ(QDir(home.file(QStringLiteral("Excel"))).entryList(QDir::Files), QStringList{"list.xlsx"});
+
+        write();
+        const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(path);
+        EXPECT_EQ(sheet.text(20000, 2), QStringLiteral("회원%1").arg(20000 * 104729));
+    }
+}
+
 TEST(XlWriter, ConstantMemoryKeepsEveryTextItsLooksAndTheSheetsLayout) {
     TempHome home;
     const QString path = home.file(QStringLiteral("stream.xlsx"));

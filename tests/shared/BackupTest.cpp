@@ -172,6 +172,31 @@ TEST_F(BackupTest, MissingSourceFolderIsReportedAndTheBackupGoesOn) {
     EXPECT_TRUE(boxes.shown[0].text.contains("지로"));
 }
 
+TEST_F(BackupTest, AFullDiskRecordsNoBackupAndTheNextCallCopiesAgain) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(home.file("데이타/Member.mdb").toUtf8().constData(), &db), SQLITE_OK);
+        // Far beyond the limit below.
+        sqlite3_exec(db, "CREATE TABLE big(b); INSERT INTO big VALUES (zeroblob(400000))", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    home.write("옵션/Env70.opt", "x");
+    {
+        FileSizeLimit full(32 * 1024);
+        Gm::BackupDB();
+    }
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown[0].text.contains("Member.mdb")) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(home.read("백업/lastbackup.txt").contains("20260410"));
+    EXPECT_FALSE(QFileInfo::exists(month("데이타")));
+
+    // The same day, with room again: the whole month's copy is made.
+    Gm::BackupDB();
+    EXPECT_EQ(rowsIn(month("데이타/Member.baz")), 2);
+    EXPECT_EQ(home.read("백업/202604/옵션/Env70.opt"), "x");
+    EXPECT_TRUE(home.read("백업/lastbackup.txt").contains("20260410"));
+}
+
 TEST(CopyDatabase, ReplacesAnOlderCopyAndItsStaleJournal) {
     TempHome home;
     makeDb(home.file("a.mdb"), 3);

@@ -43,6 +43,21 @@ private:
     bool made_ = false;
 };
 
+// Stands in for a full disk while it lives: no file of the process may grow
+// past bytes (a write beyond fails with EFBIG, the signal it would raise
+// ignored). Any user may lower the limit, so no mount is needed.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long oldSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
 // Answers boxes from a queue (the first button when the queue is empty) and
 // keeps every box shown.
 class ScriptedUi {

@@ -137,6 +137,23 @@ TEST(ImportCommand, ACopyThatCannotBeMadeAsksToCloseTheSource) {
     EXPECT_EQ(f.host.reloaded, 0);
 }
 
+TEST(ImportCommand, AFullDiskIsNamedAndLeavesNoCopy) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("회원.dbf"));
+    writeDbf(source, 2000);
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    {
+        FileSizeLimit full(8 * 1024);
+        Import::mnuDbType_Click(f.host, 3);
+    }
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("디스크 공간이 부족하여 파일을 복사하지 못했습니다.\r\n") +
+                                      QDir::toNativeSeparators(f.home.file(QStringLiteral("Temp/회원.dbf")))});
+    EXPECT_EQ(QDir(f.home.file(QStringLiteral("Temp"))).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(f.host.reloaded, 0);
+}
+
 TEST(ImportCommand, AnUnreadableSourceIsReportedAndOpensNothing) {
     ImportFolder f;
     f.home.write(QStringLiteral("고장.mdb"), QByteArray(4096, 'x'));

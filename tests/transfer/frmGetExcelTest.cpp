@@ -7,6 +7,7 @@
 #include "transfer/ColumnMapping.h"
 #include "shared/Twips.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <QComboBox>
@@ -116,6 +117,22 @@ TEST(frmGetExcel, AWorkbookThatCannotBeCopiedClosesTheWindow) {
     ScriptedUi ui;
     EXPECT_FALSE(f.open());
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("화일이 이미 열려 있습니다\r\n화일을 닫고 다시 실행하여 주십시요")});
+}
+
+TEST(frmGetExcel, AFullDiskIsNamedInPlaceOfAnOpenWorkbook) {
+    ExcelWindow f;
+    {
+        XlsxFixture x(f.book);
+        for (int r = 1; r <= 2000; ++r) x.text(r, 1, QStringLiteral("회원%1").arg(r * 7919));
+    }
+    ScriptedUi ui;
+    {
+        FileSizeLimit full(4096);
+        EXPECT_FALSE(f.open());
+    }
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("디스크 공간이 부족하여 파일을 복사하지 못했습니다.\r\n") +
+                                      QDir::toNativeSeparators(f.home.file(QStringLiteral("Excel/Imsi.xls")))});
+    EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Excel/Imsi.xls"))));
 }
 
 TEST(frmGetExcel, ADamagedWorkbookIsReportedAndShowsNothing) {

@@ -1,10 +1,66 @@
 #include "platform/printing/PrinterSurface.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 
 namespace printing {
+
+namespace {
+
+// Reads a whole number at p, after blanks and line ends; -1 when none is there.
+qint64 numberAt(QByteArrayView all, qsizetype& p) {
+    while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
+    qint64 n = -1;
+    for (; p < all.size() && all[p] >= '0' && all[p] <= '9' && n < (qint64(1) << 40); ++p)
+        n = (n < 0 ? 0 : n * 10) + (all[p] - '0');
+    return n;
+}
+
+// True when the PDF at path is whole: it ends as a PDF ends, its cross-
+// reference table stands where its trailer says, and every object the table
+// lists begins at its own offset. A file some of whose writes were lost (a
+// full disk) fails here, however far it got.
+bool isWholePdf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 32) return false;
+    const uchar* map = f.map(0, f.size());
+    if (!map) return false;
+    const QByteArrayView all(reinterpret_cast<const char*>(map), f.size());
+    if (!all.startsWith("%PDF-") || !all.trimmed().endsWith("%%EOF")) return false;
+    qsizetype p = all.lastIndexOf(QByteArrayView("startxref"));
+    if (p < 0) return false;
+    p += 9;
+    const qint64 xref = numberAt(all, p);
+    if (xref < 0 || xref >= all.size() || !all.sliced(xref).startsWith("xref")) return false;
+    p = qsizetype(xref) + 4;
+    bool any = false;
+    for (;;) {
+        const qsizetype section = p;
+        const qint64 first = numberAt(all, p);
+        const qint64 count = numberAt(all, p);
+        if (first < 0 || count < 0) {
+            p = section;
+            break;
+        }
+        while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
+        // Entries of 20 bytes: offset, generation, "n" in use or "f" free.
+        for (qint64 i = 0; i < count; ++i, p += 20) {
+            if (p + 20 > all.size()) return false;
+            qsizetype q = p;
+            const qint64 offset = numberAt(all, q);
+            if (all[p + 17] != 'n') continue;
+            const QByteArray head = QByteArray::number(first + i) + ' ';
+            if (offset < 0 || offset >= xref || !all.sliced(offset).startsWith(head)) return false;
+            any = true;
+        }
+    }
+    while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
+    return any && all.sliced(p).startsWith("trailer");
+}
+
+}  // namespace
 
 PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setFullPage(true);
@@ -12,9 +68,12 @@ PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter:
 
 PrinterSurface::~PrinterSurface() {
     if (painter_) painter_->end();
+    // A document never ended is no PDF of the user's.
+    if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
 
 void PrinterSurface::setPrinterName(const QString& name) {
+    pdfTarget_.clear();
     printer_->setOutputFormat(QPrinter::NativeFormat);
     printer_->setPrinterName(name);
     printer_->setFullPage(true);
@@ -22,14 +81,16 @@ void PrinterSurface::setPrinterName(const QString& name) {
 
 void PrinterSurface::setPdfFile(const QString& path) {
     printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(path);
+    pdfTarget_ = path;
+    pdfFault_ = sys::FileFault::None;
+    printer_->setOutputFileName(sys::partName(path));
     printer_->setFullPage(true);
     // A PDF has no paper of its own settings to keep.
     if (!paperSet_) printer_->setPageSize(QPageSize(QPageSize::A4));
 }
 
 QString PrinterSurface::pdfFile() const {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+    return printer_->outputFormat() == QPrinter::PdfFormat ? pdfTarget_ : QString();
 }
 
 void PrinterSurface::setDocumentName(const QString& name) { printer_->setDocName(name); }
@@ -75,16 +136,35 @@ int PrinterSurface::pageHeight() const {
 }
 
 bool PrinterSurface::end() {
-    if (!painter_) return !failed_;
+    if (!painter_) {
+        // Never begun: nothing to save, or a PDF file that could not be made.
+        if (failed_ && !pdfTarget_.isEmpty()) return finishPdf(false);
+        return !failed_;
+    }
     const bool ok = painter_->end();
     painter_.reset();
+    if (!pdfTarget_.isEmpty()) return finishPdf(ok && !failed_);
     return ok && !failed_;
+}
+
+bool PrinterSurface::finishPdf(bool drawn) {
+    // The PDF engine checks none of its writes: the file itself tells.
+    const QString part = sys::partName(pdfTarget_);
+    if (!drawn || !isWholePdf(part)) {
+        pdfFault_ = sys::probeWrite(part);
+        if (pdfFault_ == sys::FileFault::None) pdfFault_ = sys::FileFault::Other;
+        QFile::remove(part);
+        return false;
+    }
+    pdfFault_ = sys::commitPart(part, pdfTarget_);
+    return pdfFault_ == sys::FileFault::None;
 }
 
 void PrinterSurface::abort() {
     printer_->abort();
     if (painter_) painter_->end();
     painter_.reset();
+    if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
 
 QPainter* PrinterSurface::painter() {

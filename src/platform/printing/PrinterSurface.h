@@ -4,6 +4,7 @@
 // a text alike. The document starts at the first drawing and ends with end().
 #include "platform/printing/PainterSurface.h"
 #include "platform/printing/Printers.h"
+#include "platform/sys/FileFault.h"
 
 #include <memory>
 
@@ -19,8 +20,11 @@ public:
     // Prints on the named printer, or into a PDF file.
     void setPrinterName(const QString& name);
     void setPdfFile(const QString& path);
-    // The PDF file printed into; empty for a printer.
+    // The PDF file printed into; empty for a printer. It is written beside
+    // under a part name and takes its place only when whole.
     QString pdfFile() const;
+    // Why the PDF file could not be saved; None when it was, or for a printer.
+    sys::FileFault pdfFault() const { return pdfFault_; }
     void setDocumentName(const QString& name);
     // Paper and orientation; applies to pages not yet started.
     void applyPageSetup(const PageSetup& setup);
@@ -43,10 +47,14 @@ protected:
     double penDots(int lineWidth) const override;
 
 private:
+    bool finishPdf(bool drawn);
+
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     bool failed_ = false;
     bool paperSet_ = false;
+    QString pdfTarget_;
+    sys::FileFault pdfFault_ = sys::FileFault::None;
 };
 
 }  // namespace printing

@@ -46,12 +46,6 @@ QString Format(double value, const QString& pattern) {
     return pattern;
 }
 
-qint32 CLng(double value) {
-    const double r = std::nearbyint(value);  // the default rounding mode: half to even
-    if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0) throw AppError(6, QStringLiteral("Overflow"));
-    return qint32(r);
-}
-
 QString alignRight(const QString& text, int width) {
     return text.size() >= width ? text : QString(width - text.size(), u' ') + text;
 }

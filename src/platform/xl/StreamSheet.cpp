@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,8 +18,6 @@ namespace xl::detail {
 
 namespace {
 
-constexpr int kPermissionDenied = 70;
-constexpr int kOther = 3000;
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxCols = 16384;
 constexpr int kMaxText = 32767;
@@ -369,7 +368,10 @@ void StreamSheet::close(const QString& path) {
     if (landscape_) xml_ += "<pageSetup orientation=\"landscape\"/>";
     xml_ += "</worksheet>";
     deflateOut(true);
-    if (dataFailed_ || !data_.flush()) throw AppError(kPermissionDenied, QStringLiteral("Permission denied"));
+    if (dataFailed_ || !data_.flush()) {
+        const sys::FileFault fault = data_.isOpen() ? faultAt(data_.fileName()) : sys::FileFault::Other;
+        throwUnsaved(path, fault, true, data_.errorString());
+    }
 
     // What goes before the cells is known only now: the extent, the columns.
     std::string head = kXmlHead;
@@ -423,9 +425,16 @@ void StreamSheet::close(const QString& path) {
     const uLong crc = crc32_combine(headCrc, crc_, z_off_t(plainSize_));
     const qint64 plain = qint64(head.size()) + plainSize_;
 
-    QFile::remove(path);
-    zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    if (!zf) throw AppError(kPermissionDenied, QStringLiteral("Permission denied"));
+    // Written beside under a part name, put in place once whole.
+    const QString partFile = sys::partName(path);
+    QFile::remove(partFile);
+    errno = 0;
+    zipFile zf = zipOpen64(QFile::encodeName(partFile).constData(), APPEND_STATUS_CREATE);
+    if (!zf) {
+        const sys::FileFault fault = sys::faultOf(errno);
+        QFile::remove(partFile);
+        throwUnsaved(path, fault, true);
+    }
     zip_fileinfo info{};
     const QDateTime now = QDateTime::currentDateTime();
     info.tmz_date = {uInt(now.time().second()), uInt(now.time().minute()), uInt(now.time().hour()),
@@ -451,12 +460,16 @@ void StreamSheet::close(const QString& path) {
     while (ok && !(chunk = data_.read(qint64(1) << 20)).isEmpty())
         ok = zipWriteInFileInZip(zf, chunk.constData(), unsigned(chunk.size())) == ZIP_OK;
     ok = ok && zipCloseFileInZipRaw64(zf, ZPOS64_T(plain), crc) == ZIP_OK;
+    const int writeErrno = ok ? 0 : errno;
     ok = zipClose(zf, nullptr) == ZIP_OK && ok;
     data_.close();
     if (!ok) {
-        QFile::remove(path);
-        throw AppError(kOther, QStringLiteral("통합 문서를 쓸 수 없습니다"));
+        const sys::FileFault fault = faultAt(partFile, writeErrno ? writeErrno : errno);
+        QFile::remove(partFile);
+        throwUnsaved(path, fault, false);
     }
+    if (const sys::FileFault fault = sys::commitPart(partFile, path); fault != sys::FileFault::None)
+        throwUnsaved(path, fault, true);
 }
 
 std::string StreamSheet::stylesXml() const {

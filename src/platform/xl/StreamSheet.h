@@ -3,6 +3,7 @@
 // by row as compressed XML, so neither the cells nor the sheet's text are
 // held in memory. Only XlWriter uses it; calls answer an lxw_error code so
 // that both sides report refusals alike.
+#include "platform/sys/FileFault.h"
 #include "platform/xl/XlWriter.h"
 
 #include <QHash>
@@ -17,6 +18,15 @@ namespace xl::detail {
 
 // One text for each look, the key of both sides' tables of looks.
 QString styleKey(const CellStyle& s);
+
+// The error of a workbook that could not be saved at path: 61 with the cause
+// and the file for a full disk, 70 "Permission denied" when the file could
+// not be made (cannotMake), else 3000 naming the file; detail goes to the log.
+[[noreturn]] void throwUnsaved(const QString& path, sys::FileFault fault, bool cannotMake,
+                               const QString& detail = {});
+
+// Why the unfinished file at part stopped, when the writer did not say.
+sys::FileFault faultAt(const QString& part, int errnum = 0);
 
 class StreamSheet {
 public:

@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <minizip/unzip.h>
+#include <string>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace xl {
@@ -19,7 +24,97 @@ constexpr int kOther = 3000;
 // 0 means "no colour" to the library; black has its own value.
 lxw_color_t colour(int rgb) { return rgb == 0 ? LXW_COLOR_BLACK : lxw_color_t(rgb & 0xFFFFFF); }
 
+bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+// True when an XML part, of which head is the start and tail the end, ends
+// with the closing tag of its root element (or is that element alone).
+bool closesItsRoot(const std::string& head, std::string tail, bool whole) {
+    size_t p = 0;
+    for (;;) {
+        while (p < head.size() && isBlank(head[p])) ++p;
+        if (head.compare(p, 2, "<?") == 0 || head.compare(p, 4, "<!--") == 0) {
+            p = head.find('>', p);
+            if (p == std::string::npos) return false;
+            ++p;
+        } else {
+            break;
+        }
+    }
+    if (p >= head.size() || head[p] != '<') return false;
+    size_t end = p + 1;
+    while (end < head.size() && !isBlank(head[end]) && head[end] != '>' && head[end] != '/') ++end;
+    const std::string root = head.substr(p + 1, end - p - 1);
+    while (!tail.empty() && isBlank(tail.back())) tail.pop_back();
+    const std::string closing = "</" + root + ">";
+    if (tail.size() >= closing.size() && tail.compare(tail.size() - closing.size(), closing.size(), closing) == 0)
+        return true;
+    return whole && tail.size() >= 2 && tail.compare(tail.size() - 2, 2, "/>") == 0;
+}
+
+// True when the package at path reads back whole: every part inflates to its
+// stated size with its checksum, and every XML part ends as it began. The
+// library fills its parts through temporary files whose writes it does not
+// check, so a full disk can leave a sound zip of cut-off parts.
+bool isWholePackage(const QString& path) {
+    unzFile zf = unzOpen64(QFile::encodeName(path).constData());
+    if (!zf) return false;
+    bool ok = unzGoToFirstFile(zf) == UNZ_OK;
+    std::vector<char> buf(size_t(1) << 16);
+    while (ok) {
+        char name[256] = {};
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zf, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzOpenCurrentFile(zf) != UNZ_OK) {
+            ok = false;
+            break;
+        }
+        std::string head, tail;
+        ZPOS64_T total = 0;
+        int n;
+        while ((n = unzReadCurrentFile(zf, buf.data(), unsigned(buf.size()))) > 0) {
+            if (head.size() < 512) head.append(buf.data(), std::min<size_t>(size_t(n), 512 - head.size()));
+            tail.append(buf.data(), size_t(n));
+            if (tail.size() > 1024) tail.erase(0, tail.size() - 512);
+            total += ZPOS64_T(n);
+        }
+        ok = unzCloseCurrentFile(zf) == UNZ_OK && n == 0 && total == info.uncompressed_size;
+        const std::string entry(name);
+        const bool xml = entry.size() > 4 && (entry.ends_with(".xml") || entry.ends_with(".rels"));
+        if (ok && xml) ok = closesItsRoot(head, tail, total <= 512);
+        if (!ok) break;
+        const int next = unzGoToNextFile(zf);
+        if (next == UNZ_END_OF_LIST_OF_FILE) break;
+        ok = next == UNZ_OK;
+    }
+    unzClose(zf);
+    return ok;
+}
+
 }  // namespace
+
+namespace detail {
+
+void throwUnsaved(const QString& path, sys::FileFault fault, bool cannotMake, const QString& detail) {
+    const QString file = QStringLiteral("\r\n") + QDir::toNativeSeparators(path);
+    if (fault == sys::FileFault::DiskFull)
+        throw AppError(61, sys::causeText(fault) + QStringLiteral("통합 문서를 저장하지 못했습니다.") + file, {}, detail);
+    if (cannotMake) throw AppError(kPermissionDenied, QStringLiteral("Permission denied"), {}, detail);
+    throw AppError(kOther, QStringLiteral("통합 문서를 저장하지 못했습니다.") + file, {}, detail);
+}
+
+sys::FileFault faultAt(const QString& part, int errnum) {
+    const sys::FileFault said = sys::faultOf(errnum);
+    if (said == sys::FileFault::DiskFull) return said;
+    sys::FileFault now = sys::probeWrite(part);
+    if (now == sys::FileFault::None) {
+        // The writers keep their scratch data in the temporary folder.
+        QTemporaryFile scratch;
+        if (scratch.open()) now = sys::probeWrite(scratch.fileName());
+    }
+    return now == sys::FileFault::None ? said : now;
+}
+
+}  // namespace detail
 
 struct XlWriter::Book {
     lxw_workbook* book = nullptr;
@@ -63,7 +158,8 @@ XlWriter::XlWriter(const QString& path, Mode mode) : book_(std::make_unique<Book
         book_->stream = std::make_unique<detail::StreamSheet>();
         return;
     }
-    book_->book = workbook_new_opt(QFile::encodeName(path).constData(), nullptr);
+    // Written beside under a part name, put in place once whole.
+    book_->book = workbook_new_opt(QFile::encodeName(sys::partName(path)).constData(), nullptr);
     if (book_->book) book_->sheet = workbook_add_worksheet(book_->book, nullptr);
     if (!book_->sheet) throw AppError(kOther, QStringLiteral("통합 문서를 만들 수 없습니다"));
 }
@@ -72,7 +168,7 @@ XlWriter::~XlWriter() {
     // An unclosed book is dropped without writing a half-made file.
     if (book_ && book_->book) {
         workbook_close(book_->book);
-        QFile::remove(path_);
+        QFile::remove(sys::partName(path_));
     }
 }
 
@@ -143,11 +239,19 @@ void XlWriter::close() {
         stream->close(path_);
         return;
     }
+    const QString part = sys::partName(path_);
+    errno = 0;
     const lxw_error rc = workbook_close(book_->book);
+    const int closeErrno = errno;
     book_->book = nullptr;
-    if (rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE)
-        throw AppError(kPermissionDenied, QStringLiteral("Permission denied"));
-    if (rc != LXW_NO_ERROR) throw AppError(kOther, QString::fromUtf8(lxw_strerror(rc)));
+    if (rc != LXW_NO_ERROR || !isWholePackage(part)) {
+        const sys::FileFault fault = detail::faultAt(part, closeErrno);
+        QFile::remove(part);
+        detail::throwUnsaved(path_, fault, rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE,
+                             QString::fromUtf8(rc != LXW_NO_ERROR ? lxw_strerror(rc) : "a part of the package is cut off"));
+    }
+    if (const sys::FileFault fault = sys::commitPart(part, path_); fault != sys::FileFault::None)
+        detail::throwUnsaved(path_, fault, true);
 }
 
 QString newWorkbookPath() {

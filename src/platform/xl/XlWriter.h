@@ -1,7 +1,10 @@
 #pragma once
 // Writes a one-sheet .xlsx workbook cell by cell. Rows and columns count
-// from 1. Nothing reaches the disk before close(); a file that cannot be
-// created throws AppError 70 ("Permission denied"), any other failure 3000.
+// from 1. Nothing reaches the file before close(), which writes it beside
+// under a part name and puts it in place only when whole, so a failure
+// leaves an older file of the name as it was. A full disk throws AppError 61
+// that names the cause and the file, a file that cannot be created 70
+// ("Permission denied"), any other failure 3000.
 //
 // A cell, range or setting the writer refuses (a text over the cell limit,
 // a place outside the sheet, a row written after a later one in constant-

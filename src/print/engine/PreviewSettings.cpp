@@ -1,5 +1,6 @@
 #include "print/engine/PreviewSettings.h"
 
+#include "platform/text/Format.h"
 #include "shared/GmSys.h"
 #include "shared/SettingsFile.h"
 
@@ -110,8 +111,8 @@ void loadKinds(KindSettings& kinds) {
     SettingsFile::load(optionFile(QStringLiteral("font52.opt")), layout, v);
     for (int k = 0; k < kSettingsKinds; ++k) {
         kinds.titles[k] = v.text(key("title", k));
-        kinds.font[k] = static_cast<short>(v.integer(key("font", k)));
-        for (int j = 0; j < 4; ++j) kinds.size[k][j] = static_cast<short>(v.integer(key("size", k, j)));
+        kinds.font[k] = text::whole<short>(v.number(key("font", k)));
+        for (int j = 0; j < 4; ++j) kinds.size[k][j] = text::whole<short>(v.number(key("size", k, j)));
     }
     const SettingsLayout jb = font53Layout(kinds);
     SettingsValues w(jb);
@@ -119,7 +120,7 @@ void loadKinds(KindSettings& kinds) {
     if (had53)
         for (int k = 0; k < kSettingsKinds; ++k) w.set(key("jb", k), int(kinds.size[k][4]));
     SettingsFile::load(optionFile(QStringLiteral("font53.opt")), jb, w);
-    for (int k = 0; k < kSettingsKinds; ++k) kinds.size[k][4] = static_cast<short>(w.integer(key("jb", k)));
+    for (int k = 0; k < kSettingsKinds; ++k) kinds.size[k][4] = text::whole<short>(w.number(key("jb", k)));
 }
 
 void saveKinds(const KindSettings& kinds) {

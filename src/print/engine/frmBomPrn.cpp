@@ -5,6 +5,7 @@
 #include "platform/printing/Fonts.h"
 #include "platform/printing/PrinterSurface.h"
 #include "platform/sys/Sys.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "postal/DeliveryCode.h"
@@ -314,7 +315,7 @@ bool frmBomPrn::giroPaperAllowsSkip() const {
         const QString path = PreviewSettings::giroPaperFile(style);
         if (SettingsFile::exists(path)) {
             const QStringList lines = SettingsFile::readLines(path);
-            if (!lines.isEmpty()) paper = static_cast<int>(SettingsFile::number(lines[0]));
+            if (!lines.isEmpty()) paper = text::whole<int>(std::trunc(SettingsFile::number(lines[0])));
         }
     }
     return paper != 0 && paper != 2;
@@ -587,14 +588,15 @@ bool frmBomPrn::eventFilter(QObject* watched, QEvent* e) {
     } else if (watched == HScroll1 && e->type() == QEvent::KeyPress) {
         HScroll1_KeyDown(static_cast<QKeyEvent*>(e)->key());
     } else if (watched == xPicLogo) {
-        auto* m = static_cast<QMouseEvent*>(e);
+        // Only the mouse cases below may read the event as a mouse event.
+        const auto mouse = [e] { return static_cast<QMouseEvent*>(e); };
         switch (e->type()) {
         case QEvent::MouseButtonDblClick:
             trap("Bomprn", "xPicLogo_DblClick", [&] { xPicLogo_DblClick(); });
             return true;
         case QEvent::MouseButtonPress:
-            dragging_ = m->buttons() == Qt::LeftButton;
-            dragFrom_ = m->position().toPoint();
+            dragging_ = mouse()->buttons() == Qt::LeftButton;
+            dragFrom_ = mouse()->position().toPoint();
             return true;
         case QEvent::MouseButtonRelease:
             dragging_ = false;
@@ -602,8 +604,8 @@ bool frmBomPrn::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::MouseMove:
             // The left button alone drags the logo over the page picture.
             trap("Bomprn", "xPicLogo_MouseMove", [&] {
-                if (!dragging_ || m->buttons() != Qt::LeftButton) return;
-                const QPoint to = xPicLogo->pos() + m->position().toPoint() - dragFrom_;
+                if (!dragging_ || mouse()->buttons() != Qt::LeftButton) return;
+                const QPoint to = xPicLogo->pos() + mouse()->position().toPoint() - dragFrom_;
                 const QPoint page(qRound(PicWorker->pageAt.x() * pxPerMm()), qRound(PicWorker->pageAt.y() * pxPerMm()));
                 logoAt = QPointF((to.x() - page.x()) * kTwipsPerPixel, (to.y() - page.y()) * kTwipsPerPixel);
                 placeLogo();

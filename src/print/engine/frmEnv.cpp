@@ -1,6 +1,7 @@
 #include "print/engine/frmEnv.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -8,6 +9,7 @@
 #include "shared/OptionFolder.h"
 #include "shared/PrintEnv.h"
 #include "shared/PrintEnvFile.h"
+#include "shared/SettingsFile.h"
 #include "shared/Twips.h"
 
 #include <QButtonGroup>
@@ -183,7 +185,7 @@ void frmEnv20::Form_Resize() {
 void frmEnv20::psClient() {
     SettingsValues v(mainSetLayout());
     SettingsFile::load(optionFile(QStringLiteral("MainSet.opt")), mainSetLayout(), v);
-    const int n = static_cast<int>(text::Val(v.text("mode")));
+    const int n = text::whole<int>(std::trunc(text::Val(v.text("mode"))));
     if (n < 0 || n > 1) noElement(n);
     xOptClient[n]->setChecked(true);
     xTxtMainName->setText(v.text("computer"));

@@ -1,5 +1,6 @@
 #include "print/engine/frmPrint.h"
 
+#include "platform/text/Format.h"
 #include "platform/ui/Ui.h"
 #include "postal/ZipDb.h"
 #include "print/engine/DocKinds.h"
@@ -178,7 +179,7 @@ void frmPrint::Form_Load() {
     passOver([&] { xChkJBCode->setChecked(on(readFile("집배코드.opt", {"0"}).value(0))); });
     passOver([&] { xChkRemove->setChecked(on(readFile("무주소.opt", {"0"}).value(0))); });
     passOver([&] {
-        const int style = static_cast<int>(SettingsFile::number(readFile("지로스타일.opt", {"0"}).value(0)));
+        const int style = text::whole<int>(std::trunc(SettingsFile::number(readFile("지로스타일.opt", {"0"}).value(0))));
         if (style >= 0 && style < xCboViriStyle->count()) xCboViriStyle->setCurrentIndex(style);
     });
     passOver([&] {
@@ -186,7 +187,7 @@ void frmPrint::Form_Load() {
     });
     passOver([&] {
         const QStringList orient = readFile("PrnOrient.opt", {"0", "0"});
-        const int n = static_cast<int>(SettingsFile::number(orient.value(0)));
+        const int n = text::whole<int>(std::trunc(SettingsFile::number(orient.value(0))));
         if (n == 0 || n == 1) OptOrient[n]->setChecked(true);
         xChkTwo->setChecked(on(orient.value(1)));
     });

@@ -1,5 +1,6 @@
 #include "print/envelopes/CardLayout.h"
 
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "shared/OptionFolder.h"
 #include "shared/PrintEnv.h"
@@ -93,7 +94,7 @@ Phrase readPhrase() {
     if (!SettingsFile::exists(path)) writePhrase({0, {"정 기 간 행 물", "10", "80", "10"}});
     const QStringList lines = linesOf(path);
     Phrase p;
-    if (!lines.isEmpty()) p.on = static_cast<int>(std::nearbyint(SettingsFile::number(lines[0])));
+    if (!lines.isEmpty()) p.on = text::whole<int>(SettingsFile::number(lines[0]));
     if (lines.size() > 1) p.txtJung[0] = lines[1];
     for (int i = 1; i < 4 && i + 1 < lines.size(); ++i) p.txtJung[i] = lines[i + 1].trimmed();
     return p;

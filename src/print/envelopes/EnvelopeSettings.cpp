@@ -1,6 +1,7 @@
 #include "print/envelopes/EnvelopeSettings.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "print/engine/DocKinds.h"
@@ -42,7 +43,7 @@ namespace {
 
 constexpr double kWidth = 11700;
 
-int roundInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundInt(double v) { return text::whole<int>(v); }
 QString plain(double v) { return QString::number(v, 'g', 15); }
 
 // The white drawing of the envelope or wrapper the controls stand on.

@@ -1,6 +1,7 @@
 #include "print/envelopes/LinePosFile.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "shared/SettingsFile.h"
 
 #include <cmath>
@@ -13,9 +14,7 @@ short toInteger(const QString& value) {
     bool ok = false;
     const double v = value.trimmed().toDouble(&ok);
     if (!ok) throw AppError(13, QStringLiteral("Type mismatch"));
-    const double r = std::nearbyint(v);
-    if (r < -32768 || r > 32767) throw AppError(6, QStringLiteral("Overflow"));
-    return static_cast<short>(r);
+    return text::whole<short>(v);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "print/envelopes/NamedLayout.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Ui.h"
@@ -85,7 +86,7 @@ namespace {
 
 bool isMarkNumber(int i) { return i != 4 && i != 7; }
 
-int roundWhole(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundWhole(double v) { return text::whole<int>(v); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "print/envelopes/SenderBlock.h"
 
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "print/envelopes/SenderStore.h"
@@ -8,6 +9,7 @@
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/PassOver.h"
+#include "shared/SettingsFile.h"
 #include "shared/Twips.h"
 
 #include <QCheckBox>
@@ -148,7 +150,7 @@ void SenderBlock::SendData() {
             int pos = 0;
             if (gRsSendPos.RecordCount() > 0) {
                 gRsSendPos.MoveFirst();
-                pos = static_cast<int>(std::nearbyint(text::Val(gRsSendPos.Value(0).toString())));
+                pos = text::wholeIfFits<int>(text::Val(gRsSendPos.Value(0).toString())).value_or(-1);
             }
             if (pos < 0 || pos >= gRsSend.RecordCount()) {
                 // A position the list no longer has: noted, and the first sender shown.

@@ -20,7 +20,7 @@ QString second(const GiroMember& m) {
 
 short widthOf(const QString& content) {
     QString tail = content.right(3);
-    return short(text::CLng(text::Val(Gm::Su(tail))));
+    return text::whole<short>(text::Val(Gm::Su(tail)));
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ bool draw(const GiroItemRow& row, GiroSlipEnv& env) {
         print(addressSecond(m));
     } else if (const auto f = fitted(c, m)) {
         passOver([&] {
-            const short start = short(text::CLng(text::Val(row.size.toString())));
+            const short start = text::whole<short>(text::Val(row.size.toString()));
             short size = d.pfFitFontSize(f->text, start, f->widthCm);
             d.psFontSize(size);
         });

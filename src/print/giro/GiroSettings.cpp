@@ -1,6 +1,7 @@
 #include "print/giro/GiroSettings.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "shared/DateSerial.h"
 #include "shared/ErrLog.h"
@@ -145,8 +146,8 @@ void LoadGiroOcrSettings(GiroSettings& s, int style) {
         s.txtLeftOcr = l[1];
         s.txtTopOcr = l[2];
         s.txtOcr0 = l[3];
-        s.cboItemOcr = std::clamp(int(text::Val(l[4])), 0, 1);
-        s.cboFontOcr = std::clamp(int(text::Val(l[5])), 0, 19);
+        s.cboItemOcr = text::whole<int>(std::clamp(std::trunc(text::Val(l[4])), 0.0, 1.0));
+        s.cboFontOcr = text::whole<int>(std::clamp(std::trunc(text::Val(l[5])), 0.0, 19.0));
         s.txtHeight = l[6];
     });
     passOver([&] {
@@ -163,15 +164,15 @@ void loadMonthAndCarryOver(GiroSettings& s, int style, const QString& workYear) 
         const SettingsLayout layout = lines({QStringLiteral("0")});
         SettingsValues v(layout);
         SettingsFile::load(optionFile(QStringLiteral("출력월분"), style, false), layout, v);
-        const int m = int(text::Val(v.text(QStringLiteral("0"))));
+        const int m = text::wholeIfFits<int>(std::trunc(text::Val(v.text(QStringLiteral("0"))))).value_or(-1);
         s.cboMonth = (m >= 0 && m <= 11) ? m : -1;
     });
-    passOver([&] { s.xDtTax = DateSerial(int(text::Val(workYear)), s.cboMonth + 1, 25); });
+    passOver([&] { s.xDtTax = DateSerial(text::whole<int>(std::trunc(text::Val(workYear))), s.cboMonth + 1, 25); });
     passOver([&] {
         const SettingsLayout layout = lines({QStringLiteral("0")});
         SettingsValues v(layout);
         SettingsFile::load(optionFile(QStringLiteral("PrnSu2"), style), layout, v);
-        s.xChkOld = int(text::Val(v.text(QStringLiteral("0")))) == 1;
+        s.xChkOld = text::wholeIfFits<int>(std::trunc(text::Val(v.text(QStringLiteral("0"))))) == 1;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/printing/PageSurface.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/MemberWalk.h"
@@ -107,7 +108,7 @@ private:
             passOver([&] { y_ = yFor(row.top, k, false); });
             short size = 10;
             passOver([&] {
-                size = short(std::nearbyint(text::Val(row.size)));
+                size = text::whole<short>(text::Val(row.size));
                 ctx_.draw.psFontSize(size);
             });
             GiroRow r{ctx_, ctx_.draw, s, page_.ocr, row, x_, y_, size, QString(), slipAmount, running, i, k, &totals_};

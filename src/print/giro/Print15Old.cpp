@@ -160,8 +160,11 @@ private:
                 if (ok) x_ = left + float(text::Val(c_.leftMargin));
             });
             passOver([&] { y_ = giroSlotY(row.top, slot, false, H_, c_, false); });
-            short size = row.size.trimmed().isEmpty() ? 10 : short(std::nearbyint(text::Val(row.size)));
-            passOver([&] { ctx_.draw.psFontSize(size); });
+            short size = 10;
+            passOver([&] {
+                if (!row.size.trimmed().isEmpty()) size = text::whole<short>(text::Val(row.size));
+                ctx_.draw.psFontSize(size);
+            });
             passOver([&] { item(row, field(j), member, itemCount); });
         }
         if (s.kind == GiroKind::Ocr) ocr(slot, field(fields - 2), field(fields - 1));

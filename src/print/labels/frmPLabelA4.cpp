@@ -1,6 +1,7 @@
 #include "print/labels/frmPLabelA4.h"
 
 #include "platform/AppError.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "print/engine/DocKinds.h"
 #include "print/engine/PrintHost.h"
@@ -56,7 +57,7 @@ QStringList optionLines(const QString& path, const QStringList& defaults) {
     return lines;
 }
 
-int roundInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundInt(double v) { return text::whole<int>(v); }
 
 // The shortest decimal text of a single-precision measure.
 // The measure as text in its shortest decimal form (13.1, 15.15, 14).

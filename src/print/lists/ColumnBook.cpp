@@ -1,6 +1,7 @@
 #include "print/lists/ColumnBook.h"
 
 #include "platform/sys/Sys.h"
+#include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/MemberWalk.h"
@@ -13,6 +14,7 @@
 #include "print/lists/ListText.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
+#include "shared/SettingsFile.h"
 
 #include <QLineEdit>
 #include <cmath>
@@ -29,7 +31,7 @@ struct Line {
     int ticked = 0;
 };
 
-short sizeOf(const QString& box) { return static_cast<short>(std::trunc(text::Val(box))); }
+short sizeOf(const QString& box) { return text::whole<short>(std::trunc(text::Val(box))); }
 
 // The advance of a row: ticked widths 1..9 widen to the compared text.
 float advance(const ColumnRow& r, const QString& compared, float cell) {
@@ -111,7 +113,7 @@ void Print4(RenderContext& c) {
                 float a = 0;
                 for (const ColumnRow& r : lines[l].rows) {
                     if (r.printed) {
-                        const int w = static_cast<int>(std::nearbyint(text::Val(r.width)));
+                        const int w = text::whole<int>(text::Val(r.width));
                         at(kTop + y + l * p, origin + a, Gm::LeftH(gfItemText(r.item), w));
                     }
                     a += advance(r, r.itemText, cell);

@@ -1,8 +1,10 @@
 #include "platform/printing/PrinterSurface.h"
 
 #include "PdfReader.h"
+#include "TestSupport.h"
 #include "platform/printing/Printers.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -160,6 +162,42 @@ TEST_F(PrinterSurfaceTest, AFileThatCannotBeWrittenFails) {
     p.drawText(100, 100, QStringLiteral("x"));
     EXPECT_TRUE(p.failed());
     EXPECT_FALSE(p.end());
+}
+
+TEST_F(PrinterSurfaceTest, AFullDiskLeavesTheOlderFileAsItWasAndSaysSo) {
+    const QString file = pdf("full.pdf");
+    {
+        QFile older(file);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("the older PDF");
+    }
+    auto print = [&] {
+        PrinterSurface p;
+        p.setPdfFile(file);
+        for (int page = 0; page < 40; ++page) {
+            if (page > 0) p.newPage();
+            for (int line = 0; line < 30; ++line)
+                p.drawText(100, 100 + line * 400, QStringLiteral("%1쪽 %2째 줄 회원관리").arg(page).arg(line));
+        }
+        const bool ok = p.end();
+        return std::make_pair(ok, p.pdfFault());
+    };
+    {
+        FileSizeLimit full(16 * 1024);
+        const auto [ok, fault] = print();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(fault, sys::FileFault::DiskFull);
+    }
+    QFile older(file);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), "the older PDF");
+    older.close();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"full.pdf"});
+
+    const auto [ok, fault] = print();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(fault, sys::FileFault::None);
+    EXPECT_EQ(pdfPageCount(file), 40);
 }
 
 TEST(PrintersTest, TheListHoldsEachInstalledPrinterOnceInOrder) {

@@ -207,6 +207,16 @@ TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
     QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("PDF 파일을 저장하지 못했습니다.\r\n") + QDir::toNativeSeparators(unwritable));
+    // A full disk is named as such, and the PDF saved before stays whole.
+    files.choose(pdf);
+    {
+        FileSizeLimit full(4096);
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    }
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].text,
+              QStringLiteral("디스크 공간이 부족하여 PDF 파일을 저장하지 못했습니다.\r\n") + QDir::toNativeSeparators(pdf));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
 }
 
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
@@ -695,6 +705,15 @@ TEST_F(frmBomPrnTest, ALogoIsPickedDraggedAndComesBackInPlace) {
         EXPECT_EQ(w->xPicLogo->pos(), start);
         QTest::mouseRelease(w->xPicLogo, Qt::RightButton, {}, QPoint(5, 5));
         QTest::mousePress(w->xPicLogo, Qt::LeftButton, {}, QPoint(5, 5));
+        // Events of other kinds on the logo (keys, the wheel, the pointer
+        // entering) are no mouse events and leave the drag alone.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, {});
+        QApplication::sendEvent(w->xPicLogo, &key);
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::LeftButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->xPicLogo, &wheel);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(w->xPicLogo, &enter);
+        EXPECT_EQ(w->xPicLogo->pos(), start);
         QMouseEvent leftMove(QEvent::MouseMove, QPointF(25, 15), QPointF(), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(w->xPicLogo, &leftMove);
         QTest::mouseRelease(w->xPicLogo, Qt::LeftButton, {}, QPoint(25, 15));

@@ -2,6 +2,7 @@
 
 #include "ScriptedFileDialog.h"
 #include "TestSupport.h"
+#include "platform/AppError.h"
 #include "platform/text/Cp949.h"
 #include "shared/GmSys.h"
 #include "shared/SettingsFile.h"
@@ -145,6 +146,20 @@ TEST_F(NamedLayoutTest, ShortEnvelopeFileKeepsTheHeldValues) {
     EXPECT_EQ(held.mark, sample().mark);
     EXPECT_EQ(held.boxes, sample().boxes);
     EXPECT_EQ(held.senderPosition, 0);
+}
+
+TEST_F(NamedLayoutTest, ANumberBeyondAnIntIsAnOverflowOfTheRead) {
+    for (const int line : {6, 17, 29}) {  // a check, a box, the sender's place
+        QStringList lines = sample().lines();
+        lines[line] = QStringLiteral(" 1e10 ");
+        EnvelopeLayoutRecord back;
+        try {
+            back.read(lines);
+            ADD_FAILURE() << "read line " << line;
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, 6) << line;
+        }
+    }
 }
 
 TEST_F(NamedLayoutTest, CardLayoutsKeepThirtyTwoLinesInTheirOwnFolderAndWording) {

@@ -116,6 +116,20 @@ TEST_F(GiroSettingsTest, ShortOcrFileLeavesTheMissingLinesEmpty) {
     EXPECT_EQ(s.cboFontOcr, 0);
 }
 
+TEST_F(GiroSettingsTest, NumbersBeyondAnIntAreReadAsTheFilesBadValues) {
+    put(QStringLiteral("옵션/OCR위치.opt"), QStringLiteral("1\r\n200\r\n15\r\n0\r\n1e10\r\n1e10\r\n9\r\n"));
+    put(QStringLiteral("옵션/출력월분.opt"), QStringLiteral("1e10\r\n"));
+    const GiroSettings s = open(0);
+    // Held at the ends of their lists, as any number past them.
+    EXPECT_EQ(s.cboItemOcr, 1);
+    EXPECT_EQ(s.cboFontOcr, 19);
+    EXPECT_EQ(s.txtHeight, QStringLiteral("9"));
+    EXPECT_EQ(s.cboMonth, -1);
+    put(QStringLiteral("옵션/OCR위치.opt"), QStringLiteral("1\r\n200\r\n15\r\n0\r\n-1e10\r\n-1e10\r\n9\r\n"));
+    EXPECT_EQ(open(0).cboItemOcr, 0);
+    EXPECT_EQ(open(0).cboFontOcr, 0);
+}
+
 TEST_F(GiroSettingsTest, TaxDateFromWorkYearAndMonth) {
     put(QStringLiteral("옵션/출력월분.opt"), QStringLiteral("2\r\n"));
     EXPECT_EQ(open(0, QStringLiteral("2025")).xDtTax, QDate(2025, 3, 25));
