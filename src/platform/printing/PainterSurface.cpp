@@ -92,8 +92,9 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
     positions.clear();
     // A glyph that starts past the page's right edge is cut off whole: it is
     // not sent (a rule of dashes may run far beyond the paper).
-    const double edge = p.worldTransform().type() == QTransform::TxNone
-                            ? p.device()->width() - baseline.x()
+    const QTransform& world = p.worldTransform();
+    const double edge = world.type() <= QTransform::TxTranslate
+                            ? p.device()->width() - baseline.x() - world.dx()
                             : std::numeric_limits<double>::infinity();
     double x = 0;
     for (qsizetype i = 0; i < glyphs.size() && x < edge; ++i) {

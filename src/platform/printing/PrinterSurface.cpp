@@ -3,8 +3,21 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace printing {
+
+namespace {
+
+// The corner of the area a printer can print on, in millimetres from the
+// paper's top-left corner.
+QPointF printableCorner(QPageLayout layout) {
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF m = layout.minimumMargins();
+    return {m.left(), m.top()};
+}
+
+}  // namespace
 
 PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setFullPage(true);
@@ -87,15 +100,30 @@ void PrinterSurface::abort() {
     painter_.reset();
 }
 
+QPointF PrinterSurface::origin() const {
+    if (printer_->outputFormat() == QPrinter::NativeFormat) return printableCorner(printer_->pageLayout());
+    const QString name = currentPrinter();
+    const QPrinterInfo info = installedPrinters().contains(name) ? QPrinterInfo::printerInfo(name) : QPrinterInfo();
+    if (info.isNull()) return {kNoPrinterOriginMm, kNoPrinterOriginMm};
+    // That printer's corner on this paper.
+    QPrinter probe(info, QPrinter::HighResolution);
+    const QPageLayout layout = printer_->pageLayout();
+    probe.setPageSize(layout.pageSize());
+    probe.setPageOrientation(layout.orientation());
+    return printableCorner(probe.pageLayout());
+}
+
 QPainter* PrinterSurface::painter() {
     if (failed_) return nullptr;
     if (!painter_) {
+        const QPointF at = origin() * (printer_->resolution() / 25.4);
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_.get())) {
             painter_.reset();
             failed_ = true;
             return nullptr;
         }
+        painter_->translate(at);
     }
     return painter_.get();
 }

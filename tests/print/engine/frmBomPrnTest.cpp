@@ -577,7 +577,7 @@ TEST_F(AddressedPreviewTest, EachMembersBlockAndDeliveryCodeReachThePdf) {
         EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
     // 5 mm below the given y, in list 4's size, bold off afterwards.
     for (const PdfWord& word : pdfWords(pdf))
-        if (word.text == QStringLiteral("101(중앙)")) EXPECT_NEAR(word.mm.top(), 30 + 40 + 5, 0.5);
+        if (word.text == QStringLiteral("101(중앙)")) EXPECT_NEAR(word.mm.top(), printing::kNoPrinterOriginMm + 30 + 40 + 5, 0.5);
     EXPECT_FALSE(w->picture.state().bold);
 }
 

@@ -263,10 +263,10 @@ TEST_F(frmCardTest, CardsPrintIntoAPdfMovedByTheFeedPosition) {
     }
     ASSERT_EQ(caption.size(), 2u);
     // 좌: 92.7 mm lower than on the preview, the caption 5 mm above line 0.
-    EXPECT_NEAR(caption[0].mm.left(), 87.88, 0.6);
-    EXPECT_NEAR(caption[0].mm.top(), 159.99 - 5, 1.2);
+    EXPECT_NEAR(caption[0].mm.left(), printing::kNoPrinterOriginMm + 87.88, 0.6);
+    EXPECT_NEAR(caption[0].mm.top(), printing::kNoPrinterOriginMm + 159.99 - 5, 1.2);
     ASSERT_FALSE(phrase.empty());
-    EXPECT_NEAR(phrase[0].mm.top(), 80 + 92.7, 1.2);
+    EXPECT_NEAR(phrase[0].mm.top(), printing::kNoPrinterOriginMm + 80 + 92.7, 1.2);
     Renderers::remove(QStringLiteral("Print9"));
 }
 

@@ -267,7 +267,9 @@ TEST_F(Print15OldTest, OcrLineOnThePdfReadsBackAsComputed) {
     const QImage image = pdfPageImage(pdf, 1, dpi);
     ASSERT_FALSE(image.isNull());
     const auto px = [&](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
-    const QRect band(px(28), px(68), px(50 * 2.55 + 4), px(8));
+    // The slip is drawn from the printable-area corner.
+    const double o = printing::kNoPrinterOriginMm;
+    const QRect band(px(o + 28), px(o + 68), px(50 * 2.55 + 4), px(8));
     const QString png = home.file(QStringLiteral("line.png"));
     ASSERT_TRUE(image.copy(band).save(png));
     QProcess tesseract;
