@@ -499,6 +499,7 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         psPrintPages();
         draw.PreviewMode = true;
         draw.Printer = nullptr;
+        if (toldNoPdfPages(printer)) return;
         if (printer.failed() || !printer.end()) throw printFailure(printer);
     } catch (const std::exception& e) {
         const ErrInfo info = errInfoOf(e);

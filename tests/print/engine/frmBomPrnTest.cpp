@@ -208,6 +208,31 @@ TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("PDF 파일을 저장하지 못했습니다.\r\n") + QDir::toNativeSeparators(unwritable));
 }
 
+TEST_F(frmBomPrnTest, APdfOfNoPagesIsNotWrittenAndSaysSo) {
+    struct Case {
+        long members;
+        QString from, to;  // a range, or the whole document when empty
+    };
+    const Case cases[] = {{0, {}, {}}, {20, QStringLiteral("5"), QStringLiteral("9")}};
+    int n = 0;
+    for (const Case& c : cases) {
+        ScriptedFileDialog files;
+        auto w = open(dkAddrTable, c.members);
+        if (!c.from.isEmpty()) {
+            w->Option1[2]->click();
+            w->txtPg[0]->setText(c.from);
+            w->txtPg[1]->setText(c.to);
+        }
+        const QString pdf = out.filePath(QStringLiteral("empty%1.pdf").arg(n++));
+        files.choose(pdf);
+        boxes.shown.clear();
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+        EXPECT_FALSE(QFile::exists(pdf)) << n;
+        ASSERT_EQ(boxes.shown.size(), 1u) << n;
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("인쇄할 페이지가 없어 PDF 파일을 만들지 않았습니다")) << n;
+    }
+}
+
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
     printing::testPrinters = printing::PrinterListHook{{"Office", "Canon 5500"}, "Canon 5500"};
     auto w = open(dkAddrTable, 1);
