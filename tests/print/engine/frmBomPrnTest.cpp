@@ -175,6 +175,9 @@ TEST_F(frmBomPrnTest, PrintRangesIntoAPdfHoldExactlyTheirItems) {
     w->txtPg[0]->setText(QStringLiteral("3"));
     w->txtPg[1]->setText(QStringLiteral("2"));
     EXPECT_FALSE(QFile::exists(print("none.pdf")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("인쇄할 페이지가 없어 PDF 파일을 만들지 않았습니다"));
+    boxes.shown.clear();
     w->txtPg[0]->setText(QStringLiteral("0"));
     w->txtPg[1]->setText(QStringLiteral("1"));
     EXPECT_EQ(pdfPageCount(print("first.pdf")), 1);

@@ -82,9 +82,13 @@ TEST_F(frmPrintNameTest, NothingSelectedShowsBlankSlotsAndPrintsNothing) {
     EXPECT_EQ(w->gLblPage->text(), QStringLiteral("Page : 1"));
     for (const QPushButton* b : w->cmdPage) EXPECT_FALSE(b->isEnabled());
     for (const QString& t : texts(*w)) EXPECT_TRUE(t.isEmpty());
+    ScriptedUi boxes;
     for (const bool current : {false, true}) {
         w->xChkCurrent->setChecked(current);
+        boxes.shown.clear();
         EXPECT_FALSE(QFile::exists(pdfOf(*w, current ? "none1.pdf" : "none0.pdf")));
+        ASSERT_EQ(boxes.shown.size(), 1u) << current;
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("인쇄할 페이지가 없어 PDF 파일을 만들지 않았습니다"));
     }
 }
 
