@@ -485,7 +485,8 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
             prepare(printer);
             printing::PageSetup setup;
             syncModel();
-            page.psPageSetup(setup);
+            if (printer.pdfFile().isEmpty()) page.psPageSetup(setup);
+            else page.pdfPageSetup(setup);
             printer.applyPageSetup(setup);
             printer.setDocumentName(windowTitle());
         }

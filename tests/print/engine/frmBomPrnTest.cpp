@@ -236,6 +236,33 @@ TEST_F(frmBomPrnTest, APdfOfNoPagesIsNotWrittenAndSaysSo) {
     }
 }
 
+TEST_F(frmBomPrnTest, AGiroOnThreeSlipSheetsIsSavedOnA4WithItsSlipsWhereThePreviewShowsThem) {
+    PlainViri viri;
+    viri.paper = 1;  // 낱장3단
+    gPrintWindows.frmViri = &viri;
+    Renderers::add("Print15", [](RenderContext& c) {
+        for (int slip = 0; slip < 3; ++slip)
+            c.draw.psPrintAt(10 + 89 * float(slip), 20, QStringLiteral("slip%1").arg(slip + 1));
+    });
+    auto w = open(dkGiro, 3);
+    EXPECT_DOUBLE_EQ(w->page.PicWorkerHeight, 3 * 89);
+    ScriptedFileDialog files;
+    const QString pdf = out.filePath(QStringLiteral("giro.pdf"));
+    files.choose(pdf);
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    const QSizeF paper = pdfPageSize(pdf);
+    EXPECT_NEAR(paper.width(), 210, 0.5);
+    EXPECT_NEAR(paper.height(), 297, 0.5);
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    ASSERT_EQ(words.size(), 3u);
+    for (int slip = 0; slip < 3; ++slip) {
+        EXPECT_EQ(words[slip].text, QStringLiteral("slip%1").arg(slip + 1));
+        EXPECT_NEAR(words[slip].mm.left(), printing::kNoPrinterOriginMm + 20, 0.5);
+        EXPECT_NEAR(words[slip].mm.top(), printing::kNoPrinterOriginMm + 10 + 89 * slip, 0.5);
+    }
+    Renderers::remove("Print15");
+}
+
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
     printing::testPrinters = printing::PrinterListHook{{"Office", "Canon 5500"}, "Canon 5500"};
     auto w = open(dkAddrTable, 1);
