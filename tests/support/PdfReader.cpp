@@ -91,3 +91,16 @@ QRect inkBox(const QImage& image, const QRect& area) {
             if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
 }
+
+QString ocrLineIn(const QImage& page, const QRect& band) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("line.png"));
+    if (!page.copy(band).save(png)) return {};
+    QProcess tesseract;
+    tesseract.start(QStringLiteral("tesseract"),
+                    {png, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-c"),
+                     QStringLiteral("tessedit_char_whitelist=0123456789+< ")});
+    if (!tesseract.waitForFinished(60000)) return {};
+    return QString::fromUtf8(tesseract.readAllStandardOutput()).simplified();
+}
+

@@ -27,3 +27,7 @@ QImage pdfPageImage(const QString& pdf, int page, int dpi);
 
 // The smallest rectangle holding every dark pixel inside the area.
 QRect inkBox(const QImage& image, const QRect& area);
+
+// The OCR line in a band of a page as tesseract reads it (digits, "+", "<"),
+// each run of blanks as one; empty when tesseract does not run.
+QString ocrLineIn(const QImage& page, const QRect& band);

@@ -270,15 +270,7 @@ TEST_F(Print15OldTest, OcrLineOnThePdfReadsBackAsComputed) {
     // The slip is drawn from the printable-area corner.
     const double o = printing::kNoPrinterOriginMm;
     const QRect band(px(o + 28), px(o + 68), px(50 * 2.55 + 4), px(8));
-    const QString png = home.file(QStringLiteral("line.png"));
-    ASSERT_TRUE(image.copy(band).save(png));
-    QProcess tesseract;
-    tesseract.start(QStringLiteral("tesseract"),
-                    {png, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-c"),
-                     QStringLiteral("tessedit_char_whitelist=0123456789+< ")});
-    ASSERT_TRUE(tesseract.waitForFinished(60000)) << "tesseract did not run";
-    const QString read = QString::fromUtf8(tesseract.readAllStandardOutput()).trimmed();
-    EXPECT_EQ(read.simplified(), QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")));
+    EXPECT_EQ(ocrLineIn(image, band), QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")));
 }
 
 }  // namespace

@@ -353,16 +353,8 @@ TEST_F(Print15Test, OcrLineOnThePdfReadsBackAsComputed) {
     EXPECT_NEAR(digit.height() * 25.4 / dpi, 2.77, 0.1);
 
     const QRect band(px(o + 29), px(o + 68), px(50 * 2.55 + 4), px(8));
-    const QString png = home.file(QStringLiteral("line.png"));
-    ASSERT_TRUE(image.copy(band).save(png));
-    QProcess tesseract;
-    tesseract.start(QStringLiteral("tesseract"),
-                    {png, QStringLiteral("stdout"), QStringLiteral("--psm"), QStringLiteral("7"), QStringLiteral("-c"),
-                     QStringLiteral("tessedit_char_whitelist=0123456789+< ")});
-    ASSERT_TRUE(tesseract.waitForFinished(60000)) << "tesseract did not run";
-    const QString read = QString::fromUtf8(tesseract.readAllStandardOutput()).trimmed();
     const QString blanksAsOne = QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-    EXPECT_EQ(read.simplified(), blanksAsOne);
+    EXPECT_EQ(ocrLineIn(image, band), blanksAsOne);
 }
 
 }  // namespace
