@@ -34,6 +34,7 @@ public:
     void clear() override {}
     void newPage() override;
     int pageHeight() const override;
+    bool pdf() const override { return !pdfFile().isEmpty(); }
 
     // Ends the document; false when it could not be printed.
     bool end();

@@ -286,6 +286,15 @@ void PageModel::psPageSetup(printing::PageSetup& setup) const {
 
 void PageModel::pdfPageSetup(printing::PageSetup& setup) const {
     psPageSetup(setup);
+    if (gDocKind == dkEnvelopeLetter) {
+        // The envelope itself, upright as the preview shows it, where the
+        // printer is given the width of its feed.
+        setup.a4 = false;
+        setup.orientation = Orientation::Portrait;
+        setup.customWidth = static_cast<int>(roundEven(56.7 * PicWorkerWidth));
+        setup.customHeight = static_cast<int>(roundEven(56.7 * PicWorkerHeight));
+        return;
+    }
     if (gDocKind != dkGiro) return;
     int g = -1;
     passOver([&] { g = giroPaper(); });
