@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +17,15 @@ namespace {
 const QString kCupsd = QStringLiteral("/usr/sbin/cupsd");
 const QString kBackend = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+
+// The CUPS client keeps the server it first asked in this thread: once Qt's
+// print support has loaded it, it is told anew (null: the default again).
+void tellCupsClient(const char* server) {
+    void* lib = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return;
+    if (auto set = reinterpret_cast<void (*)(const char*)>(dlsym(lib, "cupsSetServer"))) set(server);
+    dlclose(lib);
+}
 
 bool writeText(const QString& path, const QString& text) {
     QFile f(path);
@@ -93,6 +103,7 @@ CupsQueue::CupsQueue() {
         return;
     }
     qputenv("CUPS_SERVER", socket.toUtf8());
+    tellCupsClient(socket.toUtf8().constData());
     if (!run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name(), QStringLiteral("-E"), QStringLiteral("-v"),
                                          QStringLiteral("cups-pdf:/") + instance, QStringLiteral("-P"),
                                          d + "/queue.ppd"})) {
@@ -111,6 +122,7 @@ CupsQueue::~CupsQueue() {
     if (!instanceConf_.isEmpty()) QFile::remove(instanceConf_);
     if (hadServer_) qputenv("CUPS_SERVER", oldServer_);
     else qunsetenv("CUPS_SERVER");
+    tellCupsClient(nullptr);
 }
 
 bool CupsQueue::run(const QString& program, const QStringList& args) {
