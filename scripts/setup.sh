@@ -18,6 +18,7 @@ packages=(
   qt6-translations-l10n openbox imagemagick tango-icon-theme
   unzip libreoffice-calc-nogui
   tesseract-ocr tesseract-ocr-eng xdotool
+  cups printer-driver-cups-pdf
   libqt6sql6-odbc unixodbc tdsodbc libsqliteodbc
 )
 

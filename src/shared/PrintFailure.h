@@ -6,3 +6,6 @@
 #include "platform/printing/PrinterSurface.h"
 
 AppError printFailure(const printing::PrinterSurface& surface);
+
+// A PDF that got no page is not written: says so and is true then.
+bool toldNoPdfPages(const printing::PrinterSurface& surface);

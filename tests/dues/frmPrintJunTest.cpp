@@ -151,8 +151,8 @@ TEST_F(PrintJunWindow, PrintsEveryPageAndReturnsToThePageShown) {
     // The name stands where the page puts it, in the page's own twips.
     for (const PdfWord& word : pdfWords(pdf))
         if (word.page == 1 && word.text == QStringLiteral("김철수")) {
-            EXPECT_NEAR(word.mm.left(), 4140 / 56.7, 1.5);
-            EXPECT_NEAR(word.mm.top(), 2970 / 56.7, 2.5);
+            EXPECT_NEAR(word.mm.left(), printing::kNoPrinterOriginMm + 4140 / 56.7, 1.5);
+            EXPECT_NEAR(word.mm.top(), printing::kNoPrinterOriginMm + 2970 / 56.7, 2.5);
         }
 
     w.xChkCurrent->setChecked(true);
@@ -198,8 +198,8 @@ TEST_F(PrintJunWindow, SevenAndEightDigitAmountsStayInsideTheirBoxes) {
     ASSERT_EQ(printed.size(), 4u);
     for (const auto& [amount, label] : boxes) {
         const CertificateLabel& l = CertificatePage::kLabels[label];
-        EXPECT_GE(printed[amount].left(), l.left / 56.7) << amount.toStdString();
-        EXPECT_LE(printed[amount].right(), (l.left + l.width) / 56.7) << amount.toStdString();
+        EXPECT_GE(printed[amount].left(), printing::kNoPrinterOriginMm + l.left / 56.7) << amount.toStdString();
+        EXPECT_LE(printed[amount].right(), printing::kNoPrinterOriginMm + (l.left + l.width) / 56.7) << amount.toStdString();
     }
     EXPECT_NEAR(printed["1,000"].height(), dateHeight, 0.05);
     EXPECT_LT(printed["12,500,000"].height(), dateHeight);

@@ -108,3 +108,4 @@ QRect inkBox(const QImage& image, const QRect& area) {
             if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
 }
+

@@ -32,3 +32,4 @@ std::optional<QString> ocrLine(const QImage& line, const QString& characters);
 
 // The smallest rectangle holding every dark pixel inside the area.
 QRect inkBox(const QImage& image, const QRect& area);
+

@@ -52,6 +52,8 @@ public:
     virtual void newPage() = 0;
     // Height of the page in whole twips.
     virtual int pageHeight() const = 0;
+    // The page is a PDF's: the paper itself, which no printer feeds.
+    virtual bool pdf() const { return false; }
 
     // Measured in the surface's current font.
     double textWidth(const QString& text) const;

@@ -57,6 +57,10 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
         if (!f.raw.isValid() || f.raw.familyName() != f.font.family() ||
             (f.bold && f.raw.weight() < QFont::DemiBold))
             f.raw = QRawFont();
+        // The font's pixel size is rounded to whole pixels on a screen-sized
+        // device (13 for 10 points at 96 dots an inch): the glyphs take the
+        // exact size, so that the preview's lines are as long as the paper's.
+        if (f.raw.isValid()) f.raw.setPixelSize(f.font.pointSizeF() * f.dpiY / 72);
         f.recent = {};
         f.next = 0;
     }
@@ -92,8 +96,9 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
     positions.clear();
     // A glyph that starts past the page's right edge is cut off whole: it is
     // not sent (a rule of dashes may run far beyond the paper).
-    const double edge = p.worldTransform().type() == QTransform::TxNone
-                            ? p.device()->width() - baseline.x()
+    const QTransform& world = p.worldTransform();
+    const double edge = world.type() <= QTransform::TxTranslate
+                            ? p.device()->width() - baseline.x() - world.dx()
                             : std::numeric_limits<double>::infinity();
     double x = 0;
     for (qsizetype i = 0; i < glyphs.size() && x < edge; ++i) {
@@ -115,8 +120,7 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
     return true;
 }
 
-void PainterSurface::drawShaped(QPainter& p, const Face& face, QPointF baseline, const QString& text) {
-    const QFontMetricsF& fm = *face.metrics;
+void PainterSurface::drawShaped(QPainter& p, const Face&, QPointF baseline, const QString& text) {
     // Drawn as its blank-free runs, each at its measured place (see drawGlyphs).
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -125,7 +129,8 @@ void PainterSurface::drawShaped(QPainter& p, const Face& face, QPointF baseline,
         if (i >= n) break;
         qsizetype j = i;
         while (j < n && text[j] != u' ') ++j;
-        const double dx = i == 0 ? 0 : fm.horizontalAdvance(text.left(i));
+        // Measured as the layouts measure, not in the device's rounded size.
+        const double dx = i == 0 ? 0 : textWidth(text.left(i)) * dotsPerTwip();
         p.drawText(QPointF(baseline.x() + dx, baseline.y()), text.mid(i, j - i));
         i = j;
     }

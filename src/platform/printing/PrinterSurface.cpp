@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace printing {
 
@@ -58,6 +59,14 @@ bool isWholePdf(const QString& path) {
     }
     while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
     return any && all.sliced(p).startsWith("trailer");
+}
+
+// The corner of the area a printer can print on, in millimetres from the
+// paper's top-left corner.
+QPointF printableCorner(QPageLayout layout) {
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF m = layout.minimumMargins();
+    return {m.left(), m.top()};
 }
 
 }  // namespace
@@ -167,15 +176,30 @@ void PrinterSurface::abort() {
     if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
 
+QPointF PrinterSurface::origin() const {
+    if (printer_->outputFormat() == QPrinter::NativeFormat) return printableCorner(printer_->pageLayout());
+    const QString name = currentPrinter();
+    const QPrinterInfo info = installedPrinters().contains(name) ? QPrinterInfo::printerInfo(name) : QPrinterInfo();
+    if (info.isNull()) return {kNoPrinterOriginMm, kNoPrinterOriginMm};
+    // That printer's corner on this paper.
+    QPrinter probe(info, QPrinter::HighResolution);
+    const QPageLayout layout = printer_->pageLayout();
+    probe.setPageSize(layout.pageSize());
+    probe.setPageOrientation(layout.orientation());
+    return printableCorner(probe.pageLayout());
+}
+
 QPainter* PrinterSurface::painter() {
     if (failed_) return nullptr;
     if (!painter_) {
+        const QPointF at = origin() * (printer_->resolution() / 25.4);
         painter_ = std::make_unique<QPainter>();
         if (!painter_->begin(printer_.get())) {
             painter_.reset();
             failed_ = true;
             return nullptr;
         }
+        painter_->translate(at);
     }
     return painter_.get();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// A print job: a named printer (CUPS) or a PDF file, drawn on in full-page
-// coordinates from the paper's corner, so that every printer and a PDF place
-// a text alike. The document starts at the first drawing and ends with end().
+// A print job: a named printer (CUPS) or a PDF file. The layouts count from
+// a printer's printable-area corner, so that corner is the drawing origin:
+// the printer's own, and for a PDF the chosen (or default) printer's, so that
+// a PDF prints where the paper would. The document starts at the first
+// drawing and ends with end().
 #include "platform/printing/PainterSurface.h"
 #include "platform/printing/Printers.h"
 #include "platform/sys/FileFault.h"
@@ -11,6 +13,10 @@
 class QPrinter;
 
 namespace printing {
+
+// The printable-area corner, in millimetres from each edge, where no printer
+// can report one (1/6 inch).
+inline constexpr double kNoPrinterOriginMm = 25.4 / 6;
 
 class PrinterSurface : public PainterSurface {
 public:
@@ -32,6 +38,7 @@ public:
     void clear() override {}
     void newPage() override;
     int pageHeight() const override;
+    bool pdf() const override { return !pdfFile().isEmpty(); }
 
     // Ends the document; false when it could not be printed.
     bool end();
@@ -40,6 +47,9 @@ public:
     // The printer could not be drawn on.
     bool failed() const { return failed_; }
     bool started() const { return painter_ != nullptr; }
+    // The drawing origin in millimetres from the paper's top-left corner,
+    // for the printer and paper set so far.
+    QPointF origin() const;
 
 protected:
     QPainter* painter() override;

@@ -284,6 +284,29 @@ void PageModel::psPageSetup(printing::PageSetup& setup) const {
     }
 }
 
+void PageModel::pdfPageSetup(printing::PageSetup& setup) const {
+    psPageSetup(setup);
+    if (gDocKind == dkEnvelopeLetter) {
+        // The envelope itself, upright as the preview shows it, where the
+        // printer is given the width of its feed.
+        setup.a4 = false;
+        setup.orientation = Orientation::Portrait;
+        setup.customWidth = static_cast<int>(roundEven(56.7 * PicWorkerWidth));
+        setup.customHeight = static_cast<int>(roundEven(56.7 * PicWorkerHeight));
+        return;
+    }
+    if (gDocKind != dkGiro) return;
+    int g = -1;
+    passOver([&] { g = giroPaper(); });
+    // 낱장3단: three slips on one A4 sheet, where the printer is given a
+    // square page of the preview's width.
+    if (g == 1) {
+        setup.a4 = true;
+        setup.customWidth = setup.customHeight = 0;
+        setup.orientation = Orientation::Portrait;
+    }
+}
+
 void PageModel::psPaginate() {
     const int kind = gDocKind;
     passOver([&] { LineUnit = 0.4f * static_cast<float>(Val(cboFontSize[kind == dkPocketPhone ? 0 : 1])); });

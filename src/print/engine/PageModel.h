@@ -68,6 +68,9 @@ public:
     void SizeChange();
     // The printer's paper, orientation and custom size into setup.
     void psPageSetup(printing::PageSetup& setup) const;
+    // The same for a PDF, which takes any size: the paper an office loads for
+    // the kind where the printer's page is one that no office prints on.
+    void pdfPageSetup(printing::PageSetup& setup) const;
     // LineUnit, gItemsPerPage and TotalPages.
     void psPaginate();
     // Draws page CurPage on the primitives' current surface.

@@ -487,7 +487,8 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
             prepare(printer);
             printing::PageSetup setup;
             syncModel();
-            page.psPageSetup(setup);
+            if (printer.pdfFile().isEmpty()) page.psPageSetup(setup);
+            else page.pdfPageSetup(setup);
             printer.applyPageSetup(setup);
             printer.setDocumentName(windowTitle());
         }
@@ -501,6 +502,7 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         psPrintPages();
         draw.PreviewMode = true;
         draw.Printer = nullptr;
+        if (toldNoPdfPages(printer)) return;
         if (printer.failed() || !printer.end()) throw printFailure(printer);
     } catch (const std::exception& e) {
         const ErrInfo info = errInfoOf(e);

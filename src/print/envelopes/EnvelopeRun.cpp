@@ -239,7 +239,8 @@ void drawEnvelopes(RenderContext& ctx, short kind, const EnvelopeLayout& layout,
         float o = 0;
         if (rules->offsets == EnvelopeRules::Thirds) o = kThirds[std::min<long>(j, 2)];
         else if (rules->offsets == EnvelopeRules::ByLength) o = j == 0 ? 0.f : static_cast<float>(layout.length);
-        else if (rules->offsets == EnvelopeRules::Insert && !d.PreviewMode)
+        // A PDF's page is the envelope itself: there is no feed to place it in.
+        else if (rules->offsets == EnvelopeRules::Insert && !d.PreviewMode && !(d.Printer && d.Printer->pdf()))
             o = static_cast<float>(cardInsertOffset(layout.feed, layout.length));
         RecipientBlock lines;
         const bool member = i <= selected;

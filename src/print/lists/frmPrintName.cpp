@@ -340,6 +340,7 @@ void frmPrintName::printSheets(printing::PrinterSurface& paper) {
         }
         preview_ = true;
         paper_ = nullptr;
+        if (toldNoPdfPages(paper)) return;
         if (!paper.end()) throw printFailure(paper);
         if (!xChkCurrent->isChecked()) msDataLoad(current_);
     } catch (...) {

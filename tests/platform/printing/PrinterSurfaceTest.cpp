@@ -51,8 +51,8 @@ TEST_F(PrinterSurfaceTest, TextsTopLeftCornersLandWhereTheyWereAsked) {
     for (const Case& c : cases) {
         const PdfWord* w = findWord(words, QString::fromUtf8(c.text));
         ASSERT_NE(w, nullptr) << c.text;
-        EXPECT_NEAR(w->mm.left(), c.x, 0.5) << c.text;
-        EXPECT_NEAR(w->mm.top(), c.y, 0.5) << c.text;
+        EXPECT_NEAR(w->mm.left(), kNoPrinterOriginMm + c.x, 0.5) << c.text;
+        EXPECT_NEAR(w->mm.top(), kNoPrinterOriginMm + c.y, 0.5) << c.text;
     }
     EXPECT_TRUE(pdfFonts(file).contains(QStringLiteral("OCRB-Regular")));
     EXPECT_EQ(pdfPageCount(file), 1);
@@ -86,8 +86,8 @@ TEST_F(PrinterSurfaceTest, BlanksKeepTheWordsApartAndInPlace) {
         ASSERT_EQ(pdfPageWords(file, 1), c.words) << n;
         const double latin = p.textWidth(QStringLiteral(" ")) / kTwipsPerMm;
         for (size_t i = 0; i < c.columns.size(); ++i)
-            EXPECT_NEAR(words[i].mm.left(), 20 + latin * c.columns[i], 0.2) << n << " " << i;
-        EXPECT_NEAR(words[0].mm.top(), 20, 0.5) << n;
+            EXPECT_NEAR(words[i].mm.left(), kNoPrinterOriginMm + 20 + latin * c.columns[i], 0.2) << n << " " << i;
+        EXPECT_NEAR(words[0].mm.top(), kNoPrinterOriginMm + 20, 0.5) << n;
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(PrinterSurfaceTest, TextBeyondThePapersEdgeIsCutThere) {
     const auto words = pdfWords(file);
     ASSERT_EQ(words.size(), 2u);
     for (const PdfWord& w : words) {
-        EXPECT_NEAR(w.mm.left(), 3, 0.3);
+        EXPECT_NEAR(w.mm.left(), kNoPrinterOriginMm + 3, 0.3);
         EXPECT_GT(w.mm.right(), 208);  // up to the edge
         EXPECT_LT(w.text.size(), 120);  // and no further
     }

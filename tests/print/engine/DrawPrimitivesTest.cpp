@@ -271,8 +271,10 @@ TEST(DrawPrimitivesPdfTest, PreviewAndPdfPutTheInkInTheSamePlaces) {
         return QRect(0, qRound(top * 3.78f), 794, qRound((bottom - top) * 3.78f));
     };
     const QRect bands[] = {band(8, 16), band(18, 26), band(28, 32), band(38, 46), band(48, 52), band(283, 294)};
+    // The paper is drawn from the printable-area corner, the picture from its own.
+    const int o = qRound(kNoPrinterOriginMm / 25.4 * 96);
     for (const QRect& b : bands) {
-        const QRect a = inkBox(shown, b), p = inkBox(printed, b);
+        const QRect a = inkBox(shown, b), p = inkBox(printed, b.translated(o, o)).translated(-o, -o);
         ASSERT_FALSE(a.isEmpty());
         ASSERT_FALSE(p.isEmpty());
         EXPECT_LE(std::abs(a.left() - p.left()), 2) << b.top();
@@ -283,9 +285,9 @@ TEST(DrawPrimitivesPdfTest, PreviewAndPdfPutTheInkInTheSamePlaces) {
     // The words, in place, and a blank-free bar code read off the PDF.
     const auto words = pdfWords(file);
     ASSERT_EQ(pdfPageWords(file, 1), (QStringList{"제목", "빨강", "끝줄"}));
-    EXPECT_NEAR(words[0].mm.left(), 20, 0.5);
-    EXPECT_NEAR(words[0].mm.top(), 10, 0.5);
-    EXPECT_NEAR(words[2].mm.top(), 284.6, 0.5);
+    EXPECT_NEAR(words[0].mm.left(), kNoPrinterOriginMm + 20, 0.5);
+    EXPECT_NEAR(words[0].mm.top(), kNoPrinterOriginMm + 10, 0.5);
+    EXPECT_NEAR(words[2].mm.top(), kNoPrinterOriginMm + 284.6, 0.5);
 }
 
 TEST(DrawPrimitivesPdfTest, TheBarCodeReadsBackAsItsBars) {
@@ -300,7 +302,8 @@ TEST(DrawPrimitivesPdfTest, TheBarCodeReadsBackAsItsBars) {
     ASSERT_TRUE(paper.end());
     // At 300 dpi a place is 19.7 dots, a bar 6.3 dots wide and 50 high.
     const QImage page = pdfPageImage(file, 1, 300);
-    const int row = qRound((40 + 2) / 25.4 * 300);
+    const double o = kNoPrinterOriginMm;
+    const int row = qRound((o + 40 + 2) / 25.4 * 300);
     std::vector<int> starts;
     bool ink = false;
     for (int x = 0; x < page.width(); ++x) {
@@ -319,10 +322,10 @@ TEST(DrawPrimitivesPdfTest, TheBarCodeReadsBackAsItsBars) {
         for (int k = 0; k < 6; ++k)
             if (table[symbols[s]][k]) {
                 const double mm = (starts[b++] + 0.5) / 300 * 25.4;
-                EXPECT_NEAR(mm, 20 + (s * 6 + k) * 1.67, 0.1) << s << " " << k;
+                EXPECT_NEAR(mm, o + 20 + (s * 6 + k) * 1.67, 0.1) << s << " " << k;
             }
     const QRect first = inkBox(page, QRect(starts[0] - 2, 0, 15, page.height()));
-    EXPECT_NEAR(first.top() / 300.0 * 25.4, 40, 0.1);
+    EXPECT_NEAR(first.top() / 300.0 * 25.4, o + 40, 0.1);
     EXPECT_NEAR(first.height() / 300.0 * 25.4, 4.23, 0.1);
     EXPECT_NEAR(first.width() / 300.0 * 25.4, 0.53, 0.1);
 }

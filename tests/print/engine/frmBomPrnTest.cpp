@@ -176,6 +176,9 @@ TEST_F(frmBomPrnTest, PrintRangesIntoAPdfHoldExactlyTheirItems) {
     w->txtPg[0]->setText(QStringLiteral("3"));
     w->txtPg[1]->setText(QStringLiteral("2"));
     EXPECT_FALSE(QFile::exists(print("none.pdf")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("인쇄할 페이지가 없어 PDF 파일을 만들지 않았습니다"));
+    boxes.shown.clear();
     w->txtPg[0]->setText(QStringLiteral("0"));
     w->txtPg[1]->setText(QStringLiteral("1"));
     EXPECT_EQ(pdfPageCount(print("first.pdf")), 1);
@@ -217,6 +220,58 @@ TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
     EXPECT_EQ(boxes.shown[2].text,
               QStringLiteral("디스크 공간이 부족하여 PDF 파일을 저장하지 못했습니다.\r\n") + QDir::toNativeSeparators(pdf));
     EXPECT_EQ(pdfPageCount(pdf), 2);
+}
+
+TEST_F(frmBomPrnTest, APdfOfNoPagesIsNotWrittenAndSaysSo) {
+    struct Case {
+        long members;
+        QString from, to;  // a range, or the whole document when empty
+    };
+    const Case cases[] = {{0, {}, {}}, {20, QStringLiteral("5"), QStringLiteral("9")}};
+    int n = 0;
+    for (const Case& c : cases) {
+        ScriptedFileDialog files;
+        auto w = open(dkAddrTable, c.members);
+        if (!c.from.isEmpty()) {
+            w->Option1[2]->click();
+            w->txtPg[0]->setText(c.from);
+            w->txtPg[1]->setText(c.to);
+        }
+        const QString pdf = out.filePath(QStringLiteral("empty%1.pdf").arg(n++));
+        files.choose(pdf);
+        boxes.shown.clear();
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+        EXPECT_FALSE(QFile::exists(pdf)) << n;
+        ASSERT_EQ(boxes.shown.size(), 1u) << n;
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("인쇄할 페이지가 없어 PDF 파일을 만들지 않았습니다")) << n;
+    }
+}
+
+TEST_F(frmBomPrnTest, AGiroOnThreeSlipSheetsIsSavedOnA4WithItsSlipsWhereThePreviewShowsThem) {
+    PlainViri viri;
+    viri.paper = 1;  // 낱장3단
+    gPrintWindows.frmViri = &viri;
+    Renderers::add("Print15", [](RenderContext& c) {
+        for (int slip = 0; slip < 3; ++slip)
+            c.draw.psPrintAt(10 + 89 * float(slip), 20, QStringLiteral("slip%1").arg(slip + 1));
+    });
+    auto w = open(dkGiro, 3);
+    EXPECT_DOUBLE_EQ(w->page.PicWorkerHeight, 3 * 89);
+    ScriptedFileDialog files;
+    const QString pdf = out.filePath(QStringLiteral("giro.pdf"));
+    files.choose(pdf);
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    const QSizeF paper = pdfPageSize(pdf);
+    EXPECT_NEAR(paper.width(), 210, 0.5);
+    EXPECT_NEAR(paper.height(), 297, 0.5);
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    ASSERT_EQ(words.size(), 3u);
+    for (int slip = 0; slip < 3; ++slip) {
+        EXPECT_EQ(words[slip].text, QStringLiteral("slip%1").arg(slip + 1));
+        EXPECT_NEAR(words[slip].mm.left(), printing::kNoPrinterOriginMm + 20, 0.5);
+        EXPECT_NEAR(words[slip].mm.top(), printing::kNoPrinterOriginMm + 10 + 89 * slip, 0.5);
+    }
+    Renderers::remove("Print15");
 }
 
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
@@ -608,7 +663,7 @@ TEST_F(AddressedPreviewTest, EachMembersBlockAndDeliveryCodeReachThePdf) {
         EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
     // 5 mm below the given y, in list 4's size, bold off afterwards.
     for (const PdfWord& word : pdfWords(pdf))
-        if (word.text == QStringLiteral("101(중앙)")) EXPECT_NEAR(word.mm.top(), 30 + 40 + 5, 0.5);
+        if (word.text == QStringLiteral("101(중앙)")) EXPECT_NEAR(word.mm.top(), printing::kNoPrinterOriginMm + 30 + 40 + 5, 0.5);
     EXPECT_FALSE(w->picture.state().bold);
 }
 

@@ -249,10 +249,10 @@ TEST_F(Continuous, LabelPagesIntoAPdf) {
     for (const PdfWord& w : pdfWords(pdf)) words[w.text] = w;
     ASSERT_TRUE(words.count(QStringLiteral("성명12")) && words.count(QStringLiteral("주소13")));
     EXPECT_EQ(words[QStringLiteral("성명12")].page, 1);
-    EXPECT_NEAR(words[QStringLiteral("성명12")].mm.left(), 122.7, 0.6);
-    EXPECT_NEAR(words[QStringLiteral("성명12")].mm.top(), 13 + 5 * 40 + 14.29, 0.8);
+    EXPECT_NEAR(words[QStringLiteral("성명12")].mm.left(), printing::kNoPrinterOriginMm + 122.7, 0.6);
+    EXPECT_NEAR(words[QStringLiteral("성명12")].mm.top(), printing::kNoPrinterOriginMm + 13 + 5 * 40 + 14.29, 0.8);
     EXPECT_EQ(words[QStringLiteral("주소13")].page, 2);
-    EXPECT_NEAR(words[QStringLiteral("주소13")].mm.left(), 12.12, 0.6);
+    EXPECT_NEAR(words[QStringLiteral("주소13")].mm.left(), printing::kNoPrinterOriginMm + 12.12, 0.6);
 }
 
 TEST(ContinuousSheet, RenderersRegisterUnderTheirKindsTableNames) {

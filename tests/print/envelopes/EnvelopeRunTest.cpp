@@ -333,8 +333,8 @@ TEST_F(EnvelopeRun, MarkAndLogoAndThePlacesBeyondTheSelection) {
     std::map<QString, PdfWord> words;
     for (const PdfWord& w : pdfWords(pdf)) words[w.text] = w;
     ASSERT_TRUE(words.count(QStringLiteral("주소1")));
-    EXPECT_NEAR(words[QStringLiteral("주소1")].mm.left(), 88.94, 0.6);
-    EXPECT_NEAR(words[QStringLiteral("주소1")].mm.top(), 56.35, 0.8);
+    EXPECT_NEAR(words[QStringLiteral("주소1")].mm.left(), printing::kNoPrinterOriginMm + 88.94, 0.6);
+    EXPECT_NEAR(words[QStringLiteral("주소1")].mm.top(), printing::kNoPrinterOriginMm + 56.35, 0.8);
     EXPECT_FALSE(words.count(QString(81, QChar(0x2501))));  // the cut line stays on the preview
     const QImage page1 = pdfPageImage(pdf, 1, 72);
     // The logo is painted on paper, one millimetre grid: 10..30 mm across, 10..20 down.

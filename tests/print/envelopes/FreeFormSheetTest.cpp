@@ -145,8 +145,8 @@ TEST_F(FreeForm, PagesIntoAPdf) {
     for (const PdfWord& w : pdfWords(pdf)) words[w.text] = w;
     ASSERT_TRUE(words.count(QStringLiteral("성명2")));
     EXPECT_EQ(words[QStringLiteral("성명2")].page, 2);
-    EXPECT_NEAR(words[QStringLiteral("성명2")].mm.left(), 60, 0.6);
-    EXPECT_NEAR(words[QStringLiteral("성명2")].mm.top(), 30, 1.2);
+    EXPECT_NEAR(words[QStringLiteral("성명2")].mm.left(), printing::kNoPrinterOriginMm + 60, 0.6);
+    EXPECT_NEAR(words[QStringLiteral("성명2")].mm.top(), printing::kNoPrinterOriginMm + 30, 1.2);
 }
 
 TEST(FreeFormSheet, RegistersUnderItsKindsTableName) {

@@ -251,8 +251,8 @@ TEST_F(Wrappers, PhraseLinesAtBoxesSixAndSeven) {
     }
     EXPECT_EQ(words.count(QStringLiteral("문구일")), 6u);
     EXPECT_EQ(words.count(QStringLiteral("주소9")), 1u);
-    EXPECT_NEAR(first[QStringLiteral("주소1")].mm.left(), 8.942, 0.6);
-    EXPECT_NEAR(first[QStringLiteral("주소1")].mm.top(), 49.233, 0.8);
+    EXPECT_NEAR(first[QStringLiteral("주소1")].mm.left(), printing::kNoPrinterOriginMm + 8.942, 0.6);
+    EXPECT_NEAR(first[QStringLiteral("주소1")].mm.top(), printing::kNoPrinterOriginMm + 49.233, 0.8);
     drawPage(1, 9);
     EXPECT_EQ(at("문구일").size(), 9u);
 }

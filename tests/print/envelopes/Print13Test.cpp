@@ -309,12 +309,12 @@ TEST_F(Sheet, PagesOfKindSevenIntoAPdf) {
     // Label 21 ends page 1 in row 6, column 3; label 22 begins page 2.
     const PdfWord& last = words[QStringLiteral("주소21")];
     EXPECT_EQ(last.page, 1);
-    EXPECT_NEAR(last.mm.left(), 2 + 2 * 66.7 + 3, 0.6);
-    EXPECT_NEAR(last.mm.top(), 13.15 + 6 * 38.1 + 3, 0.6);
+    EXPECT_NEAR(last.mm.left(), printing::kNoPrinterOriginMm + 2 + 2 * 66.7 + 3, 0.6);
+    EXPECT_NEAR(last.mm.top(), printing::kNoPrinterOriginMm + 13.15 + 6 * 38.1 + 3, 0.6);
     const PdfWord& next = words[QStringLiteral("주소22")];
     EXPECT_EQ(next.page, 2);
-    EXPECT_NEAR(next.mm.left(), 5, 0.6);
-    EXPECT_NEAR(next.mm.top(), 16.15, 0.6);
+    EXPECT_NEAR(next.mm.left(), printing::kNoPrinterOriginMm + 5, 0.6);
+    EXPECT_NEAR(next.mm.top(), printing::kNoPrinterOriginMm + 16.15, 0.6);
     EXPECT_EQ(words[QStringLiteral("성명25")].page, 2);
     draw.Printer = nullptr;
     draw.PreviewMode = true;

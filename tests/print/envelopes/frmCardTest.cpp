@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "platform/text/Cp949.h"
 #include "platform/printing/PrinterSurface.h"
+#include "platform/printing/RecordingSurface.h"
 #include "print/engine/DocKinds.h"
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/Renderers.h"
@@ -228,45 +229,72 @@ TEST_F(frmCardTest, DraggedBoxesTakeTheirCompanionsAndAResizePutsThemBack) {
     EXPECT_EQ(w->Text1(7), QStringLiteral("50"));
 }
 
-TEST_F(frmCardTest, CardsPrintIntoAPdfMovedByTheFeedPosition) {
+TEST_F(frmCardTest, CardsAreMovedByTheFeedOnAPrinterAndStandAsPreviewedOnTheirPdfPage) {
     registerEnvelopeRenderers();
     auto w = open();
     w->txtMan_->setText("2");
     w->ChkJung->setChecked(true);
-    const QString pdf = home.file(QStringLiteral("cards.pdf"));
     PageModel page;
     page.host = &host;
     page.cboFontName = QStringLiteral("굴림체");
     page.cboFontSize = {"10", "10", "11", "12", "10"};
     page.SizeChange();
     page.psPaginate();
+    const auto printAll = [&](printing::PageSurface& paper) {
+        paper.setFontName(page.cboFontName);
+        DrawPrimitives d;
+        d.Printer = &paper;
+        d.PreviewMode = false;
+        for (page.CurPage = 1; page.CurPage <= page.TotalPages; ++page.CurPage) {
+            if (page.CurPage > 1) paper.newPage();
+            page.DrawScreen(d);
+        }
+    };
+    constexpr double kFeed = 92.7;  // 좌: the card's place in the printer's feed
+
+    // A printer takes the card sideways, 92.7 mm down its feed; the caption
+    // stands 5 mm above line 0.
     printing::PageSetup setup;
     page.psPageSetup(setup);
     EXPECT_EQ(setup.orientation, printing::Orientation::Landscape);
-    printing::PrinterSurface paper;
-    paper.setPdfFile(pdf);
-    paper.applyPageSetup({false, printing::Orientation::Portrait, int(380 * 56.7), int(297 * 56.7)});
-    paper.setFontName(page.cboFontName);
-    DrawPrimitives d;
-    d.Printer = &paper;
-    d.PreviewMode = false;
-    for (page.CurPage = 1; page.CurPage <= page.TotalPages; ++page.CurPage) {
-        if (page.CurPage > 1) paper.newPage();
-        page.DrawScreen(d);
-    }
-    ASSERT_TRUE(paper.end());
-    EXPECT_EQ(pdfPageCount(pdf), 2);
-    std::vector<PdfWord> caption, phrase;
-    for (const PdfWord& word : pdfWords(pdf)) {
-        if (word.text == QStringLiteral("받는")) caption.push_back(word);
-        if (word.text == QStringLiteral("정")) phrase.push_back(word);
+    printing::RecordingSurface fed;
+    printAll(fed);
+    std::vector<QPointF> caption, phrase;
+    for (const printing::RecordedCall& c : fed.only(printing::RecordedCall::Text)) {
+        if (c.text.startsWith(QStringLiteral("받는"))) caption.push_back(c.at.topLeft() / 56.7);
+        if (c.text.startsWith(QStringLiteral("정"))) phrase.push_back(c.at.topLeft() / 56.7);
     }
     ASSERT_EQ(caption.size(), 2u);
-    // 좌: 92.7 mm lower than on the preview, the caption 5 mm above line 0.
-    EXPECT_NEAR(caption[0].mm.left(), 87.88, 0.6);
-    EXPECT_NEAR(caption[0].mm.top(), 159.99 - 5, 1.2);
+    EXPECT_NEAR(caption[0].x(), 87.88, 0.6);
+    EXPECT_NEAR(caption[0].y(), 159.99 - 5, 1.2);
     ASSERT_FALSE(phrase.empty());
-    EXPECT_NEAR(phrase[0].mm.top(), 80 + 92.7, 1.2);
+    EXPECT_NEAR(phrase[0].y(), 80 + kFeed, 1.2);
+
+    // A PDF is the envelope itself, upright as the preview shows it.
+    const QString pdf = home.file(QStringLiteral("cards.pdf"));
+    printing::PageSetup own;
+    page.pdfPageSetup(own);
+    printing::PrinterSurface paper;
+    paper.setPdfFile(pdf);
+    paper.applyPageSetup(own);
+    printAll(paper);
+    ASSERT_TRUE(paper.end());
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    const QSizeF size = pdfPageSize(pdf);
+    EXPECT_NEAR(size.width(), page.PicWorkerWidth, 0.5);
+    EXPECT_NEAR(size.height(), page.PicWorkerHeight, 0.5);
+    std::vector<PdfWord> captionWords, phraseWords;
+    for (const PdfWord& word : pdfWords(pdf)) {
+        if (word.text == QStringLiteral("받는")) captionWords.push_back(word);
+        if (word.text == QStringLiteral("정")) phraseWords.push_back(word);
+    }
+    ASSERT_EQ(captionWords.size(), 2u);
+    const double o = printing::kNoPrinterOriginMm;
+    EXPECT_NEAR(captionWords[0].mm.left(), o + 87.88, 0.6);
+    EXPECT_NEAR(captionWords[0].mm.top(), o + 159.99 - 5 - kFeed, 1.2);
+    ASSERT_FALSE(phraseWords.empty());
+    EXPECT_NEAR(phraseWords[0].mm.top(), o + 80, 1.2);
+    EXPECT_LT(phraseWords[0].mm.bottom(), page.PicWorkerHeight);
     Renderers::remove(QStringLiteral("Print9"));
 }
 

@@ -266,7 +266,9 @@ TEST_F(Print15OldTest, OcrLineOnThePdfReadsBackAsComputed) {
     const QImage image = pdfPageImage(pdf, 1, dpi);
     ASSERT_FALSE(image.isNull());
     const auto px = [&](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
-    const QRect band(px(28), px(68), px(50 * 2.55 + 4), px(8));
+    // The slip is drawn from the printable-area corner.
+    const double o = printing::kNoPrinterOriginMm;
+    const QRect band(px(o + 28), px(o + 68), px(50 * 2.55 + 4), px(8));
     const std::optional<QString> read = ocrLine(image.copy(band), QStringLiteral("0123456789+< "));
     ASSERT_TRUE(read.has_value()) << "tesseract did not run";
     EXPECT_EQ(read->simplified(), QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" ")));

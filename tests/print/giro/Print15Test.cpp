@@ -339,17 +339,19 @@ TEST_F(Print15Test, OcrLineOnThePdfReadsBackAsComputed) {
     const auto words = pdfWords(pdf);
     const auto first = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text.startsWith(u'<'); });
     ASSERT_NE(first, words.end());
-    EXPECT_NEAR(first->mm.left(), 31, 0.1);
+    // The slip is drawn from the printable-area corner.
+    const double o = printing::kNoPrinterOriginMm;
+    EXPECT_NEAR(first->mm.left(), o + 31, 0.1);
 
     const int dpi = 300;
     const QImage image = pdfPageImage(pdf, 1, dpi);
     ASSERT_FALSE(image.isNull());
     const auto px = [&](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
     // The giro number's first digit (character 2) alone.
-    const QRect digit = inkBox(image, QRect(px(31 + 2.55), px(69), px(2.55), px(8)));
+    const QRect digit = inkBox(image, QRect(px(o + 31 + 2.55), px(o + 69), px(2.55), px(8)));
     EXPECT_NEAR(digit.height() * 25.4 / dpi, 2.77, 0.1);
 
-    const QRect band(px(29), px(68), px(50 * 2.55 + 4), px(8));
+    const QRect band(px(o + 29), px(o + 68), px(50 * 2.55 + 4), px(8));
     const std::optional<QString> read = ocrLine(image.copy(band), QStringLiteral("0123456789+< "));
     ASSERT_TRUE(read.has_value()) << "tesseract did not run";
     const QString blanksAsOne = QString(line).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));

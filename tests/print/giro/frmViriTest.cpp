@@ -1,5 +1,6 @@
 #include "print/giro/frmViri.h"
 
+#include "CupsQueue.h"
 #include "PdfReader.h"
 #include "WorkbookCheck.h"
 #include "platform/printing/PrinterSurface.h"
@@ -8,6 +9,8 @@
 #include "print/engine/DocKinds.h"
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
+#include "print/envelopes/Print13.h"
+#include "print/labels/frmPLabelA4.h"
 #include "print/giro/Print15.h"
 #include "print/giro/Print15Old.h"
 
@@ -21,6 +24,7 @@
 #include "shared/AppTitle.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
+#include "shared/PrintEnv.h"
 #include "shared/GiroCarryOver.h"
 #include "shared/ScratchDb.h"
 #include "shared/UserInfo.h"
@@ -237,6 +241,107 @@ TEST_F(ViriPrintTest, PrintNarrowsTheSelectionAndShowsThePreview) {
     w->Command1_Click(1);
     EXPECT_EQ(selectedMembers(), (QVector<qint64>{1, 3}));
     EXPECT_EQ(w->settings().layout.at(w->Data1()->AbsolutePosition()).content, QStringLiteral("미수금액"));
+}
+
+// Page 1 of the preview, printed on the queue by its name and saved as a
+// PDF: the capture and the file hold the same words at the same places. The
+// words' ink on the capture, in millimetres, goes into inked.
+void printPageOneBothWays(frmBomPrn& preview, CupsQueue& queue, const QString& saved, std::vector<QRectF>& inked) {
+    preview.Option1[2]->click();
+    preview.txtPg[0]->setText(QStringLiteral("1"));
+    preview.txtPg[1]->setText(QStringLiteral("1"));
+    preview.xCboPrinter->setCurrentIndex(preview.xCboPrinter->findText(queue.name()));
+    ASSERT_EQ(preview.xCboPrinter->currentText(), queue.name());
+    preview.CmdPrint_Click();
+    ScriptedFileDialog files;
+    files.choose(saved);
+    preview.CmdPdf_Click();
+    const QString captured = queue.nextPdf();
+    ASSERT_FALSE(captured.isEmpty()) << "no job came out of the queue";
+    EXPECT_EQ(pdfPageCount(captured), 1);
+    const QSizeF paper = pdfPageSize(captured);
+    EXPECT_NEAR(paper.width(), 210, 0.5);
+    EXPECT_NEAR(paper.height(), 297, 0.5);
+    // The capture went through PostScript and lost its text's character
+    // names: each word of the file is compared by its ink on both pages.
+    const std::vector<PdfWord> words = pdfWords(saved);
+    ASSERT_GE(words.size(), 5u);
+    const int dpi = 300;
+    const QImage want = pdfPageImage(saved, 1, dpi), got = pdfPageImage(captured, 1, dpi);
+    ASSERT_EQ(got.size(), want.size());
+    const auto px = [&](double mm) { return int(std::lround(mm / 25.4 * dpi)); };
+    for (const PdfWord& w : words) {
+        const QRectF& b = w.mm;
+        const QRect area(px(b.left() - 0.5), px(b.top() - 0.5), px(b.width() + 1), px(b.height() + 1));
+        const QRect a = inkBox(want, area), g = inkBox(got, area);
+        ASSERT_FALSE(a.isEmpty()) << w.text.toStdString();
+        ASSERT_FALSE(g.isEmpty()) << w.text.toStdString();
+        const double tolerance = 0.2 / 25.4 * dpi;
+        EXPECT_LE(std::abs(a.left() - g.left()), tolerance) << w.text.toStdString();
+        EXPECT_LE(std::abs(a.top() - g.top()), tolerance) << w.text.toStdString();
+        EXPECT_LE(std::abs(a.right() - g.right()), tolerance) << w.text.toStdString();
+        EXPECT_LE(std::abs(a.bottom() - g.bottom()), tolerance) << w.text.toStdString();
+        inked.push_back(QRectF(g.left() * 25.4 / dpi, g.top() * 25.4 / dpi, g.width() * 25.4 / dpi,
+                               g.height() * 25.4 / dpi));
+    }
+}
+
+TEST_F(ViriPrintTest, AGiroAndALabelPagePrintOnACupsQueueWhereThePdfPutsThem) {
+    CupsQueue queue;
+    if (!queue.unavailable().isEmpty()) GTEST_SKIP() << queue.unavailable().toStdString();
+    printing::testPrinters.reset();
+    ASSERT_TRUE(printing::installedPrinters().contains(queue.name()));
+
+    registerGiroRenderer();
+    gDocKind = dkGiro;
+    auto w = ready();
+    w->optPaper_[4]->click();  // A4 portrait, two slips a page
+    w->showPreview = [&](PrintHost* h, QWidget* parent) {
+        frmBomPrn preview(h, parent);
+        preview.show();
+        QApplication::processEvents();
+        std::vector<QRectF> inked;
+        printPageOneBothWays(preview, queue, home.file(QStringLiteral("giro.pdf")), inked);
+    };
+    w->Command1_Click(1);
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("giro.pdf"))));
+    w.reset();
+    Renderers::remove(QStringLiteral("Print15"));
+
+    registerPrint13();
+    gDocKind = dkLabelA4;
+    gHonor = PrintEnvDefaults::honor;
+    gAddrLines = PrintEnvDefaults::addrLines;
+    gLineItem = PrintEnvDefaults::lineItem;
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '홍길동' || codeman, 주소11 = '서울특별시 종로구', "
+                                     "주소12 = '세종대로 209', 우편번호1 = '03154'"));
+    list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+    host.selected.clear();
+    for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+    QStringList captions;
+    for (int i = 0; i < 34; ++i) captions << QStringLiteral("항목%1").arg(i);
+    frmPLabelA4 labels(&host, captions);
+    labels.show();
+    labels.xCboKindLabel_->setCurrentIndex(7);
+    {
+        frmBomPrn preview(&host, &labels);
+        preview.show();
+        QApplication::processEvents();
+        ASSERT_GT(preview.page.TotalPages, 0);
+        std::vector<QRectF> inked;
+        printPageOneBothWays(preview, queue, home.file(QStringLiteral("labels.pdf")), inked);
+        // Each word's ink stands inside the label cell it starts in.
+        const A4LabelLayout l = gA4LabelLayout();
+        ASSERT_FALSE(inked.empty());
+        for (const QRectF& ink : inked) {
+            const double column = std::floor((ink.left() - l.C) / l.D), row = std::floor((ink.top() - l.A) / l.B);
+            const QRectF cell(l.C + column * l.D, l.A + row * l.B, l.D, l.B);
+            EXPECT_TRUE(column >= 0 && row >= 0 && cell.contains(ink))
+                << ink.left() << "," << ink.top() << " outside the cell at " << cell.left() << "," << cell.top();
+        }
+    }
+    Renderers::remove(QStringLiteral("Print13"));
+    gDocKind = 0;
 }
 
 TEST_F(ViriPrintTest, NoTargetSaysSoClosesAndPutsTheListBack) {

@@ -2,11 +2,19 @@
 
 #include "LayoutCheck.h"
 #include "OptionLines.h"
+#include "PdfReader.h"
 #include "PlainPrintWindows.h"
 #include "TestSupport.h"
 #include <QLabel>
+#include "platform/printing/Fonts.h"
+#include "platform/printing/PrinterSurface.h"
 #include "platform/text/Cp949.h"
+#include "print/engine/DrawPrimitives.h"
+#include "print/engine/PageModel.h"
 #include "print/engine/PrintKindOptions.h"
+#include "print/engine/Renderers.h"
+#include "print/envelopes/LabelServices.h"
+#include "print/envelopes/Print13.h"
 #include "shared/GmSys.h"
 #include "shared/PrintEnv.h"
 #include "shared/SettingsFile.h"
@@ -22,6 +30,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -258,6 +267,84 @@ TEST_F(frmPLabelA4Test, LayoutRecordForTheRenderer) {
     EXPECT_DOUBLE_EQ(l.boxLeft[0], w->PicJul[0]->Left());
     w.reset();
     EXPECT_FALSE(gA4LabelLayout);
+}
+
+TEST_F(frmPLabelA4Test, WithTheDefaultMeasuresEveryWordLiesInsideItsLabelOnThePdf) {
+    auto w = open();
+    for (const int kind : {7, 8}) {
+        w->xCboKindLabel_->setCurrentIndex(kind);
+        const A4LabelLayout layout = gA4LabelLayout();
+        const A4SheetKind* sheet = a4SheetKind(kind);
+        ASSERT_EQ(layout.kind, kind);
+        EXPECT_FLOAT_EQ(layout.C, float(sheet->left));
+        EXPECT_FLOAT_EQ(layout.D, float(sheet->width));
+        const long perSheet = sheet->rows * sheet->columns;
+
+        // Every word names the label it belongs to; the second sheet ends in
+        // a partly filled row.
+        std::map<QString, long> labelOf;
+        LabelServices services;
+        services.recipient = [&labelOf](long item) {
+            const auto word = [&](const char* head) {
+                const QString t = QString::fromUtf8(head) + QString::number(item);
+                labelOf[t] = item;
+                return t;
+            };
+            return RecipientBlock{word("서울시") + u' ' + word("강남구") + u' ' + word("테헤란로"),
+                                  word("한빛빌딩") + u' ' + word("호"), word("회사"), word("부서"),
+                                  word("홍길동") + u' ' + word("귀하"), QStringLiteral("135-080")};
+        };
+        services.width = [](const QString& font, double points, const QString& t) {
+            return printing::textWidthTwips(font, points, false, t);
+        };
+        host.count = perSheet + 2;
+        gItemsPerPage = static_cast<short>(perSheet);
+
+        const QString pdf = home.file(QStringLiteral("labels%1.pdf").arg(kind));
+        printing::PrinterSurface printer;
+        printer.setPdfFile(pdf);
+        printer.applyPageSetup({true, printing::Orientation::Portrait, 0, 0});
+        printer.setFontName(QStringLiteral("굴림체"));
+        DrawPrimitives draw;
+        draw.Printer = &printer;
+        draw.PreviewMode = false;
+        PageModel page;
+        page.host = &host;
+        page.cboFontSize = {QString::number(w->PicJulFontSize(0)), QString::number(w->PicJulFontSize(2)),
+                            QString::number(w->PicJulFontSize(4)), QString::number(w->PicJulFontSize(5)),
+                            QStringLiteral("9")};
+        for (long p = 1; p <= 2; ++p) {
+            if (p > 1) printer.newPage();
+            page.CurPage = p;
+            RenderContext ctx{draw, page, nullptr};
+            drawA4Labels(ctx, layout, services);
+        }
+        ASSERT_TRUE(printer.end());
+
+        const std::vector<PdfWord> words = pdfWords(pdf);
+        ASSERT_FALSE(words.empty());
+        int named = 0;
+        for (const PdfWord& word : words) {
+            // The postal code's digits are spaced apart: they belong to the
+            // label they start in.
+            long n = 0;
+            if (labelOf.count(word.text)) {
+                n = labelOf[word.text] - (word.page - 1) * perSheet - 1;
+                ++named;
+            } else {
+                const long column = long((word.mm.left() - layout.C) / layout.D);
+                const long row = long((word.mm.top() - layout.A) / layout.B);
+                n = row * sheet->columns + column;
+            }
+            const double left = layout.C + (n % sheet->columns) * layout.D;
+            const double top = layout.A + (n / sheet->columns) * layout.B;
+            const QRectF cell(left, top, layout.D, layout.B);
+            EXPECT_TRUE(cell.contains(word.mm)) << kind << " " << word.text.toStdString() << " in "
+                                                << cell.left() << "," << cell.top() << " at " << word.mm.left()
+                                                << "," << word.mm.top();
+        }
+        EXPECT_EQ(named, int(labelOf.size())) << kind;
+    }
 }
 
 }  // namespace

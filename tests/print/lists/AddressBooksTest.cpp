@@ -232,7 +232,7 @@ TEST_F(AddressBooksTest, RunningNumbersLineUpInThePdf) {
         ASSERT_TRUE(printer.end());
         std::vector<double> rights;
         for (const PdfWord& w : pdfWords(pdf))
-            if ((w.text == "7" || w.text == "42" || w.text == "999" || w.text == "4711") && w.mm.left() < 12)
+            if ((w.text == "7" || w.text == "42" || w.text == "999" || w.text == "4711") && w.mm.left() < printing::kNoPrinterOriginMm + 12)
                 rights.push_back(w.mm.right());
         ASSERT_EQ(rights.size(), 4u) << face.toStdString();
         for (double r : rights) EXPECT_NEAR(r, rights[0], 0.3) << face.toStdString();

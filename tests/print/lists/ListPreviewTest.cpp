@@ -78,14 +78,14 @@ TEST_F(ListPreviewTest, TheThreeKindsPrintTheirMembersAtTheirPlaces) {
         const auto words = pdfWords(pdf);
         const QRectF name = boxOf(words, 1, QStringLiteral("m1"));
         ASSERT_FALSE(name.isNull()) << c.kind;
-        EXPECT_NEAR(name.left(), c.nameX, 0.3) << c.kind;
+        EXPECT_NEAR(name.left(), printing::kNoPrinterOriginMm + c.nameX, 0.3) << c.kind;
         // A word's box starts a little below the top of its line.
-        EXPECT_NEAR(name.top(), firstRow, 1.5) << c.kind;
+        EXPECT_NEAR(name.top(), printing::kNoPrinterOriginMm + firstRow, 1.5) << c.kind;
         const QRectF last = boxOf(words, int(w->page.TotalPages), QStringLiteral("m30"));
         EXPECT_FALSE(last.isNull()) << c.kind;
         if (c.kind != dkPocketPhone) {
             EXPECT_EQ(pdfPageWords(pdf, 1).first(), QStringLiteral("주소록")) << c.kind;
-            EXPECT_NEAR(boxOf(words, 1, QStringLiteral("주소록")).left(), 69, 0.3) << c.kind;
+            EXPECT_NEAR(boxOf(words, 1, QStringLiteral("주소록")).left(), printing::kNoPrinterOriginMm + 69, 0.3) << c.kind;
         }
     }
 }

@@ -82,9 +82,13 @@ TEST_F(frmPrintNameTest, NothingSelectedShowsBlankSlotsAndPrintsNothing) {
     EXPECT_EQ(w->gLblPage->text(), QStringLiteral("Page : 1"));
     for (const QPushButton* b : w->cmdPage) EXPECT_FALSE(b->isEnabled());
     for (const QString& t : texts(*w)) EXPECT_TRUE(t.isEmpty());
+    ScriptedUi boxes;
     for (const bool current : {false, true}) {
         w->xChkCurrent->setChecked(current);
+        boxes.shown.clear();
         EXPECT_FALSE(QFile::exists(pdfOf(*w, current ? "none1.pdf" : "none0.pdf")));
+        ASSERT_EQ(boxes.shown.size(), 1u) << current;
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("인쇄할 페이지가 없어 PDF 파일을 만들지 않았습니다"));
     }
 }
 
@@ -186,7 +190,7 @@ TEST_F(frmPrintNameTest, EverySheetPrintsAtItsPlacesAndTheWindowReturnsToItsShee
     const auto words = pdfWords(pdf);
     const PdfWord* name = wordAt(words, 1, QStringLiteral("m1"));
     ASSERT_NE(name, nullptr);
-    EXPECT_NEAR(name->mm.left(), 4890 / 56.7, 0.5);
+    EXPECT_NEAR(name->mm.left(), printing::kNoPrinterOriginMm + 4890 / 56.7, 0.5);
     EXPECT_NE(wordAt(words, 3, QStringLiteral("m9")), nullptr);
     EXPECT_EQ(wordAt(words, 3, QStringLiteral("m10")), nullptr);
     EXPECT_TRUE(pdfFonts(pdf).join(u' ').contains(QStringLiteral("Bold")));
@@ -194,8 +198,8 @@ TEST_F(frmPrintNameTest, EverySheetPrintsAtItsPlacesAndTheWindowReturnsToItsShee
     const QImage page = pdfPageImage(pdf, 1, 72);
     QRect area(0, 0, page.width() / 2, page.height() / 2);
     const QRect ink = inkBox(page, QRect(0, 0, qRound(70 / 25.4 * 72), qRound(80 / 25.4 * 72)));
-    EXPECT_NEAR(ink.left() * 25.4 / 72, 23.0, 1);
-    EXPECT_NEAR(ink.top() * 25.4 / 72, 17.2, 1);
+    EXPECT_NEAR(ink.left() * 25.4 / 72, printing::kNoPrinterOriginMm + 23.0, 1);
+    EXPECT_NEAR(ink.top() * 25.4 / 72, printing::kNoPrinterOriginMm + 17.2, 1);
     EXPECT_NEAR(ink.width() * 25.4 / 72, 43.9, 1.5);
     EXPECT_NEAR(ink.height() * 25.4 / 72, 55.0, 1.5);
 }
