@@ -7,7 +7,6 @@
 #include "cms/UnpaidMarking.h"
 #include "cms/WithdrawalList.h"
 #include "cms/CmsMonth.h"
-#include "shared/BulkResult.h"
 #include "shared/BusyNote.h"
 #include "shared/PayerMatch.h"
 #include "shared/InstallSettings.h"
@@ -15,7 +14,6 @@
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
-#include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
 #include "shared/WaitCursor.h"
 #include "cms/ShowOnce.h"
@@ -354,7 +352,7 @@ void xfrmCMS::sCount83() {
     const double rate = l->rate;
     resetHeaderGrid({QStringLiteral("92"), giro, gCompany, year + napH});
 
-    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const bool flat = cms::flatLateFee();
     const QList<cms::WithdrawalRow> rows = cms::withdrawalRows(db, year.toInt(), month, rate, flat);
     grid->reset(int(rows.size()) + 1, listCaptions());
     resetList();
@@ -613,10 +611,11 @@ void xfrmCMS::xCmdIPCheck_Click() {
         const cms::MarkOutcome out =
             cms::markUnpaid(host_->memberDb(), gCmsMonth,
                             gCmsMonth.left(4) + u'.' + gCmsMonth.right(2) + QStringLiteral(".25"), rows,
-                            cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+                            cms::MarkScreen::Transfer, cms::lateFeeRate(gAppPath), cms::flatLateFee(),
+                            "xfrmCMS", "xCmdIPCheck_Click");
         xGrdSMS2->show();
         note.arrow();
-        say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
+        say(cms::markedText(out));
     });
 }
 
@@ -648,7 +647,7 @@ void xfrmCMS::sCount83Get() {
     const cms::Gw83File file = cms::readGw83(cms::readFile(path));
     // Only a file of whole records restores account data.
     const bool write = file.errors.isEmpty();
-    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const bool flat = cms::flatLateFee();
     const PayerMatch members = PayerMatch::load(db);
     grid->reset(int(file.rows.size()) + 1, listCaptions());
     resetList();

@@ -11,7 +11,6 @@
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
-#include "shared/BulkResult.h"
 #include "shared/BusyNote.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
@@ -265,9 +264,10 @@ void xfrmCMSViri::xCmdIPCheck_Click() {
             xGrdSMS2->hide();
             const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
             out = cms::markUnpaid(host_->memberDb(), gCmsMonth, date.toString(QStringLiteral("yyyy.MM.dd")), rows,
-                                  cms::MarkScreen::Results, "xfrmCMSViri", "xCmdIPCheck_Click");
+                                  cms::MarkScreen::Results, cms::lateFeeRate(gAppPath), cms::flatLateFee(),
+                                  "xfrmCMSViri", "xCmdIPCheck_Click");
             note.arrow();
-            say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
+            say(cms::markedText(out));
         }
     });
 }
