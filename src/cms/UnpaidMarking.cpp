@@ -87,22 +87,23 @@ MarkOutcome markUnpaid(dao::Database& db, const QString& cmsMonth, const QString
     const PayerMatch match = PayerMatch::load(db);
     for (const MarkRow& r : rows) {
         if (r.state != u"미입금") continue;
-        const std::optional<qint64> c = match.find(r.code);
-        if (!c) {
+        const std::optional<PayerMember> m = match.find(r.code);
+        if (!m) {
             if (screen == MarkScreen::Transfer) ++out.count;
             continue;
         }
         const qint64 amount = digitsOf(r.amount);
+        const qint64 c = m->codeman;
         const bool done = oneChange(db, out, source, procedure, [&] {
-            const QVariantList key{*c, year, month};
+            const QVariantList key{c, year, month};
             const bool exists = db.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
                                           key).toLongLong() > 0;
             if (!exists)
                 db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 납입여부, 금액, 납입날짜) VALUES (?, ?, ?, 0, ?, '')"),
-                           {*c, year, month, amount});
+                           {c, year, month, amount});
             else if (screen == MarkScreen::Transfer)
                 db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0, 납입날짜 = '', 금액 = ? WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
-                           {amount, *c, year, month});
+                           {amount, c, year, month});
             else
                 db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0, 납입날짜 = '' WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
                            key);

@@ -533,8 +533,8 @@ QList<QByteArray> xfrmCMS::storeRows(int from, int& unmatched,
     dao::Transaction t(db);
     for (int r = from; r < grid->rows(); ++r) {
         grid->setUnchecked(r);
-        const std::optional<qint64> codeman = members.find(grid->text(r, 6));
-        if (!codeman) {
+        const std::optional<PayerMember> member = members.find(grid->text(r, 6));
+        if (!member) {
             ++unmatched;
             continue;
         }
@@ -542,12 +542,12 @@ QList<QByteArray> xfrmCMS::storeRows(int from, int& unmatched,
                                    grid->text(r, 16), grid->text(r, 12), grid->text(r, 13)};
         if (grid->text(r, 4) == u"03") {
             db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, 참고4 = ?, "
-                                      "참고8 = ?, 참고11 = ? WHERE codeman = ?"),
-                       QVariantList{QStringLiteral("지로")} + bank + QVariantList{*codeman});
+                                      "참고8 = ?, 참고11 = ? WHERE rowid = ?"),
+                       QVariantList{QStringLiteral("지로")} + bank + QVariantList{member->rowId});
         } else {
             db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고9 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, "
-                                      "참고4 = ?, 참고8 = ?, 참고11 = ? WHERE codeman = ?"),
-                       QVariantList{QStringLiteral("자동이체"), grid->text(r, 3)} + bank + QVariantList{*codeman});
+                                      "참고4 = ?, 참고8 = ?, 참고11 = ? WHERE rowid = ?"),
+                       QVariantList{QStringLiteral("자동이체"), grid->text(r, 3)} + bank + QVariantList{member->rowId});
         }
         answers << cms::answerRecord(grid->rowData(r).toByteArray(), napH, year);
     }
@@ -663,10 +663,10 @@ void xfrmCMS::sCount83Get() {
         grid->setText(k, 9, rec.bank);
         grid->setText(k, 10, rec.account);
         grid->setText(k, 11, rec.regNo);
-        const std::optional<qint64> c = members.find(rec.payer);
-        if (!c) continue;
+        const std::optional<PayerMember> m = members.find(rec.payer);
+        if (!m) continue;
         try {
-            grid->setText(k, 7, QString::number(cms::pfMisu(db, *c, year.toInt(), month, rate, flat)));
+            grid->setText(k, 7, QString::number(cms::pfMisu(db, m->codeman, year.toInt(), month, rate, flat)));
         } catch (const std::exception& e) {
             ErrLog(QStringLiteral("xfrmCMS"), QStringLiteral("pfMisu"), e);
         }
@@ -675,8 +675,8 @@ void xfrmCMS::sCount83Get() {
             dao::Transaction one(db);
             // A seven-character bank and branch code is kept; a Null stays Null.
             db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고1 = CASE WHEN 참고1 IS NULL OR length(trim(참고1)) = 7 "
-                                      "THEN 참고1 ELSE ? END, 참고2 = ?, 참고3 = ? WHERE codeman = ?"),
-                       {rec.bank, rec.account, Gm::Trim(rec.regNo), *c});
+                                      "THEN 참고1 ELSE ? END, 참고2 = ?, 참고3 = ? WHERE rowid = ?"),
+                       {rec.bank, rec.account, Gm::Trim(rec.regNo), m->rowId});
             one.commit();
         } catch (const std::exception&) {
             // This member keeps what it held; the others go on.

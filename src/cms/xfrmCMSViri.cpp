@@ -212,7 +212,7 @@ void xfrmCMSViri::sCount() {
     const PayerMatch match = PayerMatch::load(db);
     QHash<qint64, QString> names;
     {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT codeman, 성명 FROM 회원명부"),
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT rowid, 성명 FROM 회원명부"),
                                              dao::RecordsetType::Snapshot);
         for (; !rs.isEOF(); rs.MoveNext()) names.insert(rs.Value(0).toLongLong(), rs.Value(1).toString());
     }
@@ -223,12 +223,12 @@ void xfrmCMSViri::sCount() {
         grid->setUnchecked(r);
         grid->setText(r, 1, QString::number(r));
         grid->setText(r, 2, rec.payer);
-        const std::optional<qint64> c = match.find(rec.payer);
-        grid->setText(r, 3, c ? names.value(*c) : QStringLiteral("자료없음"));
+        const std::optional<PayerMember> m = match.find(rec.payer);
+        grid->setText(r, 3, m ? names.value(m->rowId) : QStringLiteral("자료없음"));
         grid->setText(r, 4, amountText(rec.amount), Qt::AlignRight);
         grid->setText(r, 5, QStringLiteral("미입금"));
         grid->setText(r, 6, rec.billingDay);
-        grid->setText(r, 7, c ? QString::number(*c) : QString());
+        grid->setText(r, 7, m ? QString::number(m->codeman) : QString());
     }
     grid->setUnchecked(0);
     badFile_ = !file.errors.isEmpty();
