@@ -189,6 +189,27 @@ TEST(MemberFileMerge, SamePersonsAreUpdatedOrKeptByTheirCustomerCode) {
     EXPECT_EQ(fixture::dueRowCount(f.db, 7), 1);  // dues untouched
 }
 
+TEST(MemberFileMerge, ARecordNumberSharedInTheTargetWritesOneRowAtMost) {
+    ImportFolder f;
+    const QVariantMap hong{{"성명", QStringLiteral("홍길동")}, {"회사명", QStringLiteral("한빛")},
+                           {"전화1", QStringLiteral("02")}, {"전화5", QStringLiteral("010")}, {"참고14", QStringLiteral("A1")}};
+    QVariantMap kim = hong;
+    kim["성명"] = QStringLiteral("김철수");
+    fixture::addMember(f.db, 8, kim);
+    fixture::addMember(f.db, 8, hong);
+    QVariantMap in = hong;
+    in["codeman"] = 8;
+    in["참고14"] = QStringLiteral("A9");
+    const QStringList names = memberNames();
+    Rows src(QStringLiteral("회원명부"), names, {memberRow(in)}, names.size() - 1);
+    EXPECT_EQ(MemberFileMerge::merge(f.host, f.db, src, 61).failed, 0);
+    const auto m = ImportFolder::members(f.db);
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m[0][QStringLiteral("성명")].toString(), QStringLiteral("김철수"));
+    EXPECT_EQ(m[0][QStringLiteral("참고14")].toString(), QStringLiteral("A1"));
+    EXPECT_EQ(m[1][QStringLiteral("성명")].toString(), QStringLiteral("홍길동"));
+}
+
 TEST(MemberFileMerge, ChecksComeInTheirOrderAndACancelChangesNothing) {
     ImportFolder f;
     f.home.write(QStringLiteral("x.mdb.bak"), "x");
