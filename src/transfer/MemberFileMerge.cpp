@@ -457,7 +457,7 @@ void GetData(ImportHost& host, int code, const QString& label) {
         if (answer == u"1") {
             const QString file = QDir(gDbPath).filePath(offered);
             if (!host.existsAnyCase(file)) host.copyTemplate(file);
-            own = dao::Database::Open(file);
+            own = host.openMemberFile(file);
             target = &*own;
         }
         copy = Import::makeWorkingCopy(path);

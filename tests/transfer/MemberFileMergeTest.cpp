@@ -345,3 +345,23 @@ TEST(MemberFileMerge, AVersion49JetFileAndACopyOfOurOwnFile) {
                                                           QStringLiteral("1개의 동명 데이타를 \r\n최근 자료로 업데이트 하였습니다")}));
     EXPECT_EQ(ImportFolder::members(f.db).size(), 1);
 }
+
+TEST(MemberFileMerge, ANewTargetFileFromAnOlderTemplateIsBroughtUpToDateBeforeTheMerge) {
+    ImportFolder f;
+    {
+        dao::Database old = dao::Database::Open(fixture::oldMemberFile(MemberDb::templatePath()));
+        old.Execute(QStringLiteral("DELETE FROM 회원명부"));
+    }
+    // A template that cannot be written stays as it is; its copies are ours to bring up.
+    ReadOnlyFile readOnly(MemberDb::templatePath());
+    if (!readOnly.available()) GTEST_SKIP() << "no way to make a file read-only here";
+    fixture::addMember(f.db, 1, {{"성명", QStringLiteral("홍길동")}, {"참고14", QStringLiteral("12-34567-890")}});
+    const QString copy = f.home.file(QStringLiteral("사본.mdb"));
+    ASSERT_TRUE(QFile::copy(gDbPath + gDbName, copy));
+    EXPECT_EQ(runGetData(f, copy, 61, "1"), QStringList{QStringLiteral("1건의 데이타를 성공적으로 결합하였습니다")});
+    dao::Database made = dao::Database::Open(gDbPath + QStringLiteral("사본.mdb"));
+    EXPECT_EQ(fixture::customerCodeSize(made), MemberDb::kCustomerCodeSize);
+    const auto m = ImportFolder::members(made);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0][QStringLiteral("참고14")].toString(), QStringLiteral("12-34567-890"));
+}
