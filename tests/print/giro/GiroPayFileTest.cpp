@@ -93,6 +93,15 @@ TEST(GiroPayFileTest, ValuesThatDoNotFitFailTheRecord) {
     } catch (const AppError& e) {
         EXPECT_TRUE(e.description.contains(QStringLiteral("홍길동")));
     }
+    // The last due date there is: the date a month on has five year digits.
+    Context last = c;
+    last.dueDigits = QStringLiteral("99991231");
+    try {
+        dataRecord(1, QStringLiteral("1"), QStringLiteral("김"), {}, {}, last);
+        ADD_FAILURE() << "a record of another width was built";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.description.contains(QStringLiteral("납기후 납입기한"))) << e.description.toStdString();
+    }
 }
 
 TEST(GiroPayFileTest, LaterDueDateCarriesLikeACalendar) {
