@@ -30,19 +30,29 @@ bool oneChange(dao::Database& db, MarkOutcome& out, const char* source, const ch
     }
 }
 
-// The same change for many members: in one go when it goes through, else
-// member by member so that only the failing ones are passed over.
-template <class F>
+QString jsonList(const QVector<qint64>& members) {
+    QStringList n;
+    n.reserve(members.size());
+    for (qint64 c : members) n << QString::number(c);
+    return u'[' + n.join(u',') + u']';
+}
+
+// The same change for many members: one statement over them all, their
+// numbers bound as one JSON list in place of the "?" that the member's own
+// statement takes last; when it fails, member by member so that only the
+// failing ones are passed over.
 void forEach(dao::Database& db, MarkOutcome& out, const char* source, const char* procedure,
-             const QVector<qint64>& members, F&& one) {
+             const QVector<qint64>& members, const QString& sql, const QVariantList& values) {
+    if (members.isEmpty()) return;
     try {
         dao::Transaction t(db);
-        for (qint64 c : members) one(c);
+        db.Execute(sql + QStringLiteral(" IN (SELECT value FROM json_each(?))"), values + QVariantList{jsonList(members)});
         t.commit();
         return;
     } catch (const std::exception&) {
     }
-    for (qint64 c : members) oneChange(db, out, source, procedure, [&] { one(c); });
+    for (qint64 c : members)
+        oneChange(db, out, source, procedure, [&] { db.Execute(sql + QStringLiteral(" = ?"), values + QVariantList{c}); });
 }
 
 qint64 digitsOf(const QString& s) {
@@ -78,10 +88,9 @@ MarkOutcome markUnpaid(dao::Database& db, const QString& cmsMonth, const QString
             else if (rs.Value(1).toInt() != 1) ++out.notRequested;
         }
     }
-    forEach(db, out, source, procedure, paying, [&](qint64 c) {
-        db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ? WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
-                   {payDate, c, year, month});
-    });
+    forEach(db, out, source, procedure, paying,
+            QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ? WHERE 년도 = ? AND 월 = ? AND 회원번호"),
+            {payDate, year, month});
 
     // 2. Each listed payer unpaid again, in any group.
     const PayerMatch match = PayerMatch::load(db);
@@ -114,16 +123,14 @@ MarkOutcome markUnpaid(dao::Database& db, const QString& cmsMonth, const QString
     // 3. Who paid the month by the request has the earlier months it covered settled.
     if (screen == MarkScreen::Results) {
         QVector<qint64> settled;
-        for (qint64 c : paying)
-            if (db.Scalar(QStringLiteral("SELECT 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
-                          {c, year, month}).toInt() == 1)
-                settled << c;
+        db.ForEachRow(QStringLiteral("SELECT 회원번호 FROM 금액 WHERE 년도 = ? AND 월 = ? AND 납입여부 = 1 "
+                                     "AND 회원번호 IN (SELECT value FROM json_each(?))"),
+                      {year, month, jsonList(paying)}, [&](const QVariantList& v) { settled << v[0].toLongLong(); });
         const qint64 key = qint64(year) * 100 + month;
-        forEach(db, out, source, procedure, settled, [&](qint64 c) {
-            db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ? WHERE 납입여부 = 0 AND 월 < 12 "
-                                      "AND 년도 * 100 + 월 < ? AND 회원번호 = ?"),
-                       {payDate, key, c});
-        });
+        forEach(db, out, source, procedure, settled,
+                QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = ? WHERE 납입여부 = 0 AND 월 < 12 "
+                               "AND 년도 * 100 + 월 < ? AND 회원번호"),
+                {payDate, key});
     }
     all.commit();
     return out;

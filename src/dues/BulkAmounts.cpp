@@ -100,11 +100,13 @@ struct MemberFees {
 
 // The selected member read by its row; 3021 when it is no longer in the file.
 MemberFees memberFees(dao::Database& db, qint64 row) {
-    dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT codeman, ifnull(비고1, ''), ifnull(비고2, '') FROM 회원명부 WHERE rowid = ?"),
-        dao::RecordsetType::Snapshot, {row});
-    if (rs.isEOF()) dao::raise(dao::err::NoCurrentRecord);
-    return {row, rs.Value(0).toLongLong(), rs.Value(1).toString(), rs.Value(2).toString()};
+    std::optional<MemberFees> found;
+    db.ForEachRow(QStringLiteral("SELECT codeman, ifnull(비고1, ''), ifnull(비고2, '') FROM 회원명부 WHERE rowid = ?"),
+                  {row}, [&](const QVariantList& v) {
+                      found = MemberFees{row, v[0].toLongLong(), v[1].toString(), v[2].toString()};
+                  });
+    if (!found) dao::raise(dao::err::NoCurrentRecord);
+    return *found;
 }
 
 // Runs write for each member under its own savepoint inside one transaction.
