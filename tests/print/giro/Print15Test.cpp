@@ -14,8 +14,6 @@
 #include "shared/MemberState.h"
 #include "shared/UserInfo.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
@@ -300,15 +298,12 @@ TEST_F(Print15Test, FailedStepsKeepThePlaceBeforeAndALongCodeGivesNoLine) {
 }
 
 TEST_F(Print15Test, AnAmountPastTheWholeNumberRangeGivesNoLineAndALogLine) {
+    FixedClock clock{QDateTime(QDate(2024, 3, 7), QTime(9, 0))};
     gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 3000000000 WHERE 회원번호 = 1"));
     const auto lines = ocrLines(drawPage(1));
     ASSERT_EQ(lines.size(), 2u);  // slots 2 and 3 only
     EXPECT_EQ(joined(lines.begin()->second), expectedLine(2, QStringLiteral("20000")));
-    const QDir log(home.file(QStringLiteral("Log")));
-    ASSERT_EQ(log.entryList(QDir::Files).size(), 1);
-    QFile f(log.filePath(log.entryList(QDir::Files).first()));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromLocal8Bit(f.readAll()).contains(QStringLiteral("Bomprn\tPrint15\t6")));
+    EXPECT_TRUE(home.read(QStringLiteral("Log/20240307.log")).contains("Bomprn\tPrint15\t6"));
 }
 
 TEST_F(Print15Test, DispatchLogsAndPassesOnWithoutTheWindow) {
