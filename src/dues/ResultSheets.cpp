@@ -536,6 +536,7 @@ private:
         insertMany("INSERT INTO temp.booking_rows (row, note, kind, y, m, a, d, member, c, turn) VALUES ",
                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", values);
         exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
+        exec("CREATE INDEX temp.booking_rows_member ON booking_rows (member, row)");  // the notes go by member row
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
         return sizes;
     }
