@@ -35,10 +35,10 @@ const QString& memberFile() {
     return path;
 }
 
-// Every tenth member, the way a block selection walks the list.
+// Every tenth member's row, the way a block selection walks the list.
 QVector<qint64> selection() {
     QVector<qint64> s;
-    for (int i = 0; i < kSelected; ++i) s << 1000000 + qint64(i) * (kMembers / kSelected);
+    for (int i = 0; i < kSelected; ++i) s << 1 + qint64(i) * (kMembers / kSelected);
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include "members/frmTop.h"
 #include "shared/DbPath.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -39,9 +40,20 @@ struct World {
     }
 };
 
+std::unique_ptr<World>& current() {
+    static std::unique_ptr<World> w;
+    return w;
+}
+
+// The screen goes before the application object does.
+const bool dropWorldAtExit = [] {
+    qAddPostRoutine([] { current().reset(); });
+    return true;
+}();
+
 // One file at a time: the one of the last member count asked for.
 World& world(int members) {
-    static std::unique_ptr<World> w;
+    std::unique_ptr<World>& w = current();
     static int made = 0;
     if (!w || made != members) {
         w.reset();

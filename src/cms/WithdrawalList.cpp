@@ -3,6 +3,8 @@
 #include "platform/AppError.h"
 #include "platform/dao/Dao.h"
 #include "platform/text/Val.h"
+#include "shared/Account.h"
+#include "shared/AccountLists.h"
 #include "shared/SettingsFile.h"
 
 #include <QDir>
@@ -63,6 +65,8 @@ double lateFeeRate(const QString& programFolder) {
         return 0;  // missing or unreadable: no late fee
     }
 }
+
+bool flatLateFee() { return AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany); }
 
 QString giroNumber(dao::Database& db) {
     try {

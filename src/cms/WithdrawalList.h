@@ -22,6 +22,9 @@ qint32 withdrawalAmount(const QList<QVariant>& earlier, const QVariant& month, d
 // The file is never created here.
 double lateFeeRate(const QString& programFolder);
 
+// The signed-in account takes its late fee as fixed sums rounded to tens.
+bool flatLateFee();
+
 // The organisation's giro number (viriAdd.ViriNo), "" when it is not set.
 QString giroNumber(dao::Database& db);
 

@@ -8,7 +8,6 @@
 #include "cms/UnpaidMarking.h"
 #include "cms/WithdrawalList.h"
 #include "cms/CmsMonth.h"
-#include "shared/BulkResult.h"
 #include "shared/BusyNote.h"
 #include "shared/PayerMatch.h"
 #include "shared/InstallSettings.h"
@@ -16,7 +15,6 @@
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
-#include "shared/AccountLists.h"
 #include "shared/AppTitle.h"
 #include "shared/WaitCursor.h"
 #include "cms/ShowOnce.h"
@@ -354,7 +352,7 @@ void xfrmCMS::sCount83() {
     const double rate = l->rate;
     resetHeaderGrid({QStringLiteral("92"), giro, gCompany, year + napH});
 
-    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const bool flat = cms::flatLateFee();
     const QList<cms::WithdrawalRow> rows = cms::withdrawalRows(db, year.toInt(), month, rate, flat);
     grid->reset(int(rows.size()) + 1, listCaptions());
     resetList();
@@ -535,8 +533,8 @@ QList<QByteArray> xfrmCMS::storeRows(int from, int& unmatched,
     dao::Transaction t(db);
     for (int r = from; r < grid->rows(); ++r) {
         grid->setUnchecked(r);
-        const std::optional<qint64> codeman = members.find(grid->text(r, 6));
-        if (!codeman) {
+        const std::optional<PayerMember> member = members.find(grid->text(r, 6));
+        if (!member) {
             ++unmatched;
             continue;
         }
@@ -544,12 +542,12 @@ QList<QByteArray> xfrmCMS::storeRows(int from, int& unmatched,
                                    grid->text(r, 16), grid->text(r, 12), grid->text(r, 13)};
         if (grid->text(r, 4) == u"03") {
             db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, 참고4 = ?, "
-                                      "참고8 = ?, 참고11 = ? WHERE codeman = ?"),
-                       QVariantList{QStringLiteral("지로")} + bank + QVariantList{*codeman});
+                                      "참고8 = ?, 참고11 = ? WHERE rowid = ?"),
+                       QVariantList{QStringLiteral("지로")} + bank + QVariantList{member->rowId});
         } else {
             db.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = ?, 참고9 = ?, 참고1 = ?, 참고2 = ?, 참고3 = ?, "
-                                      "참고4 = ?, 참고8 = ?, 참고11 = ? WHERE codeman = ?"),
-                       QVariantList{QStringLiteral("자동이체"), grid->text(r, 3)} + bank + QVariantList{*codeman});
+                                      "참고4 = ?, 참고8 = ?, 참고11 = ? WHERE rowid = ?"),
+                       QVariantList{QStringLiteral("자동이체"), grid->text(r, 3)} + bank + QVariantList{member->rowId});
         }
         answers << cms::answerRecord(grid->rowData(r).toByteArray(), napH, year);
     }
@@ -613,10 +611,11 @@ void xfrmCMS::xCmdIPCheck_Click() {
         const cms::MarkOutcome out =
             cms::markUnpaid(host_->memberDb(), gCmsMonth,
                             gCmsMonth.left(4) + u'.' + gCmsMonth.right(2) + QStringLiteral(".25"), rows,
-                            cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+                            cms::MarkScreen::Transfer, cms::lateFeeRate(gAppPath), cms::flatLateFee(),
+                            "xfrmCMS", "xCmdIPCheck_Click");
         xGrdSMS2->show();
         note.arrow();
-        say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
+        say(cms::markedText(out));
     });
 }
 
@@ -648,7 +647,7 @@ void xfrmCMS::sCount83Get() {
     const cms::Gw83File file = cms::readGw83(cms::readFile(path));
     // Only a file of whole records restores account data.
     const bool write = file.errors.isEmpty();
-    const bool flat = AccountLists::on(AccountLists::Switch::FlatLateFee, gUserId, gCompany);
+    const bool flat = cms::flatLateFee();
     const PayerMatch members = PayerMatch::load(db);
     grid->reset(int(file.rows.size()) + 1, listCaptions());
     resetList();
@@ -664,10 +663,10 @@ void xfrmCMS::sCount83Get() {
         grid->setText(k, 9, rec.bank);
         grid->setText(k, 10, rec.account);
         grid->setText(k, 11, rec.regNo);
-        const std::optional<qint64> c = members.find(rec.payer);
-        if (!c) continue;
+        const std::optional<PayerMember> m = members.find(rec.payer);
+        if (!m) continue;
         try {
-            grid->setText(k, 7, QString::number(cms::pfMisu(db, *c, year.toInt(), month, rate, flat)));
+            grid->setText(k, 7, QString::number(cms::pfMisu(db, m->codeman, year.toInt(), month, rate, flat)));
         } catch (const std::exception& e) {
             ErrLog(QStringLiteral("xfrmCMS"), QStringLiteral("pfMisu"), e);
         }
@@ -676,8 +675,8 @@ void xfrmCMS::sCount83Get() {
             dao::Transaction one(db);
             // A seven-character bank and branch code is kept; a Null stays Null.
             db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고1 = CASE WHEN 참고1 IS NULL OR length(trim(참고1)) = 7 "
-                                      "THEN 참고1 ELSE ? END, 참고2 = ?, 참고3 = ? WHERE codeman = ?"),
-                       {rec.bank, rec.account, Gm::Trim(rec.regNo), *c});
+                                      "THEN 참고1 ELSE ? END, 참고2 = ?, 참고3 = ? WHERE rowid = ?"),
+                       {rec.bank, rec.account, Gm::Trim(rec.regNo), m->rowId});
             one.commit();
         } catch (const std::exception&) {
             // This member keeps what it held; the others go on.

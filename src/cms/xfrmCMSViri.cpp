@@ -12,7 +12,6 @@
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
-#include "shared/BulkResult.h"
 #include "shared/BusyNote.h"
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
@@ -213,7 +212,7 @@ void xfrmCMSViri::sCount() {
     const PayerMatch match = PayerMatch::load(db);
     QHash<qint64, QString> names;
     {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT codeman, 성명 FROM 회원명부"),
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT rowid, 성명 FROM 회원명부"),
                                              dao::RecordsetType::Snapshot);
         for (; !rs.isEOF(); rs.MoveNext()) names.insert(rs.Value(0).toLongLong(), rs.Value(1).toString());
     }
@@ -224,12 +223,12 @@ void xfrmCMSViri::sCount() {
         grid->setUnchecked(r);
         grid->setText(r, 1, QString::number(r));
         grid->setText(r, 2, rec.payer);
-        const std::optional<qint64> c = match.find(rec.payer);
-        grid->setText(r, 3, c ? names.value(*c) : QStringLiteral("자료없음"));
+        const std::optional<PayerMember> m = match.find(rec.payer);
+        grid->setText(r, 3, m ? names.value(m->rowId) : QStringLiteral("자료없음"));
         grid->setText(r, 4, amountText(rec.amount), Qt::AlignRight);
         grid->setText(r, 5, QStringLiteral("미입금"));
         grid->setText(r, 6, rec.billingDay);
-        grid->setText(r, 7, c ? QString::number(*c) : QString());
+        grid->setText(r, 7, m ? QString::number(m->codeman) : QString());
     }
     grid->setUnchecked(0);
     badFile_ = !file.errors.isEmpty();
@@ -265,9 +264,10 @@ void xfrmCMSViri::xCmdIPCheck_Click() {
             xGrdSMS2->hide();
             const auto shown = qScopeGuard([&] { xGrdSMS2->show(); });
             out = cms::markUnpaid(host_->memberDb(), gCmsMonth, date.toString(QStringLiteral("yyyy.MM.dd")), rows,
-                                  cms::MarkScreen::Results, "xfrmCMSViri", "xCmdIPCheck_Click");
+                                  cms::MarkScreen::Results, cms::lateFeeRate(gAppPath), cms::flatLateFee(),
+                                  "xfrmCMSViri", "xCmdIPCheck_Click");
             note.arrow();
-            say(withFailureLine(QString::number(out.count) + QStringLiteral("건 미입금체크 하였습니다"), out.failed));
+            say(cms::markedText(out));
         }
     });
 }

@@ -121,7 +121,7 @@ void BulkAmountPanel::ApplyBulkAmounts() {
         run.amount = xTxtKumA->text();
         run.keepFilled = xChkJon->isChecked();
         run.userId = gUserId;
-        const BulkAmounts::BulkOutcome o = BulkAmounts::applyBulk(host_.memberDb(), host_.selectedMembers(), run);
+        const BulkAmounts::BulkOutcome o = BulkAmounts::applyBulk(host_.memberDb(), host_.selectedRows(), run);
         message = BulkAmounts::bulkMessage(run, o);
     }
     ui::message(message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);

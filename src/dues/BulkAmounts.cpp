@@ -93,28 +93,33 @@ private:
 };
 
 struct MemberFees {
-    QString fee;       // 비고1
-    QString quantity;  // 비고2
+    qint64 row = 0;
+    qint64 codeman = 0;  // keys the dues rows
+    QString fee;         // 비고1
+    QString quantity;    // 비고2
 };
 
-// 3021 when the selection names a member that is no longer in the file.
-MemberFees memberFees(dao::Database& db, qint64 codeman) {
-    const QVariant fee = db.Scalar(QStringLiteral("SELECT ifnull(비고1, '') FROM 회원명부 WHERE codeman = ?"), {codeman});
-    if (fee.isNull()) dao::raise(dao::err::NoCurrentRecord);
-    const QVariant qty = db.Scalar(QStringLiteral("SELECT ifnull(비고2, '') FROM 회원명부 WHERE codeman = ?"), {codeman});
-    return {fee.toString(), qty.toString()};
+// The selected member read by its row; 3021 when it is no longer in the file.
+MemberFees memberFees(dao::Database& db, qint64 row) {
+    std::optional<MemberFees> found;
+    db.ForEachRow(QStringLiteral("SELECT codeman, ifnull(비고1, ''), ifnull(비고2, '') FROM 회원명부 WHERE rowid = ?"),
+                  {row}, [&](const QVariantList& v) {
+                      found = MemberFees{row, v[0].toLongLong(), v[1].toString(), v[2].toString()};
+                  });
+    if (!found) dao::raise(dao::err::NoCurrentRecord);
+    return *found;
 }
 
 // Runs write for each member under its own savepoint inside one transaction.
 template <class F>
-Outcome eachMember(dao::Database& db, const QVector<qint64>& members, const char* source, const char* procedure,
+Outcome eachMember(dao::Database& db, const QVector<qint64>& rows, const char* source, const char* procedure,
                    F&& write) {
     Outcome o;
     dao::Transaction t(db);
-    for (qint64 codeman : members) {
+    for (qint64 row : rows) {
         db.Execute(QStringLiteral("SAVEPOINT member"));
         try {
-            write(codeman);
+            write(memberFees(db, row));
             db.Execute(QStringLiteral("RELEASE member"));
             ++o.done;
         } catch (const std::exception& e) {
@@ -159,12 +164,11 @@ QString monthsLabel(const QDate& start, int months) {
 }
 
 Outcome changeMonth(dao::Database& db, const QVector<qint64>& members, const MonthChange& c) {
-    return eachMember(db, members, "ChangeDon.frm", "Command1_Click", [&](qint64 codeman) {
+    return eachMember(db, members, "ChangeDon.frm", "Command1_Click", [&](const MemberFees& fees) {
         // An amount that 금액 cannot hold fails each member, not the command.
         const qint32 oldAmount = c.mode == ChangeMode::OldAmount ? amountOf(c.oldAmount) : 0;
         const qint32 newAmount = c.mode == ChangeMode::DefaultAmount ? 0 : amountOf(c.newAmount);
-        const MemberFees fees = memberFees(db, codeman);
-        DuesRow row(db, codeman, c.year, c.month);
+        DuesRow row(db, fees.codeman, c.year, c.month);
         qint64 amount = row.amount();
         switch (c.mode) {
         case ChangeMode::OldAmount:
@@ -251,8 +255,8 @@ BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const B
     const QDate first(run.startMonth.year(), run.startMonth.month(), 1);
     const bool writeNotes = !hasVariant(run.userId, Variant::OwnNotes);
     BulkOutcome result;
-    const Outcome o = eachMember(db, members, "Top", "ApplyBulkAmounts", [&](qint64 codeman) {
-        const MemberFees fees = memberFees(db, codeman);
+    const Outcome o = eachMember(db, members, "Top", "ApplyBulkAmounts", [&](const MemberFees& fees) {
+        const qint64 codeman = fees.codeman;
         const qint64 a = checked(cutToTens(checked(monthlyAmount(db, codeman, fees, run, months))));
         for (int k = 0; k < months; ++k) {
             const QDate m = first.addMonths(k);
@@ -261,9 +265,9 @@ BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const B
             row.store(a);
         }
         if (writeNotes) {
-            db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고9 = ?, 참고11 = ?, 참고10 = ? WHERE codeman = ?"),
+            db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고9 = ?, 참고11 = ?, 참고10 = ? WHERE rowid = ?"),
                        {first.toString(QStringLiteral("yyyy-MM")), QString::number(months),
-                        QString::number(qint64(months) * a), codeman});
+                        QString::number(qint64(months) * a), fees.row});
         }
         result.lastAmount = a;
     });

@@ -42,6 +42,9 @@ struct MonthChange {
     QString newAmount;  // as typed
 };
 
+// members: the selected members' rows (rowids), read and written by their
+// rows since a record number may be shared; their dues rows go by codeman.
+//
 // Each member of the selection, in order: its dues row for the month (added
 // unpaid with 0 when missing) gets the new amount in plain mode, the new
 // amount where it held the old one in old-amount mode, and the member's fee

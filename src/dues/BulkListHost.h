@@ -12,8 +12,8 @@ class BulkListHost {
 public:
     virtual ~BulkListHost() = default;
     virtual dao::Database& memberDb() = 0;
-    // codeman of every member selected in the list grid, in selection order.
-    virtual QVector<qint64> selectedMembers() = 0;
+    // The rows (rowids) of every member selected in the list grid, in selection order.
+    virtual QVector<qint64> selectedRows() = 0;
     // The tag of xDtJobYear, "yyyy".
     virtual QString workYear() = 0;
     // The text of the current member's entry box 17 (the standard fee).

@@ -34,11 +34,11 @@ QString grouped(double value) {
 
 const ClassChange kClass8 = {
     5,
-    "Select codeman,그룹,참고11 from 회원명부 where 그룹='1' or  그룹='3' or 그룹='11' or 그룹='12' ",
+    "Select codeman,그룹,참고11,rowid from 회원명부 where 그룹='1' or  그룹='3' or 그룹='11' or 그룹='12' ",
     "8", "->8 "};
 const ClassChange kClass9 = {
     12,
-    "Select codeman,그룹,참고11 from 회원명부 where 그룹='1' or  그룹='3' or 그룹='8' or 그룹='11' or 그룹='12' ",
+    "Select codeman,그룹,참고11,rowid from 회원명부 where 그룹='1' or  그룹='3' or 그룹='8' or 그룹='11' or 그룹='12' ",
     "9", "->9 "};
 
 int workYear(const QString& tag) {
@@ -91,13 +91,13 @@ ClassChangeResult changeClass(dao::Database& db, const ClassChange& change, cons
 
     // The members are read first: their rows change under the walk.
     struct Member {
-        QVariant codeman;
+        QVariant codeman, row;
         QString group, note;
     };
     std::vector<Member> members;
     try {
         dao::Recordset rs = db.OpenRecordset(QString::fromUtf8(change.membersSql), dao::RecordsetType::Snapshot);
-        for (; !rs.isEOF(); rs.MoveNext()) members.push_back({rs.Value(0), textOf(rs.Value(1)), textOf(rs.Value(2))});
+        for (; !rs.isEOF(); rs.MoveNext()) members.push_back({rs.Value(0), rs.Value(3), textOf(rs.Value(1)), textOf(rs.Value(2))});
     } catch (const std::exception& e) {
         ErrLog(source, proc, e);
         return {};
@@ -106,7 +106,7 @@ ClassChangeResult changeClass(dao::Database& db, const ClassChange& change, cons
 
     const QString lastPaid = QStringLiteral("Select max(%1) as nal from 금액 where 납입여부 = 1 and 회원번호 = ?")
                                  .arg(PayDate::sqlKey(QStringLiteral("납입날짜")));
-    const QString update = QStringLiteral("UPDATE 회원명부 SET 참고11 = ?, 그룹 = ? WHERE codeman = ?");
+    const QString update = QStringLiteral("UPDATE 회원명부 SET 참고11 = ?, 그룹 = ? WHERE rowid = ?");
     ClassChangeResult result;
     try {
         dao::Transaction tx(db);
@@ -115,7 +115,7 @@ ClassChangeResult changeClass(dao::Database& db, const ClassChange& change, cons
                 const QVariant nal = db.Scalar(lastPaid, {m.codeman});
                 if (nal.isNull() || nal.toString() > cut) continue;
                 const QString note = classNote(m.group, change.marker, today, m.note);
-                if (db.Execute(update, {note, QString::fromUtf8(change.newClass), m.codeman}) > 0) ++result.changed;
+                if (db.Execute(update, {note, QString::fromUtf8(change.newClass), m.row}) > 0) ++result.changed;
             } catch (const std::exception& e) {
                 ErrLog(source, proc, e);
                 ++result.failed;

@@ -30,7 +30,7 @@ QString dateBeforeKey(const QString& text);
 // A change of member class for members whose last payment lies far enough back.
 struct ClassChange {
     int monthsBack;
-    const char* membersSql;  // codeman, 그룹, 참고11 of the members considered
+    const char* membersSql;  // codeman, 그룹, 참고11 and the row of the members considered
     const char* newClass;
     const char* marker;  // written into the note after the old class
 };

@@ -319,15 +319,22 @@ private:
     std::optional<Rest> rest_;
 };
 
-// Numeric customer code -> codeman of the first member in stored order.
-QHash<double, qint64> memberFinder(dao::Database& db) {
-    QHash<double, qint64> finder;
+// A member found by its code: its row, which its note is written to (a
+// record number may be shared), and its codeman, which keys its dues.
+struct SheetMember {
+    qint64 row = 0;
+    qint64 c = 0;
+};
+
+// Numeric customer code -> the first member in stored order.
+QHash<double, SheetMember> memberFinder(dao::Database& db) {
+    QHash<double, SheetMember> finder;
     for (dao::Recordset rs = db.OpenRecordset(
-             QStringLiteral("SELECT val(참고14), codeman FROM 회원명부 ORDER BY rowid"),
+             QStringLiteral("SELECT val(참고14), codeman, rowid FROM 회원명부 ORDER BY rowid"),
              dao::RecordsetType::Snapshot);
          !rs.isEOF(); rs.MoveNext()) {
         const double code = rs.Value(0).toDouble();
-        if (code != 0 && !finder.contains(code)) finder.insert(code, rs.Value(1).toLongLong());
+        if (code != 0 && !finder.contains(code)) finder.insert(code, {rs.Value(2).toLongLong(), rs.Value(1).toLongLong()});
     }
     return finder;
 }
@@ -369,16 +376,16 @@ RowResult bookOne(dao::Database& db, Marker& marker, Variant v, qint64 c, const 
 }
 
 // A note too long for the column is refused by the database and left out.
-void writeNote(dao::Database& db, qint64 c, const QString& note) {
+void writeNote(dao::Database& db, qint64 row, const QString& note) {
     try {
-        db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고11 = ? WHERE codeman = ?"), {note, c});
+        db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고11 = ? WHERE rowid = ?"), {note, row});
     } catch (const AppError&) {
     }
 }
 
 void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, const std::vector<DepositRow>& rows,
                   Marker& marker, std::vector<RowResult>& results) {
-    const QHash<double, qint64> finder = memberFinder(db);
+    const QHash<double, SheetMember> finder = memberFinder(db);
     for (size_t i = 0; i < rows.size(); ++i) {
         const DepositRow& r = rows[i];
         // The CMS sheet's note reaches the member whether or not the row pays.
@@ -386,8 +393,8 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
         const double code = db.Scalar(QStringLiteral("SELECT val(?)"), {r.code}).toDouble();
         const auto found = code != 0 ? finder.constFind(code) : finder.constEnd();
         if (found == finder.constEnd()) continue;
-        const qint64 c = found.value();
-        if (v == Variant::Cms && !r.note.isEmpty()) writeNote(db, c, r.note);
+        const qint64 c = found->c;
+        if (v == Variant::Cms && !r.note.isEmpty()) writeNote(db, found->row, r.note);
         if (!r.payment) continue;
         results[i] = r.dateOk ? bookOne(db, marker, v, c, r) : undated(v, sheet, int(i) + 2);
     }
@@ -531,6 +538,7 @@ private:
         insertMany("INSERT INTO temp.booking_rows (row, note, kind, y, m, a, d, member, c, turn) VALUES ",
                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", values);
         exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
+        exec("CREATE INDEX temp.booking_rows_member ON booking_rows (member, row)");  // the notes go by member row
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
         return sizes;
     }
@@ -554,16 +562,16 @@ private:
     // note is written by itself so that only the refused ones are left out.
     void writeNotes() {
         try {
-            exec("UPDATE 회원명부 SET 참고11 = (SELECT s.note FROM temp.booking_rows AS s WHERE s.c = 회원명부.codeman "
+            exec("UPDATE 회원명부 SET 참고11 = (SELECT s.note FROM temp.booking_rows AS s WHERE s.member = 회원명부.rowid "
                  "AND s.note IS NOT NULL ORDER BY s.row DESC LIMIT 1) "
-                 "WHERE codeman IN (SELECT c FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL)");
+                 "WHERE rowid IN (SELECT member FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL)");
             return;
         } catch (const AppError&) {
         }
         QVector<QPair<qint64, QString>> notes;
-        forEach("SELECT c, note FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL ORDER BY row", {},
+        forEach("SELECT member, note FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL ORDER BY row", {},
                 [&](const QVariantList& r) { notes.append({r[0].toLongLong(), r[1].toString()}); });
-        for (const auto& [c, note] : notes) writeNote(db_, c, note);
+        for (const auto& [member, note] : notes) writeNote(db_, member, note);
     }
 
     void rowByRow(const char* sql, const QVariantList& params, const std::vector<DepositRow>& rows, Marker& marker,

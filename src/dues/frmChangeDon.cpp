@@ -154,7 +154,7 @@ void frmChangeDon::change() {
         c.mode = mode();
         c.oldAmount = txtFind[0]->text();
         c.newAmount = txtFind[1]->text();
-        const BulkAmounts::Outcome o = BulkAmounts::changeMonth(host_.memberDb(), host_.selectedMembers(), c);
+        const BulkAmounts::Outcome o = BulkAmounts::changeMonth(host_.memberDb(), host_.selectedRows(), c);
         message = BulkAmounts::changeMessage(cboFind->currentText(), c, o);
     }
     ui::message(message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);

@@ -18,8 +18,8 @@ public:
     virtual dao::Database& memberDb() = 0;
     // Label1(0..33).
     virtual QStringList fieldCaptions() = 0;
-    // codeman of every member selected in DBGrid1, in selection order.
-    virtual QVector<qint64> selectedMembers() = 0;
+    // The rows (rowids) of every member selected in DBGrid1, in selection order.
+    virtual QVector<qint64> selectedRows() = 0;
     virtual void setBusy(bool busy) = 0;
     // Remembers the list's position (xCmdPrint's tag); the result moves the
     // list back there when it holds a record.

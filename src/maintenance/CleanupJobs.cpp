@@ -16,10 +16,20 @@ namespace Maintenance {
 
 namespace {
 
-// The list's rows as they stand, read before anything is written.
+// The list's members are written by their rows: the record number is no key,
+// another member outside the list may share it. The list's bookmarks are
+// those rows where it can be written at all.
+void needRows(const dao::Recordset& list) {
+    if (!list.Updatable()) dao::raise(dao::err::ReadOnly);
+}
+
+// The list's rows as they stand, read before anything is written; each ends
+// with its member's rowid after the list's columns.
 QVector<QVariantList> rowsOf(dao::Recordset& list) {
     QVector<QVariantList> rows;
-    for (list.MoveFirst(); !list.isEOF(); list.MoveNext()) rows << list.Values();
+    const int n = list.RecordCount();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) rows << (list.ValuesAt(i) << list.BookmarkAt(i));
     return rows;
 }
 
@@ -37,15 +47,16 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
     // A member with nothing to change costs no statement.
     if (sets.isEmpty()) return;
     values << before.last();
-    db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u',')), values);
+    db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 WHERE rowid = ?").arg(sets.join(u',')), values);
 }
 
-// The listed members' numbers (the list's last column) into temp.listed.
-void listMembers(dao::Database& db, dao::Recordset& list, int codemanColumn) {
-    db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (codeman INTEGER PRIMARY KEY)"));
+// The listed members' rows into temp.listed.
+void listMembers(dao::Database& db, dao::Recordset& list) {
+    db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (row INTEGER PRIMARY KEY)"));
     db.Execute(QStringLiteral("DELETE FROM temp.listed"));
-    for (const QVariant& codeman : list.ColumnValues(codemanColumn))
-        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {codeman});
+    const int n = list.RecordCount();
+    for (int i = 0; i < n; ++i)
+        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {list.BookmarkAt(i)});
 }
 
 // The job's walk: the note (again at every member when noteEach), busy, one
@@ -64,7 +75,8 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
     try {
         const QVector<dao::FieldDef> fields = list.FieldDefs();
         dao::Transaction all(db);
-        if (first || whole) listMembers(db, list, int(fields.size()) - 1);
+        needRows(list);
+        if (first || whole) listMembers(db, list);
         if (first) first();
         bool done = false;
         if (whole) try {
@@ -137,7 +149,7 @@ void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields)
         const QString empty = fields[i].isText() ? QStringLiteral("''") : QStringLiteral("0");
         const QString filled = QStringLiteral("coalesce(%1, %2)").arg(c, empty);
         if (indexed.contains(fields[i].name.toLower()) && !isPostalCode(fields[i].name)) {
-            apart << QStringLiteral("UPDATE OR FAIL 회원명부 SET %1 = %2 WHERE %1 IS NULL AND codeman IN (SELECT codeman FROM temp.listed)")
+            apart << QStringLiteral("UPDATE OR FAIL 회원명부 SET %1 = %2 WHERE %1 IS NULL AND rowid IN (SELECT row FROM temp.listed)")
                          .arg(c, empty);
             continue;
         }
@@ -151,7 +163,7 @@ void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields)
         }
     }
     if (!sets.isEmpty())
-        db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE codeman IN (SELECT codeman FROM temp.listed) AND (%3)")
+        db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE rowid IN (SELECT row FROM temp.listed) AND (%3)")
                        .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
     for (const QString& statement : apart) db.Execute(statement);
 }
@@ -189,7 +201,7 @@ int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool custome
     // (OR ABORT) would be written for nothing.
     const auto unpaidDates = [&] {
         db.Execute(QStringLiteral("UPDATE OR FAIL 금액 %1 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' "
-                                  "AND 회원번호 IN (SELECT codeman FROM temp.listed)")
+                                  "AND 회원번호 IN (SELECT codeman FROM 회원명부 WHERE rowid IN (SELECT row FROM temp.listed))")
                        .arg(passOverListed(db)));
     };
     // The customer's totals are reckoned in the program, member by member.
@@ -307,7 +319,7 @@ int TrimFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::f
                         due << QStringLiteral("%1 <> trim(%1, ' ')").arg(c);
                     }
                     if (sets.isEmpty()) return;
-                    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE codeman IN (SELECT codeman FROM temp.listed) AND (%3)")
+                    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE rowid IN (SELECT row FROM temp.listed) AND (%3)")
                                    .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
                 });
 }

@@ -60,7 +60,7 @@ Address changeAddress(const Address& current, const QString& oldWord, const QStr
 Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection) {
     const QString column = columnOf(db, r.item, r.itemText);
     const AddressColumns* address = r.partial ? addressOf(r) : nullptr;
-    QStringList read{QStringLiteral("codeman"), dao::quoteName(column)};
+    QStringList read{QStringLiteral("rowid"), dao::quoteName(column)};
     if (address) read << dao::quoteName(nameAt(db, address->line2)) << dao::quoteName(nameAt(db, address->overflow));
     const QString select = QStringLiteral("SELECT %1 FROM 회원명부").arg(read.join(u','));
 
@@ -78,8 +78,8 @@ Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection
         collect(rs);
         out.found = rows.size();
     } else {
-        for (qint64 codeman : selection) {
-            dao::Recordset rs = db.OpenRecordset(select + QStringLiteral(" WHERE codeman = ?"), dao::RecordsetType::Snapshot, {codeman});
+        for (qint64 row : selection) {
+            dao::Recordset rs = db.OpenRecordset(select + QStringLiteral(" WHERE rowid = ?"), dao::RecordsetType::Snapshot, {row});
             if (rs.isEOF()) continue;
             const QVariantList v = rs.Values();
             if (r.partial && (v[1].isNull() || !v[1].toString().contains(r.oldWord, Qt::CaseSensitive))) continue;
@@ -91,7 +91,7 @@ Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection
     if (address)
         update += QStringLiteral(", %1 = ?, %2 = ?").arg(dao::quoteName(nameAt(db, address->line2)),
                                                         dao::quoteName(nameAt(db, address->overflow)));
-    update += QStringLiteral(" WHERE codeman = ?");
+    update += QStringLiteral(" WHERE rowid = ?");
 
     dao::Transaction all(db);
     for (const QVariantList& v : rows) {

@@ -32,6 +32,8 @@ struct Result {
 
 // The run, in one transaction, each row written on its own; a row that cannot
 // be saved is logged (Change, Command1_Click) and counted.
+// selection: the chosen members' rows (rowids); each row is written by its
+// own row, never by the record number that another member may share.
 Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection);
 
 // The address of a partial change: line 1 and line 2 joined and trimmed,

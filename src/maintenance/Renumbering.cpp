@@ -103,12 +103,12 @@ int Renumber(dao::Database& db, bool& busy, const QString& reportPath, const Set
         dao::Transaction all(db);
         db.Execute(QStringLiteral("UPDATE 회원명부 SET 참고13 = ''"));
         busy = true;
-        const auto named = rowsOf(db, QStringLiteral("SELECT codeman, 회사명 FROM 회원명부 WHERE 회사명 <> '' ORDER BY 회사명"));
+        const auto named = rowsOf(db, QStringLiteral("SELECT rowid, 회사명 FROM 회원명부 WHERE 회사명 <> '' ORDER BY 회사명"));
         for (const QVariantList& row : named) {
             const QString name = row[1].toString();
             const QString code = groupCode(name, settings.nameCorrection);
             const QString key = positionKey(name, pairingOf(name, settings.complexPrefixes)).key;
-            writeOne(db, QStringLiteral("UPDATE 회원명부 SET 참고1 = ?, 참고13 = ? WHERE codeman = ?"), {code, key, row[0]},
+            writeOne(db, QStringLiteral("UPDATE 회원명부 SET 참고1 = ?, 참고13 = ? WHERE rowid = ?"), {code, key, row[0]},
                      failed);
         }
         busy = false;
@@ -120,9 +120,9 @@ int Renumber(dao::Database& db, bool& busy, const QString& reportPath, const Set
             const QVariant code = group[0];
             if (code.isNull() || code.toString().isEmpty()) continue;
             const auto members = rowsOf(
-                db, QStringLiteral("SELECT codeman FROM 회원명부 WHERE 참고1 = ? ORDER BY val(참고13), codeman"), {code});
+                db, QStringLiteral("SELECT rowid FROM 회원명부 WHERE 참고1 = ? ORDER BY val(참고13), codeman, rowid"), {code});
             for (const QVariantList& m : members)
-                writeOne(db, QStringLiteral("UPDATE 회원명부 SET 이메일 = ? WHERE codeman = ?"),
+                writeOne(db, QStringLiteral("UPDATE 회원명부 SET 이메일 = ? WHERE rowid = ?"),
                          {QString::number(++counter), m[0]}, failed);
             const auto range = rowsOf(
                 db, QStringLiteral("SELECT min(val(이메일)), max(val(이메일)) FROM 회원명부 WHERE 참고1 = ?"), {code});

@@ -152,7 +152,7 @@ void frmChange::Command1_Click(int index) {
         FindReplace::Result out;
         try {
             WaitCursor wait;
-            out = FindReplace::run(host_.memberDb(), r, r.wholeTable ? QVector<qint64>() : host_.selectedMembers());
+            out = FindReplace::run(host_.memberDb(), r, r.wholeTable ? QVector<qint64>() : host_.selectedRows());
         } catch (...) {
             host_.setBusy(false);
             throw;

@@ -147,7 +147,7 @@ void frmFindKyung::List1_Click() {
         const QListWidgetItem* chosen = List1->currentItem();
         if (!chosen) return;
         dao::Recordset rs = db_.OpenRecordset(
-            QStringLiteral("SELECT 이메일, 회사명, 참고13, codeman FROM 회원명부 WHERE 참고1 = ? ORDER BY val(이메일), codeman"),
+            QStringLiteral("SELECT 이메일, 회사명, 참고13, rowid FROM 회원명부 WHERE 참고1 = ? ORDER BY val(이메일), codeman, rowid"),
             dao::RecordsetType::Snapshot, {chosen->data(Qt::UserRole)});
         QStringList rows;
         for (; !rs.isEOF(); rs.MoveNext()) {
@@ -202,7 +202,7 @@ bool frmFindKyung::Form_QueryUnload() {
             try {
                 dao::Transaction one(db_);
                 // A member deleted meanwhile changes no row and is passed over.
-                db_.Execute(QStringLiteral("UPDATE 회원명부 SET 참고13 = ?, 이메일 = ? WHERE codeman = ?"),
+                db_.Execute(QStringLiteral("UPDATE 회원명부 SET 참고13 = ?, 이메일 = ? WHERE rowid = ?"),
                             {keys_.value(p), GroupSequence::numberOf(List3->item(p)->text()), members_[p]});
                 one.commit();
             } catch (const std::exception& e) {

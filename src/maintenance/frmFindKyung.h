@@ -62,6 +62,6 @@ private:
 
     dao::Database& db_;
     bool changed_ = false;
-    QVector<qint64> members_;  // per position: who stands there
+    QVector<qint64> members_;  // per position: the row of who stands there
     QStringList keys_;         // per position: the key it had when listed
 };

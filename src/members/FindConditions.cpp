@@ -30,12 +30,13 @@ AddressColumns addressColumns(bool home) {
 
 QString joinOf(const QString& mode) { return mode == kNot ? QStringLiteral(" And ") : QStringLiteral(" Or "); }
 
-// Both halves compared equal to the word: an empty word, or 같음.
+// Both halves compared equal to the word: an empty word, or 같음. trim()
+// gives up the column's case-blind collation, so the detail line names it.
 SqlCond addressEqual(int slot, bool home, const QString& mode, const QString& w) {
     const AddressColumns a = addressColumns(home);
     const QString m = mode == kSame ? QString() : mode;
     return {connective(slot) + u'(' + m + u'(' + a.first + QStringLiteral(" = ?) ") + joinOf(mode) + m +
-                QStringLiteral(" (trim(") + a.detail + QStringLiteral(") = ?)) "),
+                QStringLiteral(" (trim(") + a.detail + QStringLiteral(") = ? COLLATE NOCASE)) "),
             {w, w}};
 }
 

@@ -420,6 +420,9 @@ public:
     void buildDuesTools();
     // codeman of every member selected in the list grid, in selection order.
     QVector<qint64> selectedMembers() const;
+    // The rows (rowids) of the members selected in the list grid, in selection
+    // order, to write them: another member may share a record number.
+    QVector<qint64> selectedRows() const;
     // What the automatic-transfer windows see of the screen.
     class CmsHost& cmsHost();
     void mnuDonChange_Click();

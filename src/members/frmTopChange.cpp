@@ -35,7 +35,7 @@ public:
         for (int n = 0; n < 34; ++n) out << (top_.Label1[n] ? top_.Label1[n]->text() : QString());
         return out;
     }
-    QVector<qint64> selectedMembers() override { return top_.selectedMembers(); }
+    QVector<qint64> selectedRows() override { return top_.selectedRows(); }
     void setBusy(bool busy) override { gBusy = busy; }
     std::function<void()> keepPosition() override {
         const int pos = top_.Data1->AbsolutePosition();

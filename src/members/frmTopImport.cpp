@@ -54,6 +54,7 @@ public:
     }
     QDate workingDate() override { return top_.workingDate(); }
     void copyTemplate(const QString& file) override { DbOpen::copyTemplate(file); }
+    dao::Database openMemberFile(const QString& file) override { return MemberDb::openMemberFile(file); }
     bool existsAnyCase(const QString& path) override { return DbOpen::existsAnyCase(path); }
     bool chkDb(const QString& path) override { return DbChoice::ChkDb(path, gDbMember); }
     int memberColumnCount() override {

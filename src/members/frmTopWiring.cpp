@@ -56,7 +56,7 @@ public:
     void setBusy(bool busy) override { gBusy = busy; }
 
     // BulkListHost
-    QVector<qint64> selectedMembers() override { return top_.selectedMembers(); }
+    QVector<qint64> selectedRows() override { return top_.selectedRows(); }
     QString workYear() override { return yearTag(); }
     QString feeText() override { return top_.txtData[17]->text(); }
     std::function<void()> keepPosition() override {
@@ -149,6 +149,17 @@ QVector<qint64> frmTop::selectedMembers() const {
         if (column < row.size()) members.push_back(row[column].toLongLong());
     }
     return members;
+}
+
+QVector<qint64> frmTop::selectedRows() const {
+    const dao::Recordset& rs = Data1->Recordset;
+    QVector<qint64> rows;
+    if (!rs.isOpen()) return rows;
+    // Only a list that can be written holds the rows as its bookmarks.
+    if (!rs.Updatable()) dao::raise(dao::err::ReadOnly);
+    for (dao::Bookmark b : DBGrid1->SelBookmarks)
+        if (rs.PositionOf(b) >= 0) rows.push_back(b);  // else the row has left the list
+    return rows;
 }
 
 void frmTop::buildDuesTools() {

@@ -20,18 +20,18 @@ QString payerKey(const QString& text) {
 PayerMatch PayerMatch::load(dao::Database& db) {
     PayerMatch m;
     dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT codeman, 참고14 FROM 회원명부 ORDER BY rowid"), dao::RecordsetType::Snapshot);
-    for (; !rs.isEOF(); rs.MoveNext()) m.add(rs.Value(0).toLongLong(), rs.Value(1));
+        QStringLiteral("SELECT rowid, codeman, 참고14 FROM 회원명부 ORDER BY rowid"), dao::RecordsetType::Snapshot);
+    for (; !rs.isEOF(); rs.MoveNext()) m.add({rs.Value(0).toLongLong(), rs.Value(1).toLongLong()}, rs.Value(2));
     return m;
 }
 
-void PayerMatch::add(qint64 codeman, const QVariant& customerCode) {
+void PayerMatch::add(const PayerMember& member, const QVariant& customerCode) {
     if (customerCode.isNull()) return;
     const QString key = payerKey(customerCode.toString());
-    if (!key.isEmpty() && !first_.contains(key)) first_.insert(key, codeman);
+    if (!key.isEmpty() && !first_.contains(key)) first_.insert(key, member);
 }
 
-std::optional<qint64> PayerMatch::find(const QString& payerNumber) const {
+std::optional<PayerMember> PayerMatch::find(const QString& payerNumber) const {
     const QString key = payerKey(payerNumber);
     if (key.isEmpty()) return std::nullopt;
     const auto it = first_.constFind(key);

@@ -17,15 +17,22 @@ namespace dao { class Database; }
 // not begin with a digit.
 QString payerKey(const QString& text);
 
+// A matched member: its row, to write it (record numbers need not be
+// unique), and its record number, which keys its dues rows.
+struct PayerMember {
+    qint64 rowId = 0;
+    qint64 codeman = 0;
+};
+
 class PayerMatch {
 public:
     // 회원명부 read once, in stored order.
     static PayerMatch load(dao::Database& db);
     // Members in stored order; a later member with the same number is not kept.
-    void add(qint64 codeman, const QVariant& customerCode);
-    // The codeman of the first member whose code has the key's number.
-    std::optional<qint64> find(const QString& payerNumber) const;
+    void add(const PayerMember& member, const QVariant& customerCode);
+    // The first member whose code has the key's number.
+    std::optional<PayerMember> find(const QString& payerNumber) const;
 
 private:
-    QHash<QString, qint64> first_;
+    QHash<QString, PayerMember> first_;
 };

@@ -339,14 +339,14 @@ void frmSMSEnd::xCmdError_Click() {
         // No reply field names the member: the members of a failed row are those
         // whose 전화5 holds the row's mobile digits.
         struct Member {
-            qlonglong codeman;
+            qlonglong row;
             QString phone4, phone5;
             bool done = false;
         };
         std::vector<Member> members;
         std::multimap<QString, size_t> byDigits;
         {
-            dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT codeman, 전화4, 전화5 FROM 회원명부"),
+            dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT rowid, 전화4, 전화5 FROM 회원명부"),
                                                  dao::RecordsetType::Snapshot);
             for (; !rs.isEOF(); rs.MoveNext()) {
                 QString phone5 = rs.Value(2).toString();
@@ -380,8 +380,8 @@ void frmSMSEnd::xCmdError_Click() {
                     if (limit > 0 && phone4.size() > limit)
                         throw AppError(3163, QStringLiteral("The field is too small to accept the amount of data you attempted to add."));
                     dao::Transaction one(db);
-                    db.Execute(QStringLiteral("UPDATE 회원명부 SET 전화4 = ?, 전화5 = ? WHERE codeman = ?"),
-                               {phone4, QString(), m.codeman});
+                    db.Execute(QStringLiteral("UPDATE 회원명부 SET 전화4 = ?, 전화5 = ? WHERE rowid = ?"),
+                               {phone4, QString(), m.row});
                     one.commit();
                     ++moved;
                 } catch (const std::exception& e) {

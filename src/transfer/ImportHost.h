@@ -38,6 +38,9 @@ public:
     virtual QDate workingDate() = 0;      // DTPicker1
     // A new member file made from the template (3051 when it cannot be).
     virtual void copyTemplate(const QString& file) = 0;
+    // Another member file opened to write into, brought up to the current
+    // schema as every member file is when opened.
+    virtual dao::Database openMemberFile(const QString& file) = 0;
     virtual bool existsAnyCase(const QString& path) = 0;
 
     // What the merge of member files needs besides: the structure check of

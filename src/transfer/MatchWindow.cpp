@@ -141,7 +141,7 @@ bool MatchWindow::chooseTarget(Target& target) {
     }
     const QString path = QDir(gDbPath).filePath(name);
     if (!host_.existsAnyCase(path)) host_.copyTemplate(path);
-    target.own = dao::Database::Open(path);
+    target.own = host_.openMemberFile(path);
     target.db = &*target.own;
     return true;
 }

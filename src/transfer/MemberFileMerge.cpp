@@ -264,6 +264,7 @@ struct Person {
     quint8 nulls = 0;  // bit i: text i is Null
     bool codeNull = true;
     bool filled = false;  // 성명 and 회사명 not empty
+    qint64 row = 0;       // the target's row: written by it, another member may share the number
 
     Person() = default;
     Person(const QVariant& name, const QVariant& company, const QVariant& tel1, const QVariant& tel5, const QVariant& c)
@@ -334,20 +335,26 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     }
     for (int i = 0; i < t.fields().size() - 1; ++i) sets << dao::quoteName(t.fields()[i].name) + QStringLiteral(" = ?");
     const QString insert = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES (%2)").arg(names.join(u','), marks.join(u','));
-    const QString update = QStringLiteral("UPDATE 회원명부 SET %1 WHERE codeman = ?").arg(sets.join(u','));
+    const QString update = QStringLiteral("UPDATE 회원명부 SET %1 WHERE rowid = ?").arg(sets.join(u','));
     const bool companyShown = host.companyAddressShown();
     const MemberMap map = person ? MemberMap{} : memberMap(t, byName.byName, cols.size(), code);
 
     dao::Transaction all(db);
     qint64 codeman = host.nextCodeman(db);
     // The target's persons by record number, read once and kept up to date
-    // with the rows this run writes: what a seek per row would find.
+    // with the rows this run writes: what a seek per row would find, the
+    // first row of a number.
     QHash<qint64, Person> people;
     if (code >= 60) {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT codeman, 성명, 회사명, 전화1, 전화5, 참고14 FROM 회원명부"),
-                                             dao::RecordsetType::Snapshot);
-        for (; !rs.isEOF(); rs.MoveNext())
-            people[rs.Value(0).toLongLong()] = Person(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT codeman, 성명, 회사명, 전화1, 전화5, 참고14, rowid FROM 회원명부 ORDER BY rowid"),
+            dao::RecordsetType::Snapshot);
+        for (; !rs.isEOF(); rs.MoveNext()) {
+            const qint64 c = rs.Value(0).toLongLong();
+            if (people.contains(c)) continue;
+            Person& p = people[c] = Person(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
+            p.row = rs.Value(6).toLongLong();
+        }
     }
     for (Entry& entry : rows) {
         const tables::Row row = unpack(entry.row, cols.size());
@@ -359,6 +366,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             dao::Transaction one(db);
             QVector<QVariant> r = t.blank();
             std::optional<qint64> found;
+            qint64 foundRow = 0;
             bool keep = false;
             if (code >= 60) {
                 const QVariant number = s["codeman"];
@@ -370,6 +378,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                     if (same) {
                         ++out.same;
                         found = hit.key();
+                        foundRow = p.row;
                         const QVariant theirs = s.has("참고14") ? s["참고14"] : QVariant();
                         keep = !p.codeNull && !theirs.isNull() && p.code > theirs.toString();
                     }
@@ -377,21 +386,22 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             }
             if (keep) {
                 if (s.has("배달장소") && s["배달장소"].isNull())
-                    db.Execute(QStringLiteral("UPDATE 회원명부 SET 배달장소 = '0' WHERE codeman = ?"), {*found});
+                    db.Execute(QStringLiteral("UPDATE 회원명부 SET 배달장소 = '0' WHERE rowid = ?"), {foundRow});
             } else {
                 if (person) personRow(t, r, s, code, companyShown);
                 else memberRow(t, r, row, map, code);
                 if (found) {
                     QVariantList values(r.begin(), r.end() - 1);
-                    values << *found;
+                    values << foundRow;
                     db.Execute(update, values);
                 } else {
                     r[t.codeman()] = codeman;
                     db.Execute(insert, r);
+                    if (code >= 60) foundRow = db.Scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
                 }
             }
             one.commit();
-            if (code >= 60 && !keep) people[found ? *found : codeman] = personOf(t, r);
+            if (code >= 60 && !keep) (people[found ? *found : codeman] = personOf(t, r)).row = foundRow;
             if (!keep && !found) ++codeman;
         } catch (const MissingColumn&) {
             throw;
@@ -439,7 +449,7 @@ void GetData(ImportHost& host, int code, const QString& label) {
         if (answer == u"1") {
             const QString file = QDir(gDbPath).filePath(offered);
             if (!host.existsAnyCase(file)) host.copyTemplate(file);
-            own = dao::Database::Open(file);
+            own = host.openMemberFile(file);
             target = &*own;
         }
         copy.emplace(path);

@@ -129,6 +129,16 @@ TEST(CmsRecords, RequestBuilderRefusesAValueWiderThanItsFieldAndNamesIt) {
     wide = institution();
     wide.name = QString(18, QChar(0xAC00));
     EXPECT_THROW(cms::buildGw83(QStringLiteral("1234567"), wide, proc, u8(""), {item()}), AppError);
+    // A character the code page lacks is refused by name, never written as "?".
+    wide = institution();
+    wide.name = u8("Café 모임");
+    try {
+        cms::buildGw83(QStringLiteral("1234567"), wide, proc, u8(""), {item()});
+        ADD_FAILURE() << "written";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.description, u8("기관명에 쓸 수 없는 문자 \"é\"가 있습니다"));
+    }
+    EXPECT_THROW(cms::buildGw83(QStringLiteral("1234567"), institution(), proc, u8("회비😀"), {item()}), AppError);
 }
 
 TEST(CmsRecords, AnswerCarriesTheApplicationAndFillsDayYearDateAndCount) {

@@ -37,7 +37,7 @@ TEST_F(UnpaidMarkingTest, TheTransferTwinTakesTheListAmountCountsUnmatchedRowsAn
         {{QStringLiteral("미입금"), QStringLiteral("1001"), QStringLiteral("12,500")},
          {QStringLiteral("미입금"), QStringLiteral("7777"), QStringLiteral("1")},
          {QStringLiteral("입금"), QStringLiteral("1002"), QStringLiteral("1")}},
-        cms::MarkScreen::Transfer, "xfrmCMS", "xCmdIPCheck_Click");
+        cms::MarkScreen::Transfer, 0, false, "xfrmCMS", "xCmdIPCheck_Click");
     EXPECT_EQ(out.count, 2);  // the unmatched row counts here
     EXPECT_EQ(row(1, 2024, 11), (QVariantList{0, QString(), 12500}));  // December is month 11
     EXPECT_EQ(row(1, 2024, 3).value(0), 0);  // no third pass
@@ -49,8 +49,8 @@ TEST_F(UnpaidMarkingTest, ARowWhoseChangeFailsIsLoggedPassedOverAndCounted) {
         "CREATE TRIGGER refuse BEFORE INSERT ON 금액 WHEN NEW.회원번호 = 2 BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const cms::MarkOutcome out = cms::markUnpaid(
         gDbMember, QStringLiteral("202412"), QStringLiteral("2024.12.05"),
-        {{QStringLiteral("미입금"), QStringLiteral("1002"), QStringLiteral("3,000")}}, cms::MarkScreen::Results,
-        "xfrmCMSViri", "xCmdIPCheck_Click");
+        {{QStringLiteral("미입금"), QStringLiteral("1002"), QStringLiteral("3,000")}}, cms::MarkScreen::Results, 0,
+        false, "xfrmCMSViri", "xCmdIPCheck_Click");
     EXPECT_EQ(out.count, 0);
     EXPECT_EQ(out.failed, 1);
     EXPECT_TRUE(row(2, 2024, 11).isEmpty());
@@ -61,6 +61,47 @@ TEST_F(UnpaidMarkingTest, ARowWhoseChangeFailsIsLoggedPassedOverAndCounted) {
     QFile f(log.filePath(log.entryList(QDir::Files).first()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLocal8Bit(f.readAll()).contains(QStringLiteral("xCmdIPCheck_Click")));
+}
+
+TEST_F(UnpaidMarkingTest, OnlyTheMembersTheMonthsRequestWithdrewFromAreBookedPaid) {
+    struct Case {
+        qint64 codeman;
+        const char* column;  // a mark that keeps the member out of the request
+        const char* value;
+        qint64 owed;  // in the month and in an earlier month
+        bool paid;  // booked paid with the result file's date
+    };
+    const Case cases[] = {
+        {3, "입력일시", "1", 10000, false},
+        {4, "납입유무", "2", 10000, false},
+        {5, "비고1", "", 0, false},  // owes nothing
+        {6, "비고1", "", 10000, true},
+    };
+    for (const Case& c : cases) {
+        fixture::addMember(gDbMember, c.codeman, {{QStringLiteral("그룹"), QStringLiteral("자동이체")},
+                                                  {QString::fromUtf8(c.column), QString::fromUtf8(c.value)}});
+        fixture::addDues(gDbMember, c.codeman, 2024, 8, c.owed, 0);
+        fixture::addDues(gDbMember, c.codeman, 2024, 5, c.owed, 0);
+    }
+    // Paid by giro but left out of the request: its earlier months stay open too.
+    fixture::addMember(gDbMember, 7, {{QStringLiteral("그룹"), QStringLiteral("자동이체")},
+                                      {QStringLiteral("입력일시"), QStringLiteral("1")}});
+    fixture::addDues(gDbMember, 7, 2024, 8, 10000, 1, QStringLiteral("2024.09.01"));
+    fixture::addDues(gDbMember, 7, 2024, 5, 10000, 0);
+
+    const cms::MarkOutcome out = cms::markUnpaid(gDbMember, QStringLiteral("202409"), QStringLiteral("2024.09.25"), {},
+                                                 cms::MarkScreen::Results, 5, false, "xfrmCMSViri", "xCmdIPCheck_Click");
+    for (const Case& c : cases) {
+        const QVariantList month = row(c.codeman, 2024, 8), earlier = row(c.codeman, 2024, 5);
+        EXPECT_EQ(month.value(0), c.paid ? 1 : 0) << c.codeman;
+        EXPECT_EQ(month.value(1), c.paid ? QStringLiteral("2024.09.25") : QString()) << c.codeman;
+        EXPECT_EQ(earlier.value(0), c.paid ? 1 : 0) << c.codeman;
+    }
+    EXPECT_EQ(row(7, 2024, 8).value(1), QStringLiteral("2024.09.01"));
+    EXPECT_EQ(row(7, 2024, 5).value(0), 0);
+    EXPECT_EQ(out.notRequested, 3);
+    EXPECT_EQ(cms::markedText(out),
+              QStringLiteral("0건 미입금체크 하였습니다\r\n출금 요청에 없는 자동이체 회원 3명은 입금처리하지 않았습니다"));
 }
 
 }  // namespace

@@ -424,6 +424,22 @@ TEST(xfrmCMS, RegisteringCopiesTheBankDataAndAnswersTheMatchedApplications) {
     EXPECT_EQ(QDir(s.home.file(QStringLiteral("금융결제원자동이체"))).entryList(QDir::Files).size(), 2);
 }
 
+TEST(xfrmCMS, RegisteringWritesTheMatchedMemberOnlyWhenAnotherSharesItsRecordNumber) {
+    Applications s;
+    fixture::addMember(gDbMember, 2, {{QStringLiteral("참고14"), QStringLiteral("5005")},
+                                      {QStringLiteral("그룹"), QStringLiteral("일반")}});
+    s.file(QStringLiteral("GW810925"), {cmsfile::gw81Data(1, QStringLiteral("1002"), cmsfile::u8("김영희"))});
+    s.load(QStringLiteral("GW810925"));
+    s.w->xCmdSave_Click();
+    const auto byCode = [](const char* code, const char* name) {
+        return gDbMember.Scalar(QStringLiteral("SELECT %1 FROM 회원명부 WHERE 참고14 = ?").arg(QString::fromUtf8(name)),
+                                {QString::fromUtf8(code)}).toString();
+    };
+    EXPECT_EQ(byCode("1002", "그룹"), QStringLiteral("자동이체"));
+    EXPECT_EQ(byCode("5005", "그룹"), QStringLiteral("일반"));
+    EXPECT_EQ(byCode("5005", "참고4"), QString());
+}
+
 TEST(xfrmCMS, ASortBeforeSavingKeepsEachRowWithItsOwnRecord) {
     Applications s;
     s.file(QStringLiteral("GW810925"), {cmsfile::gw81Data(1, QStringLiteral("1002"), cmsfile::u8("둘째")),
@@ -547,6 +563,19 @@ TEST(xfrmCMS, ReadBackListsTheRequestBesideTheUnpaidAmountAndRestoresTheAccounts
     s.w->xtxtNapH->setText(QStringLiteral("925"));
     s.w->sCount83Get();
     EXPECT_EQ(s.ui.texts().back(), QStringLiteral("납부희망월일을 확인 바랍니다."));
+}
+
+TEST(xfrmCMS, ReadBackRestoresTheMatchedMemberOnlyWhenAnotherSharesItsRecordNumber) {
+    Withdrawals s;
+    s.w->xCmdAll_Click();
+    s.w->xCmdEDI_Click();
+    fixture::addMember(gDbMember, 1, {{QStringLiteral("참고14"), QStringLiteral("5005")},
+                                      {QStringLiteral("참고2"), QStringLiteral("other")}});
+    s.w->sCount83Get();
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 참고2 FROM 회원명부 WHERE 참고14 = '5005'")).toString(),
+              QStringLiteral("other"));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 참고2 FROM 회원명부 WHERE 참고14 = '1001'")).toString(),
+              QStringLiteral("110123456789"));
 }
 
 TEST(xfrmCMS, ARequestFileWithABrokenRecordChangesNoMember) {

@@ -128,9 +128,9 @@ TEST(BulkAmounts, NoSelectionWritesNothingAndReportsZero) {
 
 TEST(BulkAmounts, AMemberThatCannotBeStoredIsLeftAsItWasLoggedAndNotCounted) {
     BulkFixture f;
-    f.addMember(1);
-    f.addMember(3);
+    for (qint64 c : {1, 2, 3}) f.addMember(c);
     // Member 2 is selected but no longer in the file.
+    f.db.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE codeman = 2"));
     const MonthChange c = change(ChangeMode::Plain, kNone, QStringLiteral("4000"));
     const Outcome o = changeMonth(f.db, {1, 2, 3}, c);
     EXPECT_EQ(o.done, 2);
@@ -277,6 +277,21 @@ TEST(BulkAmounts, AFailureInsideAMemberPutsBackEveryRowOfThatMember) {
     EXPECT_TRUE(logText(f.home).contains(QStringLiteral("Top\tApplyBulkAmounts")));
     EXPECT_EQ(bulkMessage(bulk(AmountMode::Monthly), o),
               QStringLiteral("2024년 11월~2025년 1월 금액의 2개 데이타를 \r\n'3000'원으로 변경하였습니다\r\n1건은 처리하지 못했습니다"));
+}
+
+TEST(BulkAmounts, TheSelectedRowIsReadAndWrittenWhenAnotherSharesItsRecordNumber) {
+    BulkFixture f;
+    f.addMember(5, QStringLiteral("2,000"));
+    f.addMember(5, QStringLiteral("7,000"));
+    const BulkOutcome o = applyBulk(f.db, {2}, bulk(AmountMode::DefaultAmount, {}, QStringLiteral("1")));
+    EXPECT_EQ(o.done, 1);
+    EXPECT_EQ(f.dues(5, 2024, 10)->amount, 7000);  // the selected member's own fee
+    const auto notes = [&](qint64 row) {
+        return f.db.Scalar(QStringLiteral("SELECT 참고9 || '/' || 참고11 || '/' || 참고10 FROM 회원명부 WHERE rowid = ?"), {row})
+            .toString();
+    };
+    EXPECT_EQ(notes(1), QStringLiteral("old9/old11/old10"));
+    EXPECT_EQ(notes(2), QStringLiteral("2024-11/1/7000"));
 }
 
 TEST(BulkAmounts, AnAmountOutsideTheRangeCountsAsAFailure) {

@@ -47,7 +47,7 @@ public:
 
     // BulkListHost
     dao::Database& memberDb() override { return db; }
-    QVector<qint64> selectedMembers() override { return selection; }
+    QVector<qint64> selectedRows() override { return selection; }
     QString workYear() override { return year; }
     QString feeText() override { return fee; }
     void setBusy(bool b) override { busy = b; }

@@ -118,6 +118,7 @@ TEST(DuesPanel, ClassEightTakesMembersWhoseLastPaymentIsOnOrBeforeTheCutOff) {
     f.dues(6, 0, 1, QStringLiteral("2020.01.01"));
     f.member(7, QStringLiteral("2"));  // not a class the change considers
     f.dues(7, 0, 1, QStringLiteral("2020.01.01"));
+    f.member(1, QStringLiteral("2"), QStringLiteral("다른이"));  // shares member 1's record number
 
     const ClassChangeResult r = changeClass(f.db, kClass8, kToday, "xCmd8_Click");
     EXPECT_EQ(r.changed, 2);
@@ -128,6 +129,7 @@ TEST(DuesPanel, ClassEightTakesMembersWhoseLastPaymentIsOnOrBeforeTheCutOff) {
     for (qint64 kept : {2, 3, 4}) EXPECT_NE(f.group(kept), QStringLiteral("8")) << kept;
     EXPECT_EQ(f.note(6), QString());
     EXPECT_EQ(f.group(7), QStringLiteral("2"));
+    EXPECT_EQ(f.db.Scalar(QStringLiteral("SELECT 그룹 FROM 회원명부 WHERE 참고11 = '다른이'")).toString(), QStringLiteral("2"));
     EXPECT_EQ(classChangeMessage(kClass8, r), QStringLiteral("2건의 데이타가 '8'로 변환되었습니다"));
 }
 

@@ -166,6 +166,22 @@ TEST(ResultSheets, CmsNoteReachesTheMemberForEveryMatchedRow) {
     EXPECT_TRUE(t.dues.paid(failing).isEmpty());
 }
 
+TEST(ResultSheets, ACmsNoteLeavesAMemberSharingTheRecordNumberAlone) {
+    for (const Booking booking : {Booking::Together, Booking::RowByRow}) {
+        SCOPED_TRACE(int(booking));
+        ImportRun t;
+        const qint64 c = t.dues.member(1000000, "1", "old");
+        t.dues.member(1000000, "9", "mine");
+        t.dues.months(c, 2024, 4, 1);
+        const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(
+            t.home, QStringLiteral("sheet.xlsx"), {cmsHeading(), cmsRow("1", "2024-06-25", "10000", "출금성공", "새 메모")}));
+        EXPECT_EQ(markSheet(t.dues.db, Variant::Cms, &sheet, QStringLiteral("someone"), "test", booking).marked, 1);
+        const QString sql = QStringLiteral("SELECT 참고11 FROM 회원명부 WHERE 참고14 = ?");
+        EXPECT_EQ(t.dues.value(sql, {QStringLiteral("1")}).toString(), QStringLiteral("새 메모"));
+        EXPECT_EQ(t.dues.value(sql, {QStringLiteral("9")}).toString(), QStringLiteral("mine"));
+    }
+}
+
 TEST(ResultSheets, ReceivedAmountOnlyOnTheDepositMonthOfListedAccounts) {
     {
         ImportRun t;

@@ -125,6 +125,31 @@ TEST(CleanupJobs, TrimmingTakesTheFirstTwentyColumnsOfTheListedMembers) {
     EXPECT_EQ(m.reopened, 1);
 }
 
+TEST(CleanupJobs, AMemberOutsideTheListKeepsItsValuesWhenItSharesTheRecordNumber) {
+    using Job = std::function<int(Members&)>;
+    const std::pair<const char*, Job> jobs[] = {
+        {"nulls", [](Members& m) { return Maintenance::ClearNulls(m.db, m.list, m.busy, false, m.reopen()); }},
+        {"nulls, one by one", [](Members& m) { return Maintenance::ClearNulls(m.db, m.list, m.busy, true, m.reopen()); }},
+        {"trim", [](Members& m) { return Maintenance::TrimFields(m.db, m.list, m.busy, m.reopen()); }},
+        {"area codes", [](Members& m) { return Maintenance::UpgradeAreaCodes(m.db, m.list, m.busy, m.reopen()); }},
+    };
+    for (const auto& [name, job] : jobs) {
+        SCOPED_TRACE(name);
+        Members m;
+        for (const char* who : {"안", "밖"})
+            fixture::addMember(m.db, 1, {{"성명", QString::fromUtf8(who)}, {"직책", QVariant()}, {"그룹", QStringLiteral(" 가족")},
+                                         {"주소11", QStringLiteral("경기 수원시")}, {"전화1", QStringLiteral("0331-234-5678")}});
+        m.open(QStringLiteral("WHERE 성명 = '안'"));
+        EXPECT_EQ(job(m), 0);
+        const QVariantList outside =
+            m.db.OpenRecordset(QStringLiteral("SELECT 직책, 그룹, 전화1 FROM 회원명부 WHERE 성명 = '밖'"),
+                               dao::RecordsetType::Snapshot).Values();
+        EXPECT_TRUE(outside.value(0).isNull());
+        EXPECT_EQ(outside.value(1).toString(), QStringLiteral(" 가족"));
+        EXPECT_EQ(outside.value(2).toString(), QStringLiteral("0331-234-5678"));
+    }
+}
+
 TEST(CleanupJobs, AnEmptyListDoesNothingAndAFailedMemberIsCounted) {
     Members m;
     m.open();

@@ -98,6 +98,19 @@ TEST(FindReplace, TheSelectionTakesOnlyRowsHoldingTheWord) {
     EXPECT_EQ(f.at(2, "비고2"), QStringLiteral("axxb"));
 }
 
+TEST(FindReplace, AMemberSharingTheRecordNumberOfAChangedOneKeepsItsValue) {
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        File f;
+        fixture::addMember(f.db, 7, {{"비고1", QStringLiteral("옛말")}});
+        fixture::addMember(f.db, 7, {{"비고1", QStringLiteral("그대로")}});
+        const qint64 first = f.db.Scalar(QStringLiteral("SELECT rowid FROM 회원명부 WHERE 비고1 = '옛말'")).toLongLong();
+        EXPECT_EQ(FindReplace::run(f.db, request(17, "비고1", true, whole, "옛", "새"), {first}).changed, 1);
+        EXPECT_EQ(f.db.Scalar(QStringLiteral("SELECT group_concat(비고1, '/') FROM 회원명부")).toString(),
+                  QStringLiteral("새말/그대로"));
+    }
+}
+
 TEST(FindReplace, WholeValuesAndAddresses) {
     File f;
     fixture::addMember(f.db, 1, {{"주소11", QStringLiteral("서울 종로구")}, {"주소12", QStringLiteral("종로 1가")}});

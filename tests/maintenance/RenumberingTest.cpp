@@ -111,6 +111,19 @@ TEST(Renumbering, NumbersRunOnAcrossGroupsInKeyOrderAndTheReportListsThem) {
     EXPECT_EQ(c.reportBytes(), Cp949::encode(QStringLiteral("푸른마을  : 1 ~ 3\r\n햇살 : 4 ~ 8\r\n")));
 }
 
+TEST(Renumbering, MembersSharingARecordNumberEachKeepTheirOwnGroupAndNumber) {
+    Complexes c;
+    c.add(7, "푸른마을 101동 502호");
+    c.add(7, "햇살203");
+    EXPECT_EQ(Renumbering::Renumber(c.db, c.busy, c.report, {}), 0);
+    const auto of = [&](const char* company) {
+        return c.db.Scalar(QStringLiteral("SELECT 참고1 || '/' || 이메일 FROM 회원명부 WHERE 회사명 = ?"),
+                           {QString::fromUtf8(company)}).toString();
+    };
+    EXPECT_EQ(of("푸른마을 101동 502호"), QStringLiteral("푸른마을 /1"));
+    EXPECT_EQ(of("햇살203"), QStringLiteral("햇살/2"));
+}
+
 TEST(Renumbering, ComplexPrefixesShiftThePairingAndTheCorrectionMergesGroups) {
     Complexes c;
     c.add(1, "새솔 101-504");

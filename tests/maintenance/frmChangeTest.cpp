@@ -35,7 +35,7 @@ struct Host : ChangeHost {
         c[1] = QStringLiteral("성 명");
         return c;
     }
-    QVector<qint64> selectedMembers() override { return selection; }
+    QVector<qint64> selectedRows() override { return selection; }
     void setBusy(bool b) override { busy = b; }
     std::function<void()> keepPosition() override {
         return [this] { ++movedBack; };

@@ -116,6 +116,9 @@ TEST(frmFindKyung, AMoveIsSavedOnYesWithTheKeysStayingInPlace) {
     EXPECT_EQ(f.w->List3->item(5)->text(), QStringLiteral("16   푸른 103"));
     EXPECT_EQ(f.w->List3->currentRow(), 7);
     f.db.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE codeman = 10"));  // deleted meanwhile: passed over
+    // Another group's member with the record number of one that moved.
+    fixture::addMember(f.db, 3, {{"참고1", QStringLiteral("햇살")}, {"이메일", QStringLiteral("99")},
+                                 {"참고13", QStringLiteral("other")}});
     f.boxes.then(ui::Answer::Yes);
     EXPECT_TRUE(f.w->Form_QueryUnload());
     EXPECT_EQ(f.boxes.texts(), QStringList{QStringLiteral("수정된 사항을 저장하시겠습니까?")});
@@ -126,6 +129,8 @@ TEST(frmFindKyung, AMoveIsSavedOnYesWithTheKeysStayingInPlace) {
         EXPECT_EQ(f.at(expectedOrder[p], "이메일"), QString::number(11 + p));
         EXPECT_EQ(f.at(expectedOrder[p], "참고13"), QStringLiteral("k%1").arg(p + 1));
     }
+    EXPECT_EQ(f.db.Scalar(QStringLiteral("SELECT 이메일 || 참고13 FROM 회원명부 WHERE 참고1 = '햇살' AND codeman = 3")).toString(),
+              QStringLiteral("99other"));
 }
 
 TEST(frmFindKyung, ClosingAnswers) {

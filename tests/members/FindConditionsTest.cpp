@@ -5,6 +5,7 @@
 #include "shared/Account.h"
 #include "shared/MemberState.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,8 +35,8 @@ TEST(FindConditions, TextsKeepTheirPiecesAndBindTheWords) {
          " where ( not (instr(주소11,?)<>0)  And  not  (instr(trim(주소12),?)<>0)) ", {"중구", "중구"}},
         {addressWord(1, true, kStart, "서울"), " and (  (instr(주소21, ?)=1)  Or    (instr(trim(주소22), ?)=1)) ",
          {"서울", "서울"}},
-        {addressWord(0, false, kSame, "x"), " where ((주소11 = ?)  Or  (trim(주소12) = ?)) ", {"x", "x"}},
-        {addressWord(0, true, kLike, ""), " where ((주소21 = ?)  Or  (trim(주소22) = ?)) ", {"", ""}},
+        {addressWord(0, false, kSame, "x"), " where ((주소11 = ?)  Or  (trim(주소12) = ? COLLATE NOCASE)) ", {"x", "x"}},
+        {addressWord(0, true, kLike, ""), " where ((주소21 = ?)  Or  (trim(주소22) = ? COLLATE NOCASE)) ", {"", ""}},
         {addressPattern(0, false, kLike, "중구", false),
          " where ((jet_like(주소11, ?))  Or  (jet_like(trim(주소12), ?))) ", {"*중구*", "*중구*"}},
         {addressPattern(0, false, kLike, "중구", true),
@@ -55,6 +56,62 @@ TEST(FindConditions, AddressFieldsSearchTheirGroupExceptForOneAccount) {
     EXPECT_EQ(fieldWord(0, 3, "주소11", kLike, "중구").text, " where (instr(주소11, ?)<>0) ");
     EXPECT_EQ(fieldWord(0, 6, "주소21", kLike, "중구").text, " where (instr(주소21, ?)<>0) ");
     gUserId.clear();
+}
+
+// Every word condition of the address groups counts what the same search
+// counts in the sqlite3 shell written case-blind, as the search compares, on
+// addresses in mixed letter case.
+TEST(FindConditions, AddressConditionsIgnoreLetterCaseAsTheShellDoes) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("m.mdb"));
+    dao::Database db = dao::Database::Create(path);
+    fixture::createMemberTables(db);
+    const QVariant lines[] = {QStringLiteral("APT 3"), QStringLiteral("apt 3"), QStringLiteral(" Apt 3 "),
+                              QStringLiteral("APT 30"), QStringLiteral("서울 aPt 3"), QString(), QVariant()};
+    qint64 n = 0;
+    for (const QVariant& first : lines)
+        for (const QVariant& detail : lines)
+            fixture::addMember(db, ++n, {{"주소11", first}, {"주소12", detail}, {"주소21", detail}, {"주소22", first}});
+
+    const auto literal = [](const QString& w) { return u'\'' + QString(w).replace(u'\'', QStringLiteral("''")) + u'\''; };
+    // The search's own query, spliced, in the shell's words: = and LIKE blind
+    // to ASCII case, instr on lower-cased texts.
+    const auto shellQuery = [&](bool homeGroup, const QString& mode, const QString& w, int kind) {
+        const QString a = homeGroup ? QStringLiteral("주소21") : QStringLiteral("주소11");
+        const QString b = homeGroup ? QStringLiteral("주소22") : QStringLiteral("주소12");
+        const QString m = mode == kSame ? QString() : mode;
+        const QString j = mode == kNot ? QStringLiteral(" And ") : QStringLiteral(" Or ");
+        const QString test = mode == kStart ? QStringLiteral(")) = 1") : QStringLiteral(")) <> 0");
+        QString half1, half2;
+        if (mode == kSame || w.isEmpty()) {
+            half1 = a + QStringLiteral(" = ") + literal(w) + QStringLiteral(" COLLATE NOCASE");
+            half2 = QStringLiteral("trim(") + b + QStringLiteral(") = ") + literal(w) + QStringLiteral(" COLLATE NOCASE");
+        } else if (kind == 0) {
+            half1 = QStringLiteral("instr(lower(") + a + QStringLiteral("), lower(") + literal(w) + test;
+            half2 = QStringLiteral("instr(lower(trim(") + b + QStringLiteral(")), lower(") + literal(w) + test;
+        } else {
+            const QString like = literal((kind == 1 ? QStringLiteral("%") : QString()) + w + u'%');
+            half1 = a + QStringLiteral(" LIKE ") + like;
+            half2 = QStringLiteral("trim(") + b + QStringLiteral(") LIKE ") + like;
+        }
+        return QStringLiteral("SELECT count(*) FROM 회원명부 WHERE (%1(%2)%3%1(%4))").arg(m, half1, j, half2);
+    };
+    const QString modes[] = {kSame, kLike, kNot, kStart};
+    for (const bool homeGroup : {false, true})
+        for (const QString& mode : modes)
+            for (const QString w : {QStringLiteral("APT 3"), QStringLiteral("apt"), QStringLiteral("Apt 3"), QString()})
+                for (int kind = 0; kind < 3; ++kind) {  // position test, pattern anywhere, pattern from the start
+                    const SqlCond c = kind == 0 ? addressWord(0, homeGroup, mode, w)
+                                                : addressPattern(0, homeGroup, mode, w, kind == 2);
+                    const qint64 ours =
+                        db.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부") + c.text, c.values).toLongLong();
+                    QProcess shell;
+                    shell.start(QStringLiteral("sqlite3"), {path, shellQuery(homeGroup, mode, w, kind)});
+                    ASSERT_TRUE(shell.waitForFinished(10000));
+                    const std::string theirs = QString::fromUtf8(shell.readAllStandardOutput()).trimmed().toStdString();
+                    EXPECT_EQ(std::to_string(ours), theirs) << shell.readAllStandardError().toStdString()
+                        << homeGroup << " [" << mode.toStdString() << "] " << w.toStdString() << " kind " << kind;
+                }
 }
 
 TEST(FindConditions, ColumnsReadFromTheFileAreQuotedUnlessPlain) {

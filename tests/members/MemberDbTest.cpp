@@ -1,7 +1,8 @@
 #include "members/MemberDb.h"
-#include "dues/ResultSheets.h"
 
+#include "MemberFixture.h"
 #include "TestSupport.h"
+#include "dues/ResultSheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,46 +184,17 @@ TEST(MemberDb, TableDefLabelOnAReadOnlyShareAsksToEndTheProgram) {
     EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("공유된 폴더가 읽기전용입니다.")));
 }
 
-namespace {
-
-// A member file as older versions made it: 참고14 declared 10, with an extra
-// index and a few rows.
-QString oldMemberFile(const TempHome& home, const QString& name) {
-    const QString path = home.file(name);
-    dao::Database db = dao::Database::Create(path);
-    MemberDb::createTables(db);
-    dao::TableDef members = *db.GetTableDef(QStringLiteral("회원명부"));
-    members.fields[members.fieldIndex(QStringLiteral("참고14"))].size = 10;
-    // Older versions knew only the record number's index, and this file one more of its own.
-    members.indexes = {{QStringLiteral("codeman"), {QStringLiteral("codeman")}, false, false},
-                       {QStringLiteral("이름"), {QStringLiteral("성명")}, false, false}};
-    db.RebuildTable(members);
-    db.Execute(QStringLiteral("DROP INDEX \"금액.납입검색\""));
-    db.Execute(QStringLiteral("DROP INDEX \"금액.납입날짜\""));
-    for (int i = 0; i < 3; ++i)
-        db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES (?, ?, ?)"),
-                   {QStringLiteral("회원%1").arg(i), QStringLiteral("%1").arg(i, 10, 10, QChar(u'0')), 1000000 + i});
-    db.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE codeman = 1000001"));  // a gap in the row ids
-    return path;
-}
-
-int codeSize(dao::Database& db) {
-    const dao::TableDef def = *db.GetTableDef(QStringLiteral("회원명부"));
-    return def.fields[def.fieldIndex(QStringLiteral("참고14"))].size;
-}
-
-}  // namespace
 
 TEST(MemberDb, AnOlderFileIsWidenedWhenOpenedKeepingRowsAndIndexes) {
     TempHome home;
-    const QString path = oldMemberFile(home, QStringLiteral("Member.mdb"));
+    const QString path = fixture::oldMemberFile(home.file(QStringLiteral("Member.mdb")));
     const QStringList rowsBefore = sqliteShell(path, QStringLiteral("SELECT rowid, 성명, 참고14, codeman FROM 회원명부"));
     {
         dao::Database readOnly = MemberDb::openMemberFile(path, {.readOnly = true});
-        EXPECT_EQ(codeSize(readOnly), 10) << "a file opened read-only is used as it is";
+        EXPECT_EQ(fixture::customerCodeSize(readOnly), 10) << "a file opened read-only is used as it is";
     }
     dao::Database db = MemberDb::openMemberFile(path);
-    EXPECT_EQ(codeSize(db), MemberDb::kCustomerCodeSize);
+    EXPECT_EQ(fixture::customerCodeSize(db), MemberDb::kCustomerCodeSize);
     EXPECT_EQ(sqliteShell(path, QStringLiteral("SELECT rowid, 성명, 참고14, codeman FROM 회원명부")), rowsBefore);
     QStringList indexes;
     const dao::TableDef after = *db.GetTableDef(QStringLiteral("회원명부"));
@@ -238,18 +210,18 @@ TEST(MemberDb, AnOlderFileIsWidenedWhenOpenedKeepingRowsAndIndexes) {
 
 TEST(MemberDb, AnUpgradeThatCannotRunIsLoggedAndLeavesTheFileAsItWas) {
     TempHome home;
-    const QString path = oldMemberFile(home, QStringLiteral("Member.mdb"));
+    const QString path = fixture::oldMemberFile(home.file(QStringLiteral("Member.mdb")));
     dao::Database other = dao::Database::Open(path);
     other.BeginTrans();  // another user writing holds the file
     {
         dao::Database db = MemberDb::openMemberFile(path, {.busyTimeoutMs = 50});
-        EXPECT_EQ(codeSize(db), 10);
+        EXPECT_EQ(fixture::customerCodeSize(db), 10);
         EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toInt(), 2);
     }
     other.Rollback();
     EXPECT_TRUE(QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files).size() == 1);
     dao::Database again = MemberDb::openMemberFile(path);
-    EXPECT_EQ(codeSize(again), MemberDb::kCustomerCodeSize);
+    EXPECT_EQ(fixture::customerCodeSize(again), MemberDb::kCustomerCodeSize);
     EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 4);
 }
 
@@ -285,10 +257,10 @@ TEST(MemberDb, AnOlderFormOfAPaymentIndexIsRemadeAtOpenAndTheOthersStay) {
 
 TEST(MemberDb, AnOldTemplateIsWidenedBeforeItIsCopied) {
     TempHome home;
-    QFile::rename(oldMemberFile(home, QStringLiteral("MemberC.mdb")), MemberDb::templatePath());
+    QFile::rename(fixture::oldMemberFile(home.file(QStringLiteral("MemberC.mdb"))), MemberDb::templatePath());
     MemberDb::ensureTemplate();
     dao::Database tpl = dao::Database::Open(MemberDb::templatePath());
-    EXPECT_EQ(codeSize(tpl), MemberDb::kCustomerCodeSize);
+    EXPECT_EQ(fixture::customerCodeSize(tpl), MemberDb::kCustomerCodeSize);
 }
 
 TEST(MemberDb, TheListIndexesKeepEveryListsOrderAndRows) {

@@ -27,6 +27,27 @@ TEST(FixedWidth, FillsByBytesAndRefusesWhatDoesNotFit) {
     EXPECT_THROW(text::exactWidth(u8("088123"), 7, u8("은행점코드")), AppError);
 }
 
+TEST(FixedWidth, ACharacterTheCodePageLacksIsRefusedWithTheFieldNotWrittenAsAQuestionMark) {
+    struct Case { const char* value; const char* lacking; };
+    const Case cases[] = {
+        {"Café", "é"}, {"김😀", "😀"}, {"가\u200B나", "\u200B"}, {"Ω", ""}, {"힣\\?", ""}, {"홍길동", ""},
+    };
+    for (const Case& c : cases) {
+        const QString value = u8(c.value);
+        for (const auto& write : {text::blankFill, text::blankLead, text::zeroFill}) {
+            try {
+                const QByteArray b = write(value, 20, u8("예금주명"));
+                EXPECT_EQ(u8(c.lacking), QString()) << c.value << ": written";
+                EXPECT_EQ(Cp949::decode(b).trimmed().remove(u'0'), QString(value).remove(u'0')) << c.value;
+            } catch (const AppError& e) {
+                EXPECT_NE(u8(c.lacking), QString()) << c.value << ": refused";
+                EXPECT_EQ(e.description, u8("예금주명에 쓸 수 없는 문자 \"%1\"가 있습니다").arg(u8(c.lacking)));
+            }
+        }
+        EXPECT_EQ(Cp949::firstUnencodable(value), u8(c.lacking)) << c.value;
+    }
+}
+
 TEST(FixedWidth, RangesBlankACharacterSplitAtEitherEdge) {
     // "A" then two syllables: bytes A, 가1, 가2, 나1, 나2.
     const QByteArray b = Cp949::encode(u8("A가나"));

@@ -19,30 +19,40 @@ TEST(PayerMatch, KeysAreTheLeadingWholeNumberWithoutLeadingZeros) {
 
 TEST(PayerMatch, FindsTheFirstStoredMemberOfTheSameNumberOnly) {
     PayerMatch m;
-    m.add(1, QVariant());                 // Null never matches
-    m.add(2, QStringLiteral("가123"));    // no leading digit
-    m.add(3, QStringLiteral("123"));
-    m.add(4, QStringLiteral("0123"));     // same number, stored later
-    m.add(5, QStringLiteral("12345678901234567890"));
-    m.add(6, QStringLiteral("12345678901234567891"));
-    EXPECT_EQ(m.find(QStringLiteral("0123")), 3);
-    EXPECT_EQ(m.find(QStringLiteral("123   ")), 3);
-    EXPECT_EQ(m.find(QStringLiteral("12345678901234567891")), 6);
-    EXPECT_EQ(m.find(QStringLiteral("12345678901234567890")), 5);
-    EXPECT_FALSE(m.find(QStringLiteral("1234567890123456789")).has_value());
-    EXPECT_FALSE(m.find(QString()).has_value());
-    EXPECT_FALSE(m.find(QStringLiteral("가123")).has_value());
-    EXPECT_FALSE(m.find(QStringLiteral("0")).has_value());
+    const auto add = [&](qint64 row, const QVariant& code) { m.add({row, 1000000 + row}, code); };
+    add(1, QVariant());                 // Null never matches
+    add(2, QStringLiteral("가123"));    // no leading digit
+    add(3, QStringLiteral("123"));
+    add(4, QStringLiteral("0123"));     // same number, stored later
+    add(5, QStringLiteral("12345678901234567890"));
+    add(6, QStringLiteral("12345678901234567891"));
+    const auto row = [&](const char* payer) {
+        const std::optional<PayerMember> f = m.find(QString::fromUtf8(payer));
+        return f ? f->rowId : -1;
+    };
+    EXPECT_EQ(row("0123"), 3);
+    EXPECT_EQ(row("123   "), 3);
+    EXPECT_EQ(m.find(QStringLiteral("123"))->codeman, 1000003);
+    EXPECT_EQ(row("12345678901234567891"), 6);
+    EXPECT_EQ(row("12345678901234567890"), 5);
+    for (const char* none : {"1234567890123456789", "", "가123", "0"}) EXPECT_EQ(row(none), -1) << none;
 }
 
-TEST(PayerMatch, LoadReadsTheMemberTableInStoredOrder) {
+TEST(PayerMatch, LoadReadsTheMemberTableInStoredOrderAndNamesTheRow) {
     QTemporaryDir dir;
     dao::Database db = dao::Database::Create(dir.filePath(QStringLiteral("m.mdb")));
     db.Execute(QStringLiteral("CREATE TABLE 회원명부 (codeman INTEGER, 참고14 TEXT)"));
-    // Stored order, not record-number order, decides between equal numbers.
-    db.Execute(QStringLiteral("INSERT INTO 회원명부 VALUES (1000009, '0077'), (1000001, '77'), (1000002, NULL)"));
+    // Stored order, not record-number order, decides between equal numbers;
+    // two members may share a record number, never a row.
+    db.Execute(QStringLiteral(
+        "INSERT INTO 회원명부 VALUES (1000009, '0077'), (1000001, '77'), (1000002, NULL), (1000009, '88')"));
     const PayerMatch m = PayerMatch::load(db);
-    EXPECT_EQ(m.find(QStringLiteral("77")), 1000009);
+    ASSERT_TRUE(m.find(QStringLiteral("77")).has_value());
+    EXPECT_EQ(m.find(QStringLiteral("77"))->rowId, 1);
+    EXPECT_EQ(m.find(QStringLiteral("77"))->codeman, 1000009);
+    ASSERT_TRUE(m.find(QStringLiteral("88")).has_value());
+    EXPECT_EQ(m.find(QStringLiteral("88"))->rowId, 4);
+    EXPECT_EQ(m.find(QStringLiteral("88"))->codeman, 1000009);
     EXPECT_FALSE(m.find(QStringLiteral("")).has_value());
 }
 

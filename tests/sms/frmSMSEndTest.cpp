@@ -220,7 +220,8 @@ TEST_F(SmsResultsWindow, FailedNumbersMoveToTheOtherTelephoneForTheSixAccounts) 
     host.db.Execute("DROP TABLE 회원명부");
     host.db.Execute("CREATE TABLE 회원명부 (codeman INTEGER, 전화4 TEXT(20), 전화5 TEXT(20), 메모2 MEMO)");
     host.db.Execute("INSERT INTO 회원명부 (codeman, 전화4, 전화5) VALUES (1, '1234', '010-4444-0000'), "
-                    "(2, '02-1234-5678 aaaa', '01044440000'), (3, '', '01055550000'), (4, '7', '01011112222')");
+                    "(2, '02-1234-5678 aaaa', '01044440000'), (3, '', '01055550000'), (4, '7', '01011112222'), "
+                    "(1, '5555', '01077778888')");  // the same record number, another member
     auto w = sentTo({"01044440000", "01055550000", "01011112222"});
     auto other = results(*w);
     EXPECT_TRUE(other->xCmdError->isHidden()) << "member1 is not one of the six";
@@ -242,6 +243,7 @@ TEST_F(SmsResultsWindow, FailedNumbersMoveToTheOtherTelephoneForTheSixAccounts) 
     EXPECT_EQ(phones(2), QStringList({"02-1234-5678 aaaa", "01044440000"})) << "too long for the column: unchanged";
     EXPECT_EQ(phones(3), QStringList({"", "01055550000"})) << "9070 does not move";
     EXPECT_EQ(phones(4), QStringList({"7", "01011112222"}));
+    EXPECT_EQ(host.db.Scalar("SELECT 전화4 || '/' || 전화5 FROM 회원명부 WHERE rowid = 5").toString(), "5555/01077778888");
     EXPECT_TRUE(Cp949::decode(home.read("Log/20260307.log")).contains("frmSMSEnd\txCmdError_Click\t3163"));
 }
 

@@ -54,6 +54,7 @@ struct FakeImportHost : ImportHost {
         templatesMade << file;
         DbOpen::copyTemplate(file);
     }
+    dao::Database openMemberFile(const QString& file) override { return MemberDb::openMemberFile(file); }
     bool existsAnyCase(const QString& path) override { return DbOpen::existsAnyCase(path); }
 
     bool companyShown = true;

@@ -26,6 +26,32 @@ inline void createMemberTables(dao::Database& db, bool withDeposit = false) {
                        .arg(dao::declaredType(dao::FieldDef::longInt(QStringLiteral("입금액")))));
 }
 
+// A member file as older versions made it: 참고14 declared 10, with an extra
+// index and a few rows.
+inline QString oldMemberFile(const QString& path) {
+    dao::Database db = dao::Database::Create(path);
+    MemberDb::createTables(db);
+    dao::TableDef members = *db.GetTableDef(QStringLiteral("회원명부"));
+    members.fields[members.fieldIndex(QStringLiteral("참고14"))].size = 10;
+    // Older versions knew only the record number's index, and this file one more of its own.
+    members.indexes = {{QStringLiteral("codeman"), {QStringLiteral("codeman")}, false, false},
+                       {QStringLiteral("이름"), {QStringLiteral("성명")}, false, false}};
+    db.RebuildTable(members);
+    db.Execute(QStringLiteral("DROP INDEX \"금액.납입검색\""));
+    db.Execute(QStringLiteral("DROP INDEX \"금액.납입날짜\""));
+    for (int i = 0; i < 3; ++i)
+        db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 참고14, codeman) VALUES (?, ?, ?)"),
+                   {QStringLiteral("회원%1").arg(i), QStringLiteral("%1").arg(i, 10, 10, QChar(u'0')), 1000000 + i});
+    db.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE codeman = 1000001"));  // a gap in the row ids
+    return path;
+}
+
+// The declared size of 참고14.
+inline int customerCodeSize(dao::Database& db) {
+    const dao::TableDef def = *db.GetTableDef(QStringLiteral("회원명부"));
+    return def.fields[def.fieldIndex(QStringLiteral("참고14"))].size;
+}
+
 // INSERT of a whole member row, one bound value per column in column order.
 inline QString memberInsertSql() {
     QStringList cols, marks;

@@ -183,6 +183,27 @@ TEST(MemberFileMerge, SamePersonsAreUpdatedOrKeptByTheirCustomerCode) {
     EXPECT_EQ(fixture::dueRowCount(f.db, 7), 1);  // dues untouched
 }
 
+TEST(MemberFileMerge, ARecordNumberSharedInTheTargetWritesOneRowAtMost) {
+    ImportFolder f;
+    const QVariantMap hong{{"성명", QStringLiteral("홍길동")}, {"회사명", QStringLiteral("한빛")},
+                           {"전화1", QStringLiteral("02")}, {"전화5", QStringLiteral("010")}, {"참고14", QStringLiteral("A1")}};
+    QVariantMap kim = hong;
+    kim["성명"] = QStringLiteral("김철수");
+    fixture::addMember(f.db, 8, kim);
+    fixture::addMember(f.db, 8, hong);
+    QVariantMap in = hong;
+    in["codeman"] = 8;
+    in["참고14"] = QStringLiteral("A9");
+    const QStringList names = memberNames();
+    Rows src(QStringLiteral("회원명부"), names, {memberRow(in)}, names.size() - 1);
+    EXPECT_EQ(MemberFileMerge::merge(f.host, f.db, src, 61).failed, 0);
+    const auto m = ImportFolder::members(f.db);
+    ASSERT_GE(m.size(), 2);
+    EXPECT_EQ(m[0][QStringLiteral("성명")].toString(), QStringLiteral("김철수"));
+    EXPECT_EQ(m[0][QStringLiteral("참고14")].toString(), QStringLiteral("A1"));
+    EXPECT_EQ(m[1][QStringLiteral("성명")].toString(), QStringLiteral("홍길동"));
+}
+
 TEST(MemberFileMerge, ChecksComeInTheirOrderAndACancelChangesNothing) {
     ImportFolder f;
     f.home.write(QStringLiteral("x.mdb.bak"), "x");
@@ -317,4 +338,24 @@ TEST(MemberFileMerge, AVersion49JetFileAndACopyOfOurOwnFile) {
     EXPECT_EQ(runGetData(f, copy, 61, "0"), (QStringList{QStringLiteral("1건의 데이타를 성공적으로 결합하였습니다"),
                                                           QStringLiteral("1개의 동명 데이타를 \r\n최근 자료로 업데이트 하였습니다")}));
     EXPECT_EQ(ImportFolder::members(f.db).size(), 1);
+}
+
+TEST(MemberFileMerge, ANewTargetFileFromAnOlderTemplateIsBroughtUpToDateBeforeTheMerge) {
+    ImportFolder f;
+    {
+        dao::Database old = dao::Database::Open(fixture::oldMemberFile(MemberDb::templatePath()));
+        old.Execute(QStringLiteral("DELETE FROM 회원명부"));
+    }
+    // A template that cannot be written stays as it is; its copies are ours to bring up.
+    ReadOnlyFile readOnly(MemberDb::templatePath());
+    if (!readOnly.available()) GTEST_SKIP() << "no way to make a file read-only here";
+    fixture::addMember(f.db, 1, {{"성명", QStringLiteral("홍길동")}, {"참고14", QStringLiteral("12-34567-890")}});
+    const QString copy = f.home.file(QStringLiteral("사본.mdb"));
+    ASSERT_TRUE(QFile::copy(gDbPath + gDbName, copy));
+    EXPECT_EQ(runGetData(f, copy, 61, "1"), QStringList{QStringLiteral("1건의 데이타를 성공적으로 결합하였습니다")});
+    dao::Database made = dao::Database::Open(gDbPath + QStringLiteral("사본.mdb"));
+    EXPECT_EQ(fixture::customerCodeSize(made), MemberDb::kCustomerCodeSize);
+    const auto m = ImportFolder::members(made);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_EQ(m[0][QStringLiteral("참고14")].toString(), QStringLiteral("12-34567-890"));
 }

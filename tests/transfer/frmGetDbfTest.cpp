@@ -1,6 +1,7 @@
 #include "transfer/frmGetDbf.h"
 
 #include "ImportFixture.h"
+#include "MemberFixture.h"
 #include "platform/text/Cp949.h"
 #include "transfer/ColumnMapping.h"
 #include "shared/Twips.h"
@@ -205,18 +206,37 @@ TEST(frmGetDbf, MergeAddsEveryRowToTheOpenFileAndKeepsTheMapping) {
     EXPECT_FALSE(f.w->isVisible());
 }
 
-TEST(frmGetDbf, MergeIntoANewFileMakesItFromTheTemplate) {
-    DbfWindow f(2, 2);
-    ASSERT_TRUE(f.open());
+namespace {
+
+// The source's first column merged as 성명 into a new file, opened afterwards.
+dao::Database mergedIntoANewFile(DbfWindow& f) {
+    EXPECT_TRUE(f.open());
     f.w->sourceTitle = QStringLiteral("회원.dbf");
     f.w->cboField[0]->setCurrentIndex(2);
     TargetAnswer target("1");
     ScriptedUi ui;
     f.w->cmdGet_Click(0);
-    dao::Database made = dao::Database::Open(gDbPath + QStringLiteral("회원.mdb"));
+    return dao::Database::Open(gDbPath + QStringLiteral("회원.mdb"));
+}
+
+}  // namespace
+
+TEST(frmGetDbf, MergeIntoANewFileMakesItFromTheTemplate) {
+    DbfWindow f(2, 2);
+    dao::Database made = mergedIntoANewFile(f);
     EXPECT_EQ(ImportFolder::members(made).size(), 2);
     EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
     EXPECT_EQ(gFindFrom, QStringLiteral("1"));
+}
+
+TEST(frmGetDbf, ANewFileFromAnOlderTemplateIsBroughtUpToDateBeforeTheMerge) {
+    DbfWindow f(2, 2);
+    // An older template that cannot be written: every new file starts narrow.
+    fixture::oldMemberFile(MemberDb::templatePath());
+    ReadOnlyFile readOnly(MemberDb::templatePath());
+    if (!readOnly.available()) GTEST_SKIP() << "no way to make a file read-only here";
+    dao::Database made = mergedIntoANewFile(f);
+    EXPECT_EQ(fixture::customerCodeSize(made), MemberDb::kCustomerCodeSize);
 }
 
 TEST(frmGetDbf, NoChosenColumnOrACancelledTargetWritesNothing) {

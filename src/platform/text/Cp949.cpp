@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -51,6 +52,21 @@ QByteArray encode(const QString& text) {
         i += n - 1;
     }
     return bytes;
+}
+
+QString firstUnencodable(const QString& text) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return {};
+    // Whole texts that come back as they went are the rule; only the others are walked.
+    if (decode(encode(text)) == text) return {};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+                             text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        const QStringView one = QStringView(text).mid(i, n);
+        const QByteArray b = QStringEncoder(kCodec).encode(one);
+        if (b.isEmpty() || (b == "?" && one != u"?")) return one.toString();
+        i += n - 1;
+    }
+    return {};
 }
 
 QString decode(const QByteArray& bytes) {

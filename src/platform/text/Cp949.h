@@ -10,6 +10,10 @@ namespace Cp949 {
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 
+// The first character of text that code page 949 has no bytes for (what
+// encode writes as "?"); an empty text when it has them all.
+QString firstUnencodable(const QString& text);
+
 // The number of bytes of encode(text), without building the bytes.
 int byteLength(const QString& text);
 

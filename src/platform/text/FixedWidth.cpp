@@ -10,6 +10,15 @@ namespace {
     throw AppError(5, QStringLiteral("%1의 길이가 %2바이트를 넘습니다").arg(field).arg(width));
 }
 
+// The field's bytes; a character the code page lacks is refused, never
+// written as "?".
+QByteArray fieldBytes(const QString& value, const QString& field) {
+    const QString lacking = Cp949::firstUnencodable(value);
+    if (!lacking.isEmpty())
+        throw AppError(5, QStringLiteral("%1에 쓸 수 없는 문자 \"%2\"가 있습니다").arg(field, lacking));
+    return Cp949::encode(value);
+}
+
 bool isTrail(unsigned char c) {
     return (c >= 0x41 && c <= 0x5A) || (c >= 0x61 && c <= 0x7A) || (c >= 0x81 && c <= 0xFE);
 }
@@ -17,25 +26,25 @@ bool isTrail(unsigned char c) {
 }  // namespace
 
 QByteArray zeroFill(const QString& value, int width, const QString& field) {
-    const QByteArray b = Cp949::encode(value);
+    const QByteArray b = fieldBytes(value, field);
     if (b.size() > width) tooWide(field, width);
     return zeros(width - int(b.size())) + b;
 }
 
 QByteArray blankFill(const QString& value, int width, const QString& field) {
-    const QByteArray b = Cp949::encode(value);
+    const QByteArray b = fieldBytes(value, field);
     if (b.size() > width) tooWide(field, width);
     return b + blanks(width - int(b.size()));
 }
 
 QByteArray blankLead(const QString& value, int width, const QString& field) {
-    const QByteArray b = Cp949::encode(value);
+    const QByteArray b = fieldBytes(value, field);
     if (b.size() > width) tooWide(field, width);
     return blanks(width - int(b.size())) + b;
 }
 
 QByteArray exactWidth(const QString& value, int width, const QString& field) {
-    const QByteArray b = Cp949::encode(value);
+    const QByteArray b = fieldBytes(value, field);
     if (b.size() != width)
         throw AppError(5, QStringLiteral("%1은(는) %2바이트여야 합니다").arg(field).arg(width));
     return b;

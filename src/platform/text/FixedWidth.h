@@ -1,7 +1,8 @@
 #pragma once
 // Fields of fixed-width record files (the clearing house's CMS files, the giro
 // electronic-payment file): widths count bytes of code page 949. A value that
-// does not fit is refused, never cut, so that no record comes out of shape.
+// does not fit is refused, never cut, so that no record comes out of shape;
+// so is a character that code page 949 lacks, with the field's name.
 #include <QByteArray>
 #include <QString>
 

@@ -143,7 +143,7 @@ QByteArray dataRecord(int sequence, const QVariant& code, const QString& name, c
     r += text::blankLead(QString::number(a.afterDue), 12, who + QStringLiteral(": 납기후 금액"));
     r += "A";
     r += text::exactWidth(ctx.dueDigits, 8, QStringLiteral("납입기한"));
-    r += laterDueDate(ctx.dueDigits).toLatin1();
+    r += text::exactWidth(laterDueDate(ctx.dueDigits), 8, QStringLiteral("납기후 납입기한"));
     r += text::exactWidth(ctx.giroNo, 7, QStringLiteral("지로번호"));
     r += text::blankFill(shortCode, 14, who + QStringLiteral(": 고객코드"));
     r += text::blanks(30) + "0" + "00";

@@ -89,7 +89,10 @@ private:
         GiroDuesMemo::Scope memo;
         QString slipAmount;
         qint32 running = 0;
-        passOver([&] {
+        // A slip whose amount could not be worked out (one past the whole-number
+        // range among them) gets no OCR line: a line of 0 would be paid as read.
+        bool amountKnown = true;
+        try {
             QStringList contents;
             for (const GiroLayoutRow& r : s.layout) contents << r.content;
             GiroSlipAmount::Context a;
@@ -101,7 +104,10 @@ private:
             const GiroSlipAmount::Result res = GiroSlipAmount::compute(contents, gDbMember, codeman, a);
             slipAmount = res.slipAmount;
             running = res.running;
-        });
+        } catch (const std::exception& e) {
+            ErrLog(QStringLiteral("Bomprn"), QStringLiteral("Print15"), e);
+            amountKnown = false;
+        }
         for (const GiroLayoutRow& row : s.layout) {
             passOver([&] { setRowFont(); });
             passOver([&] { x_ = strictNumber(row.left) + numberOf(c_.leftMargin); });
@@ -115,7 +121,7 @@ private:
             passOver([&] { GiroItemChain::run(r); });
             running = r.running;
         }
-        if (s.kind == GiroKind::Ocr) ocrLine(k, slipAmount);
+        if (s.kind == GiroKind::Ocr && amountKnown) ocrLine(k, slipAmount);
     }
 
     void ocrLine(int k, const QString& slipAmount) {

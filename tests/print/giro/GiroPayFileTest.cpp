@@ -93,6 +93,21 @@ TEST(GiroPayFileTest, ValuesThatDoNotFitFailTheRecord) {
     } catch (const AppError& e) {
         EXPECT_TRUE(e.description.contains(QStringLiteral("홍길동")));
     }
+    try {
+        dataRecord(1, QStringLiteral("1"), QStringLiteral("Zoë"), {}, {}, c);
+        ADD_FAILURE() << "a name the code page lacks was written";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.description, QStringLiteral("납부자명에 쓸 수 없는 문자 \"ë\"가 있습니다"));
+    }
+    // The last due date there is: the date a month on has five year digits.
+    Context last = c;
+    last.dueDigits = QStringLiteral("99991231");
+    try {
+        dataRecord(1, QStringLiteral("1"), QStringLiteral("김"), {}, {}, last);
+        ADD_FAILURE() << "a record of another width was built";
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.description.contains(QStringLiteral("납기후 납입기한"))) << e.description.toStdString();
+    }
 }
 
 TEST(GiroPayFileTest, LaterDueDateCarriesLikeACalendar) {

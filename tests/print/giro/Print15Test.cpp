@@ -296,6 +296,15 @@ TEST_F(Print15Test, FailedStepsKeepThePlaceBeforeAndALongCodeGivesNoLine) {
     EXPECT_EQ(ocrLines(drawPage(2)).size(), 1u);
 }
 
+TEST_F(Print15Test, AnAmountPastTheWholeNumberRangeGivesNoLineAndALogLine) {
+    FixedClock clock{QDateTime(QDate(2024, 3, 7), QTime(9, 0))};
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 3000000000 WHERE 회원번호 = 1"));
+    const auto lines = ocrLines(drawPage(1));
+    ASSERT_EQ(lines.size(), 2u);  // slots 2 and 3 only
+    EXPECT_EQ(joined(lines.begin()->second), expectedLine(2, QStringLiteral("20000")));
+    EXPECT_TRUE(home.read(QStringLiteral("Log/20240307.log")).contains("Bomprn\tPrint15\t6"));
+}
+
 TEST_F(Print15Test, DispatchLogsAndPassesOnWithoutTheWindow) {
     registerGiroRenderer();
     const Renderer* r = Renderers::find(QStringLiteral("Print15"));
