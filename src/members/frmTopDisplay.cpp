@@ -176,13 +176,9 @@ void frmTop::Data1_Reposition() {
 
         const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
         // The year's twelve months in one query; a month without a row shows empty.
-        QVector<QVariantList> months(12);
-        step([&] {
-            dao::Recordset rs = gDbMember.OpenRecordset(
-                QStringLiteral("SELECT 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 BETWEEN 0 AND 11"),
-                dao::RecordsetType::Snapshot, {codeman, year});
-            for (; !rs.isEOF(); rs.MoveNext()) months[rs.Value(0).toInt()] = rs.Values();
-        });
+        shownDues = DuesRows::YearRows{codeman.toLongLong(), year, {}};
+        step([&] { shownDues = DuesRows::yearRows(gDbMember, codeman.toLongLong(), year); });
+        const auto& months = shownDues.months;
         for (int m = 0; m < 12; ++m) {
             step([&] {
                 const QVariantList& row = months[m];
