@@ -90,6 +90,20 @@ void checkShownDues(const Tables& t, qint64 memberNo, int year, const YearDues& 
         DuesRows::checkMonthsAsShown(t.db, *shown, monthsWritten(dues));
 }
 
+// The member row stored: the dues go in and the whole save is committed.
+Result finishSave(const Tables& t, Result r, dao::Transaction& whole, const YearDues& dues, int year) {
+    r.dues = writeYearDues(t.rsAmount, *r.codeman, year, dues);
+    try {
+        r.shownDues = duesAfterSave(t, *r.codeman, year, dues);
+        whole.commit();
+    } catch (const std::exception& e) {
+        r.shownDues.reset();
+        return notStored(r, e);
+    }
+    r.outcome = Outcome::Saved;
+    return r;
+}
+
 }  // namespace
 
 QString nextCustomerCode(dao::Database& db) {
@@ -184,16 +198,7 @@ Result save(const Tables& t, bool newRoad, const MemberValues& values, const Yea
         return notStored(r, e);
     }
 
-    r.dues = writeYearDues(t.rsAmount, *r.codeman, year, dues);
-    try {
-        r.shownDues = duesAfterSave(t, *r.codeman, year, dues);
-        whole->commit();
-    } catch (const std::exception& e) {
-        r.shownDues.reset();
-        return notStored(r, e);
-    }
-    r.outcome = Outcome::Saved;
-    return r;
+    return finishSave(t, r, *whole, dues, year);
 }
 
 Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, const YearDues& dues, int year) {
@@ -225,20 +230,14 @@ Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, con
         dropEdit(t.rsMemberTbl);
         return notStored(r, e);
     }
-    r.dues = writeYearDues(t.rsAmount, *r.codeman, year, dues);
-    try {
-        r.shownDues = duesAfterSave(t, *r.codeman, year, dues);
-        whole->commit();
-    } catch (const std::exception& e) {
-        r.shownDues.reset();
-        return notStored(r, e);
-    }
+    r = finishSave(t, r, *whole, dues, year);
     // The list's row, written through the member table, shows as now stored.
-    try {
-        t.list.setBookmark(t.list.bookmark());
-    } catch (const std::exception&) {
+    if (r.outcome == Outcome::Saved) {
+        try {
+            t.list.setBookmark(t.list.bookmark());
+        } catch (const std::exception&) {
+        }
     }
-    r.outcome = Outcome::Saved;
     return r;
 }
 
