@@ -130,6 +130,8 @@ void frmTop::Data1_Reposition() {
     if (!gBusy) {
         // One read transaction for the whole display: the file is locked and checked once.
         dao::ReadTransaction reading(gDbMember);
+        // What the form shows from here on is the row as stored now: a save compares with it.
+        step([&] { rs.setBookmark(rs.bookmark()); });
         // The row read once; a column is read again only after its Null was repaired.
         QVariantList row;
         step([&] { row = rs.Values(); });
