@@ -1,6 +1,7 @@
 #include "platform/dao/DaoInternal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <array>
 #include <QFileInfo>
@@ -110,7 +111,19 @@ qint64 availableMB() {
 // the pages go back when it ends. Sized in steps, so few statement texts.
 QString writingCache() {
     constexpr qint64 kMostMB = 384, kLeastMB = 128, kStepMB = 64;
-    const qint64 free = availableMB();
+    // Looked at every ten seconds at most: a run of short transactions asks often.
+    static std::mutex m;
+    static QElapsedTimer since;
+    static qint64 lastFree = 0;
+    qint64 free;
+    {
+        std::lock_guard g(m);
+        if (!since.isValid() || since.hasExpired(10000)) {
+            lastFree = availableMB();
+            since.start();
+        }
+        free = lastFree;
+    }
     const qint64 mb = free <= 0 ? kLeastMB : qBound(kLeastMB, free / 2 / kStepMB * kStepMB, kMostMB);
     return QStringLiteral("PRAGMA cache_size=-%1").arg(mb * 1024);
 }
