@@ -49,6 +49,24 @@ void psWriteDuesMonth(dao::Recordset& rsAmount, qint64 memberNo, int year, int m
 
 namespace DuesRows {
 
+YearRows yearRows(dao::Database& db, qint64 memberNo, int year) {
+    YearRows y;
+    y.memberNo = memberNo;
+    y.year = year;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 BETWEEN 0 AND 11"),
+        dao::RecordsetType::Snapshot, {memberNo, year});
+    for (; !rs.isEOF(); rs.MoveNext()) y.months[rs.Value(0).toInt()] = rs.Values();
+    return y;
+}
+
+void checkMonthsAsShown(dao::Database& db, const YearRows& shown, const QVector<int>& months) {
+    if (months.isEmpty()) return;
+    const YearRows now = yearRows(db, shown.memberNo, shown.year);
+    for (int m : months)
+        if (m >= 0 && m < 12 && now.months[m] != shown.months[m]) dao::raise(dao::err::WriteConflict);
+}
+
 QString unpaidSql() {
     return QStringLiteral("Select sum(금액) as misu from [금액] where 회원번호 = ? and 납입여부 = 0 and 월 < 12");
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVector>
+#include <array>
 #include <optional>
 
 // Writes one month: adds the row when the member has none for that year and
@@ -17,6 +18,18 @@ void psWriteDuesMonth(dao::Recordset& rsAmount, qint64 memberNo, int year, int m
                       const QString& amountText, const QString& payDate);
 
 namespace DuesRows {
+
+// A member's twelve months of one year as they are stored, each as
+// {월, 금액, 납입날짜, 납입여부}, empty for a month without a row; read in one query.
+struct YearRows {
+    qint64 memberNo = 0;
+    int year = 0;
+    std::array<QVariantList, 12> months;
+};
+YearRows yearRows(dao::Database& db, qint64 memberNo, int year);
+// Raises the engine's write conflict when one of the listed months (0-based)
+// is no longer stored as shown: another window or user changed it first.
+void checkMonthsAsShown(dao::Database& db, const YearRows& shown, const QVector<int>& months);
 
 // The query the unpaid balance is read with; one bound value, the member number.
 QString unpaidSql();

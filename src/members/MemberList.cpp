@@ -3,11 +3,25 @@
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
+#include "shared/frmMsg.h"
 #include "shell/EndProgram.h"
 
 namespace {
 
 constexpr int kTypeMismatch = 3464;
+// Tries (each waiting the busy time-out) before the user is asked whether to wait on.
+constexpr int kTriesBeforeAsking = 6;
+
+// Another computer's job holds the file's lock while it writes out its
+// changes: the list waits with the note and tries again, and after a while
+// asks whether to go on waiting. False: the user gave up on the file.
+bool waitForLockedFile(int& tries) {
+    frmMsg::DisplayWithDoEvents(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+    if (++tries % kTriesBeforeAsking != 0) return true;
+    frmMsg::Unload();
+    return ui::message(QStringLiteral("다른 컴퓨터에서 자료를 저장하고 있습니다. 계속 기다리시겠습니까?"),
+                       ui::Buttons::RetryCancel, ui::Icon::Question, gAppTitle) == ui::Answer::Retry;
+}
 
 void openList(MemberListHost& host) {
     host.clearQuickSearch();
@@ -45,14 +59,23 @@ void moveDeliveryCodeCalls(QString& text) {
 
 void refreshMemberList(MemberListHost& host) {
     bool fellBack = false;
+    int tries = 0;
+    struct NoteGoes {
+        const int& tries;
+        ~NoteGoes() {
+            if (tries > 0) frmMsg::Unload();
+        }
+    } noteGoes{tries};
     for (;;) {
         try {
             openList(host);
             return;
         } catch (const std::exception& e) {
             const ErrInfo err = errInfoOf(e);
-            ErrLog(QStringLiteral("Top"), QStringLiteral("RefreshJuso"), err);
+            // A wait is logged once, not at every try.
+            if (err.number != dao::err::InUse || tries == 0) ErrLog(QStringLiteral("Top"), QStringLiteral("RefreshJuso"), err);
             if (err.number == dao::err::InUse) {
+                if (waitForLockedFile(tries)) continue;
                 ui::message(QStringLiteral("데이타가 열려있습니다. 닫고 다시 실행해 주세요"), ui::Buttons::Ok,
                             ui::Icon::None, gAppTitle);
                 endProgramNow();

@@ -29,8 +29,10 @@ public:
     virtual void fallBackToDefaultDatabase() = 0;
 };
 
-// Reopens the member list and the keyed record sets. 3008 (held by another
-// program) ends the program after its message; any other failure, but a type
+// Reopens the member list and the keyed record sets. 3008 (the file locked
+// by another computer's job) waits with the note and tries again; when the
+// user gives up waiting, the file is taken as held by another program and
+// the program ends after its message; any other failure, but a type
 // mismatch, falls back to the default database once and starts again; what
 // still fails is logged and shown, and the list stays as it was.
 void refreshMemberList(MemberListHost& host);

@@ -59,6 +59,48 @@ QString deliveryCodeOf(dao::Recordset& jbCode, const MemberValues& v) {
 Result notStored(Result r, const std::exception& e) {
     r.outcome = Outcome::NotStored;
     r.error = errInfoOf(e);
+    r.dues = {};
+    return r;
+}
+
+// The months the save writes: those with an amount or a date.
+QVector<int> monthsWritten(const YearDues& dues) {
+    QVector<int> months;
+    for (int m = 0; m < 12; ++m)
+        if (!dues[m].amount.isEmpty() || !dues[m].date.isEmpty()) months << m;
+    return months;
+}
+
+// The shown months with the ones the save wrote as they now stand.
+std::optional<DuesRows::YearRows> duesAfterSave(const Tables& t, qint64 memberNo, int year, const YearDues& dues) {
+    if (!t.shownDues) return std::nullopt;
+    DuesRows::YearRows after = DuesRows::yearRows(t.db, memberNo, year);
+    if (t.shownDues->memberNo == memberNo && t.shownDues->year == year) {
+        const QVector<int> written = monthsWritten(dues);
+        for (int m = 0; m < 12; ++m)
+            if (!written.contains(m)) after.months[m] = t.shownDues->months[m];
+    }
+    return after;
+}
+
+// What the form showed of the member's months still stands for every month the save writes.
+void checkShownDues(const Tables& t, qint64 memberNo, int year, const YearDues& dues) {
+    const DuesRows::YearRows* shown = t.shownDues;
+    if (shown && shown->memberNo == memberNo && shown->year == year)
+        DuesRows::checkMonthsAsShown(t.db, *shown, monthsWritten(dues));
+}
+
+// The member row stored: the dues go in and the whole save is committed.
+Result finishSave(const Tables& t, Result r, dao::Transaction& whole, const YearDues& dues, int year) {
+    r.dues = writeYearDues(t.rsAmount, *r.codeman, year, dues);
+    try {
+        r.shownDues = duesAfterSave(t, *r.codeman, year, dues);
+        whole.commit();
+    } catch (const std::exception& e) {
+        r.shownDues.reset();
+        return notStored(r, e);
+    }
+    r.outcome = Outcome::Saved;
     return r;
 }
 
@@ -119,7 +161,9 @@ Result save(const Tables& t, bool newRoad, const MemberValues& values, const Yea
     r.customerCode = code;
 
     dao::Recordset& row = t.list;
+    std::optional<dao::Transaction> whole;
     try {
+        whole.emplace(t.db);
         if (newRoad) {
             if (customerCodeHolders(t.db, code) > 0) {
                 r.outcome = Outcome::CodeTaken;
@@ -139,6 +183,7 @@ Result save(const Tables& t, bool newRoad, const MemberValues& values, const Yea
                 r.outcome = Outcome::CodeTaken;
                 return r;
             }
+            checkShownDues(t, codeman, year, dues);
             row.Edit();
         }
         if (customerCodeTooLong(code)) {
@@ -153,29 +198,46 @@ Result save(const Tables& t, bool newRoad, const MemberValues& values, const Yea
         return notStored(r, e);
     }
 
-    r.dues = writeYearDues(t.rsAmount, *r.codeman, year, dues);
-    r.outcome = Outcome::Saved;
-    return r;
+    return finishSave(t, r, *whole, dues, year);
 }
 
 Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, const YearDues& dues, int year) {
     Result r;
     r.customerCode = v.boxes[33];
     if (v.boxes[33].isEmpty() || !editRow) return r;
+    std::optional<dao::Transaction> whole;
     try {
-        const qint64 codeman = t.list.Value(QStringLiteral("codeman")).toLongLong();
+        whole.emplace(t.db);
+        qint64 codeman = 0;
+        try {
+            codeman = t.list.Value(QStringLiteral("codeman")).toLongLong();
+            // The list's row as shown is what the form changes: an Edit there refuses a row changed behind it.
+            t.list.Edit();
+            t.list.CancelUpdate();
+        } catch (const AppError& e) {
+            if (e.number == dao::err::RecordDeleted) return r;  // the member table lacks the row
+            throw;
+        }
         t.rsMemberTbl.Seek(QStringLiteral("="), {codeman});
         if (t.rsMemberTbl.NoMatch()) return r;
         r.codeman = codeman;
+        checkShownDues(t, codeman, year, dues);
         t.rsMemberTbl.Edit();
         writeMemberColumnsKeepingCode(t.rsMemberTbl, v);
         t.rsMemberTbl.Update();
     } catch (const std::exception& e) {
+        dropEdit(t.list);
         dropEdit(t.rsMemberTbl);
         return notStored(r, e);
     }
-    r.dues = writeYearDues(t.rsAmount, *r.codeman, year, dues);
-    r.outcome = Outcome::Saved;
+    r = finishSave(t, r, *whole, dues, year);
+    // The list's row, written through the member table, shows as now stored.
+    if (r.outcome == Outcome::Saved) {
+        try {
+            t.list.setBookmark(t.list.bookmark());
+        } catch (const std::exception&) {
+        }
+    }
     return r;
 }
 

@@ -3,6 +3,7 @@
 // shows of one member goes in as values, the member row and the dues rows of
 // the work year go into the member database, and what the screen must show
 // afterwards comes back.
+#include "dues/DuesRows.h"
 #include "platform/dao/Dao.h"
 #include "shared/ErrLog.h"
 
@@ -40,6 +41,9 @@ struct Tables {
     dao::Recordset& rsAmount;     // 금액, index PrimaryKey
     dao::Recordset& rsJbCode;     // JBCode, index PrimaryKey; may be closed
     dao::Recordset& rsMemberTbl;  // 회원명부, index codeman
+    // The months of the work year as the form showed them; a save of that
+    // member and year writes none of them over a month changed since.
+    const DuesRows::YearRows* shownDues = nullptr;
 };
 
 // --- the single steps -------------------------------------------------------
@@ -87,6 +91,9 @@ struct Result {
     std::optional<qint64> codeman;  // the member's number, once known (gLblNo)
     ErrInfo error;                  // NotStored
     DuesFailures dues;              // months that did not store
+    // Saved with shownDues given: those months with each month the save
+    // wrote as it now stands, to be shown from here on.
+    std::optional<DuesRows::YearRows> shownDues;
 };
 
 // The main save. newRoad: a new member is added to the list; otherwise the
@@ -96,14 +103,19 @@ struct Result {
 // delivery code comes from the postal code of the address the member prints
 // to (rsJbCode closed or failing gives ""). Dues rows are written only after
 // the member row is stored. A refused or failed save leaves nothing stored
-// and no edit open.
+// and no edit open. The whole save is one transaction: a file another
+// program writes to waits the busy time-out, then NotStored with 3008; a
+// member row or a shown month changed behind the form gives NotStored with
+// the write conflict (3197) and writes nothing; a member deleted behind the
+// list gives NotStored with 3167.
 Result save(const Tables& t, bool newRoad, const MemberValues& v, const YearDues& dues, int year);
 
 // The save of the date-search mode: changes the member table's row of the
 // list's current member (found by codeman in rsMemberTbl) and its dues;
 // never adds a member. Nothing at all with an empty box 33, with editRow
 // false (new-record mode or an empty list) or when the member table lacks
-// the row.
+// the row (the list's row deleted behind it). One transaction, refused as
+// the main save is when the list's row or a shown month changed behind it.
 Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, const YearDues& dues, int year);
 
 }  // namespace RecordSave

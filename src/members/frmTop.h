@@ -4,6 +4,8 @@
 // the member and postal databases when it loads, keeps them for the run, and
 // saves its settings when it unloads.
 #include "shared/DataControl.h"
+#include "dues/DuesRows.h"
+#include "shared/ErrLog.h"
 #include "members/DbOpen.h"
 #include "members/FieldCaptions.h"
 #include "members/FindConditions.h"
@@ -274,9 +276,17 @@ public:
     std::array<QWidget*, 3> photoSlots{};  // each slot's picture, label and button
     // True while code sets the month ticks, so that their handler writes nothing.
     bool bSettingMonths = false;
+    // The shown member's months of the work year as stored when shown: a save
+    // or a tick writes no month over one changed behind the form since.
+    DuesRows::YearRows shownDues;
 
     void buildRecordForm();
     void Data1_Reposition();
+    // After a save or tick refused for a row changed behind the form.
+    void showStoredAfterConflict(const ErrInfo& err);
+    // Writes the months' boxes in one transaction, refused with the write
+    // conflict when one of them changed since it was shown.
+    void writeShownMonths(qint64 memberNo, int year, const QVector<int>& months);
     void DataRefresh(float pos);
     // After another window wrote list rows behind the list's back: the list
     // read again and the member at pos shown anew, so that a save does not

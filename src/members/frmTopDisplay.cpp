@@ -130,6 +130,8 @@ void frmTop::Data1_Reposition() {
     if (!gBusy) {
         // One read transaction for the whole display: the file is locked and checked once.
         dao::ReadTransaction reading(gDbMember);
+        // What the form shows from here on is the row as stored now: a save compares with it.
+        step([&] { rs.setBookmark(rs.bookmark()); });
         // The row read once; a column is read again only after its Null was repaired.
         QVariantList row;
         step([&] { row = rs.Values(); });
@@ -176,13 +178,9 @@ void frmTop::Data1_Reposition() {
 
         const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
         // The year's twelve months in one query; a month without a row shows empty.
-        QVector<QVariantList> months(12);
-        step([&] {
-            dao::Recordset rs = gDbMember.OpenRecordset(
-                QStringLiteral("SELECT 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 BETWEEN 0 AND 11"),
-                dao::RecordsetType::Snapshot, {codeman, year});
-            for (; !rs.isEOF(); rs.MoveNext()) months[rs.Value(0).toInt()] = rs.Values();
-        });
+        shownDues = DuesRows::YearRows{codeman.toLongLong(), year, {}};
+        step([&] { shownDues = DuesRows::yearRows(gDbMember, codeman.toLongLong(), year); });
+        const auto& months = shownDues.months;
         for (int m = 0; m < 12; ++m) {
             step([&] {
                 const QVariantList& row = months[m];

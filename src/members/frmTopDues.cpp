@@ -232,10 +232,28 @@ void frmTop::xCheckNap_Click(int index) {
             return;
         xTxtDate[index]->setText(paid ? workingDate().toString(kDateFormat) : QString());
         const qint64 memberNo = duesMemberNo();
-        psWriteDuesMonth(gRsAmount, memberNo, workYearOf(xDtJobYear), index, paid ? 1 : 0, xtxtDon[index]->text(),
-                         xTxtDate[index]->text());
+        writeShownMonths(memberNo, workYearOf(xDtJobYear), {index});
         psShowUnpaid(memberNo);
     });
+}
+
+void frmTop::writeShownMonths(qint64 memberNo, int year, const QVector<int>& months) {
+    try {
+        dao::Transaction t(gDbMember);
+        if (shownDues.memberNo == memberNo && shownDues.year == year)
+            DuesRows::checkMonthsAsShown(gDbMember, shownDues, months);
+        for (int m : months)
+            psWriteDuesMonth(gRsAmount, memberNo, year, m, xCheckNap[m]->isChecked() ? 1 : 0, xtxtDon[m]->text(),
+                             xTxtDate[m]->text());
+        const DuesRows::YearRows now = DuesRows::yearRows(gDbMember, memberNo, year);
+        t.commit();
+        if (shownDues.memberNo == memberNo && shownDues.year == year)
+            for (int m : months) shownDues.months[m] = now.months[m];
+    } catch (const AppError& e) {
+        // Another window or user changed a month first: the form shows what is stored.
+        if (e.number == dao::err::WriteConflict) passOver([&] { Data1_Reposition(); });
+        throw;
+    }
 }
 
 void frmTop::xtxtDon_GotFocus(int index) {
@@ -282,12 +300,14 @@ void frmTop::xCheckJun_Click() {
         const bool tick = xCheckJun->isChecked();
         const qint64 memberNo = duesMemberNo();
         const int year = workYearOf(xDtJobYear);
+        QVector<int> months;
         for (int m = 0; m < 12; ++m) {
             if (xtxtDon[m]->text().isEmpty() || (tick && xCheckNap[m]->isChecked())) continue;
             xCheckNap[m]->setChecked(tick);
             xTxtDate[m]->setText(tick ? workingDate().toString(kDateFormat) : QString());
-            psWriteDuesMonth(gRsAmount, memberNo, year, m, tick ? 1 : 0, xtxtDon[m]->text(), xTxtDate[m]->text());
+            months << m;
         }
+        writeShownMonths(memberNo, year, months);
         psShowUnpaid(memberNo);
     });
 }

@@ -84,6 +84,14 @@ void writeRow(dao::Recordset& rs, const std::function<void()>& set) {
     }
 }
 
+// The screen's own write of the list's row through the member table: the
+// list takes the row as now stored for what the screen shows, so that the
+// screen's next write is no conflict with this one.
+void writeListRow(dao::Recordset& list, const std::function<void()>& write) {
+    write();
+    list.setBookmark(list.bookmark());
+}
+
 }  // namespace
 
 void frmTop::installPrintMarks() {
@@ -162,10 +170,12 @@ void frmTop::OptWhere_MouseUp() {
         }
         gRsMemberTbl.Seek(QStringLiteral("="), {Data1->Recordset.Value(QStringLiteral("codeman"))});
         if (gRsMemberTbl.NoMatch()) return;
-        writeRow(gRsMemberTbl, [&] {
-            const char* columns[6] = {"주소11", "주소12", "우편번호1", "주소21", "주소22", "우편번호2"};
-            for (int i = 0; i < 6; ++i) gRsMemberTbl.setValue(QString::fromUtf8(columns[i]), txtData[3 + i]->text());
-            gRsMemberTbl.setValue(QStringLiteral("배달장소"), PrintFlags::deliveryStored(home));
+        writeListRow(Data1->Recordset, [&] {
+            writeRow(gRsMemberTbl, [&] {
+                const char* columns[6] = {"주소11", "주소12", "우편번호1", "주소21", "주소22", "우편번호2"};
+                for (int i = 0; i < 6; ++i) gRsMemberTbl.setValue(QString::fromUtf8(columns[i]), txtData[3 + i]->text());
+                gRsMemberTbl.setValue(QStringLiteral("배달장소"), PrintFlags::deliveryStored(home));
+            });
         });
     });
 }
@@ -187,8 +197,10 @@ void frmTop::xChkPrint_Click() {
         BusyWhile busy;
         gRsMemberTbl.Seek(QStringLiteral("="), {Data1->Recordset.Value(QStringLiteral("codeman"))});
         if (gRsMemberTbl.NoMatch()) return;
-        writeRow(gRsMemberTbl, [&] {
-            gRsMemberTbl.setValue(QStringLiteral("입력일시"), PrintFlags::exclusionStored(xChkPrint->isChecked()));
+        writeListRow(Data1->Recordset, [&] {
+            writeRow(gRsMemberTbl, [&] {
+                gRsMemberTbl.setValue(QStringLiteral("입력일시"), PrintFlags::exclusionStored(xChkPrint->isChecked()));
+            });
         });
     });
 }

@@ -75,6 +75,11 @@ void reportDues(const RecordSave::DuesFailures& failed) {
 
 }  // namespace
 
+void frmTop::showStoredAfterConflict(const ErrInfo& err) {
+    // Someone else's change stands: the form shows it instead of what was typed.
+    if (err.number == dao::err::WriteConflict) passOver([&] { Data1_Reposition(); });
+}
+
 void frmTop::wireSave() {
     xCmdSave->setToolTip(QStringLiteral("Alt+S 수정이나 저장할때 누르세요"));
     connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });
@@ -95,8 +100,9 @@ void frmTop::xCmdSave_Click() {
     gBusy = true;
     const bool newRoad = xCmdAddNew->isHidden() || emptyList;
 
-    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl};
+    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
     const RecordSave::Result r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+    if (r.shownDues) shownDues = *r.shownDues;
     txtData[33]->setText(r.customerCode);
     if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
 
@@ -113,6 +119,7 @@ void frmTop::xCmdSave_Click() {
         case RecordSave::Outcome::NotStored:
             gBusy = false;
             reportNotStored(r.error);
+            showStoredAfterConflict(r.error);
             return;
         default:
             break;
@@ -141,9 +148,10 @@ void frmTop::SaveRecord() {
     gBusy = true;
 
     const bool editRow = !xCmdAddNew->isHidden() && Data1->RecordCount() > 0;
-    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl};
+    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
     const RecordSave::Result r =
         RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+    if (r.shownDues) shownDues = *r.shownDues;
     if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
     if (r.outcome == RecordSave::Outcome::NothingDone) {
         gBusy = false;
@@ -152,6 +160,7 @@ void frmTop::SaveRecord() {
     if (r.outcome == RecordSave::Outcome::NotStored) {
         gBusy = false;
         reportNotStored(r.error);
+        showStoredAfterConflict(r.error);
         return;
     }
     // Still busy: the list stays on the row without refilling the boxes.

@@ -4,6 +4,8 @@
 #include "members/EntryRules.h"
 #include "members/MemberDb.h"
 #include "shell/EndProgram.h"
+#include "shared/frmMsg.h"
+#include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -146,10 +148,36 @@ TEST_F(ListTest, AFileHeldByAnotherProgramEndsTheProgram) {
     gDbMember = dao::Database::Open(file("m.mdb"), {false, {}, 100});
     other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));  // no reader gets in
     Host host;
+    ui.then(ui::Answer::Cancel);  // the user stops waiting for the file
     refreshMemberList(host);
     other.Execute(QStringLiteral("ROLLBACK"));
-    ASSERT_EQ(ui.shown.size(), 1u) << "no box";
-    EXPECT_EQ(ui.shown[0].text, QStringLiteral("데이타가 열려있습니다. 닫고 다시 실행해 주세요"));
+    ASSERT_EQ(ui.shown.size(), 2u) << "no box";
+    EXPECT_EQ(ui.shown[0].buttons, ui::Buttons::RetryCancel);
+    EXPECT_EQ(ui.shown[1].text, QStringLiteral("데이타가 열려있습니다. 닫고 다시 실행해 주세요"));
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(host.fallbacks, 0);
+    EXPECT_EQ(frmMsg::loaded(), nullptr);
+}
+
+// Another computer's job holding the file while it writes out its changes
+// keeps the list waiting with the note, not the program ended: once the lock
+// is gone the list opens.
+TEST_F(ListTest, AFileLockedForAWhileIsWaitedForAndTheListOpens) {
+    openMembers(file("m.mdb"), {QStringLiteral("가"), QStringLiteral("나")});
+    dao::Database other = dao::Database::Open(file("m.mdb"));
+    gDbMember.Close();
+    gDbMember = dao::Database::Open(file("m.mdb"), {false, {}, 100});
+    other.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    Host host;
+    ui::setBoxHook([&](const ui::Box& box) {
+        ui.shown.push_back(box);
+        other.Execute(QStringLiteral("COMMIT"));  // the job ends while the user is asked
+        return ui::Reply{ui::Answer::Retry, {}};
+    });
+    refreshMemberList(host);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].buttons, ui::Buttons::RetryCancel);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(host.names(), (QStringList{QStringLiteral("가"), QStringLiteral("나")}));
+    EXPECT_EQ(frmMsg::loaded(), nullptr);
 }

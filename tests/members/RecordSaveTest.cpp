@@ -2,7 +2,12 @@
 
 #include "MemberFixture.h"
 #include "TestSupport.h"
+#include "dues/BulkAmounts.h"
 #include "postal/ZipDb.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +288,207 @@ TEST(RecordSave, DateSearchSaveKeepsTheCodeAndNeverAdds) {
 
     gDbMember.Execute(QStringLiteral("DELETE FROM 회원명부"));
     EXPECT_EQ(RecordSave::saveKeepingCode(f.tables(), true, v, dues, 2024).outcome, Outcome::NothingDone);
+}
+
+
+// The bulk amount panel's run: twelve months of 7,770 from January 2024, filled months too.
+BulkAmounts::BulkRun twelveMonthsOf7770() {
+    BulkAmounts::BulkRun run;
+    run.startMonth = QDate(2024, 1, 1);
+    run.monthCount = QStringLiteral("12");
+    run.mode = BulkAmounts::AmountMode::Monthly;
+    run.amount = QStringLiteral("7,770");
+    run.keepFilled = false;
+    return run;
+}
+
+// One member with a month of the work year, shown in the form: its row read
+// from the list and its months from the file, as the display reads them.
+struct ShownMember : SaveFixture {
+    DuesRows::YearRows months;
+    ShownMember() {
+        add(1000000, QStringLiteral("1"), QStringLiteral("처음 이름"));
+        fixture::addDues(gDbMember, 1000000, 2024, 2, 10000, 0);
+        show();
+    }
+    void show() {
+        list.MoveFirst();
+        list.Values();
+        months = DuesRows::yearRows(gDbMember, 1000000, 2024);
+    }
+    RecordSave::Tables shownTables() {
+        RecordSave::Tables t = tables();
+        t.shownDues = &months;
+        return t;
+    }
+    RecordSave::Result saveTyped(bool dateSearch = false) {
+        RecordSave::YearDues dues{};
+        dues[2] = {QStringLiteral("10,000"), {}, false};
+        const RecordSave::MemberValues v = member(QStringLiteral("A의 이름"), QStringLiteral("1"));
+        return dateSearch ? RecordSave::saveKeepingCode(shownTables(), true, v, dues, 2024)
+                          : RecordSave::save(shownTables(), false, v, dues, 2024);
+    }
+    QVariant month3(const char* column) {
+        return gDbMember.Scalar(
+            QStringLiteral("SELECT %1 FROM 금액 WHERE 회원번호 = 1000000 AND 년도 = 2024 AND 월 = 2").arg(QString::fromUtf8(column)));
+    }
+};
+
+// Another window (the same connection) or another computer (its own
+// connection) changes the shown member or its month after the form showed
+// them: both saves write nothing and are refused with the write conflict, the
+// file keeps the other change, and the list gives the stored row to show.
+// Shown again, the form saves.
+TEST(RecordSave, AChangeBehindTheFormRefusesTheSaveAndKeepsTheOtherChange) {
+    struct Case {
+        const char* what;
+        std::function<void(dao::Database&)> change;
+        std::function<void(ShownMember&)> holds;
+    };
+    const Case cases[] = {
+        {"member row",
+         [](dao::Database& b) {
+             b.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = 'B의 이름', 메모1 = 'B' WHERE codeman = 1000000"));
+         },
+         [](ShownMember& f) {
+             EXPECT_EQ(f.stored(1000000, QStringLiteral("성명")).toString(), QStringLiteral("B의 이름"));
+             EXPECT_EQ(f.list.Value(QStringLiteral("성명")).toString(), QStringLiteral("B의 이름"));
+         }},
+        {"dues tick",
+         [](dao::Database& b) {
+             b.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024.03.05' WHERE 회원번호 = 1000000 AND 월 = 2"));
+         },
+         [](ShownMember& f) {
+             EXPECT_EQ(f.month3("납입여부").toInt(), 1);
+             EXPECT_EQ(f.month3("납입날짜").toString(), QStringLiteral("2024.03.05"));
+         }},
+        {"bulk amount change",
+         [](dao::Database& b) {
+             ASSERT_EQ(BulkAmounts::applyBulk(b, {1000000}, twelveMonthsOf7770()).done, 1);
+         },
+         [](ShownMember& f) {
+             EXPECT_EQ(f.month3("금액").toInt(), 7770);
+             EXPECT_EQ(fixture::dueRowCount(gDbMember, 1000000), 12);
+             EXPECT_EQ(f.stored(1000000, QStringLiteral("참고10")).toString(), QStringLiteral("93240"));
+             EXPECT_EQ(f.list.Value(QStringLiteral("참고10")).toString(), QStringLiteral("93240"));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool sameConnection : {true, false}) {
+            for (const bool dateSearch : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (sameConnection ? ", another window" : ", another computer") +
+                             (dateSearch ? ", date-search save" : ", main save"));
+                ShownMember f;
+                dao::Database other = dao::Database::Open(gDbMember.Name());
+                c.change(sameConnection ? gDbMember : other);
+                const RecordSave::Result r = f.saveTyped(dateSearch);
+                EXPECT_EQ(r.outcome, Outcome::NotStored);
+                EXPECT_EQ(r.error.number, dao::err::WriteConflict);
+                EXPECT_TRUE(r.error.description.contains(QStringLiteral("다른 사용자가"))) << r.error.description.toStdString();
+                EXPECT_NE(f.stored(1000000, QStringLiteral("성명")).toString(), QStringLiteral("A의 이름"));
+                EXPECT_EQ(f.list.editMode(), dao::EditMode::None);
+                EXPECT_FALSE(gDbMember.inTransaction());
+                c.holds(f);
+
+                f.show();
+                ASSERT_EQ(f.saveTyped(dateSearch).outcome, Outcome::Saved);
+                EXPECT_EQ(f.stored(1000000, QStringLiteral("성명")).toString(), QStringLiteral("A의 이름"));
+                EXPECT_EQ(f.month3("금액").toInt(), 10000);
+            }
+        }
+    }
+}
+
+// Saved once, the form saves again without a conflict with its own writes;
+// a change by another computer in between is still caught.
+TEST(RecordSave, ASecondSaveOfTheSameMemberConflictsOnlyWithOthers) {
+    for (const bool dateSearch : {false, true}) {
+        SCOPED_TRACE(dateSearch ? "date-search save" : "main save");
+        ShownMember f;
+        for (int i = 0; i < 2; ++i) {
+            const RecordSave::Result r = f.saveTyped(dateSearch);
+            ASSERT_EQ(r.outcome, Outcome::Saved) << r.error.description.toStdString();
+            ASSERT_TRUE(r.shownDues);
+            f.months = *r.shownDues;
+        }
+        dao::Database::Open(gDbMember.Name()).Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1 WHERE 월 = 2"));
+        EXPECT_EQ(f.saveTyped(dateSearch).error.number, dao::err::WriteConflict);
+        EXPECT_EQ(f.month3("납입여부").toInt(), 1);
+    }
+}
+
+// A member deleted behind the list: the main save stores nothing and says the
+// record was deleted, the date-search save does nothing; no row comes back.
+TEST(RecordSave, AMemberDeletedBehindTheListIsNotWrittenBack) {
+    for (const bool sameConnection : {true, false}) {
+        SCOPED_TRACE(sameConnection ? "another window" : "another computer");
+        ShownMember f;
+        dao::Database other = dao::Database::Open(gDbMember.Name());
+        (sameConnection ? gDbMember : other).Execute(QStringLiteral("DELETE FROM 회원명부"));
+        const RecordSave::Result r = f.saveTyped();
+        EXPECT_EQ(r.outcome, Outcome::NotStored);
+        EXPECT_EQ(r.error.number, dao::err::RecordDeleted);
+        EXPECT_EQ(f.saveTyped(true).outcome, Outcome::NothingDone);
+        EXPECT_EQ(f.members(), 0);
+        EXPECT_EQ(f.month3("금액").toInt(), 10000);
+    }
+}
+
+// A long bulk job of another computer while the form saves: the save waits
+// for it or reports the locked file, the file stays sound and neither loses
+// anything.
+TEST(RecordSave, ASaveDuringAnotherComputersBulkJobWaitsOrReportsAndLosesNothing) {
+    ShownMember f;
+    constexpr int kOthers = 4000;
+    {
+        dao::Transaction t(gDbMember);
+        for (int i = 1; i <= kOthers; ++i) fixture::addMember(gDbMember, 2000000 + i, {{QStringLiteral("성명"), QStringLiteral("b")}});
+        t.commit();
+    }
+    f.show();
+    QVector<qint64> others;
+    for (int i = 1; i <= kOthers; ++i) others << 2000000 + i;
+    std::atomic<bool> started{false};
+    BulkAmounts::BulkOutcome bulk;
+    std::thread job([&] {
+        dao::Database b = dao::Database::Open(gDbMember.Name());
+        b.BeginTrans();  // the job holds the write lock from here
+        started = true;
+        bulk = BulkAmounts::applyBulk(b, others, twelveMonthsOf7770());
+        b.CommitTrans();
+    });
+    while (!started) std::this_thread::yield();
+    const RecordSave::Result r = f.saveTyped();
+    job.join();
+
+    EXPECT_EQ(bulk.done, kOthers);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 금액 = 7770")).toInt(), kOthers * 12);
+    if (r.outcome == Outcome::Saved) {
+        EXPECT_EQ(f.stored(1000000, QStringLiteral("성명")).toString(), QStringLiteral("A의 이름"));
+    } else {
+        EXPECT_EQ(r.error.number, dao::err::InUse) << r.error.description.toStdString();
+        EXPECT_EQ(f.stored(1000000, QStringLiteral("성명")).toString(), QStringLiteral("처음 이름"));
+    }
+    EXPECT_EQ(f.month3("금액").toInt(), 10000);
+}
+
+// A bulk job that cannot have the file's write lock refuses before it writes.
+TEST(RecordSave, ABulkJobThatCannotLockTheFileWritesNothing) {
+    ShownMember f;
+    dao::Database holder = dao::Database::Open(gDbMember.Name());
+    holder.BeginTrans();
+    dao::Database b = dao::Database::Open(gDbMember.Name(), {false, {}, 100});
+    int number = 0;
+    try {
+        BulkAmounts::applyBulk(b, {1000000}, twelveMonthsOf7770());
+    } catch (const AppError& e) {
+        number = e.number;
+    }
+    holder.Rollback();
+    EXPECT_EQ(number, dao::err::InUse);
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 1000000), 1);
+    EXPECT_EQ(f.month3("금액").toInt(), 10000);
 }
 
 }  // namespace

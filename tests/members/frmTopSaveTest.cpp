@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -211,6 +212,81 @@ TEST(frmTopSave, ARowThatDoesNotStoreSaysSo) {
         EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toInt(), c.dues);
         EXPECT_FALSE(gBusy);
     }
+}
+
+// Another program on the same file (the sqlite3 shell, as another computer's
+// program would) changes the shown member, then one of its months: the save
+// and then the tick are refused with the write conflict, the file keeps the
+// other program's values and the form shows them.
+TEST(frmTopSave, AChangeByAnotherProgramRefusesTheSaveAndTheTickAndTheFormShowsIt) {
+    RecordScreen s;
+    s.add(5, {{QStringLiteral("성명"), QStringLiteral("갑")}, {QStringLiteral("참고14"), QStringLiteral("5")}});
+    fixture::addDues(gDbMember, 5, 2024, 3, 10000, 0);
+    s.open();
+    frmTop& top = *s.top;
+    ASSERT_EQ(top.txtData[1]->text(), QStringLiteral("갑"));
+    const auto otherProgram = [&](const QString& sql) {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {gDbMember.Name(), sql});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    const QString conflict = dao::errorText(dao::err::WriteConflict);
+
+    otherProgram(QStringLiteral("UPDATE 회원명부 SET 성명 = '을', 메모1 = '다른 컴퓨터' WHERE codeman = 5"));
+    type(top, QStringLiteral("병"), QStringLiteral("5"));
+    top.xtxtDon[3]->setText(QStringLiteral("30,000"));
+    top.xCmdSave->click();
+    EXPECT_EQ(s.ui.texts(), QStringList({conflict, QStringLiteral("저장되지 않았습니다.")}));
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")), QVariant(QStringLiteral("을")));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 월 = 3")).toInt(), 10000);
+    EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("을"));
+    EXPECT_EQ(top.RtxtData[0]->toPlainText(), QStringLiteral("다른 컴퓨터"));
+    EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("10,000"));
+    EXPECT_FALSE(gBusy);
+
+    otherProgram(QStringLiteral("UPDATE 금액 SET 금액 = 20000 WHERE 회원번호 = 5 AND 월 = 3"));
+    s.ui.shown.clear();
+    top.xCheckNap[3]->click();
+    EXPECT_EQ(s.ui.texts(), QStringList({conflict}));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 납입여부 || '/' || 금액 FROM 금액 WHERE 월 = 3")).toString(),
+              QStringLiteral("0/20000"));
+    EXPECT_FALSE(top.xCheckNap[3]->isChecked());
+    EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("20,000"));
+
+    // Shown anew, the form's own tick and save go through, one after the other.
+    s.ui.shown.clear();
+    top.xCheckNap[3]->click();
+    type(top, QStringLiteral("병"), QStringLiteral("5"));
+    top.xCmdSave->click();
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")), QVariant(QStringLiteral("병")));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 납입여부 || '/' || 금액 FROM 금액 WHERE 월 = 3")).toString(),
+              QStringLiteral("1/20000"));
+}
+
+// A file another program holds for writing: the save waits the busy
+// time-out, says the file is in use and keeps every box as typed.
+TEST(frmTopSave, ASaveOnAFileLockedByAnotherProgramKeepsWhatWasTyped) {
+    RecordScreen s;
+    s.add(5, {{QStringLiteral("성명"), QStringLiteral("갑")}, {QStringLiteral("참고14"), QStringLiteral("5")}});
+    const QString path = gDbMember.Name();
+    gDbMember.Close();
+    gDbMember = dao::Database::Open(path, {false, {}, 200});
+    s.open();
+    frmTop& top = *s.top;
+    dao::Database other = dao::Database::Open(path);
+    other.BeginTrans();
+    other.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 0"));
+    type(top, QStringLiteral("병"), QStringLiteral("5"));
+    top.xtxtDon[3]->setText(QStringLiteral("30,000"));
+    top.xCmdSave->click();
+    other.Rollback();
+    EXPECT_EQ(s.ui.texts(), QStringList({dao::errorText(dao::err::InUse), QStringLiteral("저장되지 않았습니다.")}));
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")), QVariant(QStringLiteral("갑")));
+    EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("병"));
+    EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("30,000"));
+    EXPECT_FALSE(gBusy);
 }
 
 }  // namespace

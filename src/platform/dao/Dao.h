@@ -57,6 +57,7 @@ constexpr int SyntaxError = 3075;
 constexpr int NoSuchTable = 3078;
 constexpr int TooLong = 3163;            // text longer than its field
 constexpr int RecordDeleted = 3167;
+constexpr int WriteConflict = 3197;     // the row changed behind the one who edits it
 constexpr int DatabaseExists = 3204;
 constexpr int NotSupported = 3251;       // e.g. Seek on a dynaset
 constexpr int NoSuchItem = 3265;         // unknown field, table or index name

@@ -34,6 +34,28 @@ struct Connection {
     };
     QHash<sqlite3_stmt*, Columns> columns;
 
+    // What the file held when this connection last looked: the engine's count
+    // of changes to it (this connection's commits and other connections' and
+    // programs', seen when a read begins) beside the rows this connection has
+    // changed (its own writes show here before they are committed). Rows read
+    // under another mark may have been changed behind the reader.
+    // A rollback undoes rows as they were read in the transaction: it counts too.
+    struct Mark {
+        unsigned data = 0;
+        sqlite3_int64 own = 0;
+        int undone = 0;
+        bool operator==(const Mark&) const = default;
+    };
+    int rollbacks = 0;
+    Mark mark() const {
+        Mark m;
+        if (!db) return m;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &m.data);
+        m.own = sqlite3_total_changes64(db);
+        m.undone = rollbacks;
+        return m;
+    }
+
     ~Connection() { close(); }
     void close();
     void checkOpen() const;

@@ -1,11 +1,16 @@
 #include "platform/dao/DaoInternal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <array>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
 #include <mutex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace dao {
 
@@ -87,11 +92,54 @@ struct FileLock::Impl {
 namespace {
 
 // Several connections are open at once, so between transactions each keeps
-// few pages: a page read again comes from the system's file cache. A writing
-// transaction may hold more, or a long job would write its pages out early
-// and write them again.
+// few pages: a page read again comes from the system's file cache.
 QString idleCache() { return QStringLiteral("PRAGMA cache_size=-6144"); }
-QString writingCache() { return QStringLiteral("PRAGMA cache_size=-131072"); }
+
+// The memory the system could still give, in MB; 0 when it does not say.
+qint64 availableMB() {
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (!info.open(QIODevice::ReadOnly)) return 0;
+    for (QByteArray line = info.readLine(); !line.isEmpty(); line = info.readLine())
+        if (line.startsWith("MemAvailable:")) return line.mid(13).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return 0;
+}
+
+// A writing transaction keeps the pages it changes until its commit: a page
+// written out earlier takes the file's exclusive lock, and every other
+// computer's reader waits from then until the commit. So a long job may hold
+// up to 384 MB, no more than half of what memory is free, never below 128 MB;
+// the pages go back when it ends. Sized in steps, so few statement texts.
+QString writingCache() {
+    constexpr qint64 kMostMB = 384, kLeastMB = 128, kStepMB = 64;
+    // Looked at every ten seconds at most: a run of short transactions asks often.
+    static std::mutex m;
+    static QElapsedTimer since;
+    static qint64 lastFree = 0;
+    qint64 free;
+    {
+        std::lock_guard g(m);
+        if (!since.isValid() || since.hasExpired(10000)) {
+            lastFree = availableMB();
+            since.start();
+        }
+        free = lastFree;
+    }
+    const qint64 mb = free <= 0 ? kLeastMB : qBound(kLeastMB, free / 2 / kStepMB * kStepMB, kMostMB);
+    return QStringLiteral("PRAGMA cache_size=-%1").arg(mb * 1024);
+}
+
+// Back to the idle cache after a transaction; a large one's pages go back to
+// the system, not only to the allocator.
+void giveBackCache(Database& db, sqlite3* handle) {
+    int used = 0, highest = 0;
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    db.Execute(idleCache());
+    if (used < 32 * 1024 * 1024) return;
+    sqlite3_db_release_memory(handle);
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 std::mutex& lockMutex() {
     static std::mutex m;
@@ -484,7 +532,7 @@ void Database::CommitTrans() {
     }
     if (c_->transDepth == 1) {
         Execute(QStringLiteral("COMMIT"));
-        Execute(idleCache());
+        giveBackCache(*this, c_->db);
     } else {
         Execute(savepointSql(true, c_->transDepth - 1));
     }
@@ -494,17 +542,18 @@ void Database::CommitTrans() {
 void Database::Rollback() {
     if (!c_) raise(err::ObjectClosed);
     if (c_->transDepth == 0) raise(err::Other, QStringLiteral("Rollback without BeginTrans"));
+    ++c_->rollbacks;
     if (c_->aborted || (c_->db && sqlite3_get_autocommit(c_->db))) {
         // Already rolled back by the engine: only our count is left to unwind.
         if (--c_->transDepth == 0) {
             c_->aborted.reset();
-            if (c_->db) Execute(idleCache());
+            if (c_->db) giveBackCache(*this, c_->db);
         }
         return;
     }
     if (c_->transDepth == 1) {
         Execute(QStringLiteral("ROLLBACK"));
-        Execute(idleCache());
+        giveBackCache(*this, c_->db);
     } else {
         Execute(QStringLiteral("ROLLBACK TO t%1").arg(c_->transDepth - 1));
         Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));
@@ -522,6 +571,12 @@ ReadTransaction::ReadTransaction(Database& db) : db_(db) {
     db_.Execute(QStringLiteral("BEGIN"));
     c->transDepth = 1;
     began_ = true;
+    // The file is looked at now, not at the first statement: record sets
+    // read under the transaction then know at once what others changed.
+    try {
+        db_.Execute(QStringLiteral("PRAGMA data_version"));
+    } catch (const AppError&) {
+    }
 }
 
 ReadTransaction::~ReadTransaction() {
@@ -538,7 +593,10 @@ ReadTransaction::~ReadTransaction() {
     } catch (...) {
         rc = sqlite3_exec(c->db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? SQLITE_DONE : SQLITE_ERROR;
     }
-    if (rc != SQLITE_DONE) sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_DONE) {
+        sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ++c->rollbacks;
+    }
     c->aborted.reset();
 }
 

@@ -35,6 +35,9 @@ QString errorText(int number, const QString& arg) {
         break;
     case err::FieldNotUpdatable: t = QStringLiteral("'|' 필드는 업데이트할 수 없습니다."); break;
     case err::RecordDeleted: t = QStringLiteral("레코드가 삭제되었습니다."); break;
+    case err::WriteConflict:
+        t = QStringLiteral("다른 사용자가 이 레코드를 먼저 변경했습니다. 변경된 내용을 다시 표시합니다.");
+        break;
     case err::DatabaseExists: t = QStringLiteral("'|' 데이터베이스가 이미 있습니다."); break;
     case err::NotSupported: t = QStringLiteral("이 개체 형식에서는 지원되지 않는 작업입니다."); break;
     case err::NoSuchItem: t = QStringLiteral("이 컬렉션에 '|' 항목이 없습니다."); break;

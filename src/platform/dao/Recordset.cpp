@@ -120,11 +120,24 @@ struct RecordsetData {
     QVariantList cache;
     bool cacheValid = false;
     qint64 cacheKey = 0;
+    // The connection's mark when the block and the single row were read:
+    // under another mark they may be older than the file.
+    detail::Connection::Mark blockSeen, cacheSeen;
+    // The current row as the set last handed it out, to be shown and perhaps
+    // written back. When the row is read again after a write behind the set,
+    // what was shown is kept in shownRow (empty: the row as held is it), and
+    // Edit compares the stored row with it.
+    bool shown = false;
+    qint64 shownKey = 0;
+    QVariantList shownRow;
 
     EditMode mode = EditMode::None;
     QVariantList buf;
     QVector<bool> dirty;
     qint64 editKey = 0;
+    // The stored row Edit started from, and the connection's mark then.
+    QVariantList editBase;
+    detail::Connection::Mark editMark;
     std::optional<qint64> lastModified;
 
     QString indexName;
@@ -261,6 +274,7 @@ struct RecordsetData {
         ensureKeys();
         const int n = keyed ? int(keys.size()) : int(rows.size());
         curDeleted = false;
+        forgetShown();
         if (i >= 0 && i < n) {
             pos = i;
             hasCur = true;
@@ -284,6 +298,7 @@ struct RecordsetData {
             QStringLiteral("SELECT rowid FROM %1 ORDER BY %2 LIMIT 1").arg(quoteName(table), orderBy()));
         CachedStmt g(s);
         curDeleted = false;
+        forgetShown();
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_ROW) {
             curKey = sqlite3_column_int64(s, 0);
@@ -306,6 +321,69 @@ struct RecordsetData {
     }
 
     void dropBlock() { blockStart = -1; }
+
+    void noteShown() {
+        if (shown && shownKey == curKey) return;
+        shown = true;
+        shownKey = curKey;
+        shownRow.clear();
+    }
+    void forgetShown() {
+        shown = false;
+        shownRow.clear();
+    }
+    void noteShownKey(qint64 key) {
+        shown = true;
+        shownKey = key;
+        shownRow.clear();
+    }
+
+    // The values held for a row without reading the file; empty when none.
+    QVariantList heldRow(qint64 key) const {
+        if (cacheValid && cacheKey == key) return cache;
+        if (keysValid && pos >= 0 && pos < keys.size() && keys[pos] == key && inBlock(pos) && blockHas[pos - blockStart])
+            return blockValues(pos - blockStart);
+        return {};
+    }
+
+    // Rows held from before a write behind the set (this connection's or
+    // another's) are read again before they are handed out; what the current
+    // row showed is kept for Edit. Nothing changed costs one comparison.
+    void noticeWrites() {
+        const bool block = blockStart >= 0;
+        if (!block && !cacheValid) return;
+        const detail::Connection::Mark now = c->mark();
+        const bool blockOld = block && !(blockSeen == now);
+        const bool cacheOld = cacheValid && !(cacheSeen == now);
+        if (!blockOld && !cacheOld) return;
+        if (shown && hasCur && shownKey == curKey && shownRow.isEmpty()) shownRow = heldRow(curKey);
+        if (blockOld) dropBlock();
+        if (cacheOld) cacheValid = false;
+    }
+
+    // The columns this set writes hold the same values in both rows.
+    bool sameOwnColumns(const QVariantList& a, const QVariantList& b) const {
+        if (a.size() != b.size()) return false;
+        for (int i = 0; i < a.size(); ++i)
+            if (!origin[i].isEmpty() && !(a[i] == b[i])) return false;
+        return true;
+    }
+
+    // Edit starts from the stored row, read now: when it differs from what
+    // the set showed, another window or user changed it first.
+    void checkUnchangedBehind() {
+        const qint64 key = currentKey();
+        noticeWrites();
+        const QVariantList expected =
+            shown && shownKey == key ? (shownRow.isEmpty() ? heldRow(key) : shownRow) : QVariantList();
+        const QVariantList& stored = readSingle(key);
+        if (!expected.isEmpty() && !sameOwnColumns(expected, stored)) {
+            dropBlock();
+            forgetShown();  // the caller shows the stored row next
+            raise(err::WriteConflict);
+        }
+        shownRow.clear();
+    }
 
     bool inBlock(int p) const { return blockStart >= 0 && p >= blockStart && p < blockStart + blockRows; }
 
@@ -333,6 +411,7 @@ struct RecordsetData {
     // The block row of the current row; -1 when the set reads rows one by one.
     int currentBlockRow() {
         const qint64 key = currentKey();
+        if (keyed) noticeWrites();
         if (!keyed || !blockStmt.s || !keysValid || pos < 0 || pos >= keys.size() || keys[pos] != key) return -1;
         // A jump (a bookmark, a position far off) reads its one row; a walk
         // from the row before or after reads the block ahead.
@@ -395,6 +474,7 @@ struct RecordsetData {
             blockStart = -1;
             cn.fail(rc);
         }
+        blockSeen = cn.mark();
         // A row listed more than once (a list joined to a member's payments) repeats its first reading.
         for (int i = 0; i < rows; ++i) {
             const int first = at.value(keys[start + i], i);
@@ -414,8 +494,14 @@ struct RecordsetData {
             cache = blockValues(r);
             cacheKey = key;
             cacheValid = true;
+            cacheSeen = blockSeen;
             return cache;
         }
+        return readSingle(key);
+    }
+
+    // The row of a key read from the file into the single-row cache.
+    const QVariantList& readSingle(qint64 key) {
         Connection& cn = conn();
         sqlite3_stmt* s = rowStmt.s;
         sqlite3_bind_int64(s, 1, key);
@@ -427,9 +513,11 @@ struct RecordsetData {
             sqlite3_reset(s);
             cacheKey = key;
             cacheValid = true;
+            cacheSeen = cn.mark();
             return cache;
         }
         sqlite3_reset(s);
+        cacheValid = false;
         if (rc == SQLITE_DONE) raise(err::RecordDeleted);  // deleted by another user
         cn.fail(rc);
     }
@@ -438,6 +526,51 @@ struct RecordsetData {
         mode = EditMode::None;
         buf.clear();
         dirty.clear();
+        editBase.clear();
+    }
+
+    void runCached(const QString& sql) {
+        sqlite3_stmt* s = conn().cached(sql);
+        CachedStmt g(s);
+        detail::stepToEnd(*c, s);
+    }
+
+    // The change of an Edit written, unless the stored row changed since the
+    // Edit: the check and the write hold the file's write lock together.
+    // The row as stored afterwards is what the set has shown.
+    void writeChecked(const QVariantList& vals) {
+        Connection& cn = conn();
+        const bool alone = sqlite3_get_autocommit(cn.db) != 0;
+        if (alone) runCached(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            if (!(cn.mark() == editMark) && !sameOwnColumns(editBase, readSingle(editKey))) {
+                dropBlock();
+                forgetShown();
+                raise(err::WriteConflict);
+            }
+            {
+                sqlite3_stmt* s = cn.cached(writeSql);
+                CachedStmt g(s);
+                detail::bindAll(cn, s, vals);
+                detail::bindValue(cn, s, int(vals.size()) + 1, qlonglong(editKey));
+                detail::stepToEnd(cn, s);
+                if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
+            }
+            dropBlock();
+            readSingle(editKey);
+            if (alone) runCached(QStringLiteral("COMMIT"));
+        } catch (...) {
+            cacheValid = false;
+            if (alone && !sqlite3_get_autocommit(cn.db)) {
+                sqlite3_exec(cn.db, "ROLLBACK", nullptr, nullptr, nullptr);
+                ++cn.rollbacks;
+            }
+            throw;
+        }
+        // Nobody else wrote between the reading and the commit.
+        cacheSeen = cn.mark();
+        lastModified = editKey;
+        noteShownKey(editKey);
     }
 
     void checkField(int i) const {
@@ -670,12 +803,15 @@ QVariant Recordset::Value(int index) const {
     if (d.mode != EditMode::None) return d.buf[index];
     if (d.keyed) {
         if (const int r = d.currentBlockRow(); r >= 0) {
+            d.noteShown();
             // A row already read whole (Values) is not decoded again field by field.
             if (d.cacheValid && d.cacheKey == d.curKey) return d.cache.at(index);
             return d.blockValue(r, index);
         }
     }
-    return d.currentRow()[index];
+    const QVariant& v = d.currentRow()[index];
+    d.noteShown();
+    return v;
 }
 
 QVariant Recordset::Value(const QString& name) const {
@@ -687,7 +823,9 @@ QVariant Recordset::Value(const QString& name) const {
 QVariantList Recordset::Values() const {
     RecordsetData& d = data(d_);
     if (d.mode != EditMode::None) return d.buf;
-    return d.currentRow();
+    const QVariantList& row = d.currentRow();
+    d.noteShown();
+    return row;
 }
 
 void Recordset::setValue(int index, const QVariant& v) {
@@ -739,6 +877,7 @@ QVariantList Recordset::ValuesAt(int position) const {
     d.ensureKeys();
     if (position < 0 || position >= d.count()) raise(err::BadArgument);
     if (!d.keyed) return d.rows[position];
+    d.noticeWrites();
     if (d.blockStmt.s) {
         const int r = d.blockRow(position);
         return d.blockHas[r] ? d.blockValues(r) : QVariantList();
@@ -861,10 +1000,13 @@ void Recordset::AddNew() {
 void Recordset::Edit() {
     RecordsetData& d = data(d_);
     d.checkUpdatable();
+    if (d.keyed) d.checkUnchangedBehind();
     const QVariantList row = d.currentRow();
     d.dropEdit();
     d.mode = EditMode::Edit;
     d.editKey = d.curKey;
+    d.editBase = row;
+    d.editMark = d.conn().mark();
     d.buf = row;
     d.dirty = QVector<bool>(d.fields.size(), false);
 }
@@ -913,15 +1055,7 @@ void Recordset::Update() {
             d.keyIndex.appended(key);
         }
     } else if (!vals.isEmpty()) {
-        sqlite3_stmt* s = cn.cached(d.writeSql);
-        CachedStmt g(s);
-        detail::bindAll(cn, s, vals);
-        detail::bindValue(cn, s, int(vals.size()) + 1, qlonglong(d.editKey));
-        detail::stepToEnd(cn, s);
-        if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
-        d.lastModified = d.editKey;
-        d.cacheValid = false;
-        d.dropBlock();
+        d.writeChecked(vals);
     } else {
         d.lastModified = d.editKey;
     }
@@ -1009,6 +1143,7 @@ void Recordset::Seek(const QString& comparison, const QVariantList& key) {
         where = QStringLiteral("(%1) %2 (%3)").arg(lhs.join(u','), op, marks.join(u','));
     }
     d.dropEdit();
+    d.forgetShown();
     Connection& cn = d.conn();
     sqlite3_stmt* s = cn.cached(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY %3 LIMIT 1")
                                     .arg(quoteName(d.table), where, order.join(u',')));
@@ -1072,6 +1207,7 @@ void Recordset::FindNext(const QString& condition, const QVariantList& values) {
 void Recordset::Requery() {
     RecordsetData& d = data(d_);
     d.dropEdit();
+    d.forgetShown();
     d.cacheValid = false;
     d.dropBlock();
     if (d.keyed) {

@@ -517,3 +517,69 @@ TEST(Recordset, AFirstTermFallingAndTheRestRisingKeepTheOrderOfTheSortedQuery) {
         EXPECT_GT(shown.size(), 20);
     }
 }
+
+// A row changed behind a list, by another window on the same connection or by
+// another user on another: the list shows the stored values before it hands
+// the row out, and an edit begun from what it showed before is refused with
+// the write conflict, writing nothing; the edit after that goes through.
+TEST(Recordset, ARowChangedBehindTheListIsShownAgainAndItsOldEditRefused) {
+    for (const bool sameConnection : {true, false}) {
+        SCOPED_TRACE(sameConnection ? "same connection" : "other connection");
+        DaoFile f;
+        Database db = memberTable(f.path(), {"가", "나", "다"});
+        Database other = Database::Open(f.path());
+        Database& writer = sameConnection ? db : other;
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+        rs.MoveNext();  // walking reads the block
+        ASSERT_EQ(rs.Value(QStringLiteral("나이")), QVariant(qlonglong(21)));
+
+        writer.Execute(QStringLiteral("UPDATE 회원 SET 나이 = 77, 메모 = 'B' WHERE 성명 = '나'"));
+        {
+            ReadTransaction looking(db);  // a display looks at the file as it begins
+            EXPECT_EQ(rs.Value(QStringLiteral("나이")), QVariant(qlonglong(77)));
+            EXPECT_EQ(rs.Value(QStringLiteral("메모")).toString(), QStringLiteral("B"));
+        }
+        EXPECT_EQ(jetErrorOf([&] { rs.Edit(); }), err::WriteConflict);
+        EXPECT_EQ(rs.editMode(), EditMode::None);
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 나이 FROM 회원 WHERE 성명 = '나'")).toInt(), 77);
+
+        // Shown again, the row can be edited; saved twice in a row, no conflict with itself.
+        EXPECT_EQ(rs.Value(QStringLiteral("메모")).toString(), QStringLiteral("B"));
+        for (const int age : {30, 31}) {
+            rs.Edit();
+            rs.setValue(QStringLiteral("나이"), age);
+            rs.Update();
+            EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 나이 FROM 회원 WHERE 성명 = '나'")).toInt(), age);
+            EXPECT_EQ(rs.Value(QStringLiteral("나이")), QVariant(qlonglong(age)));
+        }
+        // The next rows of the block come from the file as it is now.
+        writer.Execute(QStringLiteral("UPDATE 회원 SET 메모 = 'C' WHERE 성명 = '다'"));
+        rs.MoveNext();
+        ReadTransaction looking(db);
+        EXPECT_EQ(rs.Value(QStringLiteral("메모")).toString(), QStringLiteral("C"));
+        EXPECT_EQ(rs.ValuesAt(2).value(2).toString(), QStringLiteral("C"));
+    }
+}
+
+// The row changed between Edit and Update (another user on another computer,
+// or another window): the change is refused and the file keeps the other one.
+TEST(Recordset, ARowChangedBetweenEditAndUpdateIsNotWrittenOver) {
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "alone");
+        DaoFile f;
+        Database db = memberTable(f.path(), {"가"});
+        Recordset rs = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Table);
+        rs.Edit();
+        rs.setValue(QStringLiteral("메모"), QStringLiteral("A"));
+        if (inTransaction) {
+            db.Execute(QStringLiteral("UPDATE 회원 SET 메모 = 'B'"));
+            db.BeginTrans();
+        } else {
+            Database::Open(f.path()).Execute(QStringLiteral("UPDATE 회원 SET 메모 = 'B'"));
+        }
+        EXPECT_EQ(jetErrorOf([&] { rs.Update(); }), err::WriteConflict);
+        if (inTransaction) db.Rollback();
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 메모 FROM 회원")).toString(), QStringLiteral("B"));
+        EXPECT_FALSE(db.inTransaction());
+    }
+}
