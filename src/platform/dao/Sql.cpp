@@ -196,6 +196,9 @@ KeysetPlan planKeyset(const QString& sql) {
         break;
     }
     const QString list = sql.mid(toks[listStart].start, toks[from].start - toks[listStart].start).trimmed();
+    // A filtered list sorts the rows it keeps: walking an index in the
+    // order's sequence would read every row of the table out of its place.
+    qsizetype unindexedOrder = -1;
     if (orderBy >= 0 && orderEnd == toks.back().end) {
         // The terms of the order, each without its direction.
         QStringList terms;
@@ -232,6 +235,10 @@ KeysetPlan planKeyset(const QString& sql) {
             if (owner.compare(unquote(q), Qt::CaseInsensitive) == 0 || owner.compare(unquote(tableText), Qt::CaseInsensitive) == 0)
                 column = unquote(text(sql, toks[orderBy + 4]));
         }
+        bool filtered = false;
+        for (int i = after; i < orderBy && !filtered; ++i) filtered = toks[i].depth == 0 && isWord(sql, toks[i], "where");
+        // A number names a column of the list by its place; the plus would make it a constant.
+        if (plain && !column.isEmpty() && !column[0].isDigit() && filtered) unindexedOrder = f0.start;
         bool restRising = terms.size() > 1;
         for (int t = 1; t < falling.size(); ++t) restRising = restRising && !falling[t];
         if (plain && !column.isEmpty() && falling.value(0) && restRising) {
@@ -249,8 +256,10 @@ KeysetPlan planKeyset(const QString& sql) {
     if (orderEnd >= 0) rest.insert(orderEnd - tab.start, QStringLiteral(", %1.rowid").arg(q));
     plan.ok = true;
     plan.table = unquote(tableText);
-    plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
     plan.keysSqlFull = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(q, list, rest);
+    // A unary plus keeps the column's comparison and leaves the index out.
+    if (unindexedOrder >= 0) rest.insert(unindexedOrder - tab.start, u'+');
+    plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
     plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
     plan.blockSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 WHERE %1.rowid IN (%4)").arg(q, list, fromItem, blockMarks());
     return plan;

@@ -482,7 +482,7 @@ TEST(Recordset, FindFirstAndNextFollowTheSetsOrderAndKeepTheRowWhenNothingMatche
     EXPECT_EQ(jetErrorOf([&] { snap.FindFirst(QStringLiteral("1")); }), err::NotSupported);
 }
 
-TEST(Recordset, AFirstTermFallingAndTheRestRisingKeepTheOrderOfTheSortedQuery) {
+TEST(Recordset, FilteredListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
     DaoFile f;
     Database db = Database::Create(f.path());
     TableDef t;
@@ -501,7 +501,9 @@ TEST(Recordset, AFirstTermFallingAndTheRestRisingKeepTheOrderOfTheSortedQuery) {
                        {names[(i + round * 4) % names.size()], (i * 7) % 5, phones[i]});
     const QString orders[] = {QStringLiteral("order by 성명 desc, 전화"), QStringLiteral("order by 회원.성명 Desc, 회원.전화 asc, 나이"),
                               QStringLiteral("order by m.성명 DESC, m.나이"), QStringLiteral("order by 나이 desc, 성명"),
-                              QStringLiteral("order by 성명 desc, 전화 desc")};
+                              QStringLiteral("order by 성명 desc, 전화 desc"), QStringLiteral("order by 성명, 전화"),
+                              QStringLiteral("order by 회원.성명 asc, 나이"), QStringLiteral("order by m.성명"),
+                              QStringLiteral("order by 나이, 성명"), QStringLiteral("order by 성명")};
     for (const QString& order : orders) {
         const QString from = order.contains(QStringLiteral("m.")) ? QStringLiteral("회원 m") : QStringLiteral("회원");
         Recordset list = db.OpenRecordset(QStringLiteral("Select * from %1 where 나이 < ? %2").arg(from, order),
@@ -510,9 +512,9 @@ TEST(Recordset, AFirstTermFallingAndTheRestRisingKeepTheOrderOfTheSortedQuery) {
         for (; !list.isEOF(); list.MoveNext()) shown << list.bookmark();
         // The sorted query itself, ties in the table's order.
         QVector<qint64> sorted;
-        Recordset plain = db.OpenRecordset(QStringLiteral("Select rowid from %1 where 나이 < ? %2, rowid").arg(from, order),
+        Recordset plain = db.OpenRecordset(QStringLiteral("Select *, rowid from %1 where 나이 < ? %2, rowid").arg(from, order),
                                            RecordsetType::Snapshot, {4});
-        for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(0).toLongLong();
+        for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
         EXPECT_EQ(shown, sorted) << order.toStdString();
         EXPECT_GT(shown.size(), 20);
     }
