@@ -86,8 +86,10 @@ struct RecordsetData {
     KeyIndex keyIndex;  // follows keys: reset whenever keys are made anew
     bool keysValid = true;
     QString keysSql;
-    // The same keys read falling and turned round run by run, while keysSql is fallingFor.
+    // The same keys read falling and turned round run by run (or read by the
+    // one rising column and put in row order run by run), while keysSql is fallingFor.
     QString fallingSql, fallingColumn, fallingFor;
+    bool runsRise = false;
     OwnedStmt rowStmt;
     OwnedStmt blockStmt;
     // Rows of positions blockStart.. read together; a missing one was deleted.
@@ -152,8 +154,9 @@ struct RecordsetData {
     }
 
     // The keys of an order falling on its first column and rising on the rest,
-    // read all falling and each run of equal first values turned round; false
-    // when the column's comparison is not one this can follow.
+    // read all falling and each run of equal first values turned round (or of
+    // one rising column, each run put in row order); false when the column's
+    // comparison is not one this can follow.
     bool loadFallingKeys() {
         Connection& cn = conn();
         const char* collation = nullptr;
@@ -178,6 +181,11 @@ struct RecordsetData {
         double prevNum = 0;
         QByteArray prevBytes;
         qsizetype runStart = 0;
+        const auto endRun = [&](qsizetype from) {
+            if (keys.size() - from < 2) return;
+            if (runsRise) std::sort(keys.begin() + from, keys.end());
+            else std::reverse(keys.begin() + from, keys.end());
+        };
         int rc;
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
             // One look-up of the value, then plain reads of it: this loop runs once per member.
@@ -210,17 +218,21 @@ struct RecordsetData {
                 same = prevType == type && n == prevBytes.size() &&
                        (n == 0 || memcmp(bytes, prevBytes.constData(), size_t(n)) == 0 ||
                         (type == SQLITE_TEXT && nocase && sqlite3_strnicmp(bytes, prevBytes.constData(), n) == 0));
-                if (!same) prevBytes = QByteArray(bytes, n);
+                // Copied into the room the last value left: no allocation per member.
+                if (!same) {
+                    prevBytes.resize(n);
+                    if (n > 0) memcpy(prevBytes.data(), bytes, size_t(n));
+                }
             }
             if (!same) {
-                std::reverse(keys.begin() + runStart, keys.end());
+                endRun(runStart);
                 runStart = keys.size();
             }
             prevType = type;
             keys.push_back(sqlite3_column_int64(s.s, 0));
         }
         if (rc != SQLITE_DONE) cn.fail(rc, fallingSql);
-        std::reverse(keys.begin() + runStart, keys.end());
+        endRun(runStart);
         keysValid = true;
         dropBlock();
         return true;
@@ -506,7 +518,8 @@ struct RecordsetData {
             sqlite3_finalize(blk);
         table = plan.table;
         keysSql = plan.keysSql;
-        fallingSql = plan.fallingKeysSql;
+        runsRise = plan.fallingKeysSql.isEmpty() && !plan.risingKeysSql.isEmpty();
+        fallingSql = runsRise ? plan.risingKeysSql : plan.fallingKeysSql;
         fallingColumn = plan.firstColumn;
         fallingFor = plan.keysSql;
         try {

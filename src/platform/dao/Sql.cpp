@@ -241,6 +241,11 @@ KeysetPlan planKeyset(const QString& sql) {
         if (plain && !column.isEmpty() && !column[0].isDigit() && filtered) unindexedOrder = f0.start;
         bool restRising = terms.size() > 1;
         for (int t = 1; t < falling.size(); ++t) restRising = restRising && !falling[t];
+        if (plain && !column.isEmpty() && !column[0].isDigit() && !filtered && terms.size() == 1 && !falling[0]) {
+            const QString head = sql.mid(tab.start, toks[orderBy].start - tab.start);
+            plan.risingKeysSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 ORDER BY %2").arg(q, terms[0], head);
+            plan.firstColumn = column;
+        }
         if (plain && !column.isEmpty() && falling.value(0) && restRising) {
             QStringList down;
             for (const QString& t : std::as_const(terms)) down << t + QStringLiteral(" DESC");

@@ -482,7 +482,7 @@ TEST(Recordset, FindFirstAndNextFollowTheSetsOrderAndKeepTheRowWhenNothingMatche
     EXPECT_EQ(jetErrorOf([&] { snap.FindFirst(QStringLiteral("1")); }), err::NotSupported);
 }
 
-TEST(Recordset, FilteredListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
+TEST(Recordset, ListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
     DaoFile f;
     Database db = Database::Create(f.path());
     TableDef t;
@@ -504,18 +504,20 @@ TEST(Recordset, FilteredListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
                               QStringLiteral("order by 성명 desc, 전화 desc"), QStringLiteral("order by 성명, 전화"),
                               QStringLiteral("order by 회원.성명 asc, 나이"), QStringLiteral("order by m.성명"),
                               QStringLiteral("order by 나이, 성명"), QStringLiteral("order by 성명")};
-    for (const QString& order : orders) {
-        const QString from = order.contains(QStringLiteral("m.")) ? QStringLiteral("회원 m") : QStringLiteral("회원");
-        Recordset list = db.OpenRecordset(QStringLiteral("Select * from %1 where 나이 < ? %2").arg(from, order),
-                                          RecordsetType::Dynaset, {4});
-        QVector<qint64> shown;
-        for (; !list.isEOF(); list.MoveNext()) shown << list.bookmark();
-        // The sorted query itself, ties in the table's order.
-        QVector<qint64> sorted;
-        Recordset plain = db.OpenRecordset(QStringLiteral("Select *, rowid from %1 where 나이 < ? %2, rowid").arg(from, order),
-                                           RecordsetType::Snapshot, {4});
-        for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
-        EXPECT_EQ(shown, sorted) << order.toStdString();
-        EXPECT_GT(shown.size(), 20);
-    }
+    for (const QString& filter : {QStringLiteral("where 나이 < ?"), QString()})
+        for (const QString& order : orders) {
+            const QString from = order.contains(QStringLiteral("m.")) ? QStringLiteral("회원 m") : QStringLiteral("회원");
+            const QVariantList values = filter.isEmpty() ? QVariantList() : QVariantList{4};
+            Recordset list = db.OpenRecordset(QStringLiteral("Select * from %1 %2 %3").arg(from, filter, order),
+                                              RecordsetType::Dynaset, values);
+            QVector<qint64> shown;
+            for (; !list.isEOF(); list.MoveNext()) shown << list.bookmark();
+            // The sorted query itself, ties in the table's order.
+            QVector<qint64> sorted;
+            Recordset plain = db.OpenRecordset(QStringLiteral("Select *, rowid from %1 %2 %3, rowid").arg(from, filter, order),
+                                               RecordsetType::Snapshot, values);
+            for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
+            EXPECT_EQ(shown, sorted) << filter.toStdString() << " " << order.toStdString();
+            EXPECT_GT(shown.size(), 20);
+        }
 }
