@@ -18,8 +18,16 @@ public:
         at_.clear();
         gaps_.clear();
         valid_ = false;
+        walks_ = 0;
     }
     int find(const QVector<qint64>& keys, qint64 key) {
+        // The first few look-ups of a list (the row shown at its opening)
+        // walk the keys: making the map costs as much as a few hundred walks.
+        if (!valid_ && walks_ < kWalks) {
+            ++walks_;
+            const auto it = std::find(keys.begin(), keys.end(), key);
+            return it == keys.end() ? -1 : int(it - keys.begin());
+        }
         if (!valid_) build(keys);
         const auto it = at_.constFind(key);
         if (it == at_.constEnd()) return -1;
@@ -48,9 +56,11 @@ private:
         next_ = int(keys.size());
         valid_ = true;
     }
+    static constexpr int kWalks = 16;
     QHash<qint64, int> at_;
     std::vector<int> gaps_;
     int next_ = 0;
+    int walks_ = 0;
     bool valid_ = false;
 };
 
