@@ -100,6 +100,8 @@ struct RecordsetData {
     // one rising column and put in row order run by run), while keysSql is fallingFor.
     QString fallingSql, fallingColumn, fallingFor;
     bool runsRise = false;
+    // The rows picked in no order and put in the table's own order, while keysSql is rankFor.
+    QString unorderedSql, rankSql, rankFor;
     OwnedStmt rowStmt;
     OwnedStmt blockStmt;
     // Rows of positions blockStart.. read together; a missing one was deleted.
@@ -248,8 +250,69 @@ struct RecordsetData {
         return true;
     }
 
+    // The kept rows read in no order and sorted by where each stands in the
+    // whole table's order, read from an index; false (nothing changed) when
+    // no index gives that order or the rows are few enough to sort as asked.
+    bool loadRankedKeys() {
+        Connection& cn = conn();
+        const auto prepared = [&](const QString& sql) -> sqlite3_stmt* {
+            const QByteArray text = detail::rewriteJetCalls(sql).toUtf8();
+            sqlite3_stmt* raw = nullptr;
+            if (sqlite3_prepare_v2(cn.db, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(raw);
+                return nullptr;
+            }
+            return raw;
+        };
+        OwnedStmt picked(prepared(unorderedSql));
+        if (!picked.s) return false;
+        detail::bindAll(cn, picked.s, params);
+        QVector<qint64> kept;
+        int rc;
+        while ((rc = sqlite3_step(picked.s)) == SQLITE_ROW) kept.push_back(sqlite3_column_int64(picked.s, 0));
+        if (rc != SQLITE_DONE) return false;
+        constexpr qsizetype kFew = 2000;
+        if (kept.size() < kFew) return false;
+        OwnedStmt all(prepared(rankSql));
+        if (!all.s) return false;
+        rc = sqlite3_step(all.s);
+        if (sqlite3_stmt_status(all.s, SQLITE_STMTSTATUS_SORT, 0) > 0) return false;
+        QVector<qint64> order;
+        qint64 most = 0;
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(all.s)) {
+            const qint64 key = sqlite3_column_int64(all.s, 0);
+            order.push_back(key);
+            most = std::max(most, key);
+        }
+        if (rc != SQLITE_DONE) return false;
+        // Row ids are mostly dense: a plain table of places, else a map.
+        const bool dense = most >= 0 && most <= 4 * order.size() + 1024;
+        std::vector<int> placeOf(dense ? size_t(most) + 1 : 0, -1);
+        QHash<qint64, int> placeAt;
+        for (int i = 0; i < order.size(); ++i) {
+            if (dense) placeOf[size_t(order[i])] = i;
+            else placeAt.insert(order[i], i);
+        }
+        std::vector<std::pair<int, qint64>> placed;
+        placed.reserve(size_t(kept.size()));
+        for (const qint64 key : std::as_const(kept)) {
+            const int at = dense ? (key >= 0 && key <= most ? placeOf[size_t(key)] : -1) : placeAt.value(key, -1);
+            if (at < 0) return false;
+            placed.emplace_back(at, key);
+        }
+        std::sort(placed.begin(), placed.end());
+        keys.clear();
+        keys.reserve(kept.size());
+        for (const auto& p : placed) keys.push_back(p.second);
+        keyIndex.reset();
+        keysValid = true;
+        dropBlock();
+        return true;
+    }
+
     void loadKeys() {
         if (!fallingSql.isEmpty() && fallingFor == keysSql && loadFallingKeys()) return;
+        if (!rankSql.isEmpty() && rankFor == keysSql && loadRankedKeys()) return;
         Connection& cn = conn();
         OwnedStmt s(cn.prepare(keysSql));
         detail::bindAll(cn, s.s, params);
@@ -532,6 +595,9 @@ struct RecordsetData {
         fallingSql = runsRise ? plan.risingKeysSql : plan.fallingKeysSql;
         fallingColumn = plan.firstColumn;
         fallingFor = plan.keysSql;
+        unorderedSql = plan.unorderedKeysSql;
+        rankSql = plan.rankSql;
+        rankFor = plan.keysSql;
         try {
             loadKeys();
         } catch (const AppError&) {
