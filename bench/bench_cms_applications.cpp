@@ -45,13 +45,18 @@ static void BM_LoadAndRegister(benchmark::State& state) {
     gAppPath = sys::programFolder();
     const int members = int(state.range(0)), applications = int(state.range(1));
     BenchCmsHost host;
-    host.db = dao::Database::Open(makeMemberFile(QStringLiteral("Apps%1.mdb").arg(members), [members](dao::Database& db) {
+    const QString made = memberFileOnce(QStringLiteral("Apps%1.mdb").arg(members), [members](dao::Database& db) {
         db.Execute(QStringLiteral(
             "INSERT INTO 회원명부 (성명, 그룹, 참고14, codeman) "
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
             "SELECT '회원' || i, '지로', '' || (100000 + i), 1000000 + i FROM n").arg(members - 1));
         db.Execute(QStringLiteral("INSERT INTO viriAdd (ViriNo) VALUES ('1234567')"));
-    }));
+    });
+    // Every run registers into the same fresh copy.
+    const QString work = benchFile(QStringLiteral("AppsWork.mdb"));
+    QFile::remove(work);
+    QFile::copy(made, work);
+    host.db = dao::Database::Open(work);
     home.write(QStringLiteral("금융결제원자동이체/GW810925"), applicationFile(applications));
     xfrmCMS* w = xfrmCMS::Show(host);
     w->xtxtNapH->setText(QStringLiteral("0925"));

@@ -11,7 +11,7 @@ namespace {
 
 void BM_ReplaceInFirstAddressLine(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const QString made = makeMemberFile(QStringLiteral("fr%1.mdb").arg(n), [&](dao::Database& db) {
+    const QString made = memberFileOnce(QStringLiteral("fr%1.mdb").arg(n), [&](dao::Database& db) {
         for (int i = 0; i < n; ++i)
             db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, 주소11, 주소12, 회사명, codeman) VALUES (?, ?, ?, ?, ?)"),
                        {QStringLiteral("회원"), QStringLiteral("서울특별시 종로구 세종대로 %1 정부서울청사").arg(i % 900),

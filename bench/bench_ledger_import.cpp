@@ -45,9 +45,10 @@ QString folder() {
 
 void BM_LedgerImport(benchmark::State& state) {
     const QString dir = folder();
+    static int made = 0;  // a new file for every run, repetitions too
     for (auto _ : state) {
         state.PauseTiming();
-        const QString file = makeMemberFile(QStringLiteral("ledger%1.mdb").arg(state.iterations()), [](dao::Database&) {});
+        const QString file = makeMemberFile(QStringLiteral("ledger%1.mdb").arg(++made), [](dao::Database&) {});
         dao::Database db = dao::Database::Open(file);
         qint64 next = 1000000;
         resetPeakMemory();

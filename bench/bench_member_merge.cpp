@@ -33,8 +33,8 @@ void fill(dao::Database& db, int members, qint64 first, bool variant) {
 
 void BM_SameVersionMerge(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const QString source = makeMemberFile(QStringLiteral("other%1.mdb").arg(n), [&](dao::Database& db) { fill(db, n, 1000000, true); });
-    const QString open = makeMemberFile(QStringLiteral("open%1.mdb").arg(n), [&](dao::Database& db) { fill(db, n, 1000000, false); });
+    const QString source = memberFileOnce(QStringLiteral("other%1.mdb").arg(n), [&](dao::Database& db) { fill(db, n, 1000000, true); });
+    const QString open = memberFileOnce(QStringLiteral("open%1.mdb").arg(n), [&](dao::Database& db) { fill(db, n, 1000000, false); });
     resetPeak();
     for (auto _ : state) {
         state.PauseTiming();

@@ -90,8 +90,9 @@ void BM_CmsSheetRowByRow(benchmark::State& state) { bookSheet(state, ResultSheet
 BENCHMARK(BM_CmsSheetRowByRow)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor: only the writes the booking ends in, the same months marked by
-// one statement and committed, without reading the sheet or finding anyone.
-void BM_SameMarksByOneStatement(benchmark::State& state) {
+// one statement and committed, without reading the sheet or finding anyone;
+// the months of the three-month sheet, then of the one-month sheet.
+void sameMarks(benchmark::State& state, int firstMonth) {
     const int members = int(state.range(0));
     const int rows = sheetRows(members), step = members / rows;
     for (auto _ : state) {
@@ -100,13 +101,16 @@ void BM_SameMarksByOneStatement(benchmark::State& state) {
         state.ResumeTiming();
         dao::Transaction t(db);
         db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                  "UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024-06-25' "
+                                  "UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024.06.25' "
                                   "WHERE 회원번호 IN (SELECT 1000000 + i * ? FROM n WHERE i % 10 <> 0) "
-                                  "AND 년도 = 2024 AND 월 BETWEEN 2 AND 4"),
-                   {rows, step});
+                                  "AND 년도 = 2024 AND 월 BETWEEN ? AND 4"),
+                   {rows, step, firstMonth});
         t.commit();
     }
 }
+void BM_SameMarksByOneStatement(benchmark::State& state) { sameMarks(state, 2); }
 BENCHMARK(BM_SameMarksByOneStatement)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_SameMarkOfOneMonthByOneStatement(benchmark::State& state) { sameMarks(state, 4); }
+BENCHMARK(BM_SameMarkOfOneMonthByOneStatement)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,11 @@ namespace {
 
 class NoHost : public SmsHost {
 public:
-    dao::Database db = dao::Database::Create(benchFile(QStringLiteral("members.db")));
+    // Made again for every run, repetitions too.
+    dao::Database db = [] {
+        QFile::remove(benchFile(QStringLiteral("members.db")));
+        return dao::Database::Create(benchFile(QStringLiteral("members.db")));
+    }();
     dao::Database& memberDb() override { return db; }
     void setBusy(bool) override {}
     void moveList(int) override {}

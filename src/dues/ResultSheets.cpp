@@ -418,7 +418,6 @@ public:
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, note TEXT, kind INTEGER, "
              "y INTEGER, m INTEGER, a INTEGER, d TEXT, member INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0)");
-        exec("CREATE TEMP TABLE booking_nums (num REAL PRIMARY KEY) WITHOUT ROWID");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
     }
     ~Together() {
@@ -460,7 +459,7 @@ private:
         db_.ForEachRow(QString::fromUtf8(sql), params, each);
     }
     void drop() {
-        for (const char* t : {"booking_rows", "booking_nums", "booking_marks"})
+        for (const char* t : {"booking_rows", "booking_marks"})
             db_.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(t)));
     }
 
@@ -472,16 +471,15 @@ private:
     // Codes compared as the numbers they read as, the first member in stored
     // order for each; 0 matches no one.
     QHash<double, Found> findMembers(const QSet<double>& nums) {
-        QVector<QVariantList> values;
-        for (const double n : nums) values.append(QVariantList{n});
-        insertMany("INSERT INTO temp.booking_nums (num) VALUES ", "(?)", values);
         QHash<double, Found> found;
         QVector<qint64> odd;  // members whose number is no whole number
-        forEach("SELECT m.num, m.codeman, m.rid FROM (SELECT CAST(val(참고14) AS REAL) AS num, codeman, rowid AS rid "
-                "FROM 회원명부) AS m CROSS JOIN temp.booking_nums AS n ON n.num = m.num ORDER BY m.rid",
+        // Every member's number is looked up here: a probe of a table in the
+        // file for each member cost more than reading them all.
+        forEach("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 ORDER BY rowid",
                 {}, [&](const QVariantList& r) {
+                    if (r[0].isNull()) return;
                     const double num = r[0].toDouble();
-                    if (found.contains(num)) return;
+                    if (!nums.contains(num) || found.contains(num)) return;
                     found.insert(num, {r[2].toLongLong(), r[1].toLongLong()});
                     if (r[1].typeId() != QMetaType::LongLong) odd << r[2].toLongLong();
                 });
@@ -754,38 +752,68 @@ const QStringList& receivedAmountAccounts() {
     return ids;
 }
 
+namespace {
+// What a row's date text gives: the month it pays and the payment date.
+struct DateReading {
+    bool ok = false;
+    int year = 0, month = 0;
+    QString payDate;
+};
+
+DateReading readDate(Variant v, const QString& date) {
+    std::optional<QDate> when;
+    switch (v) {
+    case Variant::Cms:
+        when = datePositions(date);
+        // The withdrawal pays the month before it.
+        if (when) when = QDate(when->year(), when->month(), 1).addMonths(-1);
+        break;
+    case Variant::Bank: when = datePositions(date); break;
+    case Variant::AutoTransfer: when = compactDate(date); break;
+    }
+    DateReading d;
+    if (when) {
+        d.ok = true;
+        d.year = when->year();
+        d.month = when->month() - 1;
+        const QDate paid = v == Variant::Cms ? *datePositions(date) : *when;
+        d.payDate = paid.toString(kPayDate);
+    }
+    return d;
+}
+}  // namespace
+
 DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row) {
     const SheetLayout& l = layoutOf(v);
     DepositRow r;
     r.code = sheet.text(row, l.codeColumn);
     r.amount = digitsOf(sheet.text(row, l.amountColumn));
     const QString date = sheet.text(row, l.dateColumn);
-    std::optional<QDate> when;
     switch (v) {
     case Variant::Cms:
         r.result = sheet.text(row, Q);
         r.payment = r.result == u("출금성공") && r.amount > 0;
         r.note = sheet.text(row, F);
-        when = datePositions(date);
-        // The withdrawal pays the month before it.
-        if (when) when = QDate(when->year(), when->month(), 1).addMonths(-1);
         break;
-    case Variant::Bank:
-        r.payment = isNumeric(r.code) && r.amount > 0;
-        when = datePositions(date);
-        break;
+    case Variant::Bank: r.payment = isNumeric(r.code) && r.amount > 0; break;
     case Variant::AutoTransfer:
         r.result = sheet.text(row, I);
         r.payment = r.amount > 0 && !r.code.isEmpty() && r.result == u("Y-출금완료");
-        when = compactDate(date);
         break;
     }
-    if (when) {
+    // A sheet's rows carry a few dates, mostly one after another: the last
+    // date read is kept with what it gave.
+    thread_local struct {
+        std::optional<Variant> v;
+        QString text;
+        DateReading reading;
+    } last;
+    if (last.v != v || last.text != date) last = {v, date, readDate(v, date)};
+    if (last.reading.ok) {
         r.dateOk = true;
-        r.year = when->year();
-        r.month = when->month() - 1;
-        const QDate paid = v == Variant::Cms ? *datePositions(date) : *when;
-        r.payDate = paid.toString(kPayDate);
+        r.year = last.reading.year;
+        r.month = last.reading.month;
+        r.payDate = last.reading.payDate;
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 
 namespace DuplicateSearch {
 
@@ -38,6 +39,21 @@ QHash<qint64, QVariantList> wholeRows(dao::Database& db, const QVector<qint64>& 
     }
     return out;
 }
+
+// Whether two names sort as one in the file: the same kind of value, and
+// texts equal but for the letter case of A-Z.
+bool sameInFile(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    const bool aText = a.typeId() == QMetaType::QString, bText = b.typeId() == QMetaType::QString;
+    if (aText != bText) return false;
+    if (!aText) return a == b;
+    const QString x = a.toString(), y = b.toString();
+    if (x.size() != y.size()) return false;
+    const auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (lower(x[i]) != lower(y[i])) return false;
+    return true;
+}
 }  // namespace
 
 int fill(dao::Database& db, int item, const QString& column) {
@@ -48,29 +64,42 @@ int fill(dao::Database& db, int item, const QString& column) {
     QString keys = walkQuery(item, column);
     keys.replace(QStringLiteral("Select *"), item == 1 ? QStringLiteral("Select rowid, 성명")
                                                       : QStringLiteral("Select rowid, 성명, ") + column);
-    keys += QStringLiteral(", rowid");
-    dao::Recordset walk = db.OpenRecordset(keys, dao::RecordsetType::Snapshot);
+    // By name alone the name index gives the order without sorting the file;
+    // names that tie are put in record order below, as the list has them.
+    if (item != 1) keys += QStringLiteral(", rowid");
+    struct Walked {
+        qint64 id;
+        QVariant name;
+        QString key;
+    };
+    QVector<Walked> walked;
+    db.ForEachRow(keys, {}, [&](const QVariantList& r) {
+        QString key = Gm::Trim(r[1].toString());
+        if (item != 1) key += QChar(0x1F) + Gm::Trim(r[2].toString());
+        walked.push_back({r[0].toLongLong(), item == 1 ? r[1] : QVariant(), std::move(key)});
+    });
+    if (item == 1)
+        for (qsizetype i = 0, j = 0; i < walked.size(); i = j) {
+            for (j = i + 1; j < walked.size() && sameInFile(walked[i].name, walked[j].name);) ++j;
+            std::sort(walked.begin() + i, walked.begin() + j, [](const Walked& a, const Walked& b) { return a.id < b.id; });
+        }
     QVector<qint64> order;  // second, first, third… of each run
     {
-        QString before;
+        const QString* before = nullptr;
         qint64 head = -1;  // the run's first member
-        bool inRun = false, first = true;
-        for (walk.MoveFirst(); !walk.isEOF(); walk.MoveNext()) {
-            QString key = Gm::Trim(walk.Value(1).toString());
-            if (item != 1) key += QChar(0x1F) + Gm::Trim(walk.Value(2).toString());
-            const qint64 id = walk.Value(0).toLongLong();
-            if (!first && key == before) {
-                order << id;
+        bool inRun = false;
+        for (const Walked& w : std::as_const(walked)) {
+            if (before && w.key == *before) {
+                order << w.id;
                 if (!inRun) {
                     order << head;
                     inRun = true;
                 }
             } else {
                 inRun = false;
-                head = id;
+                head = w.id;
             }
-            before = std::move(key);
-            first = false;
+            before = &w.key;
         }
     }
     int fieldCount = 0;

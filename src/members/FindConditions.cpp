@@ -179,30 +179,44 @@ Outcome countAndShow(Host& host, const SqlCond& conditions, bool byteSwitch, con
                      bool reportListFailure) {
     QString count = QStringLiteral("Select count(*) as su from 회원명부 ") + conditions.text;
     if (byteSwitch) count = FindConditions::byteSwitched(count);
-    try {
-        if (gDbMember.Scalar(count, conditions.values).toLongLong() == 0) {
-            noMatch();
-            return Outcome::NoMatch;
-        }
-    } catch (const std::exception& e) {
-        ErrLog(QStringLiteral("Top"), procedure, e);
-        noMatch();
-        return Outcome::NoMatch;
-    }
     QString list = count;
     list.replace(QStringLiteral("count(*) as su"), QStringLiteral("*"));
     list += host.listOrder();
     moveDeliveryCodeCalls(list);
-    try {
-        dao::Recordset rs = gDbMember.OpenRecordset(list, dao::RecordsetType::Dynaset, conditions.values);
-        gSql = list;
-        gSqlValues = conditions.values;
-        host.showSearchList(std::move(rs));
-    } catch (const std::exception& e) {
+    // The list counts its own members: one pass over the file, not a count
+    // and then the list. The count runs only to tell why a list failed.
+    const auto failed = [&](const std::exception& e) {
         ErrLog(QStringLiteral("Top"), procedure, e);
         restore();
         if (reportListFailure) ui::info(errInfoOf(e).description, gAppTitle);
         return Outcome::Failed;
+    };
+    dao::Recordset rs;
+    try {
+        rs = gDbMember.OpenRecordset(list, dao::RecordsetType::Dynaset, conditions.values);
+    } catch (const std::exception& e) {
+        try {
+            if (gDbMember.Scalar(count, conditions.values).toLongLong() == 0) {
+                noMatch();
+                return Outcome::NoMatch;
+            }
+        } catch (const std::exception& countError) {
+            ErrLog(QStringLiteral("Top"), procedure, countError);
+            noMatch();
+            return Outcome::NoMatch;
+        }
+        return failed(e);
+    }
+    if (rs.RecordCount() == 0) {
+        noMatch();
+        return Outcome::NoMatch;
+    }
+    try {
+        gSql = list;
+        gSqlValues = conditions.values;
+        host.showSearchList(std::move(rs));
+    } catch (const std::exception& e) {
+        return failed(e);
     }
     return Outcome::Shown;
 }

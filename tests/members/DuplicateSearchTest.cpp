@@ -57,6 +57,18 @@ TEST_F(Duplicates, CaseCountsTrailingBlanksDoNotAndEmptyNamesRunOnlyWhenAdjacent
     EXPECT_FALSE(rs.Value(0).isNull()) << "Null is stored as \"\"";
 }
 
+// Names that sort as one follow the record order, whatever their telephones,
+// so a run and the case of its names are read as the list shows them.
+TEST_F(Duplicates, TiedNamesAreWalkedInRecordOrder) {
+    const auto member = [&](qint64 no, const char* name, const char* phone) {
+        fixture::addMember(gDbMember, no, {{"성명", QString::fromUtf8(name)}, {"전화1", QString::fromUtf8(phone)}});
+    };
+    member(1, "김", "9"), member(2, "김", "1"), member(3, "김", "5");
+    member(4, "Kim", "3"), member(5, "kim", "1"), member(6, "Kim", "2");
+    EXPECT_EQ(DuplicateSearch::fill(gDbMember, 1, "성명"), 3);
+    EXPECT_EQ(table(), QList<qint64>({2, 1, 3}));
+}
+
 struct DuplicateMenu : LoadedScreen {};
 
 TEST_F(DuplicateMenu, TheMenuShowsTheListOrSaysThereIsNone) {

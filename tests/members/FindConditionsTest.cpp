@@ -232,6 +232,10 @@ TEST_F(Stack, AConditionThatCannotRunNeverStays) {
     EXPECT_EQ(search([](int s) { return word(s, "성명", kLike, "김"); }), FindStack::Outcome::Failed);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(gFindCond[0].text.isEmpty());
+    // The same order with no member found says so, as the count would have.
+    EXPECT_EQ(search([](int s) { return word(s, "성명", kLike, "없는이름"); }), FindStack::Outcome::NoMatch);
+    EXPECT_EQ(ui.texts(), QStringList({"일치되는 데이타가 없습니다."}));
+    EXPECT_TRUE(gFindCond[0].text.isEmpty());
 }
 
 TEST_F(Stack, RangesMatchAsTheirTextsSay) {

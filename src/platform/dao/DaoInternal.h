@@ -137,6 +137,15 @@ struct KeysetPlan {
     // round. Empty when the order is not of that form.
     QString fallingKeysSql;  // SELECT <q>.rowid, <first> FROM ... ORDER BY <every term> DESC, <q>.rowid DESC
     QString firstColumn;     // the first term's column, unquoted
+    // An order of one rising column over the whole table: the keys read by
+    // that column alone (its index, no sorting), each run of equal values
+    // then put in row order. The falling form's first column.
+    QString risingKeysSql;   // SELECT <q>.rowid, <first> FROM ... ORDER BY <first>
+    // A list of the table's rows picked through other tables (a join, a
+    // sub-query), ordered by rising columns of the table itself: the rows read
+    // in no order, then put in the order the whole table has by an index.
+    QString unorderedKeysSql;  // SELECT <q>.rowid FROM ... without the ORDER BY
+    QString rankSql;           // SELECT <q>.rowid FROM <table> ORDER BY <terms>, <q>.rowid
 };
 // Rows read by one statement when a keyed set walks: one read lock per block,
 // not per row, is what keeps a long list fast.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace dao::detail {
@@ -95,6 +96,59 @@ bool instrArgs(sqlite3_context* ctx, int argc, sqlite3_value** argv, InstrArgs& 
     return true;
 }
 
+// A search word kept with its statement: its UTF-8 bytes, and whether it is
+// found in a text's bytes as it is (every character case-free, so that a
+// match without regard to case is a match of the same characters; UTF-8
+// matches only whole characters).
+struct ByteWord {
+    QByteArray bytes;
+    bool plain = false;
+};
+
+ByteWord byteWordOf(const QString& w) {
+    ByteWord b{w.toUtf8(), std::all_of(w.begin(), w.end(), [](QChar c) { return text::caseFree(c); })};
+    return b;
+}
+
+// The word of argument i, read once per statement when the argument is a
+// bound value or a literal.
+template <class T, class Make>
+const T& keptArg(sqlite3_context* ctx, sqlite3_value** argv, int i, Make make) {
+    if (auto* kept = static_cast<const T*>(sqlite3_get_auxdata(ctx, i))) return *kept;
+    auto* made = new T(make(textArg(argv[i])));
+    sqlite3_set_auxdata(ctx, i, made, [](void* p) { delete static_cast<T*>(p); });
+    // SQLite may have dropped it at once (an argument that changes per row).
+    if (auto* kept = static_cast<const T*>(sqlite3_get_auxdata(ctx, i))) return *kept;
+    thread_local T last;
+    last = make(textArg(argv[i]));
+    return last;
+}
+
+// UTF-16 units in UTF-8 bytes: one per character, two for those past U+FFFF.
+qint64 utf16Length(const char* p, qsizetype n) {
+    qint64 units = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(p[i]);
+        units += (c & 0xC0) != 0x80;
+        units += c >= 0xF0;
+    }
+    return units;
+}
+
+// instr(text, word) on the stored bytes when the word allows it; false when
+// the call needs the text made into characters.
+bool instrInBytes(sqlite3_context* ctx, sqlite3_value** argv) {
+    const ByteWord& w = keptArg<ByteWord>(ctx, argv, 1, byteWordOf);
+    if (!w.plain) return false;
+    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    if (n == 0) return sqlite3_result_int(ctx, 0), true;
+    if (w.bytes.isEmpty()) return sqlite3_result_int(ctx, 1), true;
+    const void* at = memmem(t, size_t(n), w.bytes.constData(), size_t(w.bytes.size()));
+    sqlite3_result_int64(ctx, at ? utf16Length(t, static_cast<const char*>(at) - t) + 1 : 0);
+    return true;
+}
+
 // A position found from 0, or the engine's answers for an empty text or word.
 template <class T, class Find>
 void instrResult(sqlite3_context* ctx, const T& text, const T& word, qint64 start, Find find) {
@@ -109,6 +163,7 @@ void instrResult(sqlite3_context* ctx, const T& text, const T& word, qint64 star
 void jetInstr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     InstrArgs a;
     if (!instrArgs(ctx, argc, argv, a)) return;
+    if (argc == 2 && instrInBytes(ctx, argv)) return;
     const bool binary = argc >= 4 && sqlite3_value_int(argv[3]) == 0;
     const QString text = textArg(argv[a.text]);
     const QString word = textArg(argv[a.text + 1]);
@@ -151,15 +206,55 @@ void jetFormat(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, out ? *out : cstrOf(argv[0]));
 }
 
+// A pattern kept with its statement; a plain one ("*word*" of case-free
+// characters) is tried on the stored bytes.
+struct KeptPattern {
+    std::optional<text::JetLikePattern> pattern;
+    std::optional<text::JetLikePattern::Plain> plain;
+    QByteArray word;
+};
+
+KeptPattern keptPatternOf(const QString& p) {
+    KeptPattern k;
+    k.pattern = text::JetLikePattern::compile(p);
+    if (!k.pattern) return k;
+    k.plain = k.pattern->plain();
+    if (k.plain && !std::all_of(k.plain->word.begin(), k.plain->word.end(), [](QChar c) { return text::caseFree(c); }))
+        k.plain.reset();
+    if (k.plain) k.word = k.plain->word.toUtf8();
+    return k;
+}
+
+bool likeInBytes(const KeptPattern& k, const char* t, qsizetype n) {
+    const QByteArray& w = k.word;
+    const auto& p = *k.plain;
+    if (p.starBefore && p.starAfter) return w.isEmpty() || memmem(t, size_t(n), w.constData(), size_t(w.size()));
+    if (n < w.size()) return false;
+    if (p.starAfter) return memcmp(t, w.constData(), size_t(w.size())) == 0;
+    if (p.starBefore) return memcmp(t + n - w.size(), w.constData(), size_t(w.size())) == 0;
+    return n == w.size() && memcmp(t, w.constData(), size_t(n)) == 0;
+}
+
+// text Like the pattern of argument pat.
+void likeOf(sqlite3_context* ctx, sqlite3_value* textValue, sqlite3_value** argv, int pat) {
+    const KeptPattern& k = keptArg<KeptPattern>(ctx, argv, pat, keptPatternOf);
+    if (!k.pattern) return sqlite3_result_int(ctx, 0);
+    if (k.plain && sqlite3_value_type(textValue) == SQLITE_TEXT) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_value_text(textValue));
+        return sqlite3_result_int(ctx, likeInBytes(k, t, sqlite3_value_bytes(textValue)) ? 1 : 0);
+    }
+    sqlite3_result_int(ctx, k.pattern->matches(cstrOf(textValue)) ? 1 : 0);
+}
+
 void jetLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
-    sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[0]), textArg(argv[1])) ? 1 : 0);
+    likeOf(ctx, argv[0], argv, 1);
 }
 
 // "x LIKE p" reaches a function like(p, x): the same matcher, arguments swapped.
 void sqlLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
-    sqlite3_result_int(ctx, text::jetLike(cstrOf(argv[1]), textArg(argv[0])) ? 1 : 0);
+    likeOf(ctx, argv[1], argv, 0);
 }
 
 }  // namespace

@@ -18,8 +18,16 @@ public:
         at_.clear();
         gaps_.clear();
         valid_ = false;
+        walks_ = 0;
     }
     int find(const QVector<qint64>& keys, qint64 key) {
+        // The first few look-ups of a list (the row shown at its opening)
+        // walk the keys: making the map costs as much as a few hundred walks.
+        if (!valid_ && walks_ < kWalks) {
+            ++walks_;
+            const auto it = std::find(keys.begin(), keys.end(), key);
+            return it == keys.end() ? -1 : int(it - keys.begin());
+        }
         if (!valid_) build(keys);
         const auto it = at_.constFind(key);
         if (it == at_.constEnd()) return -1;
@@ -48,9 +56,11 @@ private:
         next_ = int(keys.size());
         valid_ = true;
     }
+    static constexpr int kWalks = 16;
     QHash<qint64, int> at_;
     std::vector<int> gaps_;
     int next_ = 0;
+    int walks_ = 0;
     bool valid_ = false;
 };
 
@@ -86,8 +96,12 @@ struct RecordsetData {
     KeyIndex keyIndex;  // follows keys: reset whenever keys are made anew
     bool keysValid = true;
     QString keysSql;
-    // The same keys read falling and turned round run by run, while keysSql is fallingFor.
+    // The same keys read falling and turned round run by run (or read by the
+    // one rising column and put in row order run by run), while keysSql is fallingFor.
     QString fallingSql, fallingColumn, fallingFor;
+    bool runsRise = false;
+    // The rows picked in no order and put in the table's own order, while keysSql is rankFor.
+    QString unorderedSql, rankSql, rankFor;
     OwnedStmt rowStmt;
     OwnedStmt blockStmt;
     // Rows of positions blockStart.. read together; a missing one was deleted.
@@ -165,8 +179,9 @@ struct RecordsetData {
     }
 
     // The keys of an order falling on its first column and rising on the rest,
-    // read all falling and each run of equal first values turned round; false
-    // when the column's comparison is not one this can follow.
+    // read all falling and each run of equal first values turned round (or of
+    // one rising column, each run put in row order); false when the column's
+    // comparison is not one this can follow.
     bool loadFallingKeys() {
         Connection& cn = conn();
         const char* collation = nullptr;
@@ -191,6 +206,11 @@ struct RecordsetData {
         double prevNum = 0;
         QByteArray prevBytes;
         qsizetype runStart = 0;
+        const auto endRun = [&](qsizetype from) {
+            if (keys.size() - from < 2) return;
+            if (runsRise) std::sort(keys.begin() + from, keys.end());
+            else std::reverse(keys.begin() + from, keys.end());
+        };
         int rc;
         while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
             // One look-up of the value, then plain reads of it: this loop runs once per member.
@@ -223,17 +243,81 @@ struct RecordsetData {
                 same = prevType == type && n == prevBytes.size() &&
                        (n == 0 || memcmp(bytes, prevBytes.constData(), size_t(n)) == 0 ||
                         (type == SQLITE_TEXT && nocase && sqlite3_strnicmp(bytes, prevBytes.constData(), n) == 0));
-                if (!same) prevBytes = QByteArray(bytes, n);
+                // Copied into the room the last value left: no allocation per member.
+                if (!same) {
+                    prevBytes.resize(n);
+                    if (n > 0) memcpy(prevBytes.data(), bytes, size_t(n));
+                }
             }
             if (!same) {
-                std::reverse(keys.begin() + runStart, keys.end());
+                endRun(runStart);
                 runStart = keys.size();
             }
             prevType = type;
             keys.push_back(sqlite3_column_int64(s.s, 0));
         }
         if (rc != SQLITE_DONE) cn.fail(rc, fallingSql);
-        std::reverse(keys.begin() + runStart, keys.end());
+        endRun(runStart);
+        keysValid = true;
+        dropBlock();
+        return true;
+    }
+
+    // The kept rows read in no order and sorted by where each stands in the
+    // whole table's order, read from an index; false (nothing changed) when
+    // no index gives that order or the rows are few enough to sort as asked.
+    bool loadRankedKeys() {
+        Connection& cn = conn();
+        const auto prepared = [&](const QString& sql) -> sqlite3_stmt* {
+            const QByteArray text = detail::rewriteJetCalls(sql).toUtf8();
+            sqlite3_stmt* raw = nullptr;
+            if (sqlite3_prepare_v2(cn.db, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK) {
+                sqlite3_finalize(raw);
+                return nullptr;
+            }
+            return raw;
+        };
+        OwnedStmt picked(prepared(unorderedSql));
+        if (!picked.s) return false;
+        detail::bindAll(cn, picked.s, params);
+        QVector<qint64> kept;
+        int rc;
+        while ((rc = sqlite3_step(picked.s)) == SQLITE_ROW) kept.push_back(sqlite3_column_int64(picked.s, 0));
+        if (rc != SQLITE_DONE) return false;
+        constexpr qsizetype kFew = 2000;
+        if (kept.size() < kFew) return false;
+        OwnedStmt all(prepared(rankSql));
+        if (!all.s) return false;
+        rc = sqlite3_step(all.s);
+        if (sqlite3_stmt_status(all.s, SQLITE_STMTSTATUS_SORT, 0) > 0) return false;
+        QVector<qint64> order;
+        qint64 most = 0;
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(all.s)) {
+            const qint64 key = sqlite3_column_int64(all.s, 0);
+            order.push_back(key);
+            most = std::max(most, key);
+        }
+        if (rc != SQLITE_DONE) return false;
+        // Row ids are mostly dense: a plain table of places, else a map.
+        const bool dense = most >= 0 && most <= 4 * order.size() + 1024;
+        std::vector<int> placeOf(dense ? size_t(most) + 1 : 0, -1);
+        QHash<qint64, int> placeAt;
+        for (int i = 0; i < order.size(); ++i) {
+            if (dense) placeOf[size_t(order[i])] = i;
+            else placeAt.insert(order[i], i);
+        }
+        std::vector<std::pair<int, qint64>> placed;
+        placed.reserve(size_t(kept.size()));
+        for (const qint64 key : std::as_const(kept)) {
+            const int at = dense ? (key >= 0 && key <= most ? placeOf[size_t(key)] : -1) : placeAt.value(key, -1);
+            if (at < 0) return false;
+            placed.emplace_back(at, key);
+        }
+        std::sort(placed.begin(), placed.end());
+        keys.clear();
+        keys.reserve(kept.size());
+        for (const auto& p : placed) keys.push_back(p.second);
+        keyIndex.reset();
         keysValid = true;
         dropBlock();
         return true;
@@ -241,6 +325,7 @@ struct RecordsetData {
 
     void loadKeys() {
         if (!fallingSql.isEmpty() && fallingFor == keysSql && loadFallingKeys()) return;
+        if (!rankSql.isEmpty() && rankFor == keysSql && loadRankedKeys()) return;
         Connection& cn = conn();
         OwnedStmt s(cn.prepare(keysSql));
         detail::bindAll(cn, s.s, params);
@@ -639,9 +724,13 @@ struct RecordsetData {
             sqlite3_finalize(blk);
         table = plan.table;
         keysSql = plan.keysSql;
-        fallingSql = plan.fallingKeysSql;
+        runsRise = plan.fallingKeysSql.isEmpty() && !plan.risingKeysSql.isEmpty();
+        fallingSql = runsRise ? plan.risingKeysSql : plan.fallingKeysSql;
         fallingColumn = plan.firstColumn;
         fallingFor = plan.keysSql;
+        unorderedSql = plan.unorderedKeysSql;
+        rankSql = plan.rankSql;
+        rankFor = plan.keysSql;
         try {
             loadKeys();
         } catch (const AppError&) {

@@ -196,6 +196,9 @@ KeysetPlan planKeyset(const QString& sql) {
         break;
     }
     const QString list = sql.mid(toks[listStart].start, toks[from].start - toks[listStart].start).trimmed();
+    // A filtered list sorts the rows it keeps: walking an index in the
+    // order's sequence would read every row of the table out of its place.
+    qsizetype unindexedOrder = -1;
     if (orderBy >= 0 && orderEnd == toks.back().end) {
         // The terms of the order, each without its direction.
         QStringList terms;
@@ -232,8 +235,43 @@ KeysetPlan planKeyset(const QString& sql) {
             if (owner.compare(unquote(q), Qt::CaseInsensitive) == 0 || owner.compare(unquote(tableText), Qt::CaseInsensitive) == 0)
                 column = unquote(text(sql, toks[orderBy + 4]));
         }
+        bool filtered = false;
+        for (int i = after; i < orderBy && !filtered; ++i) filtered = toks[i].depth == 0 && isWord(sql, toks[i], "where");
+        // A number names a column of the list by its place; the plus would make it a constant.
+        if (plain && !column.isEmpty() && !column[0].isDigit() && filtered) unindexedOrder = f0.start;
         bool restRising = terms.size() > 1;
         for (int t = 1; t < falling.size(); ++t) restRising = restRising && !falling[t];
+        // Each term a rising column of the table, named with the table when other tables take part.
+        bool joined = false, subquery = false;
+        for (int i = after; i < orderBy; ++i) {
+            joined = joined || (toks[i].depth == 0 && isPunct(sql, toks[i], u','));
+            subquery = subquery || (toks[i].depth > 0 && isWord(sql, toks[i], "select"));
+        }
+        bool ownColumns = plain && !terms.isEmpty();
+        for (int j = orderBy + 2, t = 0; ownColumns && t < terms.size(); ++t) {
+            const int n = j < toks.size() && j + 1 < toks.size() && isPunct(sql, toks[j + 1], u'.') ? 3 : 1;
+            const bool named = n == 3 && j + 2 < toks.size() &&
+                               (unquote(text(sql, toks[j])).compare(unquote(q), Qt::CaseInsensitive) == 0 ||
+                                unquote(text(sql, toks[j])).compare(unquote(tableText), Qt::CaseInsensitive) == 0) &&
+                               (toks[j + 2].kind == Token::Word || toks[j + 2].kind == Token::Quoted);
+            const bool bare = n == 1 && !joined && (toks[j].kind == Token::Word || toks[j].kind == Token::Quoted) &&
+                              !text(sql, toks[j]).front().isDigit();
+            ownColumns = !falling[t] && (named || bare);
+            j += n;
+            while (j < toks.size() && !(toks[j].depth == 0 && isPunct(sql, toks[j], u','))) ++j;  // Asc
+            ++j;
+        }
+        if (ownColumns && filtered && (joined || subquery)) {
+            const int fromEnd = after < toks.size() ? toks[after].start : toks.back().end;
+            const QString ownFrom = sql.mid(tab.start, fromEnd - tab.start).trimmed();
+            plan.unorderedKeysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, sql.mid(tab.start, toks[orderBy].start - tab.start));
+            plan.rankSql = QStringLiteral("SELECT %1.rowid FROM %2 ORDER BY %3, %1.rowid").arg(q, ownFrom, terms.join(QStringLiteral(", ")));
+        }
+        if (plain && !column.isEmpty() && !column[0].isDigit() && !filtered && terms.size() == 1 && !falling[0]) {
+            const QString head = sql.mid(tab.start, toks[orderBy].start - tab.start);
+            plan.risingKeysSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 ORDER BY %2").arg(q, terms[0], head);
+            plan.firstColumn = column;
+        }
         if (plain && !column.isEmpty() && falling.value(0) && restRising) {
             QStringList down;
             for (const QString& t : std::as_const(terms)) down << t + QStringLiteral(" DESC");
@@ -249,8 +287,10 @@ KeysetPlan planKeyset(const QString& sql) {
     if (orderEnd >= 0) rest.insert(orderEnd - tab.start, QStringLiteral(", %1.rowid").arg(q));
     plan.ok = true;
     plan.table = unquote(tableText);
-    plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
     plan.keysSqlFull = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(q, list, rest);
+    // A unary plus keeps the column's comparison and leaves the index out.
+    if (unindexedOrder >= 0) rest.insert(unindexedOrder - tab.start, u'+');
+    plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
     plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
     plan.blockSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 WHERE %1.rowid IN (%4)").arg(q, list, fromItem, blockMarks());
     return plan;

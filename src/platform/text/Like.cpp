@@ -114,4 +114,44 @@ bool jetLike(const QString& s, const QString& pattern) {
     return tokens && run(s, *tokens, true);
 }
 
+struct JetLikePattern::Tokens {
+    std::vector<Token> list;
+};
+
+JetLikePattern::JetLikePattern(std::shared_ptr<const Tokens> t) : tokens_(std::move(t)) {}
+
+std::optional<JetLikePattern> JetLikePattern::compile(const QString& pattern) {
+    auto tokens = text::compile(pattern, true);
+    if (!tokens) return std::nullopt;
+    return JetLikePattern(std::make_shared<const Tokens>(Tokens{std::move(*tokens)}));
+}
+
+bool JetLikePattern::matches(const QString& s) const { return run(s, tokens_->list, true); }
+
+std::optional<JetLikePattern::Plain> JetLikePattern::plain() const {
+    const std::vector<Token>& t = tokens_->list;
+    Plain p;
+    size_t from = 0, to = t.size();
+    if (from < to && t[from].kind == Token::Star) p.starBefore = true, ++from;
+    if (from < to && t[to - 1].kind == Token::Star) p.starAfter = true, --to;
+    for (size_t i = from; i < to; ++i) {
+        if (t[i].kind != Token::Char) return std::nullopt;
+        p.word += t[i].c;
+    }
+    return p;
+}
+
+bool caseFree(QChar c) {
+    // Marks every character that folds to another and every one folded to.
+    static const std::vector<bool> cased = [] {
+        std::vector<bool> m(0x10000, false);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const char16_t f = QChar(char16_t(u)).toCaseFolded().unicode();
+            if (f != u) m[u] = m[f] = true;
+        }
+        return m;
+    }();
+    return !c.isSurrogate() && !cased[c.unicode()];
+}
+
 }  // namespace text

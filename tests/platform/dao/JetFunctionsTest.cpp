@@ -1,4 +1,5 @@
 #include "DaoTestSupport.h"
+#include "platform/text/Like.h"
 
 using namespace dao;
 
@@ -78,6 +79,55 @@ TEST(JetFunctions, LikeUsesTheEngineWildcards) {
         {"'50%' like '50%'", 1},            {"'500' like '50%'", 0},          {"NULL like '*'", QVariant()},
         {"'a_b' like 'a\\_b' escape '\\'", 1},
     });
+}
+
+// Words that a search passes as bound values, over stored texts: every
+// answer is the one the character-wise comparison gives, whether the word is
+// case-free (Korean, digits) or has letters whose case may differ, and after
+// characters of two UTF-16 units.
+TEST(JetFunctions, InstrAndLikeOverStoredTextsAnswerAsCharacters) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    db.Execute(QStringLiteral("CREATE TABLE t (n INTEGER PRIMARY KEY, s TEXT, w TEXT)"));
+    const QStringList texts = {QString(), QString(), QStringLiteral("특별회원"), QStringLiteral("일반 특별"),
+                               QStringLiteral("\U0001F600특별"), QStringLiteral("ABC 특별"), QStringLiteral("\u212Aorea"),
+                               QStringLiteral("서울시 중구 12길"), QStringLiteral("메모 99999"), QStringLiteral("12길 끝"),
+                               QStringLiteral("k"), QStringLiteral("특")};
+    const QStringList words = {QStringLiteral("특별"), QString(), QStringLiteral("korea"), QStringLiteral("k"),
+                               QStringLiteral("abc"), QStringLiteral("12길"), QStringLiteral("9999"), QStringLiteral("특별회원 더")};
+    for (int i = 0; i < texts.size(); ++i)
+        db.Execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?)"),
+                   {i, i == 0 ? QVariant() : QVariant(texts[i]), words[i % words.size()]});
+    const auto column = [&](const QString& sql, const QVariantList& values) {
+        QVector<QVariant> out;
+        db.ForEachRow(sql, values, [&](const QVariantList& row) { out << row[0]; });
+        return out;
+    };
+    const auto instrOf = [](const QString& t, const QString& w) {
+        if (t.isEmpty()) return qint64(0);
+        return w.isEmpty() ? qint64(1) : qint64(t.indexOf(w, 0, Qt::CaseInsensitive) + 1);
+    };
+    for (const QString& w : words) {
+        const QVector<QVariant> found = column(QStringLiteral("SELECT instr(s, ?) FROM t ORDER BY n"), {w});
+        const QVector<QVariant> perRow = column(QStringLiteral("SELECT instr(s, w) FROM t ORDER BY n"), {});
+        for (const QString& shape : {QStringLiteral("*%1*"), QStringLiteral("%1*"), QStringLiteral("*%1"), QStringLiteral("%1")}) {
+            const QString pattern = shape.arg(w);
+            const QVector<QVariant> liked = column(QStringLiteral("SELECT jet_like(s, ?) FROM t ORDER BY n"), {pattern});
+            const QVector<QVariant> op = column(QStringLiteral("SELECT s LIKE ? FROM t ORDER BY n"), {pattern});
+            for (int i = 1; i < texts.size(); ++i) {
+                const int want = text::jetLike(texts[i], pattern) ? 1 : 0;
+                EXPECT_EQ(liked[i].toInt(), want) << texts[i].toStdString() << " like " << pattern.toStdString();
+                EXPECT_EQ(op[i].toInt(), want) << texts[i].toStdString() << " LIKE " << pattern.toStdString();
+            }
+            EXPECT_TRUE(liked[0].isNull());
+        }
+        for (int i = 1; i < texts.size(); ++i) {
+            EXPECT_EQ(found[i].toLongLong(), instrOf(texts[i], w)) << texts[i].toStdString() << " / " << w.toStdString();
+            const QString rowWord = words[i % words.size()];
+            EXPECT_EQ(perRow[i].toLongLong(), instrOf(texts[i], rowWord)) << texts[i].toStdString() << " / " << rowWord.toStdString();
+        }
+        EXPECT_TRUE(found[0].isNull());
+    }
 }
 
 TEST(JetFunctions, LeftAndRightAreRewrittenOnlyWhereTheyAreCalls) {

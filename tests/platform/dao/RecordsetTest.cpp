@@ -482,7 +482,7 @@ TEST(Recordset, FindFirstAndNextFollowTheSetsOrderAndKeepTheRowWhenNothingMatche
     EXPECT_EQ(jetErrorOf([&] { snap.FindFirst(QStringLiteral("1")); }), err::NotSupported);
 }
 
-TEST(Recordset, AFirstTermFallingAndTheRestRisingKeepTheOrderOfTheSortedQuery) {
+TEST(Recordset, ListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
     DaoFile f;
     Database db = Database::Create(f.path());
     TableDef t;
@@ -501,20 +501,66 @@ TEST(Recordset, AFirstTermFallingAndTheRestRisingKeepTheOrderOfTheSortedQuery) {
                        {names[(i + round * 4) % names.size()], (i * 7) % 5, phones[i]});
     const QString orders[] = {QStringLiteral("order by 성명 desc, 전화"), QStringLiteral("order by 회원.성명 Desc, 회원.전화 asc, 나이"),
                               QStringLiteral("order by m.성명 DESC, m.나이"), QStringLiteral("order by 나이 desc, 성명"),
-                              QStringLiteral("order by 성명 desc, 전화 desc")};
-    for (const QString& order : orders) {
-        const QString from = order.contains(QStringLiteral("m.")) ? QStringLiteral("회원 m") : QStringLiteral("회원");
-        Recordset list = db.OpenRecordset(QStringLiteral("Select * from %1 where 나이 < ? %2").arg(from, order),
-                                          RecordsetType::Dynaset, {4});
+                              QStringLiteral("order by 성명 desc, 전화 desc"), QStringLiteral("order by 성명, 전화"),
+                              QStringLiteral("order by 회원.성명 asc, 나이"), QStringLiteral("order by m.성명"),
+                              QStringLiteral("order by 나이, 성명"), QStringLiteral("order by 성명")};
+    for (const QString& filter : {QStringLiteral("where 나이 < ?"), QString()})
+        for (const QString& order : orders) {
+            const QString from = order.contains(QStringLiteral("m.")) ? QStringLiteral("회원 m") : QStringLiteral("회원");
+            const QVariantList values = filter.isEmpty() ? QVariantList() : QVariantList{4};
+            Recordset list = db.OpenRecordset(QStringLiteral("Select * from %1 %2 %3").arg(from, filter, order),
+                                              RecordsetType::Dynaset, values);
+            QVector<qint64> shown;
+            for (; !list.isEOF(); list.MoveNext()) shown << list.bookmark();
+            // The sorted query itself, ties in the table's order.
+            QVector<qint64> sorted;
+            Recordset plain = db.OpenRecordset(QStringLiteral("Select *, rowid from %1 %2 %3, rowid").arg(from, filter, order),
+                                               RecordsetType::Snapshot, values);
+            for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
+            EXPECT_EQ(shown, sorted) << filter.toStdString() << " " << order.toStdString();
+            EXPECT_GT(shown.size(), 20);
+        }
+}
+
+// Lists of a table's rows picked through another table, long enough to be put
+// in order from the table's index: the same rows in the same order as the
+// sorted query, a row listed once for each of its matches.
+TEST(Recordset, ListsPickedThroughOtherTablesKeepTheOrderOfTheSortedQuery) {
+    DaoFile f;
+    Database db = Database::Create(f.path());
+    TableDef t;
+    t.name = QStringLiteral("회원");
+    t.fields = {FieldDef::text(QStringLiteral("성명"), 10), FieldDef::text(QStringLiteral("전화"), 10),
+                FieldDef::longInt(QStringLiteral("번호"))};
+    t.indexes = {{QStringLiteral("성명"), {QStringLiteral("성명"), QStringLiteral("전화")}, false, false}};
+    db.Append(t);
+    db.Execute(QStringLiteral("CREATE TABLE 납입 (회원번호 INTEGER, 월 INTEGER)"));
+    const QVariantList names = {"kim", "Kim", "", QVariant(), "가", "나", "lee", 12, "12"};
+    {
+        Transaction tx(db);
+        for (int i = 0; i < 3300; ++i) {
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 전화, 번호) VALUES (?, ?, ?)"),
+                       {names[(i * 7) % names.size()], QString::number((i * 13) % 5), i});
+            for (int m = 0; m < i % 3; ++m) db.Execute(QStringLiteral("INSERT INTO 납입 VALUES (?, ?)"), {i, m});
+        }
+        tx.commit();
+    }
+    const QString lists[] = {
+        QStringLiteral("Select 회원.* from 회원, (Select 회원번호 from 납입 where 월 >= ?) b where 회원.번호 = b.회원번호 "
+                       "Order By 회원.성명 Asc, 회원.전화"),
+        QStringLiteral("Select * from 회원 where 번호 in (Select 회원번호 from 납입 where 월 >= ?) Order By 성명, 전화"),
+        QStringLiteral("Select * from 회원 where 번호 in (Select 회원번호 from 납입 where 월 >= ?) Order By 성명")};
+    for (const QString& list : lists) {
+        Recordset rs = db.OpenRecordset(list, RecordsetType::Dynaset, {0});
         QVector<qint64> shown;
-        for (; !list.isEOF(); list.MoveNext()) shown << list.bookmark();
-        // The sorted query itself, ties in the table's order.
+        for (; !rs.isEOF(); rs.MoveNext()) shown << rs.bookmark();
         QVector<qint64> sorted;
-        Recordset plain = db.OpenRecordset(QStringLiteral("Select rowid from %1 where 나이 < ? %2, rowid").arg(from, order),
-                                           RecordsetType::Snapshot, {4});
-        for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(0).toLongLong();
-        EXPECT_EQ(shown, sorted) << order.toStdString();
-        EXPECT_GT(shown.size(), 20);
+        QString plain = list;
+        plain.replace(QStringLiteral("Select 회원.* "), QStringLiteral("Select 회원.rowid "));
+        plain.replace(QStringLiteral("Select * "), QStringLiteral("Select rowid "));
+        db.ForEachRow(plain + QStringLiteral(", 회원.rowid"), {0}, [&](const QVariantList& r) { sorted << r[0].toLongLong(); });
+        EXPECT_EQ(shown, sorted) << list.toStdString();
+        EXPECT_GT(shown.size(), 2000);
     }
 }
 
