@@ -25,8 +25,9 @@ std::optional<QString> unpaid(const QString& item, dao::Database& db, const Giro
     const bool upTo = item == QStringLiteral("미납포함월분") || item == QStringLiteral("미납포함월수") ||
                       item == QStringLiteral("미납포함월분기간");
     if (!before && !upTo) return std::nullopt;
-    const QVector<GiroDues::Row> rows =
-        GiroDues::unpaidMonths(db, slip.member.codeman(), GiroDues::key(slip.year, slip.month), upTo);
+    std::optional<QVector<GiroDues::Row>>& read = upTo ? slip.unpaidUpTo : slip.unpaidBefore;
+    if (!read) read = GiroDues::unpaidMonths(db, slip.member.codeman(), GiroDues::key(slip.year, slip.month), upTo);
+    const QVector<GiroDues::Row>& rows = *read;
     if (item.endsWith(QStringLiteral("월수"))) return QString::number(rows.size());
     if (item == QStringLiteral("미납포함월분기간")) return GiroUnpaidItems::range(rows);
     return GiroUnpaidItems::monthList(rows);

@@ -16,10 +16,13 @@ namespace GiroCarryValues {
 
 namespace {
 
+// Read once a slip; a read that failed is tried again by the next item.
 QVector<GiroDues::Row> arrearsOf(dao::Database& db, const Slip& slip, const Settings& s) {
+    if (slip.arrears) return *slip.arrears;
     QVector<GiroDues::Row> rows;
     passOver([&] {
         rows = GiroDues::arrears(db, slip.member.codeman(), GiroDues::key(slip.year, slip.month), s.skipZero());
+        slip.arrears = rows;
     });
     return rows;
 }

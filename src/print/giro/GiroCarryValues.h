@@ -58,6 +58,10 @@ struct Slip {
     int year = 0;
     int month = 0;                   // 0 = January
     std::optional<GiroDues::Row> dues;
+    // The unpaid months before and up to the slip's month, read once for all its items.
+    mutable std::optional<QVector<GiroDues::Row>> unpaidBefore;
+    mutable std::optional<QVector<GiroDues::Row>> unpaidUpTo;
+    mutable std::optional<QVector<GiroDues::Row>> arrears;
 };
 
 // "##,###,##0" or "#######0", right-aligned to width.
