@@ -56,7 +56,8 @@ void member(dao::Database& db, const GiroMember& m, const QStringList& contents,
                 ++state.monthCounter;
                 const bool owed = dues->paid == 0 && dues->amount.toDouble() != 0;
                 if (s.fixedKind || owed) {
-                    const Slip slip{m, year, month, dues};
+                    Slip slip{m, year, month, dues};
+                    slip.owner = &state;
                     RowState row = GiroCarryValues::firstPass(contents, db, slip, s);
                     Row out;
                     out.codeman = codeman;

@@ -44,6 +44,9 @@ struct MemberState {
     double runningSum = 0;
     qint32 totalFigure = 0;
     int monthCounter = 0;
+    // The member's unpaid months, read at the first slip that asks.
+    mutable std::optional<QVector<GiroDues::KeyedRow>> unpaidMonths;
+    mutable std::optional<QVector<GiroDues::KeyedRow>> arrears;
 };
 
 // What lives as long as the row.
@@ -62,6 +65,8 @@ struct Slip {
     mutable std::optional<QVector<GiroDues::Row>> unpaidBefore;
     mutable std::optional<QVector<GiroDues::Row>> unpaidUpTo;
     mutable std::optional<QVector<GiroDues::Row>> arrears;
+    // The member's state whose reads the slip may share; none reads for the slip alone.
+    const MemberState* owner = nullptr;
 };
 
 // "##,###,##0" or "#######0", right-aligned to width.
