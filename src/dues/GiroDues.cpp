@@ -59,6 +59,29 @@ QVector<Row> unpaidMonths(dao::Database& db, qint64 member, int bound, bool incl
     return rows;
 }
 
+static QVector<KeyedRow> keyedRows(dao::Database& db, qint64 member, const QString& test) {
+    QVector<KeyedRow> rows;
+    db.ForEachRow(QStringLiteral("SELECT 년도, 월, 금액, 납입여부, 납입날짜, 년도 * 100 + 월 FROM [금액] WHERE 회원번호 = ?") +
+                      test + QStringLiteral(" AND 년도 * 100 + 월 IS NOT NULL ORDER BY 년도, 월"),
+                  {member}, [&](const QVariantList& v) { rows.push_back({v[5].toDouble(), rowOf(v)}); });
+    return rows;
+}
+
+QVector<KeyedRow> unpaidMonthsKeyed(dao::Database& db, qint64 member) {
+    return keyedRows(db, member, QStringLiteral(" AND 납입여부 = 0 AND 금액 IS NOT NULL AND 금액 <> 0"));
+}
+
+QVector<KeyedRow> arrearsKeyed(dao::Database& db, qint64 member, bool skipZero) {
+    return keyedRows(db, member, QStringLiteral(" AND 납입여부 = 0 AND 월 < 12 AND 금액 IS NOT NULL") + zeroTest(skipZero));
+}
+
+QVector<Row> cutAt(const QVector<KeyedRow>& rows, int bound, bool inclusive) {
+    QVector<Row> cut;
+    for (const KeyedRow& r : rows)
+        if (inclusive ? r.key <= bound : r.key < bound) cut << r.row;
+    return cut;
+}
+
 QVector<Row> paidInYear(dao::Database& db, qint64 member, int year, int month, bool skipZero) {
     QVector<Row> rows;
     db.ForEachRow(kColumns + QStringLiteral(" AND 납입여부 = 1 AND 년도 = ? AND 월 <= ?") + zeroTest(skipZero) +

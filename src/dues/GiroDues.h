@@ -39,6 +39,16 @@ std::optional<Row> lastPaidBefore(dao::Database& db, qint64 member, int bound, b
 // inclusive, up to it; oldest first; 월 is not bounded.
 QVector<Row> unpaidMonths(dao::Database& db, qint64 member, int bound, bool inclusive);
 
+// The same rows (and arrears' rows) for every bound, each with its key as the
+// file computes it: read once, then cut for each bound with cutAt.
+struct KeyedRow {
+    double key = 0;
+    Row row;
+};
+QVector<KeyedRow> unpaidMonthsKeyed(dao::Database& db, qint64 member);
+QVector<KeyedRow> arrearsKeyed(dao::Database& db, qint64 member, bool skipZero);
+QVector<Row> cutAt(const QVector<KeyedRow>& rows, int bound, bool inclusive);
+
 // The member's paid rows of a year up to a month, latest first.
 QVector<Row> paidInYear(dao::Database& db, qint64 member, int year, int month, bool skipZero);
 

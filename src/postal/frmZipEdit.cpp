@@ -227,8 +227,12 @@ void frmZipEdit::closeEvent(QCloseEvent* e) {
 bool frmZipEdit::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         // The progress note of a fill coming and going is no activation by the user.
-        if (!noteWasActive_) QTimer::singleShot(0, this, [this] { Form_Activate(); });
+        if (!noteWasActive_ && !askedThisActivation_) QTimer::singleShot(0, this, [this] { Form_Activate(); });
         noteWasActive_ = false;
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        // Only the user leaving for another window ends the activation; a
+        // box of ours on top of the window does not.
+        if (!QApplication::activeModalWidget()) askedThisActivation_ = false;
     }
     return QWidget::event(e);
 }
@@ -236,6 +240,7 @@ bool frmZipEdit::event(QEvent* e) {
 void frmZipEdit::Form_Activate() {
     trap("ZipEdit", "Form_Activate", [&] {
         if (gRsZipList.isOpen() && gRsZipList.RecordCount() > 0) return;
+        askedThisActivation_ = true;
         ui::info(QStringLiteral("데이타가 없습니다. 입력해 주세요"), gAppTitle);
         CmdButton_Click(1);
         RefreshJuso();

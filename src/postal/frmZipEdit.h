@@ -113,5 +113,8 @@ private:
     static dao::Database& gDbZipRef();
 
     bool noteWasActive_ = false;
+    // The empty register was asked about in this activation by the user: the
+    // window coming back when its own box closes asks no more.
+    bool askedThisActivation_ = false;
     QPointer<frmChangeDDD> change_;
 };

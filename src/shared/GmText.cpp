@@ -5,6 +5,7 @@
 #include "platform/text/Cp949.h"
 #include "shared/ErrLog.h"
 
+#include <QVector>
 #include <algorithm>
 
 namespace Gm {
@@ -85,6 +86,51 @@ private:
     const QString& s_;
 };
 
+// Any text, character by character: each character keeps its place and
+// counts the bytes code page 949 gives it (one for a character it lacks, as
+// LenH counts it), so that a cut never turns a character into "?".
+class CharForm {
+public:
+    explicit CharForm(const QString& s) : s_(s) {
+        for (qsizetype i = 0; i < s.size();) {
+            const qsizetype n = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate() ? 2 : 1;
+            starts_ << i;
+            widths_ << Cp949::byteLength(s.mid(i, n));
+            i += n;
+        }
+        starts_ << s.size();
+    }
+
+    int whatByte(int n) const {
+        int pos = 1;
+        for (const int w : widths_) {
+            if (n < pos + w) return w == 1 || n < pos ? 0 : (n == pos ? 1 : 2);
+            pos += w;
+        }
+        return 0;
+    }
+
+    // Bytes from..to, both on character boundaries.
+    QString bytes(int from, int to) const {
+        if (from > to) return QStringLiteral("");
+        const qsizetype i = starts_[charAt(from)];
+        return s_.mid(i, starts_[charAt(to + 1)] - i);
+    }
+
+private:
+    // The character whose first byte is byte b.
+    qsizetype charAt(int b) const {
+        int pos = 1;
+        qsizetype k = 0;
+        while (k < widths_.size() && pos < b) pos += widths_[k++];
+        return k;
+    }
+
+    const QString& s_;
+    QVector<qsizetype> starts_;  // per character its first unit, then the end
+    QVector<int> widths_;
+};
+
 // Any text, as its encoded bytes.
 class EncodedForm {
 public:
@@ -158,7 +204,8 @@ QString leftHImpl(const QString& text, int n, bool bytesOnly) {
     if (text.isEmpty() || n <= 0) return QStringLiteral("");
     const Measure m = measure(text);
     if (n >= m.len) return text;
-    return m.plain && !bytesOnly ? leftH(PlainForm(text), n) : leftH(EncodedForm(text), n);
+    if (bytesOnly) return leftH(EncodedForm(text), n);
+    return m.plain ? leftH(PlainForm(text), n) : leftH(CharForm(text), n);
 }
 
 QString midHImpl(const QString& text, int start, int length, bool bytesOnly) {
@@ -167,16 +214,16 @@ QString midHImpl(const QString& text, int start, int length, bool bytesOnly) {
     if (end > kMaxInt16) overflow();
     const Measure m = measure(text);
     const int last = std::min(static_cast<int>(end), m.len);
-    return m.plain && !bytesOnly ? midH(PlainForm(text), start, last)
-                                 : midH(EncodedForm(text), start, last);
+    if (bytesOnly) return midH(EncodedForm(text), start, last);
+    return m.plain ? midH(PlainForm(text), start, last) : midH(CharForm(text), start, last);
 }
 
 QString rightHImpl(const QString& text, int n, bool bytesOnly) {
     if (text.isEmpty() || n <= 0) return QString();  // no value
     const Measure m = measure(text);
     if (n >= m.len) return text;
-    return m.plain && !bytesOnly ? rightH(PlainForm(text), m.len, n)
-                                 : rightH(EncodedForm(text), m.len, n);
+    if (bytesOnly) return rightH(EncodedForm(text), m.len, n);
+    return m.plain ? rightH(PlainForm(text), m.len, n) : rightH(CharForm(text), m.len, n);
 }
 
 }  // namespace

@@ -50,6 +50,34 @@ TEST_F(GiroDuesTest, ArrearsAreUnpaidMonthsBeforeTheBoundOldestFirst) {
     EXPECT_EQ(GiroDues::arrears(db, 1, GiroDues::key(2024, 2), false).size(), 3);
 }
 
+TEST_F(GiroDuesTest, UnpaidMonthsReadOnceCutAsEachBoundReadsThem) {
+    fixture::addDues(db, 1, 2023, 11, 10000, 0);
+    fixture::addDues(db, 1, 2023, 12, 8000, 0);   // no month, still a key
+    fixture::addDues(db, 1, 2024, 0, 10000, 1);   // paid
+    fixture::addDues(db, 1, 2024, 1, 0, 0);       // zero
+    fixture::addDues(db, 1, 2024, 2, 7000, 0);
+    fixture::addDues(db, 2, 2024, 1, 500, 0);     // another member
+    nullAmount(2024, 3);
+    const QVector<GiroDues::KeyedRow> all = GiroDues::unpaidMonthsKeyed(db, 1);
+    const auto keys = [](const QVector<GiroDues::Row>& rows) {
+        QVector<int> k;
+        for (const GiroDues::Row& r : rows) k << GiroDues::key(r.year, r.month);
+        return k;
+    };
+    for (const int bound : {202310, 202311, 202312, 202400, 202402, 202403, 202500})
+        for (const bool inclusive : {false, true})
+            EXPECT_EQ(keys(GiroDues::cutAt(all, bound, inclusive)),
+                      keys(GiroDues::unpaidMonths(db, 1, bound, inclusive)))
+                << bound << (inclusive ? " inclusive" : "");
+    EXPECT_EQ(keys(GiroDues::cutAt(all, 202500, true)), (QVector<int>{202311, 202312, 202402}));
+    for (const bool skipZero : {false, true}) {
+        const QVector<GiroDues::KeyedRow> owed = GiroDues::arrearsKeyed(db, 1, skipZero);
+        for (const int bound : {202311, 202312, 202402, 202403, 202500})
+            EXPECT_EQ(keys(GiroDues::cutAt(owed, bound, false)), keys(GiroDues::arrears(db, 1, bound, skipZero)))
+                << bound << (skipZero ? " without zeros" : "");
+    }
+}
+
 TEST_F(GiroDuesTest, UnpaidSumUpToTheBoundWithEarlierYears) {
     EXPECT_FALSE(GiroDues::unpaidSum(db, 1, 202402, true));
     fixture::addDues(db, 1, 2023, 11, 10000, 0);

@@ -153,6 +153,23 @@ TEST(frmZipEdit, AnEmptyRegisterAsksForDataAtActivation) {
     EXPECT_FALSE(w.browseState());
 }
 
+TEST(frmZipEdit, AnEmptyRegisterAsksOnceForEachActivationByTheUser) {
+    ZipEditHome h({});
+    frmZipEdit& w = frmZipEdit::instance();
+    const auto event = [&](QEvent::Type t) {
+        QEvent e(t);
+        QCoreApplication::sendEvent(&w, &e);
+        QCoreApplication::processEvents();
+    };
+    // The window coming back each time its own box closes asks no more.
+    for (int i = 0; i < 3; ++i) event(QEvent::WindowActivate);
+    EXPECT_EQ(h.ui.texts().size(), 1);
+    // The user leaves for another window and comes back: asked again.
+    event(QEvent::WindowDeactivate);
+    event(QEvent::WindowActivate);
+    EXPECT_EQ(h.ui.texts().size(), 2);
+}
+
 TEST(frmZipEdit, SelectAllTogglesAndTheBoxesKeepTheirRow) {
     ZipEditHome h(kRows);
     frmZipEdit& w = frmZipEdit::instance();

@@ -67,14 +67,21 @@ TEST(GmText, RightHHasNoValueForAnEmptyTextOrNoWidth) {
     EXPECT_FALSE(Gm::RightH(T, 1).isNull());
 }
 
-TEST(GmText, CharactersOutsideTheCodePageComeBackAsQuestionMarksOnlyWhenCut) {
+TEST(GmText, CharactersOutsideTheCodePageAreKeptWhenCut) {
     const QString won = u8("₩힣뷁\\");  // 1 + 2 + 2 + 1 bytes
     EXPECT_EQ(Gm::LenH(won), 6);
     EXPECT_EQ(Gm::LeftH(won, 6), won);  // not cut: kept as it is
-    EXPECT_EQ(Gm::LeftH(won, 5), u8("?힣뷁"));
-    EXPECT_EQ(Gm::LeftH(won, 4), u8("?힣 "));
+    EXPECT_EQ(Gm::LeftH(won, 5), u8("₩힣뷁"));
+    EXPECT_EQ(Gm::LeftH(won, 4), u8("₩힣 "));
     EXPECT_EQ(Gm::MidH(won, 2, 5), u8("힣뷁\\"));
-    EXPECT_EQ(Gm::MidH(won, 1, 2), u8("? "));
+    EXPECT_EQ(Gm::MidH(won, 1, 2), u8("₩ "));
+    // A rare hanja and an emoji (two UTF-16 units) count one byte each.
+    const QString rare = u8("丂가😀나é");
+    EXPECT_EQ(Gm::LenH(rare), 7);
+    EXPECT_EQ(Gm::LeftH(rare, 4), u8("丂가😀"));
+    EXPECT_EQ(Gm::MidH(rare, 4, 4), u8("😀나é"));
+    EXPECT_EQ(Gm::LeftH(rare, 3) + Gm::MidH(rare, 4, 4), rare);
+    EXPECT_EQ(Gm::RightH(rare, 3), u8("나é"));
     EXPECT_EQ(Gm::RightH(won, 4), u8(" 뷁\\"));
     EXPECT_EQ(Gm::RightH(won, 3), u8("뷁\\"));
     EXPECT_EQ(Gm::WhatByte(won, 1), 0);

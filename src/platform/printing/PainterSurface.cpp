@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 
+#include <algorithm>
 #include <limits>
 
 namespace printing {
@@ -138,7 +139,8 @@ void PainterSurface::drawShaped(QPainter& p, const Face&, QPointF baseline, cons
 
 void PainterSurface::drawText(double x, double y, const QString& text) {
     QPainter* p = painter();
-    if (!p || text.isEmpty()) return;
+    // Blanks leave no ink (see drawGlyphs): a blank box of a spaced amount costs nothing.
+    if (!p || std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; })) return;
     Face& face = useFace(*p);
     p->setPen(state_.foreColor);
     const QPointF at = dots(x, y);

@@ -12,7 +12,7 @@ void MemberWalk::moveTo(long index) {
     if (!host_ || index < 0 || index >= selection_.size())
         throw AppError(3021, QStringLiteral("No current record."));
     dao::Recordset& list = host_->listRecordset();
-    list.setBookmark(selection_[index]);
+    list.setBookmark(selection_.at(index));  // at(): the walk shares the host's list, which [] would copy
     if (gRsWork && gRsWork != &list) gRsWork->setAbsolutePosition(list.AbsolutePosition());
 }
 

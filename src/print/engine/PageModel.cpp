@@ -234,6 +234,12 @@ struct Fitting {
     float limit;
 };
 
+}  // namespace
+
+long onePersonPlaces(double sheets, long perSheet) { return roundEven(sheets * double(perSheet)); }
+
+namespace {
+
 // count ÷ n rounded up, the count's whole part deciding.
 long pagesFor(double count, long n) {
     if (n == 0) return 0;
@@ -374,10 +380,10 @@ void PageModel::psPaginate() {
         } else {
             if (kind == dkLabelA4) {
                 const LabelA4Window& w = loaded(gPrintWindows.frmPLabelA4, "frmPLabelA4");
-                count = w.ChkOne() ? Val(w.txtJang()) * n : count + Val(w.xTxtFirst());
+                count = w.ChkOne() ? onePersonPlaces(Val(w.txtJang()), n) : count + Val(w.xTxtFirst());
             } else if (kind == dkLabelCont) {
                 const ContLabelWindow& w = loaded(gPrintWindows.frmPLabel80, "frmPLabel80");
-                count = w.ChkOne() ? Val(w.txtJang()) * n : count + 2 * (Val(w.txtName()) - 1);
+                count = w.ChkOne() ? onePersonPlaces(Val(w.txtJang()), n) : count + 2 * (Val(w.txtName()) - 1);
             }
             TotalPages = pagesFor(count, n);
         }

@@ -23,6 +23,11 @@ class frmBomPrn;
 // paging and read by every renderer; kept between previews.
 inline short gItemsPerPage = 0;
 
+// The places one member's sheets fill: the typed number of sheets ("1.5"
+// among them) times the places of a sheet, whole as the page count takes it,
+// so that the pages counted and the labels drawn agree.
+long onePersonPlaces(double sheets, long perSheet);
+
 class PageModel {
 public:
     // --- the preview's fields and controls the model reads and writes

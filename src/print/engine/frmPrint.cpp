@@ -275,6 +275,15 @@ void frmPrint::Command1_Click(int index) {
     const int kind = qMax(0, chosenKind());
     gDocKind = static_cast<short>(kind);
     if (kind == 15 || kind == 16 || kind == 17) DefNorDbName();
+    // The members left out for want of an address leave the selection for
+    // this print only: the user's selection is as it was once the print ends.
+    struct SelectionBack {
+        PrintHost* host = nullptr;
+        QVector<dao::Bookmark> chosen;
+        ~SelectionBack() {
+            if (host) passOver([&] { host->setSelection(chosen); });
+        }
+    } selectionBack;
     passOver([&] {
         if (!xChkRemove->isChecked() || kind <= 6 || kind >= 15) return;
         const QString unaddressed = QStringLiteral("WHERE (배달장소 = '0' AND trim(주소11) = '') "
@@ -286,7 +295,11 @@ void frmPrint::Command1_Click(int index) {
             for (const QVariant& code : rs.ColumnValues(0)) gone.insert(code.toLongLong());
         });
         gDbWork.Execute(QStringLiteral("DELETE FROM%1%2").arg(gWorkTable, unaddressed));
-        if (host_ && !gone.isEmpty()) passOver([&] { dropFromSelection(*host_, gone); });
+        if (host_ && !gone.isEmpty()) passOver([&] {
+                selectionBack.chosen = host_->selection();
+                selectionBack.host = host_;
+                dropFromSelection(*host_, gone);
+            });
     });
     syncOptions();
     options.xChkJBCodeTag.clear();

@@ -27,7 +27,7 @@ struct A4LabelLayout {
     float A = 0, B = 0, C = 0, D = 0;  // mm
     long first = 0;                  // the first cell, from 0
     bool onePerson = false;
-    long sheets = 0;                 // sheets to fill in one-person mode
+    double sheets = 0;               // sheets to fill in one-person mode, as typed
     bool phrase = false;
     QString phraseText;
     float phraseLeft = 0, phraseTop = 0;  // mm from the cell origin

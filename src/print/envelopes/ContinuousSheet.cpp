@@ -52,7 +52,7 @@ void drawContinuous(RenderContext& ctx, const ContinuousLayout& layout, const La
     const long n = gItemsPerPage;
     const long page = ctx.page.CurPage;
     const long k = 2 * (layout.startRow - 1);
-    const long places = layout.onePerson ? layout.sheets * n : itemCount + k;
+    const long places = layout.onePerson ? onePersonPlaces(layout.sheets, n) : itemCount + k;
     Sheet sheet{layout, services, ctx};
     int column = 2;
     long row = page == 1 ? layout.startRow - 1 : 0;

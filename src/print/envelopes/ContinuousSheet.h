@@ -15,7 +15,7 @@ struct ContinuousLayout {
     double offset = 0;   // ⓓ: column 2 stands at ⓒ + ⓓ
     long startRow = 1;   // labels only: the first row of page 1
     bool onePerson = false;
-    long sheets = 0;     // pages of the one-member fill
+    double sheets = 0;   // pages of the one-member fill, as typed
     // The line boxes 0..5 in twips of the position frame, the sample origin
     // at (120, 240).
     std::array<double, 6> boxLeft{}, boxTop{};

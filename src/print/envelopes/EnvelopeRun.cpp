@@ -10,6 +10,7 @@
 #include "print/engine/Renderers.h"
 #include "print/envelopes/CardLayout.h"
 #include "print/envelopes/EnvelopeSettings.h"
+#include "print/envelopes/FittedLine.h"
 #include "print/envelopes/frmCard.h"
 #include "print/envelopes/MarkOutline.h"
 #include "print/envelopes/SpacedZip.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr float kTw = 56.7f;
+constexpr double kRightMargin = 5;  // mm
 
 short whole(double v) {
     const double r = std::nearbyint(v);
@@ -170,17 +172,22 @@ struct Page {
                         QStringLiteral("받는 사람"));
     }
 
+    // From line box k to the envelope's right edge, less the margin a
+    // printer cannot print on.
+    double room(int k) const { return ctx.page.PicWorkerWidth - kRightMargin - x(k); }
+    void line(float at, int k, const QString& text) { psPrintFitted(d, S, at, x(k), text, room(k)); }
+
     void recipient(const RecipientBlock& lines, float o) {
         d.psFontBold(false);
         listSize(0);
-        d.psPrintAt(y(0, o), x(0), lines[0]);
-        d.psPrintAt(y(1, o), x(1), lines[1]);
+        line(y(0, o), 0, lines[0]);
+        line(y(1, o), 1, lines[1]);
         listSize(1);
         const float y2 = lines[1].isEmpty() ? y(1, o) + (y(2, o) - y(1, o)) / 3 : y(2, o);
-        d.psPrintAt(y2, x(2), lines[2]);
-        d.psPrintAt(y(3, o), x(3), lines[3]);
+        line(y2, 2, lines[2]);
+        line(y(3, o), 3, lines[3]);
         listSize(2);
-        d.psPrintAt(y(4, o), x(4), lines[4]);
+        line(y(4, o), 4, lines[4]);
         listSize(3);
         const QString& z = lines[5];
         const QString t = Gm::Trim(z);

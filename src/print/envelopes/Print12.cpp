@@ -9,6 +9,7 @@
 #include "print/engine/Renderers.h"
 #include "print/envelopes/EnvelopeSample.h"
 #include "print/envelopes/EnvelopeSettings.h"
+#include "print/envelopes/FittedLine.h"
 #include "print/envelopes/MarkOutline.h"
 #include "print/envelopes/SpacedZip.h"
 #include "shared/Gm.h"
@@ -40,6 +41,7 @@ struct Row {
     float x(int c, int box) const { return static_cast<float>(left(c) + (L.boxLeft[box] - kFormX) / kTw); }
     float y(int box) const { return static_cast<float>(offset + L.t7 + (L.boxTop[box] - kFormY) / kTw); }
     int m() const { return static_cast<int>(cols.size()); }
+    float pitch(int c) const { return static_cast<float>(wrapperColumn(L, c + 1) - wrapperColumn(L, c)); }
 
     void sender() {
         if (!L.sender) return;
@@ -64,7 +66,9 @@ struct Row {
         for (int line = 0; line <= 4; ++line) {
             if (line == 2) size(text::Val(ctx.page.cboFontSize[1]));
             if (line == 4) size(text::Val(ctx.page.cboFontSize[2]));
-            for (int c = 0; c < m(); ++c) d.psPrintAt(y(line), x(c, line), cols[c][line]);
+            // A line reaches to the next wrapper's edge at the most.
+            for (int c = 0; c < m(); ++c)
+                psPrintFitted(d, S, y(line), x(c, line), cols[c][line], left(c) + pitch(c) - x(c, line));
         }
     }
 

@@ -76,7 +76,18 @@ struct Sheet {
                 s = static_cast<float>(printing::textHeightTwips(S.ownFont, S.ownSize, false) / kTw);
                 const int p = Gm::WhatByte(line0, 25) == 0 ? 26 : 25;
                 d.psPrintAt(y(0), x(0), Gm::LeftH(line0, 25));
-                d.psPrintAt(y(0) + s, x(0), Gm::MidH(line0, p, 26));
+                // The whole rest of the line, fitted as full rows fit theirs:
+                // a label must carry its house number and building.
+                const QString rest = Gm::MidH(line0, p, Gm::LenH(line0) - p + 1);
+                const double size = fitted(rest, (L.D - L.C + 4) * kTw);
+                if (size > 0 && d.surface()) {
+                    d.surface()->setFontSize(size);
+                } else if (size < 0) {
+                    short two = 2;
+                    d.psFontSize(two);
+                }
+                d.psPrintAt(y(0) + s, x(0), rest);
+                sizeFromList(0);
             }
             d.psPrintAt(y(1), x(1), lines[1]);
         }
@@ -109,7 +120,8 @@ void drawA4Labels(RenderContext& ctx, const A4LabelLayout& layout, const LabelSe
     if (!kind) return;
     const long n = gItemsPerPage;
     const long k = layout.first;
-    const long count = layout.onePerson ? layout.sheets * n : (ctx.page.host ? ctx.page.host->selectedCount() : 0) + k;
+    const long count =
+        layout.onePerson ? onePersonPlaces(layout.sheets, n) : (ctx.page.host ? ctx.page.host->selectedCount() : 0) + k;
     const int columns = kind->columns;
     const long page = ctx.page.CurPage;
     const long r0 = page == 1 ? k / columns : 0;

@@ -4,6 +4,8 @@
 #include "platform/text/Format.h"
 #include "shared/PassOver.h"
 
+#include <algorithm>
+
 namespace GiroCarryBuilder {
 
 namespace {
@@ -54,7 +56,8 @@ void member(dao::Database& db, const GiroMember& m, const QStringList& contents,
                 ++state.monthCounter;
                 const bool owed = dues->paid == 0 && dues->amount.toDouble() != 0;
                 if (s.fixedKind || owed) {
-                    const Slip slip{m, year, month, dues};
+                    Slip slip{m, year, month, dues};
+                    slip.owner = &state;
                     RowState row = GiroCarryValues::firstPass(contents, db, slip, s);
                     Row out;
                     out.codeman = codeman;
@@ -75,17 +78,26 @@ void member(dao::Database& db, const GiroMember& m, const QStringList& contents,
 void BuildMultiMonthGiroRecords(dao::Database& memberDb, int memberCount,
                                 const std::function<std::optional<GiroMember>(int)>& members,
                                 const QStringList& contents, const Settings& s,
-                                const std::function<void(const Row&)>& write) {
+                                const std::function<void(const Row&)>& write,
+                                const std::function<void(int done, int total)>& progress) {
     std::map<int, GiroPageTotals> totals;
     Settings kept = s;
     if (!kept.totals) kept.totals = &totals;
-    for (int k = 0; k < memberCount; ++k) {
-        std::optional<GiroMember> m;
-        passOver([&] { m = members(k); });
-        // A member that can no longer be read gets no rows; none go out under another.
-        if (!m) continue;
-        member(memberDb, *m, contents, kept, write);
+    // The dues of a few hundred members are read under one lock of the member
+    // file, not one a statement; other computers may write between batches.
+    constexpr int kBatch = 500;
+    for (int from = 0; from < memberCount; from += kBatch) {
+        if (progress) progress(from, memberCount);
+        const dao::ReadTransaction read(memberDb);
+        for (int k = from; k < std::min(memberCount, from + kBatch); ++k) {
+            std::optional<GiroMember> m;
+            passOver([&] { m = members(k); });
+            // A member that can no longer be read gets no rows; none go out under another.
+            if (!m) continue;
+            member(memberDb, *m, contents, kept, write);
+        }
     }
+    if (progress) progress(memberCount, memberCount);
 }
 
 void addRecordColumn(dao::Database& work) {

@@ -18,11 +18,13 @@ struct Row {
 };
 
 // members(k): the k-th selected member (0-based), none when it can no
-// longer be read (it is skipped). Rows go to write in order.
+// longer be read (it is skipped). Rows go to write in order; progress, when
+// given, hears how many members are done every few hundred.
 void BuildMultiMonthGiroRecords(dao::Database& memberDb, int memberCount,
                                 const std::function<std::optional<GiroMember>(int)>& members,
                                 const QStringList& contents, const GiroCarryValues::Settings& s,
-                                const std::function<void(const Row&)>& write);
+                                const std::function<void(const Row&)>& write,
+                                const std::function<void(int done, int total)>& progress = {});
 
 // Empties 임시 of the work database and writes the rows into it, the key and
 // the largest amount in the last two 필드 columns and the record number in

@@ -20,13 +20,18 @@ namespace {
 
 constexpr int kTotalWidth = 15;
 
-std::optional<QString> unpaid(const QString& item, dao::Database& db, const GiroCarryValues::Slip& slip) {
+std::optional<QString> unpaid(const QString& item, dao::Database& db, const GiroCarryValues::Slip& slip,
+                              const GiroCarryValues::MemberState& member) {
     const bool before = item == QStringLiteral("미납월분") || item == QStringLiteral("미납월수");
     const bool upTo = item == QStringLiteral("미납포함월분") || item == QStringLiteral("미납포함월수") ||
                       item == QStringLiteral("미납포함월분기간");
     if (!before && !upTo) return std::nullopt;
-    const QVector<GiroDues::Row> rows =
-        GiroDues::unpaidMonths(db, slip.member.codeman(), GiroDues::key(slip.year, slip.month), upTo);
+    std::optional<QVector<GiroDues::Row>>& read = upTo ? slip.unpaidUpTo : slip.unpaidBefore;
+    if (!read) {
+        if (!member.unpaidMonths) member.unpaidMonths = GiroDues::unpaidMonthsKeyed(db, slip.member.codeman());
+        read = GiroDues::cutAt(*member.unpaidMonths, GiroDues::key(slip.year, slip.month), upTo);
+    }
+    const QVector<GiroDues::Row>& rows = *read;
     if (item.endsWith(QStringLiteral("월수"))) return QString::number(rows.size());
     if (item == QStringLiteral("미납포함월분기간")) return GiroUnpaidItems::range(rows);
     return GiroUnpaidItems::monthList(rows);
@@ -89,7 +94,7 @@ std::optional<QString> value(const QString& item, dao::Database& db, const GiroC
         // Its start alone.
         return p.forward ? p.month.toString(QStringLiteral("yyyy.MM")) : p.other.toString(QStringLiteral("yy.MM"));
     }
-    if (const auto t = unpaid(item, db, slip)) return t;
+    if (const auto t = unpaid(item, db, slip, member)) return t;
     if (item == QStringLiteral("년")) return QString::number(slip.year);
     if (item == QStringLiteral("월")) return QString::number(slip.month + 1);
     if (item == QStringLiteral("기간")) return GiroPeriodItems::period(m, s.workYear, slip.month);

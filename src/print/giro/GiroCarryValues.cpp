@@ -16,10 +16,20 @@ namespace GiroCarryValues {
 
 namespace {
 
+// Read once a slip; a read that failed is tried again by the next item.
 QVector<GiroDues::Row> arrearsOf(dao::Database& db, const Slip& slip, const Settings& s) {
+    if (slip.arrears) return *slip.arrears;
     QVector<GiroDues::Row> rows;
     passOver([&] {
-        rows = GiroDues::arrears(db, slip.member.codeman(), GiroDues::key(slip.year, slip.month), s.skipZero());
+        const int bound = GiroDues::key(slip.year, slip.month);
+        if (!slip.owner) {
+            rows = GiroDues::arrears(db, slip.member.codeman(), bound, s.skipZero());
+        } else {
+            std::optional<QVector<GiroDues::KeyedRow>>& all = slip.owner->arrears;
+            if (!all) all = GiroDues::arrearsKeyed(db, slip.member.codeman(), s.skipZero());
+            rows = GiroDues::cutAt(*all, bound, false);
+        }
+        slip.arrears = rows;
     });
     return rows;
 }

@@ -44,6 +44,9 @@ struct MemberState {
     double runningSum = 0;
     qint32 totalFigure = 0;
     int monthCounter = 0;
+    // The member's unpaid months, read at the first slip that asks.
+    mutable std::optional<QVector<GiroDues::KeyedRow>> unpaidMonths;
+    mutable std::optional<QVector<GiroDues::KeyedRow>> arrears;
 };
 
 // What lives as long as the row.
@@ -58,6 +61,12 @@ struct Slip {
     int year = 0;
     int month = 0;                   // 0 = January
     std::optional<GiroDues::Row> dues;
+    // The unpaid months before and up to the slip's month, read once for all its items.
+    mutable std::optional<QVector<GiroDues::Row>> unpaidBefore;
+    mutable std::optional<QVector<GiroDues::Row>> unpaidUpTo;
+    mutable std::optional<QVector<GiroDues::Row>> arrears;
+    // The member's state whose reads the slip may share; none reads for the slip alone.
+    const MemberState* owner = nullptr;
 };
 
 // "##,###,##0" or "#######0", right-aligned to width.

@@ -85,8 +85,9 @@ GiroSlipEnv envOf(GiroRow& r) {
     env.notices = QStringList(s.xTxtJun.begin(), s.xTxtJun.end());
     env.online = QStringList(s.xTxtOn.begin(), s.xTxtOn.end());
     env.placeholders = QStringList(s.xTxtHang.begin(), s.xTxtHang.end());
-    env.workingDate = QDate::currentDate();
+    // The clock is read only without the main window's date: each read looks the time zone up again.
     if (MainForm* frame = MainForm::instance(); frame && frame->DTPicker1) env.workingDate = frame->DTPicker1->date();
+    else env.workingDate = QDate::currentDate();
     env.totals = r.totals;
     if (PrintHost* host = r.render.page.host) {
         env.numberField = [host](int n) { return host->isNumberField(n); };

@@ -8,7 +8,8 @@ GiroMember GiroMember::current(const dao::Recordset& rs) {
 
 QVariant GiroMember::named(const QString& name) const {
     for (int i = 0; i < names_.size(); ++i)
-        if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return at(i);
+        // Folding keeps the length: a name of another length is passed over unfolded.
+        if (names_[i].size() == name.size() && names_[i].compare(name, Qt::CaseInsensitive) == 0) return at(i);
     return {};
 }
 

@@ -35,6 +35,7 @@
 #include "shared/UserInfo.h"
 #include "shell/MainForm.h"
 #include "shared/WaitCursor.h"
+#include "shared/frmMsg.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -929,6 +930,9 @@ void frmViri::Command1_Click(int index) {
 bool frmViri::buildCarryOver(const GiroSettings& s) {
     // A work table that cannot be filled stops the print: the preview would show an earlier print's slips.
     return trap("Viri", "Command1_Click", [&] {
+        struct NoteGone {
+            ~NoteGone() { frmMsg::Unload(); }
+        } noteGone;
         const int rows = int(s.layout.size());
         Gm::CreateScratchDb(QFileInfo(giroCarryOverDbPath()).fileName(), rows + 1);
         dao::Database work = Gm::openScratchDb(giroCarryOverDbPath());
@@ -962,7 +966,10 @@ bool frmViri::buildCarryOver(const GiroSettings& s) {
                 list.setBookmark(selected[k]);
                 return GiroMember::current(list);
             },
-            contents, c, [&](const GiroCarryBuilder::Row& row) { writer(row); });
+            contents, c, [&](const GiroCarryBuilder::Row& row) { writer(row); },
+            [](int done, int total) {
+                frmMsg::DisplayWithDoEvents(QStringLiteral("지로 자료를 만드는 중입니다... (%1/%2)").arg(done).arg(total));
+            });
         writer.commit();
     });
 }

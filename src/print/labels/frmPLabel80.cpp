@@ -69,7 +69,7 @@ QString frmPLabel80::txtName() const { return txtName_->text(); }
 void frmPLabel80::fillLayout(ContinuousLayout& l) const {
     l.startRow = std::lround(text::Val(txtName()));
     l.onePerson = ChkOne();
-    l.sheets = std::lround(text::Val(txtJang()));
+    l.sheets = text::Val(txtJang());
 }
 
 bool frmPLabel80::eventFilter(QObject* watched, QEvent* event) {

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ QString barFile() { return optionFile(QStringLiteral("A4BarJulPos.opt")); }
 QStringList optionLines(const QString& path, const QStringList& defaults) {
     if (!SettingsFile::exists(path)) SettingsFile::writeLines(path, defaults);
     QStringList lines = SettingsFile::readLines(SettingsFile::resolve(path));
-    if (lines.size() < defaults.size()) throw AppError(62, QStringLiteral("Input past end of file"));
+    if (lines.size() < defaults.size()) throw vbError(62, QDir::toNativeSeparators(SettingsFile::resolve(path)));
     return lines;
 }
 
@@ -144,10 +145,11 @@ void frmPLabelA4::buildControls() {
     connect(xCboKindLabel_, &QComboBox::currentIndexChanged, this, [this] { xCboKindLabel_Click(); });
 
     const char* marks[4] = {"ⓐ mm(위여백)", "ⓑ mm(라벨높이)", "ⓒ mm(좌측여백)", "ⓓ mm(라벨넓이)"};
+    const char* designTexts[4] = {"13", "38", "5", "100"};
     std::array<QLineEdit**, 4> boxes = {&xTxtA, &xTxtB, &xTxtC, &xTxtD};
     for (int i = 0; i < 4; ++i) {
         const double t = 720 + i * 390;
-        *boxes[i] = new QLineEdit(this);
+        *boxes[i] = new QLineEdit(QString::fromUtf8(designTexts[i]), this);
         (*boxes[i])->setMaxLength(5);
         setTwips(*boxes[i], x, t, 900, 330);
         label(QString::fromUtf8(marks[i]), x + 990, t, 2000)->setStyleSheet(QStringLiteral("color: red;"));
@@ -231,7 +233,7 @@ A4LabelLayout frmPLabelA4::layout() const {
     l.D = float(text::Val(xTxtD->text()));
     l.first = long(text::Val(xTxtFirst()));
     l.onePerson = ChkOne();
-    l.sheets = long(text::Val(txtJang()));
+    l.sheets = text::Val(txtJang());
     l.phrase = xChkJung->isChecked();
     l.phraseText = txtJung[0]->text();
     l.phraseLeft = float(text::Val(txtJung[1]->text()));
@@ -261,9 +263,14 @@ void frmPLabelA4::Form_Load() {
         loaded_ = true;
         const QString kindFile = optionFile(QStringLiteral("lblKind.opt"));
         xTxtKind->setText(SettingsFile::item(optionLines(kindFile, {QStringLiteral("4")})[0]));
-        const QStringList m = optionLines(measureFile(xTxtKind->text()), kMeasureDefaults);
+        // A short file fills the boxes it has lines for; the others keep
+        // their design texts, so that no measure is left empty (0 mm).
+        const QString measures = measureFile(xTxtKind->text());
+        if (!SettingsFile::exists(measures)) SettingsFile::writeLines(measures, kMeasureDefaults);
+        const QStringList m = SettingsFile::readLines(SettingsFile::resolve(measures));
         std::array<QLineEdit*, 4> boxes = {xTxtA, xTxtB, xTxtC, xTxtD};
-        for (int i = 0; i < 4; ++i) boxes[i]->setText(QString(m[i]).remove(u' '));
+        for (int i = 0; i < 4 && i < m.size(); ++i) boxes[i]->setText(QString(m[i]).remove(u' '));
+        if (m.size() < 4) throw vbError(62, QDir::toNativeSeparators(SettingsFile::resolve(measures)));
         if (gPrintWindows.frmPrint && gPrintWindows.frmPrint->xChkBarCode) PicJul[6]->show();
     });
 }

@@ -62,4 +62,12 @@ void readWholeLayout(const QStringList& lines, ColumnLayout& into) {
     readLayout(lines, into, true);
 }
 
-void readNamedLayout(const QStringList& lines, ColumnLayout& into) { readLayout(lines, into, false); }
+void readNamedLayout(const QStringList& lines, ColumnLayout& into, RowMarks* outOfRange) {
+    readLayout(lines, into, false);
+    if (!outOfRange) return;
+    for (int r = 0; r < 20; ++r)
+        for (int l = 0; l < 2; ++l) {
+            const std::optional<int> item = number(lines, r * 6 + l * 3);
+            (*outOfRange)[l][r] = item && !validItem(*item);
+        }
+}

@@ -20,5 +20,8 @@ QStringList columnLayoutLines(const ColumnLayout& layout);
 // is taken; an item outside -1..39 fails at its row, the rows before it taken.
 void readWholeLayout(const QStringList& lines, ColumnLayout& into);
 // A named layout: every value that reads is taken, any other keeps what
-// into holds (a short file, an item outside -1..39).
-void readNamedLayout(const QStringList& lines, ColumnLayout& into);
+// into holds (a short file, an item outside -1..39). The rows whose item
+// reads as a number outside -1..39 are marked in outOfRange: their item box
+// is left as the user has it.
+using RowMarks = std::array<std::array<bool, 20>, 2>;  // [line][row]
+void readNamedLayout(const QStringList& lines, ColumnLayout& into, RowMarks* outOfRange = nullptr);

@@ -324,11 +324,12 @@ void frmPrnOpt::mnuFileOpen_Click(int index) {
     if (index == 0) {
         QStringList lines;
         passOver([&] { lines = SettingsFile::readLines(path); });
-        passOver([&] { readNamedLayout(lines, read_); });
+        RowMarks outOfRange{};
+        passOver([&] { readNamedLayout(lines, read_, &outOfRange); });
         for (int i = 0; i < 20; ++i)
             for (int line = 0; line < 2; ++line) {
                 const LayoutRow& r = read_[line][i];
-                passOver([&] { setItem(line, i, r.item); });
+                if (!outOfRange[line][i]) passOver([&] { setItem(line, i, r.item); });
                 passOver([&] { mark(line, i)->setChecked(r.printed); });
                 passOver([&] { widthBox(line, i)->setText(r.width); });
             }

@@ -187,7 +187,7 @@ TEST_F(frmPrintTest, RowsWithoutTheAddressGoOnlyForTheAddressedKinds) {
     EXPECT_TRUE(dialogs.isEmpty());
 }
 
-TEST_F(frmPrintTest, MembersTakenOutForNoAddressLeaveTheSelection) {
+TEST_F(frmPrintTest, MembersTakenOutForNoAddressLeaveTheSelectionForThePrintOnly) {
     row(1, "0", "서울", "");
     row(2, "0", " ", "자택");
     row(3, "1", "", "부산");
@@ -204,10 +204,14 @@ TEST_F(frmPrintTest, MembersTakenOutForNoAddressLeaveTheSelection) {
         ok(d, dkGiro);  // the giro keeps everyone
         EXPECT_EQ(chosen.selected, all);
     }
+    QVector<dao::Bookmark> printed;
+    PrintKindWindows::add(dkLabelA4, [&](PrintHost*, QWidget*) { printed = chosen.selected; });
     frmPrint d(&chosen);
     d.xChkRemove->setChecked(true);
     ok(d, dkLabelA4);
-    EXPECT_EQ(chosen.selected, (QVector<dao::Bookmark>{all[0], all[2]}));
+    PrintKindWindows::remove(dkLabelA4);
+    EXPECT_EQ(printed, (QVector<dao::Bookmark>{all[0], all[2]}));
+    EXPECT_EQ(chosen.selected, all);  // the user's selection once the print ended
 }
 
 TEST_F(frmPrintTest, TheDeliveryCodeTagIsOkOnlyWhenTheBoxIsShownAndTicked) {

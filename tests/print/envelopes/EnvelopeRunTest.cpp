@@ -132,6 +132,34 @@ TEST_F(EnvelopeRun, TwoUpPlacesBothEnvelopesAndCutLines) {
     EXPECT_EQ(texts("보냄0").size(), 1u);
 }
 
+TEST_F(EnvelopeRun, ALongLineShrinksToTheEnvelopeThenWraps) {
+    page.PicWorkerWidth = 210;  // two-up A4: the envelope is the sheet's width
+    const QString wide = QStringLiteral("경기도 고양시 덕양구 도로명주소 123번길 45-67 가나다라마바사빌딩 십층");
+    const QString huge = QStringLiteral("가나다라마바사아자차카타파하");
+    services.recipient = [&](long i) { return RecipientBlock{i == 1 ? wide : huge, "동", "", "", "성명", ""}; };
+    // 88.94 mm in, 116.06 mm left before the margin: 6580 twips.
+    services.width = [&](const QString&, double size, const QString& t) {
+        if (t == wide) return 700.0 * size;           // 7000 at 10, fits at 9.0
+        if (t.startsWith(huge.left(1))) return 1e4 * t.size();  // never fits whole
+        return 100.0;
+    };
+    drawPage(1);
+    EXPECT_DOUBLE_EQ(size(wide), 9.0);
+    EXPECT_DOUBLE_EQ(size("동"), 10);  // the next line at the list's size again
+    // Even at 2 points the second member's line is too wide: one character a line.
+    EXPECT_EQ(texts(huge.left(1)).size(), 1u);
+    EXPECT_DOUBLE_EQ(size(huge.left(1)), 2);
+    QString joined;
+    double lastY = 0;
+    for (const RecordedCall& c : picture.only(RecordedCall::Text))
+        if (huge.contains(c.text) && c.text.size() == 1) {
+            EXPECT_GT(c.at.top(), lastY);
+            lastY = c.at.top();
+            joined += c.text;
+        }
+    EXPECT_EQ(joined, huge);
+}
+
 TEST_F(EnvelopeRun, WindowEnvelopesFillThirdsAndStopAtTheFirstEmptyPlace) {
     kind = dkWindowEnvelope;
     gItemsPerPage = 3;

@@ -157,6 +157,20 @@ TEST_F(Wrappers, AddressLinesAndTheCaption) {
     EXPECT_EQ(size("성명1"), 12);
 }
 
+TEST_F(Wrappers, ALongLineStopsAtTheNextWrapper) {
+    columns = 3;
+    members = 3;
+    const QString wide = QStringLiteral("경기도 고양시 덕양구 도로명주소 123번길 45-67 가나다라마바사빌딩 십층");
+    services.recipient = [&](long i) {
+        return RecipientBlock{i == 2 ? wide : QStringLiteral("주소%1").arg(i), "", "", "", "", ""};
+    };
+    // Column 1's line starts at 128.942 mm, 121.058 mm before column 2 (6864 twips).
+    services.width = [&](const QString&, double size, const QString& t) { return t == wide ? 700.0 * size : 100.0; };
+    drawPage(1, 3);
+    EXPECT_DOUBLE_EQ(size(wide), 9.5);  // 7000 at 10, 6650 at 9.5
+    EXPECT_EQ(size("주소1"), 10);
+}
+
 TEST_F(Wrappers, PostalLineAndDeliveryCode) {
     columns = 3;
     members = 9;

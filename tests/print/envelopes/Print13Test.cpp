@@ -140,6 +140,17 @@ TEST_F(Sheet, OnePersonFillsWholeSheetsFromTheFirstCell) {
     EXPECT_EQ(textsStarting(QStringLiteral("주소")).size(), 8u);
 }
 
+TEST_F(Sheet, AFractionalSheetCountFillsThePlacesThePagesCount) {
+    layout.onePerson = true;
+    layout.sheets = 1.5;  // "1.5" typed: a sheet and a half of kind 1's eight
+    services.recipient = [](long) { return RecipientBlock{QStringLiteral("주소0")}; };
+    EXPECT_EQ(onePersonPlaces(layout.sheets, gItemsPerPage), 12);
+    drawPage(1);
+    EXPECT_EQ(textsStarting(QStringLiteral("주소")).size(), 8u);
+    drawPage(2);
+    EXPECT_EQ(textsStarting(QStringLiteral("주소")).size(), 4u);
+}
+
 TEST_F(Sheet, KindOutsideTheTableDrawsNothing) {
     host.count = 5;
     for (int kind : {0, 12, -1}) {
@@ -195,16 +206,23 @@ TEST_F(Sheet, LastRowBreaksALongFirstLineAndShiftsTheRest) {
     EXPECT_EQ(fonts, std::vector<QString>{QStringLiteral("굴림")});  // measured in the window's own font
 }
 
-TEST_F(Sheet, LastRowSplitKeepsTheSecondPartToItsBytes) {
+TEST_F(Sheet, LastRowSplitKeepsTheWholeRestOfTheLine) {
     host.count = 1;
     // Byte 25 is the trail byte of 가: the first part ends with it, the second
-    // begins with a blank; 카 lies past the 26 bytes and is not printed.
-    const QString line = QStringLiteral("a가나다라마바사아자차카타파하가나다라마바사아자차카");
+    // begins with a blank and holds everything after it.
+    const QString line = QStringLiteral("a가나다라마바사아자차카타파하가나다라마바사아자차카 123번길 45-67 빌딩 십층");
+    const QString rest = QStringLiteral(" 파하가나다라마바사아자차카 123번길 45-67 빌딩 십층");
     services.recipient = [&](long) { return RecipientBlock{line}; };
-    services.width = [&](const QString&, double, const QString& t) { return t == line ? 9000.0 : 1.0; };
+    // The rest is 6000 twips wide at 10 points against a label of 5670: it is
+    // fitted in half points, as a full row's line is.
+    services.width = [&](const QString&, double size, const QString& t) {
+        return t == line ? 9000.0 : t == rest ? 600.0 * size : 1.0;
+    };
     drawPage(1);
     ASSERT_TRUE(text(QStringLiteral("a가나다라마바사아자차카타")));
-    EXPECT_TRUE(text(QStringLiteral(" 파하가나다라마바사아자차 ")));
+    const RecordedCall* second = text(rest);
+    ASSERT_TRUE(second);
+    EXPECT_DOUBLE_EQ(second->state.fontSize, 9.0);
 }
 
 TEST_F(Sheet, EmptySecondLineMovesTheCompanyLineUp) {

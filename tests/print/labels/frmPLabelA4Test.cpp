@@ -98,6 +98,14 @@ TEST_F(frmPLabelA4Test, FirstOpeningTakesTheWrittenDefaults) {
     EXPECT_EQ(gPrintWindows.frmPLabelA4, nullptr);
 }
 
+TEST_F(frmPLabelA4Test, AShortMeasuresFileKeepsTheDesignTextsForWhatItLacks) {
+    SettingsFile::writeLines(home.file("옵션/lblA44.opt"), {"20", "40"});
+    auto w = open();
+    EXPECT_EQ(measures(*w), (QStringList{"20", "40", "5", "100"}));
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("파일의 끝을 지나서 읽으려고 했습니다: ") +
+                                         QDir::toNativeSeparators(home.file("옵션/lblA44.opt"))});
+}
+
 TEST_F(frmPLabelA4Test, KindChangeFillsTheKindsMeasuresAndCells) {
     auto w = open();
     struct Case {

@@ -180,13 +180,14 @@ TEST_F(frmPrnOptTest, NamedLayoutsSaveAndOpen) {
     sixty[1 * 6] = QStringLiteral("40");
     writeOpt(sixty, QStringLiteral("인쇄폼저장/원하는항목/short.txt"));
     w->txtCol[15]->setText(QStringLiteral("3"));
+    w->cboHang[1]->setCurrentIndex(9);  // the user's choice in row 1
     w->setFocus();
     files.choose(folder + QStringLiteral("/short.txt"));
     w->mnuFileOpen_Click(0);
     EXPECT_EQ(files.shown.back().title, QStringLiteral("파일 열기"));
     EXPECT_EQ(w->row(0, 0).item, 5);
     EXPECT_EQ(w->row(0, 0).width, QStringLiteral("7"));
-    EXPECT_EQ(w->row(0, 1).item, 1);  // the 40 kept what was read last
+    EXPECT_EQ(w->row(0, 1).item, 9);  // the 40 left the user's choice alone
     EXPECT_EQ(w->row(0, 15).width, QStringLiteral("15"));  // row 15 as read from optprn.opt
     EXPECT_EQ(w->windowTitle(), QStringLiteral("원하는항목-") + folder + QStringLiteral("/short.txt"));
 }

@@ -1,0 +1,13 @@
+#pragma once
+// A recipient line kept inside its envelope or wrapper: shrunk in half
+// points, down to the smallest size the labels use, and wrapped onto the
+// lines below when even that is too wide. A label, envelope or wrapper must
+// carry its whole address, and never over its neighbour's.
+#include "print/engine/DrawPrimitives.h"
+#include "print/envelopes/LabelServices.h"
+
+#include <QString>
+
+// Prints text at (y, x) mm, at most room mm wide, starting from the size set;
+// the size set is back when it returns.
+void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room);
