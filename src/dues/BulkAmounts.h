@@ -96,7 +96,7 @@ inline constexpr int kMaxMonthCount = 360;
 bool monthCountAllowed(const QString& monthCount);
 inline const QString kMonthCountRefusal = QStringLiteral("개월수는 360개월까지 입력할 수 있습니다.");
 
-BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& members, const BulkRun& run);
+BulkOutcome applyBulk(dao::Database& db, const QVector<qint64>& rows, const BulkRun& run);  // rows: the members' row ids
 
 QString bulkMessage(const BulkRun& run, const BulkOutcome& o);
 

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The bulk jobs take the members' rows, as the list's bookmarks give them.
+qint64 rowOf(dao::Database& db, qint64 codeman) {
+    return db.Scalar(QStringLiteral("SELECT rowid FROM 회원명부 WHERE codeman = ?"), {codeman}).toLongLong();
+}
+
 using RecordSave::Outcome;
 
 // A member file with its record sets, and a delivery-code table.
@@ -364,7 +369,7 @@ TEST(RecordSave, AChangeBehindTheFormRefusesTheSaveAndKeepsTheOtherChange) {
          }},
         {"bulk amount change",
          [](dao::Database& b) {
-             ASSERT_EQ(BulkAmounts::applyBulk(b, {1000000}, twelveMonthsOf7770()).done, 1);
+             ASSERT_EQ(BulkAmounts::applyBulk(b, {rowOf(b, 1000000)}, twelveMonthsOf7770()).done, 1);
          },
          [](ShownMember& f) {
              EXPECT_EQ(f.month3("금액").toInt(), 7770);
@@ -447,7 +452,7 @@ TEST(RecordSave, ASaveDuringAnotherComputersBulkJobWaitsOrReportsAndLosesNothing
     }
     f.show();
     QVector<qint64> others;
-    for (int i = 1; i <= kOthers; ++i) others << 2000000 + i;
+    for (int i = 1; i <= kOthers; ++i) others << rowOf(gDbMember, 2000000 + i);
     std::atomic<bool> started{false};
     BulkAmounts::BulkOutcome bulk;
     std::thread job([&] {
@@ -481,7 +486,7 @@ TEST(RecordSave, ABulkJobThatCannotLockTheFileWritesNothing) {
     dao::Database b = dao::Database::Open(gDbMember.Name(), {false, {}, 100});
     int number = 0;
     try {
-        BulkAmounts::applyBulk(b, {1000000}, twelveMonthsOf7770());
+        BulkAmounts::applyBulk(b, {rowOf(b, 1000000)}, twelveMonthsOf7770());
     } catch (const AppError& e) {
         number = e.number;
     }
