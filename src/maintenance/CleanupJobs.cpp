@@ -54,9 +54,16 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
 void listMembers(dao::Database& db, dao::Recordset& list) {
     db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (row INTEGER PRIMARY KEY)"));
     db.Execute(QStringLiteral("DELETE FROM temp.listed"));
+    // Many rows to a statement: one statement per member took most of this.
+    constexpr int kPerStatement = 500;
     const int n = list.RecordCount();
-    for (int i = 0; i < n; ++i)
-        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {list.BookmarkAt(i)});
+    for (int at = 0; at < n; at += kPerStatement) {
+        QVariantList some;
+        for (int i = at; i < n && i < at + kPerStatement; ++i) some << list.BookmarkAt(i);
+        QString marks = QStringLiteral("(?)");
+        for (qsizetype i = 1; i < some.size(); ++i) marks += QStringLiteral(",(?)");
+        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES ") + marks, some);
+    }
 }
 
 // The job's walk: the note (again at every member when noteEach), busy, one
