@@ -3,6 +3,7 @@
 #include "maintenance/AmountFields.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
+#include "shared/InsertMany.h"
 #include "shared/WaitCursor.h"
 #include "shared/frmMsg.h"
 
@@ -54,16 +55,11 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
 void listMembers(dao::Database& db, dao::Recordset& list) {
     db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (row INTEGER PRIMARY KEY)"));
     db.Execute(QStringLiteral("DELETE FROM temp.listed"));
-    // Many rows to a statement: one statement per member took most of this.
-    constexpr int kPerStatement = 500;
+    QVariantList rows;
     const int n = list.RecordCount();
-    for (int at = 0; at < n; at += kPerStatement) {
-        QVariantList some;
-        for (int i = at; i < n && i < at + kPerStatement; ++i) some << list.BookmarkAt(i);
-        QString marks = QStringLiteral("(?)");
-        for (qsizetype i = 1; i < some.size(); ++i) marks += QStringLiteral(",(?)");
-        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES ") + marks, some);
-    }
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) rows << list.BookmarkAt(i);
+    insertMany(db, QStringLiteral("INSERT OR IGNORE INTO temp.listed (row)"), rows);
 }
 
 // The job's walk: the note (again at every member when noteEach), busy, one
