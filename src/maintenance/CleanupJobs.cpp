@@ -255,14 +255,15 @@ QString provinceCodeSql(const QString& address) {
     return QStringLiteral("(CASE substr(%1, 1, 2)%2 END)").arg(address, whens);
 }
 
-// upgradedNumber over a number column and a code expression (Null: no change).
-QString upgradedNumberSql(const QString& number, const QString& code) {
+// upgradedNumber over a number column and a code expression: when the
+// number changes (it always does when it is upgraded), and what it becomes.
+std::pair<QString, QString> upgradedNumberSql(const QString& number, const QString& code) {
     const QString dash = QStringLiteral("instr(%1, '-')").arg(number), paren = QStringLiteral("instr(%1, ')')").arg(number);
     const QString cut = QStringLiteral("(CASE WHEN %1 = 0 THEN %2 WHEN %2 = 0 THEN %1 ELSE min(%1, %2) END)").arg(dash, paren);
-    return QStringLiteral("(CASE WHEN %2 IS NOT NULL AND substr(%1, 1, 1) IN ('0', '(') AND %3 >= 5 "
-                          "AND substr(%1, 1, 3) <> '050' AND substr(%1, 1, 4) <> '(050' "
-                          "THEN %2 || '-' || substr(%1, %3 + 1) ELSE %1 END)")
-        .arg(number, code, cut);
+    const QString when = QStringLiteral("(substr(%1, 1, 1) IN ('0', '(') AND %3 >= 5 AND substr(%1, 1, 3) <> '050' "
+                                        "AND substr(%1, 1, 4) <> '(050' AND %2 IS NOT NULL)")
+                             .arg(number, code, cut);
+    return {when, QStringLiteral("(CASE WHEN %1 THEN %2 || '-' || substr(%3, %4 + 1) ELSE %3 END)").arg(when, code, number, cut)};
 }
 
 // The area-code upgrade of the listed members as one statement; the same
@@ -277,13 +278,17 @@ void upgradeListed(dao::Database& db, const QVector<dao::FieldDef>& fields) {
     const auto upgrade = [&](const char* address, std::initializer_list<const char*> numbers) {
         if (!has(address)) return;
         const QString code = provinceCodeSql(dao::quoteName(QString::fromUtf8(address)));
+        QStringList changes;
         for (const char* n : numbers) {
             if (!has(n)) continue;
             const QString c = dao::quoteName(QString::fromUtf8(n));
-            const QString upgraded = upgradedNumberSql(c, code);
+            const auto [when, upgraded] = upgradedNumberSql(c, code);
             sets << QStringLiteral("%1 = %2").arg(c, upgraded);
-            due << QStringLiteral("%1 IS NOT %2").arg(upgraded, c);
+            changes << when;
         }
+        // Only an address with a code is worth looking at the numbers for.
+        if (!changes.isEmpty())
+            due << QStringLiteral("(%1 IS NOT NULL AND (%2))").arg(code, changes.join(QStringLiteral(" OR ")));
     };
     upgrade("주소11", {"전화1", "전화3"});
     upgrade("주소21", {"전화2"});
