@@ -293,7 +293,7 @@ void upgradeListed(dao::Database& db, const QVector<dao::FieldDef>& fields) {
     upgrade("주소11", {"전화1", "전화3"});
     upgrade("주소21", {"전화2"});
     if (sets.isEmpty()) return;
-    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE codeman IN (SELECT codeman FROM temp.listed) AND (%3)")
+    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE rowid IN (SELECT row FROM temp.listed) AND (%3)")
                    .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
 }
 
