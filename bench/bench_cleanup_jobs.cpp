@@ -90,5 +90,5 @@ void BM_FillAddresses(benchmark::State& s) {
 BENCHMARK(BM_ClearNulls)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ClearNullsOfficeFile)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_TrimFields)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_UpgradeAreaCodes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpgradeAreaCodes)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FillAddresses)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,6 +3,7 @@
 #include "maintenance/AmountFields.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
+#include "shared/InsertMany.h"
 #include "shared/WaitCursor.h"
 #include "shared/frmMsg.h"
 
@@ -54,9 +55,11 @@ void writeMember(dao::Database& db, const QVector<dao::FieldDef>& fields, const 
 void listMembers(dao::Database& db, dao::Recordset& list) {
     db.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS listed (row INTEGER PRIMARY KEY)"));
     db.Execute(QStringLiteral("DELETE FROM temp.listed"));
+    QVariantList rows;
     const int n = list.RecordCount();
-    for (int i = 0; i < n; ++i)
-        db.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.listed VALUES (?)"), {list.BookmarkAt(i)});
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) rows << list.BookmarkAt(i);
+    insertMany(db, QStringLiteral("INSERT OR IGNORE INTO temp.listed (row)"), rows);
 }
 
 // The job's walk: the note (again at every member when noteEach), busy, one
@@ -210,13 +213,17 @@ int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool custome
                                : [&](const QVector<dao::FieldDef>& fields) { clearNullsOfListed(db, fields); });
 }
 
+namespace {
+// The provinces whose area code changed, by the address's first two letters.
+constexpr std::pair<const char*, const char*> kProvinces[] = {
+    {"경기", "031"}, {"강원", "033"}, {"충남", "041"}, {"충북", "043"},
+    {"경남", "055"}, {"경북", "054"}, {"전남", "061"}, {"전북", "063"},
+};
+}  // namespace
+
 QString provinceCode(const QString& address) {
-    static const std::pair<const char*, const char*> table[] = {
-        {"경기", "031"}, {"강원", "033"}, {"충남", "041"}, {"충북", "043"},
-        {"경남", "055"}, {"경북", "054"}, {"전남", "061"}, {"전북", "063"},
-    };
     const QString head = address.left(2);
-    for (const auto& [province, code] : table)
+    for (const auto& [province, code] : kProvinces)
         if (address.size() >= 2 && head == QString::fromUtf8(province)) return QString::fromUtf8(code);
     return {};
 }
@@ -237,6 +244,60 @@ QString upgradedNumber(const QString& number, const QString& code) {
     if (prefix.startsWith(QLatin1String("050")) || prefix.startsWith(QLatin1String("(050"))) return number;
     return code + u'-' + number.mid(cut + 1);
 }
+
+namespace {
+
+// provinceCode over an address column: Null where no code applies.
+QString provinceCodeSql(const QString& address) {
+    QString whens;
+    for (const auto& [province, code] : kProvinces)
+        whens += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QString::fromUtf8(province), QString::fromUtf8(code));
+    return QStringLiteral("(CASE substr(%1, 1, 2)%2 END)").arg(address, whens);
+}
+
+// upgradedNumber over a number column and a code expression: when the
+// number changes (it always does when it is upgraded), and what it becomes.
+std::pair<QString, QString> upgradedNumberSql(const QString& number, const QString& code) {
+    const QString dash = QStringLiteral("instr(%1, '-')").arg(number), paren = QStringLiteral("instr(%1, ')')").arg(number);
+    const QString cut = QStringLiteral("(CASE WHEN %1 = 0 THEN %2 WHEN %2 = 0 THEN %1 ELSE min(%1, %2) END)").arg(dash, paren);
+    const QString when = QStringLiteral("(substr(%1, 1, 1) IN ('0', '(') AND %3 >= 5 AND substr(%1, 1, 3) <> '050' "
+                                        "AND substr(%1, 1, 4) <> '(050' AND %2 IS NOT NULL)")
+                             .arg(number, code, cut);
+    return {when, QStringLiteral("(CASE WHEN %1 THEN %2 || '-' || substr(%3, %4 + 1) ELSE %3 END)").arg(when, code, number, cut)};
+}
+
+// The area-code upgrade of the listed members as one statement; the same
+// values the member-by-member run writes.
+void upgradeListed(dao::Database& db, const QVector<dao::FieldDef>& fields) {
+    const auto has = [&](const char* name) {
+        for (int i = 0; i + 1 < fields.size(); ++i)
+            if (fields[i].name == QString::fromUtf8(name)) return true;
+        return false;
+    };
+    QStringList sets, due;
+    const auto upgrade = [&](const char* address, std::initializer_list<const char*> numbers) {
+        if (!has(address)) return;
+        const QString code = provinceCodeSql(dao::quoteName(QString::fromUtf8(address)));
+        QStringList changes;
+        for (const char* n : numbers) {
+            if (!has(n)) continue;
+            const QString c = dao::quoteName(QString::fromUtf8(n));
+            const auto [when, upgraded] = upgradedNumberSql(c, code);
+            sets << QStringLiteral("%1 = %2").arg(c, upgraded);
+            changes << when;
+        }
+        // Only an address with a code is worth looking at the numbers for.
+        if (!changes.isEmpty())
+            due << QStringLiteral("(%1 IS NOT NULL AND (%2))").arg(code, changes.join(QStringLiteral(" OR ")));
+    };
+    upgrade("주소11", {"전화1", "전화3"});
+    upgrade("주소21", {"전화2"});
+    if (sets.isEmpty()) return;
+    db.Execute(QStringLiteral("UPDATE OR FAIL 회원명부 %1 SET %2 WHERE rowid IN (SELECT row FROM temp.listed) AND (%3)")
+                   .arg(passOverListed(db), sets.join(u','), due.join(QStringLiteral(" OR "))));
+}
+
+}  // namespace
 
 int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& refresh) {
     return walk(db, list, busy, "DDD 번호 변환 중....", "mnuTelChange_Click", refresh,
@@ -260,7 +321,7 @@ int UpgradeAreaCodes(dao::Database& db, dao::Recordset& list, bool& busy, const 
                     upgrade("주소11", {"전화1", "전화3"});
                     upgrade("주소21", {"전화2"});
                     writeMember(db, fields, row, after);
-                }, true);
+                }, true, {}, [&](const QVector<dao::FieldDef>& fields) { upgradeListed(db, fields); });
 }
 
 QString postalKey(const QString& code) {

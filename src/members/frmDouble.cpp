@@ -8,6 +8,7 @@
 #include "shared/AppTitle.h"
 #include "shared/BulkResult.h"
 #include "shared/DbPath.h"
+#include "shared/InsertMany.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
@@ -283,7 +284,10 @@ void frmDouble::cmdAllSelect_Click() {
             gDbMember.Execute(QStringLiteral("DELETE FROM temp.copies"));
             {
                 dao::Transaction t(gDbMember);
-                for (qint64 c : copies) gDbMember.Execute(QStringLiteral("INSERT OR IGNORE INTO temp.copies VALUES (?)"), {c});
+                QVariantList numbers;
+                numbers.reserve(copies.size());
+                for (qint64 c : copies) numbers << c;
+                insertMany(gDbMember, QStringLiteral("INSERT OR IGNORE INTO temp.copies (codeman)"), numbers);
                 // A copy whose member is gone: its dues rows go, and it is not counted.
                 gDbMember.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 IN (SELECT codeman FROM temp.copies) "
                                                  "AND 회원번호 NOT IN (SELECT codeman FROM 회원명부)"));

@@ -363,7 +363,9 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         entry.name = QString();
         const SourceRow s{&byName, &row, code == 15};
         try {
-            dao::Transaction one(db);
+            // Each row writes one statement at most, and a failed statement
+            // is undone alone: a savepoint per row would copy the pages it
+            // touches for nothing.
             QVector<QVariant> r = t.blank();
             std::optional<qint64> found;
             qint64 foundRow = 0;
@@ -400,7 +402,6 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                     if (code >= 60) foundRow = db.Scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
                 }
             }
-            one.commit();
             if (code >= 60 && !keep) (people[found ? *found : codeman] = personOf(t, r)).row = foundRow;
             if (!keep && !found) ++codeman;
         } catch (const MissingColumn&) {

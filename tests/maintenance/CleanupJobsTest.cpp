@@ -220,6 +220,51 @@ TEST(CleanupJobs, AreaCodesFollowTheProvinceOfTheAddress) {
     EXPECT_EQ(m.at(1, "전화1").toString(), QStringLiteral("031-234-5678"));
 }
 
+TEST(CleanupJobs, AreaCodesOfAWholeListAsOfOneMemberAtATime) {
+    struct Case {
+        const char* address;
+        const char* number;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"경기 수원시", "0331-234-5678", "031-234-5678"}, {"경북 안동시", "(0571)234-5678", "054-234-5678"},
+        {"전남 목포시", "(061)234-5678", "061-234-5678"},  {"충북 청주시", "0431)234-5678", "043-234-5678"},
+        {"경기 수원시", "02-123-4567", "02-123-4567"},     {"경기 수원시", "0505-123-4567", "0505-123-4567"},
+        {"경기 수원시", "(0505)123-4567", "(0505)123-4567"}, {"경기 수원시", "03312345678", "03312345678"},
+        {"경기 수원시", "1331-234-5678", "1331-234-5678"}, {"경기 수원시", "", ""},
+        {"서울 중구", "0331-234-5678", "0331-234-5678"},   {"", "0331-234-5678", "0331-234-5678"},
+        {"경", "0331-234-5678", "0331-234-5678"},           {"강원 춘천시", "0361-12)3-4", "033-12)3-4"},
+    };
+    // The job over the whole list, and again where one member refuses its
+    // write, which sends the job member by member: the same numbers.
+    for (bool oneByOne : {false, true}) {
+        SCOPED_TRACE(oneByOne);
+        Members m;
+        qint64 codeman = 1;
+        for (const Case& c : cases)
+            fixture::addMember(m.db, codeman++, {{"주소11", QString::fromUtf8(c.address)}, {"전화1", QString::fromUtf8(c.number)},
+                                                 {"전화3", QVariant()}, {"주소21", QString::fromUtf8(c.address)},
+                                                 {"전화2", QString::fromUtf8(c.number)}});
+        fixture::addMember(m.db, 99, {{"성명", QStringLiteral("불량")}, {"주소11", QStringLiteral("경기 수원시")},
+                                      {"전화1", QStringLiteral("0331-1-1")}});
+        fixture::addMember(m.db, 100, {{"주소11", QStringLiteral("경기 수원시")}, {"전화1", QStringLiteral("0331-1-2")}});
+        if (oneByOne)
+            m.db.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON 회원명부 WHEN OLD.성명 = '불량' "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        m.open(QStringLiteral("WHERE codeman < 100"));
+        EXPECT_EQ(Maintenance::UpgradeAreaCodes(m.db, m.list, m.busy, m.reopen()), oneByOne ? 1 : 0);
+        codeman = 1;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.number);
+            EXPECT_EQ(m.at(codeman, "전화1").toString(), QString::fromUtf8(c.out));
+            EXPECT_EQ(m.at(codeman, "전화2").toString(), QString::fromUtf8(c.out));
+            EXPECT_TRUE(m.at(codeman++, "전화3").isNull());
+        }
+        EXPECT_EQ(m.at(99, "전화1").toString(), oneByOne ? QStringLiteral("0331-1-1") : QStringLiteral("031-1-1"));
+        EXPECT_EQ(m.at(100, "전화1").toString(), QStringLiteral("0331-1-2"));
+    }
+}
+
 TEST(CleanupJobs, AddressesFromTheRegisterForGroupsWithACodeOnly) {
     Members m;
     const QString zip = m.home.file(QStringLiteral("zipcode.mdb"));

@@ -7,6 +7,7 @@
 #include "shared/AppTitle.h"
 #include "shared/DbPath.h"
 #include "shared/ErrLog.h"
+#include "shared/InsertMany.h"
 #include "shared/ListPositions.h"
 #include "shared/MemberState.h"
 #include "shared/PassOver.h"
@@ -86,10 +87,11 @@ void fillWorkCopy(ListExportHost& host, dao::Database& copy) {
         try {
             copy.Execute(QStringLiteral("CREATE TEMP TABLE sel (ord INTEGER PRIMARY KEY, r INTEGER)"));
             dao::Transaction t(copy);
-            for (int k = 0; k < rows.size(); ++k) {
-                if (k % 100 == 0) QCoreApplication::processEvents();
-                if (positions[k] >= 0) copy.Execute(QStringLiteral("INSERT INTO temp.sel (r) VALUES (?)"), {rows[k]});
-            }
+            QVariantList listed;
+            listed.reserve(rows.size());
+            for (int k = 0; k < rows.size(); ++k)
+                if (positions[k] >= 0) listed << rows[k];
+            insertMany(copy, QStringLiteral("INSERT INTO temp.sel (r)"), listed, [] { QCoreApplication::processEvents(); });
             copy.Execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM temp.sel JOIN src.%1 AS m ON m.rowid = sel.r "
                                         "ORDER BY sel.ord")
                              .arg(dao::quoteName(kMemberTable), cols.join(u','), from.join(u',')));
