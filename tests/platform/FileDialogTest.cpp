@@ -123,12 +123,22 @@ TEST(FileDialog, TheDetailColumnsShowTheirTextsWhole) {
         waited.start();
         while (model->rowCount(root) == 0 && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::processEvents();
-        for (int c = 1; c < model->columnCount(root); ++c) {
-            const QString text = model->index(0, c, root).data().toString();
-            if (view->columnWidth(c) < view->fontMetrics().horizontalAdvance(text))
-                cut << QStringLiteral("%1: %2 in %3 px").arg(c).arg(text).arg(view->columnWidth(c));
-        }
+        // The columns fit their texts once the view has laid the rows out,
+        // which a busy machine may take a moment to do.
+        const auto cutColumns = [&] {
+            QStringList out;
+            for (int c = 1; c < model->columnCount(root); ++c) {
+                const QString text = model->index(0, c, root).data().toString();
+                if (view->columnWidth(c) < view->fontMetrics().horizontalAdvance(text))
+                    out << QStringLiteral("%1: %2 in %3 px").arg(c).arg(text).arg(view->columnWidth(c));
+            }
+            return out;
+        };
+        waited.restart();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            cut = cutColumns();
+        } while (!cut.isEmpty() && waited.elapsed() < 5000);
         return int(QDialog::Rejected);
     });
     ui::FileDialogRequest r;

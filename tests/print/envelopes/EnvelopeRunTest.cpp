@@ -140,7 +140,7 @@ TEST_F(EnvelopeRun, ALongLineShrinksToTheEnvelopeThenWraps) {
     // 88.94 mm in, 116.06 mm left before the margin: 6580 twips.
     services.width = [&](const QString&, double size, const QString& t) {
         if (t == wide) return 700.0 * size;           // 7000 at 10, fits at 9.0
-        if (t.startsWith(huge.left(1))) return 1e4 * t.size();  // never fits whole
+        if (!t.isEmpty() && huge.contains(t)) return 1e4 * t.size();  // not even one character fits
         return 100.0;
     };
     drawPage(1);
