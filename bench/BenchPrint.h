@@ -1,6 +1,7 @@
 #pragma once
 // The print run of the print benchmarks: a main screen with every member of
 // a list selected, and every page of the preview's model drawn into a PDF.
+#include "PagesOnPaper.h"
 #include "PlainPrintWindows.h"
 #include "platform/ui/Ui.h"
 #include "print/engine/SendTemplate.h"
@@ -58,14 +59,7 @@ inline bool printAllPages(PageModel& page, const QString& file, const printing::
     printing::PrinterSurface paper;
     paper.setPdfFile(file);
     paper.applyPageSetup(setup);
-    paper.setFontName(page.cboFontName);
-    DrawPrimitives d;
-    d.Printer = &paper;
-    d.PreviewMode = false;
-    for (page.CurPage = 1; page.CurPage <= page.TotalPages; ++page.CurPage) {
-        if (page.CurPage > 1) paper.newPage();
-        page.DrawScreen(d);
-    }
+    drawAllPages(page, paper);
     return paper.end();
 }
 

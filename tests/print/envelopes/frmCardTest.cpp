@@ -3,6 +3,7 @@
 #include "LayoutCheck.h"
 #include "PdfReader.h"
 #include "OptionLines.h"
+#include "PagesOnPaper.h"
 #include "PlainPrintWindows.h"
 #include "ScriptedFileDialog.h"
 #include "TestSupport.h"
@@ -240,16 +241,7 @@ TEST_F(frmCardTest, CardsAreMovedByTheFeedOnAPrinterAndStandAsPreviewedOnTheirPd
     page.cboFontSize = {"10", "10", "11", "12", "10"};
     page.SizeChange();
     page.psPaginate();
-    const auto printAll = [&](printing::PageSurface& paper) {
-        paper.setFontName(page.cboFontName);
-        DrawPrimitives d;
-        d.Printer = &paper;
-        d.PreviewMode = false;
-        for (page.CurPage = 1; page.CurPage <= page.TotalPages; ++page.CurPage) {
-            if (page.CurPage > 1) paper.newPage();
-            page.DrawScreen(d);
-        }
-    };
+    const auto printAll = [&](printing::PageSurface& paper) { drawAllPages(page, paper); };
     constexpr double kFeed = 92.7;  // 좌: the card's place in the printer's feed
 
     // A printer takes the card sideways, 92.7 mm down its feed; the caption
