@@ -1,6 +1,7 @@
 #include "dues/frmChangeDon.h"
 
 #include "BulkFixture.h"
+#include "LayoutCheck.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/Twips.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,9 @@ TEST_F(ChangeDonWindow, OpensOnJanuaryWithEmptyBoxesAtItsLayout) {
     EXPECT_TRUE(w.txtFind[0]->isHidden());
     EXPECT_EQ(w.Label1[0]->text(), QStringLiteral("   항  목            변경할 단어    변경될 단어"));
     EXPECT_EQ(w.mode(), BulkAmounts::ChangeMode::Plain);
+    // The old-amount switch stands on the heading box, as designed.
+    layout::show(w);
+    EXPECT_THAT(layout::problems(&w, {{w.Check1, w.Label1[0]}}), ::testing::IsEmpty());
 }
 
 TEST_F(ChangeDonWindow, OldAmountModeLastsUntilAMonthIsChosen) {
