@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/dao/Dao.h"
+#include "platform/sys/FileFault.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
@@ -12,6 +13,7 @@
 #include "shared/GmSys.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,17 +53,8 @@ bool replaceFile(const QString& from, const QString& target) {
 void replaceByCopy(const QString& source, const QString& target) {
     const QFileInfo from(source), to(target);
     if (from.exists() && to.exists() && from.canonicalFilePath() == to.canonicalFilePath()) return;
-    const QString part = target + QStringLiteral(".copying");
-    QFile::remove(part);
-    QFile in(source);
-    if (!in.copy(part)) {
-        QFile::remove(part);
-        throw AppError(75, QStringLiteral("Path/File access error: ") + in.errorString());
-    }
-    if (!replaceFile(part, target)) {
-        QFile::remove(part);
-        throw AppError(75, QStringLiteral("Path/File access error"));
-    }
+    // Through a part file beside the target: a failed copy keeps the old file.
+    if (sys::copyFile(source, target) != sys::FileFault::None) throw vbError(75, QDir::toNativeSeparators(target));
 }
 
 namespace {
