@@ -323,6 +323,9 @@ void PageModel::pdfPageSetup(printing::PageSetup& setup) const {
         break;
     // A4 가로2단, where the printer keeps its own paper.
     case 3: a4(Orientation::Landscape); break;
+    // 세로3단: the sheet the preview shows; the printer is given a B4 page
+    // as a custom size, which a sheet printer leaves for the A4 it holds.
+    case 5: a4(Orientation::Portrait); break;
     }
 }
 

@@ -265,7 +265,7 @@ TEST_F(PageModelTest, EveryKindsPdfIsTheOfficesPaperWithTheContentWhereThePrevie
         {15, [](auto& t) { t.viri.paper = 6; }, 297, 210, 277, slip + 60},
         {15, [](auto& t) { t.viri.paper = 3; }, 297, 210, 277, 190},
         {15, [](auto& t) { t.viri.paper = 4; }, 210, 297, 190, 277},
-        {15, [](auto& t) { t.viri.paper = 5; }, 257, 364, 190, 277},
+        {15, [](auto& t) { t.viri.paper = 5; }, 210, 297, 190, 277},
         {15, [](auto& t) { t.viri.paper = 7; }, 380, 3 * slip, 360, 2 * slip + 60},
         {16, {}, 250, 297, 230, 277},
         {17, [](auto& t) { t.tak.height = "90"; }, 250, 180, 230, 160},
