@@ -292,24 +292,40 @@ void PageModel::psPageSetup(printing::PageSetup& setup) const {
 
 void PageModel::pdfPageSetup(printing::PageSetup& setup) const {
     psPageSetup(setup);
+    const auto a4 = [&](Orientation o) {
+        setup.a4 = true;
+        setup.customWidth = setup.customHeight = 0;
+        setup.orientation = o;
+    };
+    // A custom page is the form as the preview lays it out; the printer's
+    // landscape only turns it in the feed, which would stand it on its side.
+    if (!setup.a4 && setup.customWidth > 0) setup.orientation = Orientation::Portrait;
     if (gDocKind == dkEnvelopeLetter) {
-        // The envelope itself, upright as the preview shows it, where the
-        // printer is given the width of its feed.
+        // The envelope itself, where the printer is given the width of its feed.
         setup.a4 = false;
-        setup.orientation = Orientation::Portrait;
         setup.customWidth = static_cast<int>(roundEven(56.7 * PicWorkerWidth));
         setup.customHeight = static_cast<int>(roundEven(56.7 * PicWorkerHeight));
         return;
     }
     if (gDocKind != dkGiro) return;
     int g = -1;
-    passOver([&] { g = giroPaper(); });
-    // 낱장3단: three slips on one A4 sheet, where the printer is given a
-    // square page of the preview's width.
-    if (g == 1) {
-        setup.a4 = true;
-        setup.customWidth = setup.customHeight = 0;
-        setup.orientation = Orientation::Portrait;
+    double slips = 0;
+    passOver([&] {
+        g = giroPaper();
+        if (const auto n = itemsTable(dkGiro, xCboPrinter)) slips = *n * giroH();
+    });
+    switch (g) {
+    case 1: case 2: case 6:
+        // 낱장: the slips on one A4 sheet, where the printer is given a page
+        // of the preview's width. Turned as the printer turns it, unless the
+        // slips are taller than a turned sheet.
+        a4(slips <= 210 ? Orientation::Landscape : Orientation::Portrait);
+        break;
+    // A4 가로2단, where the printer keeps its own paper.
+    case 3: a4(Orientation::Landscape); break;
+    // 세로3단: the sheet the preview shows; the printer is given a B4 page
+    // as a custom size, which a sheet printer leaves for the A4 it holds.
+    case 5: a4(Orientation::Portrait); break;
     }
 }
 

@@ -74,7 +74,8 @@ public:
     // The printer's paper, orientation and custom size into setup.
     void psPageSetup(printing::PageSetup& setup) const;
     // The same for a PDF, which takes any size: the paper an office loads for
-    // the kind where the printer's page is one that no office prints on.
+    // the kind, upright as the preview shows it, where the printer's page is
+    // one that no office prints on or is turned in its feed.
     void pdfPageSetup(printing::PageSetup& setup) const;
     // LineUnit, gItemsPerPage and TotalPages.
     void psPaginate();

@@ -1,7 +1,10 @@
 #include "print/engine/PageModel.h"
 
+#include "PagesOnPaper.h"
+#include "PdfReader.h"
 #include "PlainPrintWindows.h"
 #include "TestSupport.h"
+#include "platform/printing/PrinterSurface.h"
 #include "platform/printing/RecordingSurface.h"
 #include "platform/text/Cp949.h"
 #include "print/engine/DocKinds.h"
@@ -221,6 +224,107 @@ TEST_F(PageModelTest, PrinterSetupFollowsTheKindsAndTheirWindows) {
     }
     EXPECT_EQ(tw(380), 21546);
     EXPECT_EQ(tw(178), 10093);  // 10092.6
+}
+
+// Each kind saved as a PDF, with a word at the top-left of its content and
+// one at the far corner of what its preview shows: the page is the paper
+// the office loads for the kind, and both words stand where the preview has
+// them, counted from the printable-area corner.
+TEST_F(PageModelTest, EveryKindsPdfIsTheOfficesPaperWithTheContentWhereThePreviewHasIt) {
+    struct Case {
+        int kind;
+        std::function<void(PageModelTest&)> set;
+        double w, h;  // the PDF page, mm
+        double x, y;  // the far word on the preview, mm
+    };
+    const double slip = 89, wrapper = 93.13;
+    const Case cases[] = {
+        {0, {}, 210, 297, 190, 277},
+        {2, [](auto& t) { t.options.OptPaper = 1; }, 380, 280, 360, 260},
+        {4, [](auto& t) { t.options.OptOrient = 1; }, 297, 210, 277, 190},
+        {4, [](auto& t) { t.options.OptPaper = 1; t.options.OptOrient = 1; }, 280, 380, 260, 360},
+        {4, [](auto& t) { t.options.OptPaper = 1; }, 380, 280, 360, 260},
+        {5, {}, 297, 210, 277, 190},
+        {6, {}, 210, 297, 190, 277},
+        {7, {}, 210, 297, 190, 277},
+        {8, [](auto& t) { t.options.OptOrient = 1; }, 380, 114.3, 360, 94},
+        {9, {}, 380, 114.3, 360, 94},
+        {10, [](auto& t) { t.options.OptOrient = 1; }, 380, 250, 360, 230},
+        {11, [](auto& t) { t.options.OptOrient = 1; }, 380, 300, 360, 280},
+        // Wrappers 120 mm apart, two or three across, rows a wrapper apart.
+        {12, [](auto& t) { t.options.OptOrient = 1; }, 380, 3 * wrapper, 230, 2 * wrapper + 70},
+        {12, [](auto& t) { t.news.two = false; }, 380, 3 * wrapper, 350, 2 * wrapper + 70},
+        {12, [](auto& t) { t.news.height = "120"; t.options.xChkTwo = true; }, 380, 240, 230, 190},
+        {13, {}, 210, 297, 190, 277},
+        {14, {}, 217, 280, 200, 260},
+        {15, {}, 349, 2 * slip, 330, slip + 60},
+        {15, [](auto& t) { t.viri.height = "297"; }, 210, 297, 190, 277},
+        {15, [](auto& t) { t.viri.paper = 1; }, 210, 297, 190, 2 * slip + 60},
+        {15, [](auto& t) { t.viri.paper = 2; }, 297, 210, 277, 60},
+        {15, [](auto& t) { t.viri.paper = 2; t.viri.height = "250"; }, 210, 297, 190, 230},
+        {15, [](auto& t) { t.viri.paper = 6; }, 297, 210, 277, slip + 60},
+        {15, [](auto& t) { t.viri.paper = 3; }, 297, 210, 277, 190},
+        {15, [](auto& t) { t.viri.paper = 4; }, 210, 297, 190, 277},
+        {15, [](auto& t) { t.viri.paper = 5; }, 210, 297, 190, 277},
+        {15, [](auto& t) { t.viri.paper = 7; }, 380, 3 * slip, 360, 2 * slip + 60},
+        {16, {}, 250, 297, 230, 277},
+        {17, [](auto& t) { t.tak.height = "90"; }, 250, 180, 230, 160},
+        {18, [](auto& t) { t.options.xChkTwo = true; t.options.OptOrient = 1; }, 380, 354, 360, 334},
+        {19, {}, 210, 297, 190, 277},
+    };
+    printing::testPrinters = printing::PrinterListHook{};
+    const Case* now = nullptr;
+    const QStringList renderers{"Print0", "Print2", "Print4", "Print5", "Print6", "Print7", "Print9",
+                                "Print10", "Print11", "Print12Two", "Print12Three", "Print13", "Print14",
+                                "Print15", "Print16", "Print18", "Print19"};
+    for (const QString& name : renderers)
+        Renderers::add(name, [&](RenderContext& c) {
+            if (c.page.CurPage != 1) return;
+            c.draw.psPrintAt(10, 10, QStringLiteral("first"));
+            c.draw.psPrintAt(float(now->y), float(now->x), QStringLiteral("far"));
+        });
+    host.count = 1;
+    const double o = printing::kNoPrinterOriginMm;
+    int i = 0;
+    for (const Case& c : cases) {
+        now = &c;
+        options = {};
+        news = {};
+        viri = {};
+        tak = {};
+        if (c.set) c.set(*this);
+        gDocKind = static_cast<short>(c.kind);
+        page.SizeChange();
+        page.psPaginate();
+        printing::PageSetup setup;
+        page.pdfPageSetup(setup);
+        const QString pdf = home.file(QStringLiteral("kind%1.pdf").arg(i++));
+        printing::PrinterSurface paper;
+        paper.setPdfFile(pdf);
+        paper.applyPageSetup(setup);
+        drawAllPages(page, paper);
+        ASSERT_TRUE(paper.end()) << c.kind;
+        const QString row = QStringLiteral("kind %1, row %2").arg(c.kind).arg(i);
+        const QSizeF size = pdfPageSize(pdf);
+        EXPECT_NEAR(size.width(), c.w, 0.5) << row.toStdString();
+        EXPECT_NEAR(size.height(), c.h, 0.5) << row.toStdString();
+        // The far word lies within the preview's page.
+        EXPECT_LT(c.x, page.PicWorkerWidth) << row.toStdString();
+        EXPECT_LT(c.y, page.PicWorkerHeight) << row.toStdString();
+        std::map<QString, QPointF> at;
+        for (const PdfWord& w : pdfWords(pdf))
+            if (w.page == 1) at[w.text] = w.mm.topLeft();
+        if (!at.count("first") || !at.count("far")) {
+            ADD_FAILURE() << "a word is off the page: " << row.toStdString();
+            continue;
+        }
+        EXPECT_NEAR(at["first"].x(), o + 10, 0.5) << row.toStdString();
+        EXPECT_NEAR(at["first"].y(), o + 10, 0.5) << row.toStdString();
+        EXPECT_NEAR(at["far"].x(), o + c.x, 0.5) << row.toStdString();
+        EXPECT_NEAR(at["far"].y(), o + c.y, 0.5) << row.toStdString();
+    }
+    for (const QString& name : renderers) Renderers::remove(name);
+    printing::testPrinters.reset();
 }
 
 TEST_F(PageModelTest, AnotherPlatformFamilySetsNoCustomSize) {
