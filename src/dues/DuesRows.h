@@ -74,5 +74,8 @@ private:
 
 // Removes every row of the member.
 void deleteDuesRows(dao::Database& db, qint64 memberNo);
+// The same, unless a member of db still carries the number: two members who
+// share a number share the dues filed under it, and the one who stays keeps them.
+void deleteUnheldDuesRows(dao::Database& db, qint64 memberNo);
 
 }  // namespace DuesRows

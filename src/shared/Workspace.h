@@ -3,6 +3,7 @@
 // with the print work table and the selection index table of the signed-in
 // account.
 #include "platform/dao/Dao.h"
+#include "shared/MemberRow.h"  // both tables carry the member's row
 
 #include <QString>
 #include <optional>
@@ -13,9 +14,6 @@ inline QString gWorkTable;     // ' "tmp_tb_<token>" '
 inline QString gWorkIdxTable;  // ' "tmp_idx_<token>" '
 inline dao::Database gDbWork;  // the open workspace file
 inline QString gWorkFields;    // the member columns' names joined with ","
-// Both tables also carry the member's row id in 회원명부 under this name:
-// member numbers may repeat, so a copy is traced back to its member by it.
-inline const QString kMemberRow = QStringLiteral("member_row");
 inline std::optional<dao::Recordset> gRsWorkIdx;  // table set on the index table, index idx
 inline dao::Recordset gRsSelect;  // the print selection: a dynaset over the print work table
 
