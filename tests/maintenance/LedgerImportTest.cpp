@@ -167,12 +167,8 @@ TEST(LedgerImport, AMemberAddedColumnByColumnLeavesAnotherOfItsNumberAlone) {
     LedgerImport::importMembers(f.db, f.in("회원목록.xls"), QDate(2025, 7, 9), f.next(), c);
     EXPECT_EQ(c.members, 1);
     EXPECT_EQ(c.failed, 1);
-    QStringList names;
-    for (const QVariant& n : f.db.OpenRecordset(QStringLiteral("SELECT 성명 FROM 회원명부 ORDER BY rowid"),
-                                                dao::RecordsetType::Snapshot)
-                                 .ColumnValues(0))
-        names << n.toString();
-    EXPECT_EQ(names, (QStringList{"기존", "새회원"}));
+    EXPECT_EQ(fixture::columnTexts(f.db, QStringLiteral("SELECT 성명 FROM 회원명부 ORDER BY rowid")),
+              (QStringList{"기존", "새회원"}));
 }
 
 TEST(LedgerImport, UnreadableWorkbooksAddNothing) {

@@ -307,12 +307,8 @@ TEST(RecordSave, DateSearchSaveChangesTheListsRowOfASharedNumber) {
     ASSERT_EQ(f.list.Value(QStringLiteral("성명")), QVariant(QStringLiteral("뒤")));
     RecordSave::MemberValues v = member(QStringLiteral("새이름"), QStringLiteral("88"));
     ASSERT_EQ(RecordSave::saveKeepingCode(f.tables(), true, v, {}, 2024).outcome, Outcome::Saved);
-    QStringList names;
-    for (const QVariant& n : gDbMember.OpenRecordset(QStringLiteral("SELECT 성명 FROM 회원명부 ORDER BY rowid"),
-                                                     dao::RecordsetType::Snapshot)
-                                 .ColumnValues(0))
-        names << n.toString();
-    EXPECT_EQ(names, (QStringList{"앞", "새이름"}));
+    EXPECT_EQ(fixture::columnTexts(gDbMember, QStringLiteral("SELECT 성명 FROM 회원명부 ORDER BY rowid")),
+              (QStringList{"앞", "새이름"}));
 }
 
 // The bulk amount panel's run: twelve months of 7,770 from January 2024, filled months too.

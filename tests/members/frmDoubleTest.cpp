@@ -44,18 +44,10 @@ struct Candidates : ::testing::Test {
         if (!member) gDbMember.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE rowid = ?"), {row});
     }
     QStringList addresses() {
-        dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("SELECT 주소11 FROM 회원명부 ORDER BY rowid"),
-                                                    dao::RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs.isEOF(); rs.MoveNext()) out << rs.Value(0).toString();
-        return out;
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT 주소11 FROM 회원명부 ORDER BY rowid"));
     }
     QStringList left() {
-        dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 ORDER BY codeman"),
-                                                    dao::RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs.isEOF(); rs.MoveNext()) out << rs.Value(0).toString();
-        return out;
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT codeman FROM 회원명부 ORDER BY codeman"));
     }
     qint64 dues(qint64 no) { return fixture::dueRowCount(gDbMember, no); }
     qint64 trashed(qint64 no) {

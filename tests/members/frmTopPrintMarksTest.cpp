@@ -145,13 +145,7 @@ TEST(frmTopPrintMarks, TheMarksOfOneMemberSpareTheOtherWhoSharesItsNumber) {
     s.top->OptWhere[0]->setChecked(true);
     s.top->OptWhere_MouseUp();
     const auto column = [](const char* name) {
-        QStringList out;
-        for (const QVariant& v : gDbMember.OpenRecordset(QStringLiteral("SELECT %1 FROM 회원명부 ORDER BY rowid")
-                                                              .arg(QString::fromUtf8(name)),
-                                                          dao::RecordsetType::Snapshot)
-                                     .ColumnValues(0))
-            out << v.toString();
-        return out;
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT %1 FROM 회원명부 ORDER BY rowid").arg(QString::fromUtf8(name)));
     };
     EXPECT_EQ(column("입력일시"), (QStringList{"0", "1"}));
     EXPECT_EQ(column("배달장소"), (QStringList{"", "0"}));

@@ -1,6 +1,10 @@
 #include "postal/JBCodeFill.h"
 
+#include "MemberFixture.h"
+// DevService.h's fixture() would clash with the member fixture's namespace.
+#define fixture fixtureFile
 #include "DevService.h"
+#undef fixture
 #include "TestSupport.h"
 #include "platform/http/Http.h"
 #include "platform/sys/Sys.h"
@@ -62,18 +66,10 @@ struct PrintRun {
                          QString::fromUtf8(code), QString::fromUtf8(codeman), row});
     }
     QStringList memberTexts() const {
-        QStringList out;
-        dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("SELECT 참고12 FROM 회원명부 ORDER BY rowid"),
-                                                    dao::RecordsetType::Snapshot);
-        for (; !rs.isEOF(); rs.MoveNext()) out << rs.Value(0).toString();
-        return out;
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT 참고12 FROM 회원명부 ORDER BY rowid"));
     }
     QStringList work() const {
-        QStringList out;
-        dao::Recordset rs = gDbWork.OpenRecordset(QStringLiteral("SELECT 참고12 FROM \"tmp_tb_t\" ORDER BY rowid"),
-                                                  dao::RecordsetType::Snapshot);
-        for (; !rs.isEOF(); rs.MoveNext()) out << rs.Value(0).toString();
-        return out;
+        return fixture::columnTexts(gDbWork, QStringLiteral("SELECT 참고12 FROM \"tmp_tb_t\" ORDER BY rowid"));
     }
     QString logText() const {
         return Cp949::decode(home.read(QStringLiteral("Log/") + sys::today().toString(QStringLiteral("yyyyMMdd")) + ".log"));

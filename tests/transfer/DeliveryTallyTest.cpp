@@ -146,10 +146,8 @@ TEST(DeliveryTally, OnlyTheChosenOfTwoMembersSharingANumberGetsItsCode) {
     h.open();
     h.selection = {gDbMember.Scalar(u("SELECT max(rowid) FROM 회원명부")).toLongLong()};
     mnuJipK0_Click(h);
-    QStringList codes;
-    dao::Recordset rs = gDbMember.OpenRecordset(u("SELECT 참고12 FROM 회원명부 ORDER BY rowid"), dao::RecordsetType::Snapshot);
-    for (; !rs.isEOF(); rs.MoveNext()) codes << rs.Value(0).toString();
-    EXPECT_EQ(codes, (QStringList{u("keep"), u(kTableText)}));
+    EXPECT_EQ(fixture::columnTexts(gDbMember, u("SELECT 참고12 FROM 회원명부 ORDER BY rowid")),
+              (QStringList{u("keep"), u(kTableText)}));
     EXPECT_EQ(h.row(5), (QStringList{u("1"), u("730"), u("1")}));
 }
 

@@ -59,6 +59,16 @@ protected:
         d.optJong_Click(kind);
         d.Command1_Click(0);
     }
+    // The selection an A4 label print walks with the unaddressed left out.
+    QVector<dao::Bookmark> labelsWithoutTheUnaddressed(SelectionHost& chosen) {
+        QVector<dao::Bookmark> printed;
+        PrintKindWindows::add(dkLabelA4, [&](PrintHost*, QWidget*) { printed = chosen.selected; });
+        frmPrint d(&chosen);
+        d.xChkRemove->setChecked(true);
+        ok(d, dkLabelA4);
+        PrintKindWindows::remove(dkLabelA4);
+        return printed;
+    }
 
     TempHome home;
     ScriptedUi boxes;
@@ -206,13 +216,7 @@ TEST_F(frmPrintTest, MembersTakenOutForNoAddressLeaveTheSelectionForThePrintOnly
         ok(d, dkGiro);  // the giro keeps everyone
         EXPECT_EQ(chosen.selected, all);
     }
-    QVector<dao::Bookmark> printed;
-    PrintKindWindows::add(dkLabelA4, [&](PrintHost*, QWidget*) { printed = chosen.selected; });
-    frmPrint d(&chosen);
-    d.xChkRemove->setChecked(true);
-    ok(d, dkLabelA4);
-    PrintKindWindows::remove(dkLabelA4);
-    EXPECT_EQ(printed, (QVector<dao::Bookmark>{all[0], all[2]}));
+    EXPECT_EQ(labelsWithoutTheUnaddressed(chosen), (QVector<dao::Bookmark>{all[0], all[2]}));
     EXPECT_EQ(chosen.selected, all);  // the user's selection once the print ended
 }
 
@@ -225,13 +229,7 @@ TEST_F(frmPrintTest, AMemberTakenOutForNoAddressLeavesTheOneSharingItsNumberChos
     SelectionHost chosen;
     chosen.list = &list;
     chosen.selected = {list.BookmarkAt(0), list.BookmarkAt(1)};
-    QVector<dao::Bookmark> printed;
-    PrintKindWindows::add(dkLabelA4, [&](PrintHost*, QWidget*) { printed = chosen.selected; });
-    frmPrint d(&chosen);
-    d.xChkRemove->setChecked(true);
-    ok(d, dkLabelA4);
-    PrintKindWindows::remove(dkLabelA4);
-    EXPECT_EQ(printed, QVector<dao::Bookmark>{list.BookmarkAt(0)});
+    EXPECT_EQ(labelsWithoutTheUnaddressed(chosen), QVector<dao::Bookmark>{list.BookmarkAt(0)});
 }
 
 TEST_F(frmPrintTest, TheDeliveryCodeTagIsOkOnlyWhenTheBoxIsShownAndTicked) {
