@@ -171,8 +171,8 @@ Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector
                 // A member and its dues go together or stay together.
                 dao::Transaction one(source);
                 list.setBookmark(m.row);
+                DuesRows::deleteUnheldDuesRows(source, m.codeman, m.row);
                 list.Delete();
-                DuesRows::deleteUnheldDuesRows(source, m.codeman);
                 one.commit();
                 ++deleted;
             } catch (const std::exception& e) {
