@@ -113,12 +113,12 @@ void fillWorkTable(dao::Recordset& list) {
     gDbWork.Execute(QStringLiteral("DELETE FROM ") + work);
     dao::Transaction t(gDbWork);
     QStringList marks;
-    for (int i = 0; i < list.FieldCount(); ++i) marks << QStringLiteral("?");
+    for (int i = 0; i <= list.FieldCount(); ++i) marks << QStringLiteral("?");
     const QString insert = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(work, marks.join(u','));
-    gDbMember.ForEachRow(QStringLiteral("SELECT * FROM 회원명부"), {}, [&](const QVariantList& row) {
+    gDbMember.ForEachRow(QStringLiteral("SELECT *, rowid FROM 회원명부"), {}, [&](const QVariantList& row) {
         QVariantList v = row;
-        for (QVariant& x : v)
-            if (!x.isNull()) x = x.toString();
+        for (int i = 0; i < list.FieldCount(); ++i)
+            if (!v[i].isNull()) v[i] = v[i].toString();
         gDbWork.Execute(insert, v);
     });
     t.commit();

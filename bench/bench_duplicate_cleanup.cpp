@@ -31,7 +31,7 @@ void BM_CleanUpCopies(benchmark::State& state) {
                 for (int y = 2023; y <= 2024; ++y)
                     for (int m = 0; m < 12; ++m) fixture::addDues(gDbMember, 1000000 + i, y, m, 10000, m % 2, {});
             }
-            gDbMember.Execute(QStringLiteral("INSERT INTO 중복테이블 SELECT * FROM 회원명부 WHERE codeman < 1020000 ORDER BY 성명"));
+            gDbMember.Execute(QStringLiteral("INSERT INTO 중복테이블 SELECT *, rowid FROM 회원명부 WHERE codeman < 1020000 ORDER BY 성명"));
             t.commit();
         }
         gSameCount = 1;

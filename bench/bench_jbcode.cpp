@@ -56,13 +56,14 @@ void BM_FillBeforePrinting(benchmark::State& state) {
         gDbWork = dao::Database::Create(home.file(QStringLiteral("w.mdb")));
         gWorkTable = QStringLiteral(" \"tmp_tb_b\" ");
         gDbWork.Execute(QStringLiteral("CREATE TABLE \"tmp_tb_b\" (배달장소 TEXT, 우편번호1 TEXT, 주소11 TEXT, 주소12 TEXT, "
-                                       "우편번호2 TEXT, 주소21 TEXT, 주소22 TEXT, 참고12 TEXT, codeman TEXT)"));
+                                       "우편번호2 TEXT, 주소21 TEXT, 주소22 TEXT, 참고12 TEXT, codeman TEXT, member_row INTEGER)"));
         {
             dao::Transaction tw(gDbWork);
             dao::Transaction tm(gDbMember);
             for (int i = 0; i < 10000; ++i) {
-                gDbWork.Execute(QStringLiteral("INSERT INTO \"tmp_tb_b\" VALUES ('0', ?, '서울', '', '', '', '', '', ?)"),
-                                {QString::number(60000 + i % 2000), QString::number(i + 1)});
+                // Member i + 1 is the member file's row i + 1.
+                gDbWork.Execute(QStringLiteral("INSERT INTO \"tmp_tb_b\" VALUES ('0', ?, '서울', '', '', '', '', '', ?, ?)"),
+                                {QString::number(60000 + i % 2000), QString::number(i + 1), i + 1});
                 gDbMember.Execute(QStringLiteral("INSERT INTO 회원명부 VALUES ('', ?)"), {i + 1});
             }
             tw.commit();

@@ -54,20 +54,17 @@ QString shellScript(World& w) {
     QStringList sql;
     sql << QStringLiteral("ATTACH DATABASE '%1' AS hoewon_member;").arg(member);
     sql << QStringLiteral("DELETE FROM%1;").arg(gWorkIdxTable);
-    sql << QStringLiteral("INSERT INTO %1 (sid, codeman) SELECT '', 회원명부.codeman FROM hoewon_member.회원명부 order by codeman;")
+    sql << QStringLiteral("INSERT INTO %1 (sid, codeman, member_row) SELECT '', 회원명부.codeman, 회원명부.rowid "
+                          "FROM hoewon_member.회원명부 order by codeman;")
                .arg(gWorkIdxTable);
     sql << QStringLiteral("DELETE FROM%1;").arg(gWorkTable);
     sql << QStringLiteral("UPDATE%1SET sid = '';").arg(gWorkIdxTable);
     sql << QStringLiteral("BEGIN;");
-    const dao::Recordset& rs = w.top->Data1->Recordset;
-    const int column = rs.FieldIndex(QStringLiteral("codeman"));
     for (dao::Bookmark b : w.top->DBGrid1->SelBookmarks)
-        sql << QStringLiteral("UPDATE%1SET sid = 'bench' WHERE codeman = %2;")
-                   .arg(gWorkIdxTable)
-                   .arg(rs.ValuesAt(rs.PositionOf(b)).value(column).toLongLong());
+        sql << QStringLiteral("UPDATE%1SET sid = 'bench' WHERE member_row = %2;").arg(gWorkIdxTable).arg(b);
     sql << QStringLiteral("COMMIT;");
-    sql << QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM hoewon_member.회원명부 AS a INNER JOIN %4 AS b ON "
-                          "a.codeman = b.codeman WHERE b.sid = 'bench' AND a.입력일시 <> '1';")
+    sql << QStringLiteral("INSERT INTO %1 (%2,member_row) SELECT %3,a.rowid FROM hoewon_member.회원명부 AS a INNER JOIN %4 AS b ON "
+                          "a.rowid = b.member_row WHERE b.sid = 'bench' AND a.입력일시 <> '1';")
                .arg(gWorkTable, gWorkFields, QStringLiteral("a.") + QString(gWorkFields).replace(u',', QStringLiteral(",a.")),
                     gWorkIdxTable);
     return sql.join(u'\n');

@@ -135,4 +135,10 @@ void deleteDuesRows(dao::Database& db, qint64 memberNo) {
     db.Execute(QStringLiteral("Delete from [금액] where 회원번호 = ?"), {memberNo});
 }
 
+void deleteUnheldDuesRows(dao::Database& db, qint64 memberNo, qint64 leavingRow) {
+    db.Execute(QStringLiteral("Delete from [금액] where 회원번호 = ? and not exists "
+                              "(select 1 from 회원명부 where codeman = ? and rowid <> ?)"),
+               {memberNo, memberNo, leavingRow});
+}
+
 }  // namespace DuesRows

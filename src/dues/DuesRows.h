@@ -74,5 +74,9 @@ private:
 
 // Removes every row of the member.
 void deleteDuesRows(dao::Database& db, qint64 memberNo);
+// The same, unless a member of db other than the row leaving still carries the
+// number: two members who share a number share the dues filed under it, and
+// the one who stays keeps them.
+void deleteUnheldDuesRows(dao::Database& db, qint64 memberNo, qint64 leavingRow = -1);
 
 }  // namespace DuesRows

@@ -119,16 +119,19 @@ void importMembers(dao::Database& db, const QString& listPath, const QDate& work
             return;
         } catch (const std::exception&) {
         }
-        // Some value does not fit: the member goes in without it.
+        // Some value does not fit: the member goes in without it. Its columns
+        // follow by its row: another member may carry the same number.
+        QVariant added;
         if (!underSavepoint(db, counts, [&] {
                 db.Execute(QStringLiteral("INSERT INTO 회원명부 (codeman) VALUES (?)"), {codeman});
+                added = db.Scalar(QStringLiteral("SELECT last_insert_rowid()"));
             }))
             return;
         ++counts.members;
         for (auto it = columns.begin(); it != columns.end(); ++it)
             underSavepoint(db, counts, [&] {
-                db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = ? WHERE codeman = ?").arg(dao::quoteName(it.key())),
-                           {it.value(), codeman});
+                db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = ? WHERE rowid = ?").arg(dao::quoteName(it.key())),
+                           {it.value(), added});
             });
     });
     all.commit();

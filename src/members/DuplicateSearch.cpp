@@ -105,14 +105,14 @@ int fill(dao::Database& db, int item, const QString& column) {
     int fieldCount = 0;
     const QHash<qint64, QVariantList> rows = wholeRows(db, order, fieldCount);
     if (!order.isEmpty()) {
-        const QString insert = EntryRules::duplicateInsert(db, fieldCount);
-        const int n = int(insert.count(u'?'));
+        const EntryRules::DuplicateInsert insert = EntryRules::duplicateInsert(db, fieldCount);
         for (const qint64 id : std::as_const(order)) {
             const QVariantList& row = rows[id];
             QVariantList values;
-            values.reserve(n);
-            for (int k = 0; k < n; ++k) values << row.value(k).toString();  // Null as ""
-            db.Execute(insert, values);
+            values.reserve(insert.columns + 1);
+            for (int k = 0; k < insert.columns; ++k) values << row.value(k).toString();  // Null as ""
+            if (insert.memberRow) values << id;
+            db.Execute(insert.sql, values);
         }
     }
     tx.commit();

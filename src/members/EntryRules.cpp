@@ -6,6 +6,7 @@
 #include "platform/secure/Secure.h"
 #include "platform/sys/Sys.h"
 #include "shared/ErrLog.h"
+#include "shared/MemberRow.h"
 #include "shared/Gm.h"
 #include "shared/SettingsFile.h"
 #include "shell/SignIn.h"
@@ -232,28 +233,37 @@ SqlCond duplicateQuery(const QString& field, const QString& value) {
     return {QStringLiteral("Select * from 회원명부 where %1 = ?").arg(dao::quoteName(field)), {value}};
 }
 
-QString duplicateInsert(dao::Database& db, int n) {
+DuplicateInsert duplicateInsert(dao::Database& db, int n) {
     const auto def = db.GetTableDef(QStringLiteral("중복테이블"));
     if (!def) dao::raise(dao::err::NoSuchTable, QStringLiteral("중복테이블"));
-    n = std::min<int>(int(def->fields.size()), n);
+    const int row = def->fieldIndex(kMemberRow);
+    DuplicateInsert out;
+    out.memberRow = row >= 0;
+    out.columns = std::min<int>(out.memberRow ? row : int(def->fields.size()), n);
     QStringList cols, marks;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < out.columns; ++k) {
         cols << dao::quoteName(def->fields[k].name);
         marks << QStringLiteral("?");
     }
-    return QStringLiteral("INSERT INTO 중복테이블 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+    if (out.memberRow) {
+        cols << kMemberRow;
+        marks << QStringLiteral("?");
+    }
+    out.sql = QStringLiteral("INSERT INTO 중복테이블 (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u','));
+    return out;
 }
 
 int fillDuplicateTable(dao::Database& db, dao::Recordset& found) {
-    const QString insert = duplicateInsert(db, found.FieldCount());
-    const int n = int(insert.count(u'?'));
+    const DuplicateInsert insert = duplicateInsert(db, found.FieldCount());
     dao::Transaction tx(db);
     db.Execute(QStringLiteral("DELETE FROM 중복테이블"));
     int rows = 0;
     for (found.MoveFirst(); !found.isEOF(); found.MoveNext()) {
         QVariantList values;
-        for (int k = 0; k < n; ++k) values << found.Value(k);
-        db.Execute(insert, values);
+        for (int k = 0; k < insert.columns; ++k) values << found.Value(k);
+        // The found rows are the members' own (an editable set): the bookmark is the row.
+        if (insert.memberRow) values << (found.Updatable() ? QVariant(found.bookmark()) : QVariant());
+        db.Execute(insert.sql, values);
         ++rows;
     }
     tx.commit();

@@ -95,8 +95,14 @@ bool zipLookupDeclinesText(const QString& text);
 SqlCond duplicateQuery(const QString& field, const QString& value);
 // Empties 중복테이블 of db and copies every row of found into it, field k to
 // field k, in one transaction; the rows copied.
-// The INSERT of a row into 중복테이블's first n columns, one mark each.
-QString duplicateInsert(dao::Database& db, int n);
+// The INSERT of a row into 중복테이블's first n columns, one mark each, and,
+// where the table has it, one more for the member's row after them.
+struct DuplicateInsert {
+    QString sql;
+    int columns = 0;        // the copied columns
+    bool memberRow = false;  // the row id goes last
+};
+DuplicateInsert duplicateInsert(dao::Database& db, int n);
 int fillDuplicateTable(dao::Database& db, dao::Recordset& found);
 // The list condition that shows one member alone.
 SqlCond memberAlone(qint64 codeman);

@@ -6,6 +6,7 @@
 #include "platform/ui/Ui.h"
 #include "shared/DbTemplate.h"
 #include "shared/ErrLog.h"
+#include "shared/MemberRow.h"
 #include "shared/SettingsFile.h"
 #include "shared/PassOver.h"
 
@@ -256,6 +257,7 @@ void TableDefX(const QString& dbFile, const QVector<FieldDef>& listFields) {
             else if (src.type == dao::FieldType::Memo) t.fields << FieldDef::memo(src.name);
             else t.fields << FieldDef::text(src.name, 55);
         }
+        t.fields << FieldDef::longInt(kMemberRow);
         for (const QString& name : db.TableNames()) {
             if (name.trimmed().toUpper() != QStringLiteral("중복테이블")) continue;
             // The table only ever holds the last result: one made narrower

@@ -218,8 +218,7 @@ Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, con
             if (e.number == dao::err::RecordDeleted) return r;  // the member table lacks the row
             throw;
         }
-        t.rsMemberTbl.Seek(QStringLiteral("="), {codeman});
-        if (t.rsMemberTbl.NoMatch()) return r;
+        if (!seekListMember(t.rsMemberTbl, t.list)) return r;
         r.codeman = codeman;
         checkShownDues(t, codeman, year, dues);
         t.rsMemberTbl.Edit();
@@ -239,6 +238,24 @@ Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, con
         }
     }
     return r;
+}
+
+bool seekListMember(dao::Recordset& table, const dao::Recordset& list) {
+    if (!list.Updatable()) {
+        table.Seek(QStringLiteral("="), {list.Value(QStringLiteral("codeman"))});
+        return !table.NoMatch();
+    }
+    const dao::Bookmark row = list.bookmark();
+    for (int pass = 0; pass < 2; ++pass) {
+        try {
+            table.setBookmark(row);
+            return true;
+        } catch (const AppError& e) {
+            if (e.number != dao::err::RecordDeleted) throw;
+        }
+        if (pass == 0) table.Requery();  // a member added since the table was read
+    }
+    return false;
 }
 
 }  // namespace RecordSave

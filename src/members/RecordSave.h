@@ -118,4 +118,11 @@ Result save(const Tables& t, bool newRoad, const MemberValues& v, const YearDues
 // the main save is when the list's row or a shown month changed behind it.
 Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, const YearDues& dues, int year);
 
+// Makes the member table's row of the list's current member current in table
+// (a table record set of 회원명부); false when it is not there. Two members may
+// share a number, so a list over the member table (an editable one, whose
+// bookmarks are its rows) finds it by its row, also when it joined the file
+// after table was opened; any other list by its number, as the index has it.
+bool seekListMember(dao::Recordset& table, const dao::Recordset& list);
+
 }  // namespace RecordSave

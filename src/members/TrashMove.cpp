@@ -171,7 +171,7 @@ Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector
                 // A member and its dues go together or stay together.
                 dao::Transaction one(source);
                 list.setBookmark(m.row);
-                DuesRows::deleteDuesRows(source, m.codeman);
+                DuesRows::deleteUnheldDuesRows(source, m.codeman, m.row);
                 list.Delete();
                 one.commit();
                 ++deleted;

@@ -37,7 +37,8 @@ QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list,
                                    const QVector<dao::Bookmark>& rows, QString* firstError = nullptr);
 
 // Deletes the members at rows from source with their dues rows, in one
-// transaction, a member and its dues together. Unless permanent, only the
+// transaction, a member and its dues together; dues filed under a number that
+// another member still carries stay for him. Unless permanent, only the
 // members that MoveToTrash stored in the trash file are deleted. list loses
 // its current row.
 Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector<dao::Bookmark>& rows,

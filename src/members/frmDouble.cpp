@@ -1,5 +1,6 @@
 #include "members/frmDouble.h"
 
+#include "dues/DuesRows.h"
 #include "members/DuplicateSearch.h"
 #include "members/RecordFlags.h"
 #include "members/TrashMove.h"
@@ -9,6 +10,7 @@
 #include "shared/BulkResult.h"
 #include "shared/DbPath.h"
 #include "shared/InsertMany.h"
+#include "shared/MemberRow.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
@@ -195,7 +197,8 @@ void frmDouble::Data1_Reposition() {
     Data1Caption->setText(QStringLiteral("현/전 : %1/%2").arg(position + 1).arg(n));
     if (position < 0) return;
     const bool home = !cmdJusoTag.isEmpty();
-    const int last = rs.FieldCount() - 1;  // codeman
+    const int codeman = rs.FieldIndex(QStringLiteral("codeman"));
+    const int last = codeman >= 0 ? codeman : rs.FieldCount() - 1;
     for (int i = 0; i < last; ++i) {
         // A step that fails is passed over: the rest of the row still shows.
         passOver([&] {
@@ -239,14 +242,17 @@ void frmDouble::cmdGet_Click(int index) {
     if (!rs.isOpen() || rs.RecordCount() == 0) return;
     if (ui::askYesNo(QStringLiteral("정말로 삭제 하시겠습니까?"), QStringLiteral("삭   제"))) {
         const qint64 codeman = rs.Value(QStringLiteral("codeman")).toLongLong();
-        dao::Recordset member = gDbMember.OpenRecordset(QStringLiteral("Select * from 회원명부 where codeman = ?"),
-                                                        dao::RecordsetType::Dynaset, {codeman});
+        // The row's own member: another may carry the same number, and a row
+        // freed since the search may hold someone else.
+        dao::Recordset member = gDbMember.OpenRecordset(
+            QStringLiteral("Select * from 회원명부 where rowid = ? and codeman = ?"), dao::RecordsetType::Dynaset,
+            {rs.Value(kMemberRow), codeman});
         TrashMove::Outcome out;
         if (member.RecordCount() > 0) {
             out = TrashMove::deleteMembers(gDbMember, member, {member.bookmark()}, TrashMove::isTrashFile(gDbName));
         } else {
             // The member is gone already: only its dues rows are left to remove.
-            gDbMember.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 = ?"), {codeman});
+            DuesRows::deleteUnheldDuesRows(gDbMember, codeman);
         }
         if (!out.error.isEmpty()) {
             ui::info(out.error, gAppTitle);
@@ -264,7 +270,9 @@ void frmDouble::cmdAllSelect_Click() {
     trap("frmDouble", "cmdAllSelect_Click", [&] {
         dao::Recordset& rs = rows();
         // The copies: every row equal, but for 이메일, to the row kept last before it.
-        QVector<qint64> copies;
+        // Each copy by its own row here, which names its member's row and number:
+        // the kept member may share the copy's number.
+        QVariantList copies;
         if (rs.isOpen() && rs.RecordCount() > 0) {
             QStringList kept;
             const auto compared = [&] {
@@ -274,32 +282,35 @@ void frmDouble::cmdAllSelect_Click() {
             };
             for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
                 const QStringList now = compared();
-                if (!kept.isEmpty() && now == kept) copies << rs.Value(QStringLiteral("codeman")).toLongLong();
+                if (!kept.isEmpty() && now == kept) copies << rs.bookmark();
                 else kept = now;
             }
         }
         TrashMove::Outcome out;
         if (!copies.isEmpty()) {
-            gDbMember.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS copies (codeman INTEGER PRIMARY KEY)"));
-            gDbMember.Execute(QStringLiteral("DELETE FROM temp.copies"));
+            gDbMember.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS copy_rows (row INTEGER PRIMARY KEY)"));
+            gDbMember.Execute(QStringLiteral("DELETE FROM temp.copy_rows"));
             {
                 dao::Transaction t(gDbMember);
-                QVariantList numbers;
-                numbers.reserve(copies.size());
-                for (qint64 c : copies) numbers << c;
-                insertMany(gDbMember, QStringLiteral("INSERT OR IGNORE INTO temp.copies (codeman)"), numbers);
-                // A copy whose member is gone: its dues rows go, and it is not counted.
-                gDbMember.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 IN (SELECT codeman FROM temp.copies) "
+                insertMany(gDbMember, QStringLiteral("INSERT OR IGNORE INTO temp.copy_rows (row)"), copies);
+                // A copy whose member is gone: its dues rows go unless a member
+                // still carries its number, and it is not counted.
+                gDbMember.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 IN (SELECT codeman FROM 중복테이블 "
+                                                 "WHERE rowid IN (SELECT row FROM temp.copy_rows)) "
                                                  "AND 회원번호 NOT IN (SELECT codeman FROM 회원명부)"));
                 t.commit();
             }
             dao::Recordset members = gDbMember.OpenRecordset(
-                QStringLiteral("Select * from 회원명부 where codeman in (Select codeman from temp.copies) order by codeman"),
+                // A row freed since the search may hold someone else: the number must match too.
+                QStringLiteral("Select * from 회원명부 where rowid in (Select m.rowid from temp.copy_rows as c "
+                               "inner join 중복테이블 as d on d.rowid = c.row inner join 회원명부 as m "
+                               "on m.rowid = d.%1 and m.codeman = d.codeman) order by codeman, rowid")
+                    .arg(kMemberRow),
                 dao::RecordsetType::Dynaset);
             QVector<dao::Bookmark> marks;
             for (; !members.isEOF(); members.MoveNext()) marks << members.bookmark();
             if (!marks.isEmpty()) out = TrashMove::deleteMembers(gDbMember, members, marks, TrashMove::isTrashFile(gDbName));
-            gDbMember.Execute(QStringLiteral("DELETE FROM temp.copies"));
+            gDbMember.Execute(QStringLiteral("DELETE FROM temp.copy_rows"));
             if (out.kept > 0)
                 ErrLog(QStringLiteral("frmDouble"), QStringLiteral("cmdAllSelect_Click"),
                        AppError(0, out.error.isEmpty() ? QStringLiteral("%1 kept").arg(out.kept) : out.error));

@@ -7,6 +7,7 @@
 #include "shared/WaitCursor.h"
 #include "members/EventHook.h"
 #include "members/PrintFlags.h"
+#include "members/RecordSave.h"
 #include "members/frmSelectTm.h"
 #include "platform/ui/Ui.h"
 #include "postal/frmChangeZip.h"
@@ -168,8 +169,7 @@ void frmTop::OptWhere_MouseUp() {
             txtData[first]->setFocus();
             return;
         }
-        gRsMemberTbl.Seek(QStringLiteral("="), {Data1->Recordset.Value(QStringLiteral("codeman"))});
-        if (gRsMemberTbl.NoMatch()) return;
+        if (!RecordSave::seekListMember(gRsMemberTbl, Data1->Recordset)) return;
         writeListRow(Data1->Recordset, [&] {
             writeRow(gRsMemberTbl, [&] {
                 const char* columns[6] = {"주소11", "주소12", "우편번호1", "주소21", "주소22", "우편번호2"};
@@ -195,8 +195,7 @@ void frmTop::xChkPrint_Click() {
     trap("Top", "xChkPrint_Click", [&] {
         if (!flagWritable(*this)) return;
         BusyWhile busy;
-        gRsMemberTbl.Seek(QStringLiteral("="), {Data1->Recordset.Value(QStringLiteral("codeman"))});
-        if (gRsMemberTbl.NoMatch()) return;
+        if (!RecordSave::seekListMember(gRsMemberTbl, Data1->Recordset)) return;
         writeListRow(Data1->Recordset, [&] {
             writeRow(gRsMemberTbl, [&] {
                 gRsMemberTbl.setValue(QStringLiteral("입력일시"), PrintFlags::exclusionStored(xChkPrint->isChecked()));

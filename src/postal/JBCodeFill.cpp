@@ -102,11 +102,13 @@ Counts psJBCodeFill(Cache& JBApi) {
             rs.setValue(QStringLiteral("참고12"), text.left(kWorkTextChars));
             rs.Update();
             const qint64 codeman = qint64(textOf(rs, "codeman").toDouble());
-            // Only a member whose own text is still empty gets it; a value, never spliced.
-            if (codeman > 0)
-                gDbMember.Execute(QStringLiteral("update 회원명부 set 참고12 = ? where codeman = ? and "
+            // Only a member whose own text is still empty gets it, found by its
+            // row: another member may carry the same number.
+            const QVariant row = rs.Value(kMemberRow);
+            if (codeman > 0 && !row.isNull())
+                gDbMember.Execute(QStringLiteral("update 회원명부 set 참고12 = ? where rowid = ? and "
                                                  "(참고12 is null or trim(참고12) = '')"),
-                                  {text.left(kMemberTextChars), codeman});
+                                  {text.left(kMemberTextChars), row});
             ++c.m;
         }
     } catch (const std::exception& e) {

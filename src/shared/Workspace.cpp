@@ -46,11 +46,18 @@ void gsTableDefX_Select(const dao::Recordset& rs) {
     const QString idxTable = bare(gWorkIdxTable);
     trap("Gm2001", "gsTableDefX_Select", [&] {
         for (const QString& t : local.TableNames()) {
-            if (t.trimmed().toUpper() == workTable.toUpper()) {
+            if (t.trimmed().toUpper() != workTable.toUpper()) continue;
+            // A file kept from an older version lacks the member rows: it is made again.
+            const std::optional<dao::TableDef> kept = local.GetTableDef(t);
+            if (kept && kept->fieldIndex(kMemberRow) >= 0) {
                 local.Close();
                 gDbWork = openScratchDb(path);
                 return;
             }
+            gSDropTable(local, t);
+            for (const QString& i : local.TableNames())
+                if (i.trimmed().toUpper() == idxTable.toUpper()) gSDropTable(local, i);
+            break;
         }
         dao::TableDef t;
         t.name = workTable;
@@ -60,6 +67,7 @@ void gsTableDefX_Select(const dao::Recordset& rs) {
             else if (f.type == dao::FieldType::Text && f.size > 0) t.fields << dao::FieldDef::text(f.name, f.size);
             else t.fields << dao::FieldDef::text(f.name, 55);
         }
+        t.fields << dao::FieldDef::longInt(kMemberRow);
         local.Append(t);
         local.Close();
         gDbWork = openScratchDb(path);
@@ -68,8 +76,11 @@ void gsTableDefX_Select(const dao::Recordset& rs) {
         idx.name = idxTable;
         dao::FieldDef codeman = dao::FieldDef::longInt(QStringLiteral("codeman"));
         codeman.required = true;
-        idx.fields = {dao::FieldDef::text(QStringLiteral("sid"), 50), codeman};
-        idx.indexes = {{QStringLiteral("idx"), {QStringLiteral("codeman")}, true, false}};
+        dao::FieldDef row = dao::FieldDef::longInt(kMemberRow);
+        row.required = true;
+        idx.fields = {dao::FieldDef::text(QStringLiteral("sid"), 50), codeman, row};
+        // Unique by the member's row: two members may share one number.
+        idx.indexes = {{QStringLiteral("idx"), {kMemberRow}, true, false}};
         gDbWork.Append(idx);
         gRsWorkIdx = gDbWork.OpenRecordset(idxTable, dao::RecordsetType::Table);
         gRsWorkIdx->setIndex(QStringLiteral("idx"));

@@ -3,6 +3,7 @@
 // with the print work table and the selection index table of the signed-in
 // account.
 #include "platform/dao/Dao.h"
+#include "shared/MemberRow.h"  // both tables carry the member's row
 
 #include <QString>
 #include <optional>

@@ -153,6 +153,24 @@ TEST(LedgerImport, TheListAddsMembersAndTheLedgersWriteTheirMonths) {
     EXPECT_EQ(LedgerImport::closingMessage(c), QStringLiteral("결합이 완료되었습니다.\r\n회원 3명, 금액 3건"));
 }
 
+// A value too long for its column sends the member in column by column: the
+// columns go to the row just added, not to another member of its number.
+TEST(LedgerImport, AMemberAddedColumnByColumnLeavesAnotherOfItsNumberAlone) {
+    Folder f;
+    fixture::addMember(f.db, 1000000, {{"성명", QStringLiteral("기존")}});
+    {
+        XlsxFixture list(f.in("회원목록.xls"));
+        list.text(3, 3, QStringLiteral("123456")).text(3, 4, QStringLiteral("새회원"));
+        list.text(3, 12, QString(21, u'1'));  // 전화1 holds 20
+    }
+    LedgerImport::Counts c;
+    LedgerImport::importMembers(f.db, f.in("회원목록.xls"), QDate(2025, 7, 9), f.next(), c);
+    EXPECT_EQ(c.members, 1);
+    EXPECT_EQ(c.failed, 1);
+    EXPECT_EQ(fixture::columnTexts(f.db, QStringLiteral("SELECT 성명 FROM 회원명부 ORDER BY rowid")),
+              (QStringList{"기존", "새회원"}));
+}
+
 TEST(LedgerImport, UnreadableWorkbooksAddNothing) {
     Folder f;
     QFile list(f.in("목록.xls"));

@@ -39,6 +39,17 @@ TEST_F(Duplicates, ARunIsWrittenSecondFirstThird) {
     EXPECT_EQ(QSet<qint64>(rows.begin(), rows.end()), QSet<qint64>({1, 2, 3}));
 }
 
+TEST_F(Duplicates, EachRowNamesItsOwnMemberRowWhenTwoShareANumber) {
+    add(5, "김", "가"), add(5, "김", "나"), add(6, "이");
+    EXPECT_EQ(DuplicateSearch::fill(gDbMember, 1, "성명"), 2);
+    dao::Recordset rs = gDbMember.OpenRecordset(
+        QStringLiteral("Select d.회사명, m.회사명 from 중복테이블 as d left join 회원명부 as m on m.rowid = d.member_row"),
+        dao::RecordsetType::Snapshot);
+    int rows = 0;
+    for (; !rs.isEOF(); rs.MoveNext(), ++rows) EXPECT_EQ(rs.Value(0).toString(), rs.Value(1).toString());
+    EXPECT_EQ(rows, 2);
+}
+
 TEST_F(Duplicates, TheCombinedItemNeedsTheSecondColumnEqualToo) {
     add(1, "김", "가"), add(2, "김", "나"), add(3, "박", "가"), add(4, "박", " 가 ");
     EXPECT_EQ(DuplicateSearch::fill(gDbMember, 9, "회사명"), 2);

@@ -215,6 +215,9 @@ TEST(EntryRules, DuplicateRowsAreFoundAndCopiedWhole) {
     TableDefX(gDbMember.Name(), MemberDb::memberFields());
     EXPECT_EQ(EntryRules::fillDuplicateTable(gDbMember, found), 2);
     EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 주소11 FROM 중복테이블 WHERE codeman = 1")).toString(), longAddress);
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 중복테이블 AS d JOIN 회원명부 AS m "
+                                              "ON m.rowid = d.member_row AND m.codeman = d.codeman")).toInt(), 2)
+        << "each copy names its member's row";
 
     // The table holds only the last result.
     const SqlCond q2 = EntryRules::duplicateQuery(QStringLiteral("성명"), QStringLiteral("김철수"));

@@ -115,7 +115,8 @@ TEST(MemberDb, TableDefXAddsTheDuplicateTableAndRemakesANarrowOne) {
     {
         dao::Database db = dao::Database::Open(file);
         const dao::TableDef dup = *db.GetTableDef(QStringLiteral("중복테이블"));
-        ASSERT_EQ(dup.fields.size(), 43);
+        ASSERT_EQ(dup.fields.size(), 44);
+        EXPECT_EQ(dup.fields[43].name, QStringLiteral("member_row"));  // the copied member's row
         for (int i = 0; i < 43; ++i) {
             const dao::FieldDef& f = dup.fields[i];
             EXPECT_EQ(f.name, MemberDb::memberFields()[i].name);
@@ -141,7 +142,7 @@ TEST(MemberDb, TableDefXAddsTheDuplicateTableAndRemakesANarrowOne) {
     TableDefX(file, MemberDb::memberFields());
     dao::Database db = dao::Database::Open(file);
     EXPECT_EQ(db.GetTableDef(QStringLiteral("중복테이블"))->fields[3].size, 100);
-    EXPECT_EQ(db.GetTableDef(QStringLiteral("중복테이블"))->fields.size(), 43);
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("중복테이블"))->fields.size(), 44) << "made again with the member row";
     EXPECT_TRUE(ui.shown.empty());
 
     TableDefX(home.file(QStringLiteral("없음.mdb")), MemberDb::memberFields());

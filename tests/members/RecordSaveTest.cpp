@@ -295,6 +295,21 @@ TEST(RecordSave, DateSearchSaveKeepsTheCodeAndNeverAdds) {
     EXPECT_EQ(RecordSave::saveKeepingCode(f.tables(), true, v, dues, 2024).outcome, Outcome::NothingDone);
 }
 
+// Two members may share a number: the list's own row is the one changed,
+// also when it joined the file after the member table was opened.
+TEST(RecordSave, DateSearchSaveChangesTheListsRowOfASharedNumber) {
+    SaveFixture f;
+    f.add(40, QStringLiteral("77"), QStringLiteral("앞"));
+    dao::Recordset table = std::move(f.memberTbl);
+    f.add(40, QStringLiteral("78"), QStringLiteral("뒤"));
+    f.memberTbl = std::move(table);
+    f.list.MoveLast();
+    ASSERT_EQ(f.list.Value(QStringLiteral("성명")), QVariant(QStringLiteral("뒤")));
+    RecordSave::MemberValues v = member(QStringLiteral("새이름"), QStringLiteral("88"));
+    ASSERT_EQ(RecordSave::saveKeepingCode(f.tables(), true, v, {}, 2024).outcome, Outcome::Saved);
+    EXPECT_EQ(fixture::columnTexts(gDbMember, QStringLiteral("SELECT 성명 FROM 회원명부 ORDER BY rowid")),
+              (QStringList{"앞", "새이름"}));
+}
 
 // The bulk amount panel's run: twelve months of 7,770 from January 2024, filled months too.
 BulkAmounts::BulkRun twelveMonthsOf7770() {

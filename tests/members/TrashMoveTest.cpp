@@ -88,6 +88,29 @@ TEST_F(Trash, MembersMoveWithTheirDuesIntoANewTrashFile) {
     EXPECT_EQ(fixture::dueRowCount(t, 1000002), 1);
 }
 
+// Dues rows are filed under the number: while another member carries it, they stay his.
+TEST_F(Trash, DuesSharedByTwoMembersOfOneNumberGoOnlyWithTheLastOfThem) {
+    addMember(gDbMember, 7, QStringLiteral("가"));
+    addMember(gDbMember, 7, QStringLiteral("나"));
+    fixture::addDues(gDbMember, 7, 2024, 0, 10000, 1, QStringLiteral("2024.01.05"));
+    fixture::addDues(gDbMember, 7, 2024, 1, 10000, 0);
+    const qint64 second = gDbMember.Scalar(QStringLiteral("SELECT rowid FROM 회원명부 WHERE 성명 = '나'")).toLongLong();
+    openList();
+    TrashMove::Outcome out = TrashMove::deleteMembers(gDbMember, list, {second}, false);
+    EXPECT_EQ(out.deleted, 1);
+    EXPECT_EQ(count(gDbMember), 1);
+    EXPECT_EQ(name(gDbMember, 7), QVariant(QStringLiteral("가")));
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 7), 2);
+    dao::Database t = trash();
+    EXPECT_EQ(name(t, 7), QVariant(QStringLiteral("나")));
+    EXPECT_EQ(fixture::dueRowCount(t, 7), 2) << "the trashed member takes a copy of them";
+
+    out = TrashMove::deleteMembers(gDbMember, list, {list.BookmarkAt(0)}, false);
+    EXPECT_EQ(out.deleted, 1);
+    EXPECT_EQ(count(gDbMember), 0);
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 7), 0);
+}
+
 TEST_F(Trash, ATakenNumberBecomesTheTrashFilesGreatestPlusOne) {
     {
         dao::Database t = trash();

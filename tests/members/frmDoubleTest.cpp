@@ -32,19 +32,22 @@ struct Candidates : ::testing::Test {
         gDbMember.Close();
     }
     // A member with two dues rows, copied into 중복테이블 as the search does.
+    // Dues are filed under the number: a second member of it shares them.
     void add(qint64 no, const QVariantMap& columns, bool member = true) {
         fixture::addMember(gDbMember, no, columns);
-        fixture::addDues(gDbMember, no, 2024, 0, 100, 1, QStringLiteral("2024.01.05"));
-        fixture::addDues(gDbMember, no, 2024, 1, 100, 0);
-        gDbMember.Execute(QStringLiteral("INSERT INTO 중복테이블 SELECT * FROM 회원명부 WHERE codeman = ?"), {no});
-        if (!member) gDbMember.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE codeman = ?"), {no});
+        if (dues(no) == 0) {
+            fixture::addDues(gDbMember, no, 2024, 0, 100, 1, QStringLiteral("2024.01.05"));
+            fixture::addDues(gDbMember, no, 2024, 1, 100, 0);
+        }
+        const qint64 row = gDbMember.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong();
+        gDbMember.Execute(QStringLiteral("INSERT INTO 중복테이블 SELECT *, rowid FROM 회원명부 WHERE rowid = ?"), {row});
+        if (!member) gDbMember.Execute(QStringLiteral("DELETE FROM 회원명부 WHERE rowid = ?"), {row});
+    }
+    QStringList addresses() {
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT 주소11 FROM 회원명부 ORDER BY rowid"));
     }
     QStringList left() {
-        dao::Recordset rs = gDbMember.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 ORDER BY codeman"),
-                                                    dao::RecordsetType::Snapshot);
-        QStringList out;
-        for (; !rs.isEOF(); rs.MoveNext()) out << rs.Value(0).toString();
-        return out;
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT codeman FROM 회원명부 ORDER BY codeman"));
     }
     qint64 dues(qint64 no) { return fixture::dueRowCount(gDbMember, no); }
     qint64 trashed(qint64 no) {
@@ -129,6 +132,32 @@ TEST_F(Candidates, OneDeletionAsksAndMovesTheMemberToTheTrash) {
     ui.shown.clear();
     w.cmdGet_Click(0);
     EXPECT_TRUE(ui.shown.empty()) << "no rows, no question";
+}
+
+// Two members may share one number: the chosen one goes, and the dues filed
+// under the number stay with the other.
+TEST_F(Candidates, OneDeletionTakesTheChosenOfTwoMembersSharingANumber) {
+    add(1, {{"성명", "김"}, {"주소11", "을"}});
+    add(1, {{"성명", "김"}, {"주소11", "갑"}});
+    gSameCount = 3;  // by name and 주소11: the second member comes first
+    frmDouble w;
+    ASSERT_EQ(w.txtData[3]->text(), QStringLiteral("갑"));
+    ui.then(ui::Answer::Yes);
+    w.cmdGet_Click(0);
+    EXPECT_EQ(addresses(), QStringList{"을"});
+    EXPECT_EQ(dues(1), 2);
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(w.txtData[3]->text(), QStringLiteral("을"));
+}
+
+TEST_F(Candidates, TheCleanUpKeepsTheKeptMemberWhoseCopySharesItsNumber) {
+    add(1, {{"성명", "가"}, {"주소11", "서울"}, {"이메일", "a@x"}});
+    add(1, {{"성명", "가"}, {"주소11", "서울"}, {"이메일", "b@x"}});
+    frmDouble w;
+    w.cmdAllSelect_Click();
+    EXPECT_EQ(ui.texts(), QStringList({"중복된1개를 삭제했습니다."}));
+    EXPECT_EQ(addresses(), QStringList{"서울"});
+    EXPECT_EQ(dues(1), 2);
 }
 
 TEST_F(Candidates, TheCleanUpRemovesEachCopyOfTheRowKeptBeforeIt) {

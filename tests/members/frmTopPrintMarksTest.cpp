@@ -132,6 +132,25 @@ TEST(frmTopPrintMarks, TheExclusionMarkIsWrittenOnEveryChangeOutsideTheGuards) {
     EXPECT_TRUE(s.ui.texts().isEmpty());
 }
 
+// Two members may share a number: the marks go to the list's current member only.
+TEST(frmTopPrintMarks, TheMarksOfOneMemberSpareTheOtherWhoSharesItsNumber) {
+    RecordScreen s;
+    s.add(7, columns({{"성명", QStringLiteral("앞")}, {"입력일시", QStringLiteral("0")}, {"주소11", QStringLiteral("회사")}}));
+    s.add(7, columns({{"성명", QStringLiteral("뒤")}, {"입력일시", QStringLiteral("0")}, {"주소11", QStringLiteral("회사")}}));
+    s.open();
+    s.top->Data1->setAbsolutePosition(1);
+    ASSERT_EQ(s.top->Data1->Recordset.Value(QStringLiteral("성명")), QVariant(QStringLiteral("뒤")));
+    s.top->xChkPrint->setChecked(true);
+    s.top->OptWhere[1]->setChecked(false);
+    s.top->OptWhere[0]->setChecked(true);
+    s.top->OptWhere_MouseUp();
+    const auto column = [](const char* name) {
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT %1 FROM 회원명부 ORDER BY rowid").arg(QString::fromUtf8(name)));
+    };
+    EXPECT_EQ(column("입력일시"), (QStringList{"0", "1"}));
+    EXPECT_EQ(column("배달장소"), (QStringList{"", "0"}));
+}
+
 TEST(frmTopPrintMarks, WholeListMarksChangeTheSearchResultOnly) {
     RecordScreen s;
     addMarked(s, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")});

@@ -111,6 +111,26 @@ TEST(frmTopPrint, ThePrintMarkDecidesWhoIsCopiedUnlessAllAreChosen) {
     EXPECT_TRUE(trace[1].endsWith(QStringLiteral("a.입력일시 <> '1'")));
 }
 
+// Two members may share one number: the copy is the chosen member's row, and
+// it carries that row so that a later write reaches that member alone.
+TEST(frmTopPrint, TwoMembersSharingANumberAreCopiedOnlyAsChosen) {
+    PrintScreen s;
+    s.add(1000000, {{"성명", "갑"}});
+    s.add(1000000, {{"성명", "을"}});
+    s.add(1000001, {{"성명", "병"}});
+    s.list();
+    const qint64 second = gDbMember.Scalar(QStringLiteral("SELECT rowid FROM 회원명부 WHERE 성명 = '을'")).toLongLong();
+    s.top->DBGrid1->SelBookmarks = {second};
+    s.top->xCmdPrint->click();
+    EXPECT_FALSE(s.ui.texts().contains(QStringLiteral("자료가 없습니다"))) << s.ui.texts().join(u'|').toStdString();
+    dao::Recordset rs = gDbWork.OpenRecordset(QStringLiteral("SELECT 성명, member_row FROM%1").arg(gWorkTable),
+                                              dao::RecordsetType::Snapshot);
+    QStringList copied;
+    for (; !rs.isEOF(); rs.MoveNext()) copied << rs.Value(0).toString() + u':' + rs.Value(1).toString();
+    EXPECT_EQ(copied, QStringList{QStringLiteral("을:%1").arg(second)});
+    EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM%1").arg(gWorkIdxTable)).toInt(), 3);
+}
+
 // The list hides while the print table is made; hiding it with the focus on
 // it must not move its cursor and so narrow the chosen rows to one.
 TEST(frmTopPrint, PrintingFromTheFocusedListKeepsEveryChosenMember) {

@@ -263,14 +263,8 @@ TEST(frmTopWiring, TheReportButtonsAndTheCountMenuOpenTheirWorkbooks) {
     EXPECT_FALSE(s.top->xFrame->isHidden());
 }
 
-TEST(frmTopWiring, TheDeliveryCodeMenuItemsTallyAndListTheSelection) {
-    WiredScreen s;
-    const QStringList items = {QStringLiteral("배달국 번호별 집계"), QStringLiteral("주소&&집배코드"),
-                               QStringLiteral("우편번호별 인원수"), QStringLiteral("우편번호 앞3자리별 인원수")};
-    QStringList shown;
-    for (QAction* a : s.top->mnuJipK->actions()) shown << a->text();
-    EXPECT_EQ(shown, items);
-
+// The workspace of the account "tester", and JBCode knowing 12345, where every member lives.
+void withDeliveryCodes(WiredScreen& s) {
     gUserId = QStringLiteral("tester");
     gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + QDir::separator();
     Gm::setWorkTableNames(gUserId);
@@ -282,6 +276,17 @@ TEST(frmTopWiring, TheDeliveryCodeMenuItemsTallyAndListTheSelection) {
     gRsJbCode = gDbZip.OpenRecordset(QStringLiteral("JBCode"), dao::RecordsetType::Table);
     gRsJbCode.setIndex(QStringLiteral("PrimaryKey"));
     gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 우편번호1 = '12345', 배달장소 = '0'"));
+}
+
+TEST(frmTopWiring, TheDeliveryCodeMenuItemsTallyAndListTheSelection) {
+    WiredScreen s;
+    const QStringList items = {QStringLiteral("배달국 번호별 집계"), QStringLiteral("주소&&집배코드"),
+                               QStringLiteral("우편번호별 인원수"), QStringLiteral("우편번호 앞3자리별 인원수")};
+    QStringList shown;
+    for (QAction* a : s.top->mnuJipK->actions()) shown << a->text();
+    EXPECT_EQ(shown, items);
+
+    withDeliveryCodes(s);
     s.selectTwo();
     QStringList opened;
     sys::setUrlOpener([&](const QUrl& url) {
@@ -302,6 +307,26 @@ TEST(frmTopWiring, TheDeliveryCodeMenuItemsTallyAndListTheSelection) {
     EXPECT_EQ(list.lastRow(), 3);
     EXPECT_FALSE(gBusy);
     EXPECT_FALSE(s.top->DBGrid1->isHidden());
+    gRsJbCode.Close();
+    gDbZip.Close();
+    gRsSelect.Close();
+    gDbWork.Close();
+    gUserId.clear();
+}
+
+TEST(frmTopWiring, TheTallyGivesACodeToTheChosenOfTwoMembersSharingANumberAlone) {
+    WiredScreen s;
+    s.add(1001, {{QStringLiteral("성명"), QStringLiteral("둘째")}});
+    withDeliveryCodes(s);
+    s.top->RefreshJuso();
+    s.top->DBGrid1->SelBookmarks = {
+        gDbMember.Scalar(QStringLiteral("SELECT rowid FROM 회원명부 WHERE 성명 = '둘째'")).toLongLong()};
+    sys::setUrlOpener([](const QUrl&) { return true; });
+    s.top->mnuJipK0->trigger();
+    sys::setUrlOpener({});
+    EXPECT_EQ(fixture::columnTexts(gDbMember, QStringLiteral("SELECT 성명 FROM 회원명부 WHERE 참고12 <> ''")),
+              QStringList{"둘째"})
+        << s.ui.texts().join(u'|').toStdString();
     gRsJbCode.Close();
     gDbZip.Close();
     gRsSelect.Close();

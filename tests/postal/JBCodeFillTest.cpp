@@ -1,6 +1,10 @@
 #include "postal/JBCodeFill.h"
 
+#include "MemberFixture.h"
+// DevService.h's fixture() would clash with the member fixture's namespace.
+#define fixture fixtureFile
 #include "DevService.h"
+#undef fixture
 #include "TestSupport.h"
 #include "platform/http/Http.h"
 #include "platform/sys/Sys.h"
@@ -38,7 +42,7 @@ struct PrintRun {
         gDbWork = dao::Database::Create(home.file(QStringLiteral("w.mdb")));
         gWorkTable = QStringLiteral(" \"tmp_tb_t\" ");
         gDbWork.Execute(QStringLiteral("CREATE TABLE \"tmp_tb_t\" (배달장소 TEXT, 우편번호1 TEXT, 주소11 TEXT, 주소12 TEXT, "
-                                       "우편번호2 TEXT, 주소21 TEXT, 주소22 TEXT, 참고12 TEXT, codeman TEXT)"));
+                                       "우편번호2 TEXT, 주소21 TEXT, 주소22 TEXT, 참고12 TEXT, codeman TEXT, member_row INTEGER)"));
         http::setAttemptHook([this](http::Client, const http::Request&, const http::Reply&) { ++requests; });
     }
     ~PrintRun() {
@@ -48,20 +52,24 @@ struct PrintRun {
         gDbMember.Close();
         gDbWork.Close();
     }
-    void member(const char* place, const char* zip1, const char* zip2, const char* code, const char* codeman,
-                const char* memberCode = "") {
-        gDbWork.Execute(QStringLiteral("INSERT INTO \"tmp_tb_t\" VALUES (?, ?, '주소 1', '', ?, '주소 2', '', ?, ?)"),
-                        {QString::fromUtf8(place), QString::fromUtf8(zip1), QString::fromUtf8(zip2),
-                         QString::fromUtf8(code), QString::fromUtf8(codeman)});
+    // A member left out of the print.
+    qint64 unprinted(const char* codeman, const char* memberCode = "") {
         gDbMember.Execute(QStringLiteral("INSERT INTO 회원명부 VALUES (?, ?)"),
                           {QString::fromUtf8(memberCode), QString::fromUtf8(codeman).toLongLong()});
+        return gDbMember.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong();
+    }
+    void member(const char* place, const char* zip1, const char* zip2, const char* code, const char* codeman,
+                const char* memberCode = "") {
+        const qint64 row = unprinted(codeman, memberCode);
+        gDbWork.Execute(QStringLiteral("INSERT INTO \"tmp_tb_t\" VALUES (?, ?, '주소 1', '', ?, '주소 2', '', ?, ?, ?)"),
+                        {QString::fromUtf8(place), QString::fromUtf8(zip1), QString::fromUtf8(zip2),
+                         QString::fromUtf8(code), QString::fromUtf8(codeman), row});
+    }
+    QStringList memberTexts() const {
+        return fixture::columnTexts(gDbMember, QStringLiteral("SELECT 참고12 FROM 회원명부 ORDER BY rowid"));
     }
     QStringList work() const {
-        QStringList out;
-        dao::Recordset rs = gDbWork.OpenRecordset(QStringLiteral("SELECT 참고12 FROM \"tmp_tb_t\" ORDER BY rowid"),
-                                                  dao::RecordsetType::Snapshot);
-        for (; !rs.isEOF(); rs.MoveNext()) out << rs.Value(0).toString();
-        return out;
+        return fixture::columnTexts(gDbWork, QStringLiteral("SELECT 참고12 FROM \"tmp_tb_t\" ORDER BY rowid"));
     }
     QString logText() const {
         return Cp949::decode(home.read(QStringLiteral("Log/") + sys::today().toString(QStringLiteral("yyyyMMdd")) + ".log"));
@@ -93,6 +101,16 @@ TEST(JBCodeFill, RowsWithoutATextGetOneFromTheTableOrTheServiceOncePerCode) {
               QStringLiteral("사용자|값"));
     EXPECT_TRUE(run.logText().contains(QStringLiteral("\tPrintHw\tpsJBCodeFill\t집배코드 채움 대상 7건, 넣음 5건 (API 2건)\r\n")))
         << run.logText().toStdString();
+}
+
+TEST(JBCodeFill, AMemberSharingThePrintedMembersNumberKeepsItsEmptyText) {
+    PrintRun run;
+    run.unprinted("1");
+    run.member("0", "12345", "", "", "1");
+    run.unprinted("1", "");
+    JBCodeFill::Cache cache;
+    EXPECT_EQ(JBCodeFill::psJBCodeFill(cache).m, 1);
+    EXPECT_EQ(run.memberTexts(), (QStringList{"", "730|41(중앙) 730(동부) 26 35", ""}));
 }
 
 TEST(JBCodeFill, NothingToFillLeavesNoNoteNoLogAndAnEmptyCache) {

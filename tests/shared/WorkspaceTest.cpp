@@ -54,16 +54,20 @@ TEST_F(WorkspaceTest, FirstCallBuildsTheFileWithBothTablesNamedByTheSafeToken) {
     EXPECT_EQ(work.fields[1].type, dao::FieldType::Memo);
     EXPECT_EQ(work.fields[2].type, dao::FieldType::Text);
     EXPECT_EQ(work.fields[2].size, 55);
+    ASSERT_EQ(work.fields.size(), 4);
+    EXPECT_EQ(work.fields[3].name, QStringLiteral("member_row"));
     ASSERT_TRUE(gRsWorkIdx.has_value());
     EXPECT_EQ(gRsWorkIdx->Index(), QStringLiteral("idx"));
 
     // The spliced names work as they stand, and codeman arrives as text.
     gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkTable + QStringLiteral("(codeman) VALUES (1000000)"));
     EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT typeof(codeman) FROM") + gWorkTable).toString(), QStringLiteral("text"));
-    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman) VALUES ('a', 1)"));
+    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman, member_row) VALUES ('a', 1, 1)"));
+    // Two members may share a number; each member row is marked once.
+    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman, member_row) VALUES ('a', 1, 2)"));
     EXPECT_EQ(dao::err::DuplicateKey, [&] {
         try {
-            gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman) VALUES ('b', 1)"));
+            gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman, member_row) VALUES ('b', 3, 2)"));
         } catch (const AppError& e) { return e.number; }
         return 0;
     }());
@@ -71,7 +75,7 @@ TEST_F(WorkspaceTest, FirstCallBuildsTheFileWithBothTablesNamedByTheSafeToken) {
 
 TEST_F(WorkspaceTest, ALaterCallInTheRunKeepsTablesRowsAndFieldList) {
     Gm::gsTableDefX_Select(memberList());
-    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman) VALUES ('kim-1', 7)"));
+    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman, member_row) VALUES ('kim-1', 7, 1)"));
     members.Execute(QStringLiteral("ALTER TABLE 회원명부 ADD COLUMN 더 TEXT(5)"));
     Gm::gsTableDefX_Select(memberList());
     EXPECT_EQ(gWorkFields, QStringLiteral("주소11,메모1,codeman"));
@@ -81,11 +85,24 @@ TEST_F(WorkspaceTest, ALaterCallInTheRunKeepsTablesRowsAndFieldList) {
 
 TEST_F(WorkspaceTest, ANewRunReplacesTheOldFile) {
     Gm::gsTableDefX_Select(memberList());
-    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman) VALUES ('kim-1', 7)"));
+    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman, member_row) VALUES ('kim-1', 7, 1)"));
     gRsWorkIdx.reset();
     gDbWork.Close();
     Gm::gsTableDefX_Select(memberList());
     EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM") + gWorkIdxTable).toInt(), 0);
+}
+
+TEST_F(WorkspaceTest, AKeptFileWhoseWorkTableLacksTheMemberRowsIsMadeAgain) {
+    Gm::gsTableDefX_Select(memberList());
+    gDbWork.Execute(QStringLiteral("INSERT INTO") + gWorkIdxTable + QStringLiteral("(sid, codeman, member_row) VALUES ('kim-1', 7, 1)"));
+    gRsWorkIdx.reset();
+    Gm::gSDropTable(gDbWork, QStringLiteral("tmp_tb_kim-2d1"));
+    gDbWork.Execute(QStringLiteral("CREATE TABLE \"tmp_tb_kim-2d1\" (주소11 TEXT(55), 메모1 MEMO, codeman TEXT(55))"));
+    Gm::gsTableDefX_Select(memberList());
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_GE(gDbWork.GetTableDef(QStringLiteral("tmp_tb_kim-2d1"))->fieldIndex(QStringLiteral("member_row")), 0);
+    EXPECT_EQ(gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM") + gWorkIdxTable).toInt(), 0);
+    EXPECT_TRUE(gRsWorkIdx.has_value());
 }
 
 TEST_F(WorkspaceTest, AFailureAfterOpeningIsShownAndTheRoutineReturns) {

@@ -91,6 +91,13 @@ inline void addDues(dao::Database& db, qint64 member, int year, int month, qint6
                {member, year, month, amount, paid, date});
 }
 
+// The first column of every row of sql, as text, in the query's order.
+inline QStringList columnTexts(dao::Database& db, const QString& sql) {
+    QStringList out;
+    for (const QVariant& v : db.OpenRecordset(sql, dao::RecordsetType::Snapshot).ColumnValues(0)) out << v.toString();
+    return out;
+}
+
 inline qint64 dueRowCount(dao::Database& db, qint64 member) {
     return db.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 회원번호 = ?"), {member}).toLongLong();
 }

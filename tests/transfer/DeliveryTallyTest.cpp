@@ -139,6 +139,18 @@ TEST(DeliveryTally, CountsTheOfficesOfThisRunAndGivesTheSelectedMembersFreshCode
     EXPECT_EQ(lo[6].value(2), u("5"));
 }
 
+TEST(DeliveryTally, OnlyTheChosenOfTwoMembersSharingANumberGetsItsCode) {
+    TallyHost h;
+    member(1, "0", "12345", "", "", "keep");
+    member(1, "0", "12345", "", "", "old");
+    h.open();
+    h.selection = {gDbMember.Scalar(u("SELECT max(rowid) FROM 회원명부")).toLongLong()};
+    mnuJipK0_Click(h);
+    EXPECT_EQ(fixture::columnTexts(gDbMember, u("SELECT 참고12 FROM 회원명부 ORDER BY rowid")),
+              (QStringList{u("keep"), u(kTableText)}));
+    EXPECT_EQ(h.row(5), (QStringList{u("1"), u("730"), u("1")}));
+}
+
 TEST(DeliveryTally, FiveCharacterOfficeKeysAreWrittenButNotCounted) {
     TallyHost h;
     member(1, "0", "23456");

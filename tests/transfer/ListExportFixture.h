@@ -56,11 +56,12 @@ public:
         const QString work = gWorkTable.trimmed();
         gDbWork.Execute(u("DELETE FROM ") + work);
         QStringList marks;
-        for (int i = 0; i < list.FieldCount(); ++i) marks << u("?");
+        for (int i = 0; i <= list.FieldCount(); ++i) marks << u("?");
         for (dao::Bookmark b : selection) {
             QVariantList v = list.ValuesAt(list.PositionOf(b));
             for (QVariant& x : v)
                 if (!x.isNull()) x = x.toString();
+            v << b;  // the list's bookmark is the member's row
             gDbWork.Execute(u("INSERT INTO %1 VALUES (%2)").arg(work, marks.join(u',')), v);
         }
         gRsSelect = gDbWork.OpenRecordset(work);

@@ -33,9 +33,9 @@ QString fromMemberTable(const QString& listSql) {
 }
 
 QString copyStatement(bool excludeMarked) {
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4.회원명부 AS a INNER JOIN %5 AS b "
-                                 "ON a.codeman = b.codeman WHERE b.sid = ?")
-                      .arg(gWorkTable, gWorkFields, gWorkColumnsA, kMember, gWorkIdxTable);
+    QString sql = QStringLiteral("INSERT INTO %1 (%2,%6) SELECT %3,a.rowid FROM %4.회원명부 AS a INNER JOIN %5 AS b "
+                                 "ON a.rowid = b.%6 WHERE b.sid = ?")
+                      .arg(gWorkTable, gWorkFields, gWorkColumnsA, kMember, gWorkIdxTable, kMemberRow);
     if (excludeMarked) sql += QStringLiteral(" AND a.입력일시 <> '1'");
     return sql;
 }
@@ -56,8 +56,8 @@ void BuildPrintSelection(PrintHost& host) {
         gSqlValues = list.values;
     });
     passOver([&] {
-        gDbWork.Execute(QStringLiteral("INSERT INTO %1 (sid, codeman) SELECT '', 회원명부.codeman FROM %2.")
-                                .arg(gWorkIdxTable, kMember) +
+        gDbWork.Execute(QStringLiteral("INSERT INTO %1 (sid, codeman, %3) SELECT '', 회원명부.codeman, 회원명부.rowid FROM %2.")
+                                .arg(gWorkIdxTable, kMember, kMemberRow) +
                             fromMemberTable(list.text),
                         list.values);
     });
@@ -89,9 +89,8 @@ void BuildPrintSelection(PrintHost& host) {
         }
         const QString list = QStringLiteral("[") + marks.join(u',') + u']';
         if (rowidMarks)
-            gDbWork.Execute(QStringLiteral("UPDATE%1SET sid = ? WHERE codeman IN (SELECT codeman FROM %2.회원명부 "
-                                           "WHERE rowid IN (SELECT value FROM json_each(?)))")
-                                .arg(gWorkIdxTable, kMember),
+            gDbWork.Execute(QStringLiteral("UPDATE%1SET sid = ? WHERE %2 IN (SELECT value FROM json_each(?))")
+                                .arg(gWorkIdxTable, kMemberRow),
                             {gUserId, list});
         else
             gDbWork.Execute(QStringLiteral("UPDATE%1SET sid = ? WHERE codeman IN (SELECT value FROM json_each(?))")

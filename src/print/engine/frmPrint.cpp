@@ -251,16 +251,23 @@ namespace {
 
 // The renderers walk the grid's selection, not the work table: the members
 // taken out of the table leave the selection too, or they print unaddressed.
-void dropFromSelection(PrintHost& host, const QSet<qint64>& gone) {
+// An editable list's bookmarks are the member rows the copies carry; only
+// another list is matched by number.
+void dropFromSelection(PrintHost& host, const QSet<qint64>& goneRows, const QSet<qint64>& goneNumbers) {
     dao::Recordset& list = host.listRecordset();
+    const bool byRow = list.Updatable();
     const int codeman = list.FieldIndex(QStringLiteral("codeman"));
-    if (codeman < 0) return;
+    if (!byRow && codeman < 0) return;
     const QVector<dao::Bookmark> chosen = host.selection();
     QVector<dao::Bookmark> kept;
     for (const dao::Bookmark b : chosen) {
+        if (byRow) {
+            if (!goneRows.contains(b)) kept << b;
+            continue;
+        }
         const int at = list.PositionOf(b);
         const QVariantList row = at < 0 ? QVariantList{} : list.ValuesAt(at);
-        if (row.size() <= codeman || !gone.contains(row[codeman].toLongLong())) kept << b;
+        if (row.size() <= codeman || !goneNumbers.contains(row[codeman].toLongLong())) kept << b;
     }
     if (kept.size() != chosen.size()) host.setSelection(kept);
 }
@@ -288,17 +295,19 @@ void frmPrint::Command1_Click(int index) {
         if (!xChkRemove->isChecked() || kind <= 6 || kind >= 15) return;
         const QString unaddressed = QStringLiteral("WHERE (배달장소 = '0' AND trim(주소11) = '') "
                                                    "OR (배달장소 = '1' AND trim(주소21) = '')");
-        QSet<qint64> gone;
+        QSet<qint64> goneRows, goneNumbers;
         passOver([&] {
             dao::Recordset rs = gDbWork.OpenRecordset(
-                QStringLiteral("SELECT codeman FROM%1%2").arg(gWorkTable, unaddressed), dao::RecordsetType::Snapshot);
-            for (const QVariant& code : rs.ColumnValues(0)) gone.insert(code.toLongLong());
+                QStringLiteral("SELECT codeman, %3 FROM%1%2").arg(gWorkTable, unaddressed, kMemberRow),
+                dao::RecordsetType::Snapshot);
+            for (const QVariant& code : rs.ColumnValues(0)) goneNumbers.insert(code.toLongLong());
+            for (const QVariant& row : rs.ColumnValues(1)) goneRows.insert(row.toLongLong());
         });
         gDbWork.Execute(QStringLiteral("DELETE FROM%1%2").arg(gWorkTable, unaddressed));
-        if (host_ && !gone.isEmpty()) passOver([&] {
+        if (host_ && !goneNumbers.isEmpty()) passOver([&] {
                 selectionBack.chosen = host_->selection();
                 selectionBack.host = host_;
-                dropFromSelection(*host_, gone);
+                dropFromSelection(*host_, goneRows, goneNumbers);
             });
     });
     syncOptions();

@@ -30,8 +30,8 @@ Style look(Align align, bool border = false, bool bold = false) {
 
 // A member of the work table with the address it receives mail at.
 struct Member {
-    qint64 rowid = 0;
-    qint64 codeman = 0;
+    qint64 rowid = 0;      // in the work table
+    qint64 memberRow = 0;  // in 회원명부: the number may be shared
     QString postal;  // as stored
     QString line1, line2;
     QString name, group, company;
@@ -70,14 +70,14 @@ void prepare(DeliveryTallyHost& host, const char* procedure) {
 QVector<Member> selected() {
     QVector<Member> out;
     dao::Recordset rs = gDbWork.OpenRecordset(
-        QStringLiteral("select rowid, codeman, 배달장소, 우편번호1, 우편번호2, 주소11, 주소12, 주소21, 주소22, 성명, "
+        QStringLiteral("select rowid, member_row, 배달장소, 우편번호1, 우편번호2, 주소11, 주소12, 주소21, 주소22, 성명, "
                        "그룹, 회사명 from") +
             gWorkTable + QStringLiteral("order by rowid"),
         dao::RecordsetType::Snapshot);
     for (; !rs.isEOF(); rs.MoveNext()) {
         Member m;
         m.rowid = rs.Value(0).toLongLong();
-        m.codeman = qint64(textOf(rs, 1).toDouble());
+        m.memberRow = rs.Value(1).toLongLong();
         const bool company = textOf(rs, 2) == u"0";
         m.postal = textOf(rs, company ? 3 : 4);
         m.line1 = textOf(rs, company ? 5 : 7);
@@ -107,17 +107,17 @@ bool seekJbCode(const QString& postal) {
 // Only the selected members lose their old text: the others keep what was typed for them.
 void writeCodes(const QVector<Member>& members, const QVector<QString>& offices, const QVector<QString>& texts) {
     QJsonArray all;
-    for (const Member& m : members) all.append(m.codeman);
+    for (const Member& m : members) all.append(m.memberRow);
     dao::Transaction memberFile(gDbMember);
-    gDbMember.Execute(QStringLiteral("update 회원명부 set 참고12 = '' where codeman in (select value from json_each(?))"),
+    gDbMember.Execute(QStringLiteral("update 회원명부 set 참고12 = '' where rowid in (select value from json_each(?))"),
                       {QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact))});
     dao::Transaction work(gDbWork);
     for (int i = 0; i < members.size(); ++i) {
         if (offices[i].isEmpty()) continue;
         gDbWork.Execute(QStringLiteral("update") + gWorkTable + QStringLiteral("set 참고3 = ? where rowid = ?"),
                         {offices[i], members[i].rowid});
-        gDbMember.Execute(QStringLiteral("update 회원명부 set 참고12 = ? where codeman = ?"),
-                          {texts[i], members[i].codeman});
+        gDbMember.Execute(QStringLiteral("update 회원명부 set 참고12 = ? where rowid = ?"),
+                          {texts[i], members[i].memberRow});
     }
     work.commit();
     memberFile.commit();

@@ -31,7 +31,7 @@ protected:
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
         gWorkTable = QStringLiteral(" \"tmp_tb_t\" ");
         gDbWork = dao::Database::Create(home.file(QStringLiteral("work.mdb")));
-        gDbWork.Execute(QStringLiteral("CREATE TABLE tmp_tb_t (codeman INTEGER, 배달장소 TEXT, 주소11 TEXT, 주소21 TEXT)"));
+        gDbWork.Execute(QStringLiteral("CREATE TABLE tmp_tb_t (codeman INTEGER, 배달장소 TEXT, 주소11 TEXT, 주소21 TEXT, member_row INTEGER)"));
         ui::setModalHook([this](QDialog& d) {
             dialogs << d.windowTitle();
             if (onModal) onModal(d);
@@ -44,8 +44,10 @@ protected:
         gDocKind = 0;
         gPrintWindows = {};
     }
-    void row(int codeman, const QVariant& where, const QVariant& addr11, const QVariant& addr21) {
-        gDbWork.Execute(QStringLiteral("INSERT INTO tmp_tb_t VALUES (?, ?, ?, ?)"), {codeman, where, addr11, addr21});
+    // A copy of a member; its member row is its number unless given.
+    void row(int codeman, const QVariant& where, const QVariant& addr11, const QVariant& addr21, int memberRow = 0) {
+        gDbWork.Execute(QStringLiteral("INSERT INTO tmp_tb_t VALUES (?, ?, ?, ?, ?)"),
+                        {codeman, where, addr11, addr21, memberRow ? memberRow : codeman});
     }
     int rows() { return gDbWork.Scalar(QStringLiteral("SELECT count(*) FROM tmp_tb_t")).toInt(); }
     QStringList lines(const char* name) {
@@ -56,6 +58,16 @@ protected:
         d.optJong[kind]->setChecked(true);
         d.optJong_Click(kind);
         d.Command1_Click(0);
+    }
+    // The selection an A4 label print walks with the unaddressed left out.
+    QVector<dao::Bookmark> labelsWithoutTheUnaddressed(SelectionHost& chosen) {
+        QVector<dao::Bookmark> printed;
+        PrintKindWindows::add(dkLabelA4, [&](PrintHost*, QWidget*) { printed = chosen.selected; });
+        frmPrint d(&chosen);
+        d.xChkRemove->setChecked(true);
+        ok(d, dkLabelA4);
+        PrintKindWindows::remove(dkLabelA4);
+        return printed;
     }
 
     TempHome home;
@@ -204,14 +216,20 @@ TEST_F(frmPrintTest, MembersTakenOutForNoAddressLeaveTheSelectionForThePrintOnly
         ok(d, dkGiro);  // the giro keeps everyone
         EXPECT_EQ(chosen.selected, all);
     }
-    QVector<dao::Bookmark> printed;
-    PrintKindWindows::add(dkLabelA4, [&](PrintHost*, QWidget*) { printed = chosen.selected; });
-    frmPrint d(&chosen);
-    d.xChkRemove->setChecked(true);
-    ok(d, dkLabelA4);
-    PrintKindWindows::remove(dkLabelA4);
-    EXPECT_EQ(printed, (QVector<dao::Bookmark>{all[0], all[2]}));
+    EXPECT_EQ(labelsWithoutTheUnaddressed(chosen), (QVector<dao::Bookmark>{all[0], all[2]}));
     EXPECT_EQ(chosen.selected, all);  // the user's selection once the print ended
+}
+
+TEST_F(frmPrintTest, AMemberTakenOutForNoAddressLeavesTheOneSharingItsNumberChosen) {
+    gDbWork.Execute(QStringLiteral("CREATE TABLE list_t (성명 TEXT, codeman INTEGER)"));
+    gDbWork.Execute(QStringLiteral("INSERT INTO list_t VALUES ('가', 1), ('나', 1)"));
+    dao::Recordset list = gDbWork.OpenRecordset(QStringLiteral("SELECT * FROM list_t ORDER BY rowid"));
+    row(1, "0", "서울", "", int(list.BookmarkAt(0)));
+    row(1, "0", " ", "", int(list.BookmarkAt(1)));
+    SelectionHost chosen;
+    chosen.list = &list;
+    chosen.selected = {list.BookmarkAt(0), list.BookmarkAt(1)};
+    EXPECT_EQ(labelsWithoutTheUnaddressed(chosen), QVector<dao::Bookmark>{list.BookmarkAt(0)});
 }
 
 TEST_F(frmPrintTest, TheDeliveryCodeTagIsOkOnlyWhenTheBoxIsShownAndTicked) {
