@@ -349,6 +349,9 @@ public:
     // Runs one statement with bound values; returns the number of rows changed.
     int Execute(const QString& sql, const QVariantList& params = {});
     int Execute(const QString& sql, const PackedValues& params);
+    // The rowid of the row the last INSERT of this connection added (of a
+    // statement that added several, the last of them).
+    qint64 LastInsertRowId() const;
     // The first column of the first row, null when there is none.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
     // Reads a query's rows once, in its order, without keeping them: each is
