@@ -16,28 +16,19 @@ namespace {
 sqlite3_value* valueAt(void* const* values, int i) { return static_cast<sqlite3_value*>(values[i]); }
 
 void putResult(sqlite3_context* ctx, const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return sqlite3_result_null(ctx);
-    switch (v.typeId()) {
-    case QMetaType::Bool: return sqlite3_result_int(ctx, v.toBool() ? -1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong: return sqlite3_result_int64(ctx, v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float: return sqlite3_result_double(ctx, v.toDouble());
-    case QMetaType::QByteArray: {
+    switch (detail::kindOf(v)) {
+    case detail::ValueKind::Null: return sqlite3_result_null(ctx);
+    case detail::ValueKind::Flag: return sqlite3_result_int(ctx, v.toBool() ? -1 : 0);
+    case detail::ValueKind::Whole: return sqlite3_result_int64(ctx, detail::wholeOf(v));
+    case detail::ValueKind::Real: return sqlite3_result_double(ctx, v.toDouble());
+    case detail::ValueKind::Bytes: {
         const QByteArray b = v.toByteArray();
         return sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
     }
-    default: {
-        const QByteArray t = v.toString().toUtf8();
-        return sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    case detail::ValueKind::Other: break;
     }
-    }
+    const QByteArray t = v.toString().toUtf8();
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
 }
 
 void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
