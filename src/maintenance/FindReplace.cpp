@@ -3,6 +3,9 @@
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
+#include <memory>
+#include <optional>
+
 namespace FindReplace {
 
 namespace {
@@ -57,9 +60,85 @@ Address changeAddress(const Address& current, const QString& oldWord, const QStr
     return out;
 }
 
+namespace {
+
+// The last row's address and its change: the engine asks once for each of the
+// three columns it writes.
+struct AddressMemo {
+    bool valid = false;
+    QByteArray in[3];
+    bool null[3] = {};
+    Address out;
+
+    bool holds(const dao::FunctionArgs& a) const {
+        if (!valid) return false;
+        for (int i = 0; i < 3; ++i)
+            if (null[i] != a.isNull(i + 1) || in[i] != a.utf8(i + 1)) return false;
+        return true;
+    }
+    void keep(const dao::FunctionArgs& a, const QString& oldWord, const QString& newWord) {
+        for (int i = 0; i < 3; ++i) {
+            null[i] = a.isNull(i + 1);
+            in[i] = a.utf8(i + 1).toByteArray();
+        }
+        out = changeAddress({a.text(1), a.text(2), a.text(3)}, oldWord, newWord);
+        valid = true;
+    }
+};
+
+// Every row of the table changed by one statement, the engine working out each
+// row's new values as it walks: nothing read out and written back a row at a
+// time. Empty when it failed, the file then as before (a failed statement is
+// undone alone): the caller goes row by row, logging and counting the rows
+// that fail.
+std::optional<Result> wholeTableAtOnce(dao::Database& db, const Request& r, const QString& column,
+                                       const AddressColumns* address) {
+    const QString target = dao::quoteName(column);
+    try {
+        dao::Transaction all(db);
+        int n = 0;
+        const QString found = QStringLiteral(" WHERE instr(1, %1, ?, 0) > 0").arg(target);
+        if (!r.partial) {
+            n = db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = ?").arg(target), {r.newWord});
+        } else if (!address) {
+            n = db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = replace(%1, ?, ?)").arg(target) + found,
+                           {r.oldWord, r.newWord, r.oldWord});
+        } else {
+            auto memo = std::make_shared<AddressMemo>();
+            const QString oldWord = r.oldWord, newWord = r.newWord;
+            const dao::FunctionScope scope =
+                db.DefineFunction(QStringLiteral("hoewon_address_change"), 4, [memo, oldWord, newWord](const dao::FunctionArgs& a) {
+                    if (!memo->holds(a)) memo->keep(a, oldWord, newWord);
+                    const Address& out = memo->out;
+                    const qint64 part = a.number(0);
+                    return QVariant(part == 0 ? out.line1 : part == 1 ? out.line2 : out.overflow);
+                });
+            const QString line2 = dao::quoteName(nameAt(db, address->line2));
+            const QString overflow = dao::quoteName(nameAt(db, address->overflow));
+            const QString args = QStringLiteral("%1, %2, %3)").arg(target, line2, overflow);
+            n = db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = hoewon_address_change(0, %4, %2 = hoewon_address_change(1, %4, "
+                                          "%3 = hoewon_address_change(2, %4")
+                                   .arg(target, line2, overflow, args) +
+                               found,
+                           {r.oldWord});
+        }
+        all.commit();
+        Result out;
+        out.found = out.changed = n;
+        return out;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection) {
     const QString column = columnOf(db, r.item, r.itemText);
     const AddressColumns* address = r.partial ? addressOf(r) : nullptr;
+    // An empty old word (refused by the window) is left to the rows' own replace.
+    if (r.wholeTable && !(r.partial && r.oldWord.isEmpty()))
+        if (const std::optional<Result> done = wholeTableAtOnce(db, r, column, address)) return *done;
     QStringList read{QStringLiteral("rowid"), dao::quoteName(column)};
     if (address) read << dao::quoteName(nameAt(db, address->line2)) << dao::quoteName(nameAt(db, address->overflow));
     const QString select = QStringLiteral("SELECT %1 FROM 회원명부").arg(read.join(u','));

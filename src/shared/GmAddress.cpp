@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 
 namespace Gm {
 
@@ -110,29 +111,37 @@ void psJusoSplit(const QString& text, QString& p1, QString& p2, QString& p3) {
         return;
     }
     // At most fifteen words, each ended by a blank; the last may be the rest.
-    QStringList words;
-    QString tail;
+    // Views into s, each width counted once: a bulk change splits every row.
+    const auto trimmed = [](QStringView v) {
+        while (!v.isEmpty() && v.front() == u' ') v = v.mid(1);
+        while (!v.isEmpty() && v.back() == u' ') v.chop(1);
+        return v;
+    };
+    QVarLengthArray<QStringView, 16> words;
+    QVarLengthArray<int, 16> widths;
+    QStringView tail;
     qsizetype pos = 0;
     while (pos < s.size()) {
         const qsizetype blank = s.indexOf(u' ', pos);
-        const QString word = blank < 0 ? QString() : trimBlanks(s.mid(pos, blank - pos));
-        if (blank < 0 || word.isEmpty()) {
-            words << trimBlanks(s.mid(pos));
+        if (blank < 0 || blank == pos) {
+            words << trimmed(QStringView(s).mid(pos));
             break;
         }
-        words << word;
+        words << QStringView(s).mid(pos, blank - pos);
         pos = blank + 1;
         if (words.size() == 15) {
-            tail = trimBlanks(s.mid(pos));
+            tail = trimmed(QStringView(s).mid(pos));
             break;
         }
     }
-    int w = 0;
+    for (QStringView word : words) widths << widthOf(word);
+    qsizetype w = 0;
     const auto fill = [&](QString& part, int limit) {
         int width = 0;
-        while (w < words.size() && width + widthOf(words[w]) <= limit) {
-            part += words[w] + u' ';
-            width += widthOf(words[w]) + 1;
+        while (w < words.size() && width + widths[w] <= limit) {
+            part += words[w];
+            part += u' ';
+            width += widths[w] + 1;
             ++w;
         }
     };
@@ -140,8 +149,14 @@ void psJusoSplit(const QString& text, QString& p1, QString& p2, QString& p3) {
     fill(p2, 50);
     fill(p3, 50);
     for (; w < words.size(); ++w)
-        if (!words[w].isEmpty()) p3 += words[w] + u' ';
-    if (!tail.isEmpty()) p3 += tail + u' ';
+        if (!words[w].isEmpty()) {
+            p3 += words[w];
+            p3 += u' ';
+        }
+    if (!tail.isEmpty()) {
+        p3 += tail;
+        p3 += u' ';
+    }
 }
 
 }  // namespace Gm

@@ -356,37 +356,111 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             p.row = rs.Value(6).toLongLong();
         }
     }
-    for (Entry& entry : rows) {
-        const tables::Row row = unpack(entry.row, cols.size());
-        // Handed back as the run goes: the persons' map grows meanwhile.
-        entry.row = QString();
-        entry.name = QString();
-        const SourceRow s{&byName, &row, code == 15};
+    // New rows go in many to a statement: a statement a row cost more than
+    // the rows. Each row's number and person are taken at once, as though it
+    // were written; a row that updates or keeps a found person first writes
+    // what waits, so every write lands in the order of the rows. Rows of one
+    // statement take consecutive rowids after the largest (when it leaves
+    // room). When a statement fails, the file, the numbers and the persons go
+    // back to where its rows began, and those rows run again one by one, each
+    // failure logged and counted by itself.
+    struct Waiting {
+        QVariantList values;
+        qint64 number;
+    };
+    struct Undo {
+        qint64 number;
+        std::optional<Person> before;
+    };
+    QVector<Waiting> waiting;
+    QVector<Undo> undo;
+    constexpr int kPerStatement = 64;
+    const bool roomForRowids =
+        db.Scalar(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM 회원명부")).toLongLong() < (qint64(1) << 62);
+    const QString moreRows = QStringLiteral(",(") + marks.join(u',') + u')';
+    const auto insertOf = [&](int count) { return insert + moreRows.repeated(count - 1); };
+    qsizetype first = 0;     // the first row of those waiting
+    qsizetype oneByOne = 0;  // rows before this one are written one by one
+    Outcome outAtFirst = out;
+    qint64 codemanAtFirst = codeman;
+    const auto settled = [&](qsizetype upTo) {
+        waiting.clear();
+        undo.clear();
+        for (qsizetype k = first; k < upTo; ++k) rows[k].row = rows[k].name = QString();
+        first = upTo;
+        outAtFirst = out;
+        codemanAtFirst = codeman;
+    };
+    // Writes the rows waiting, those before row upTo; false when that failed
+    // and the run is to go back to `first`.
+    const auto flush = [&](qsizetype upTo) {
         try {
-            // Each row writes one statement at most, and a failed statement
-            // is undone alone: a savepoint per row would copy the pages it
-            // touches for nothing.
+            dao::Transaction some(db);
+            for (qsizetype at = 0; at < waiting.size();) {
+                int count = kPerStatement;
+                while (count > waiting.size() - at) count /= 2;
+                QVariantList values;
+                values.reserve(count * waiting[at].values.size());
+                for (int k = 0; k < count; ++k) values += waiting[at + k].values;
+                db.Execute(insertOf(count), values);
+                const qint64 last = db.LastInsertRowId();
+                if (code >= 60)
+                    for (int k = 0; k < count; ++k) people[waiting[at + k].number].row = last - (count - 1 - k);
+                at += count;
+            }
+            some.commit();
+        } catch (const std::exception&) {
+            for (auto u = undo.crbegin(); u != undo.crend(); ++u) {
+                if (u->before) people[u->number] = *u->before;
+                else people.remove(u->number);
+            }
+            waiting.clear();
+            undo.clear();
+            out = outAtFirst;
+            codeman = codemanAtFirst;
+            oneByOne = upTo;
+            return false;
+        }
+        settled(upTo);
+        return true;
+    };
+    for (qsizetype at = 0;;) {
+        if (at == rows.size()) {
+            if (waiting.isEmpty() || flush(at)) break;
+            at = first;
+            continue;
+        }
+        const bool batched = roomForRowids && at >= oneByOne;
+        const tables::Row row = unpack(rows[at].row, cols.size());
+        const SourceRow s{&byName, &row, code == 15};
+        bool back = false;  // the rows waiting failed: the run goes back
+        try {
             QVector<QVariant> r = t.blank();
             std::optional<qint64> found;
             qint64 foundRow = 0;
             bool keep = false;
             if (code >= 60) {
                 const QVariant number = s["codeman"];
-                const auto hit = number.isNull() ? people.end() : people.find(number.toLongLong());
-                if (hit != people.end()) {
+                const auto hit = number.isNull() ? people.constEnd() : people.constFind(number.toLongLong());
+                if (hit != people.constEnd()) {
                     const Person& p = *hit;
                     const bool same = p.same(0, s["성명"]) && p.same(1, s["회사명"]) && p.same(2, s["전화1"]) &&
                                       p.same(3, s["전화5"]) && p.filled;
                     if (same) {
-                        ++out.same;
                         found = hit.key();
-                        foundRow = p.row;
                         const QVariant theirs = s.has("참고14") ? s["참고14"] : QVariant();
                         keep = !p.codeNull && !theirs.isNull() && p.code > theirs.toString();
+                        // The found row's rowid may be one still waiting.
+                        back = !waiting.isEmpty() && !flush(at);
+                        if (!back) {
+                            ++out.same;
+                            foundRow = people.value(*found).row;
+                        }
                     }
                 }
             }
-            if (keep) {
+            if (back) {
+            } else if (keep) {
                 if (s.has("배달장소") && s["배달장소"].isNull())
                     db.Execute(QStringLiteral("UPDATE 회원명부 SET 배달장소 = '0' WHERE rowid = ?"), {foundRow});
             } else {
@@ -398,18 +472,41 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                     db.Execute(update, values);
                 } else {
                     r[t.codeman()] = codeman;
-                    db.Execute(insert, r);
-                    if (code >= 60) foundRow = db.Scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+                    if (batched) {
+                        waiting.push_back({r, codeman});
+                    } else {
+                        db.Execute(insert, r);
+                        if (code >= 60) foundRow = db.LastInsertRowId();
+                    }
                 }
             }
-            if (code >= 60 && !keep) (people[found ? *found : codeman] = personOf(t, r)).row = foundRow;
-            if (!keep && !found) ++codeman;
+            if (code >= 60 && !keep && !back) {
+                const qint64 number = found ? *found : codeman;
+                if (!waiting.isEmpty()) {
+                    const auto had = people.constFind(number);
+                    undo.push_back({number, had == people.constEnd() ? std::nullopt : std::optional<Person>(*had)});
+                }
+                (people[number] = personOf(t, r)).row = foundRow;
+            }
+            if (!keep && !found && !back) ++codeman;
         } catch (const MissingColumn&) {
             throw;
         } catch (const std::exception& e) {
-            ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), e);
-            ++out.failed;
+            // Logged once: the rows waiting before it are written first, or
+            // the run goes back and meets this row again one by one.
+            back = !waiting.isEmpty() && !flush(at);
+            if (!back) {
+                ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), e);
+                ++out.failed;
+            }
         }
+        if (back) {
+            at = first;
+            continue;
+        }
+        ++at;
+        if (waiting.isEmpty()) settled(at);
+        else if (waiting.size() >= 4 * kPerStatement && !flush(at)) at = first;
     }
     all.commit();
     return out;

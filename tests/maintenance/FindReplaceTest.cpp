@@ -149,3 +149,68 @@ TEST(FindReplace, MessagesByteForByte) {
     EXPECT_EQ(FindReplace::message(request(1, "성명", false, true, "", "나"), 0),
               QStringLiteral("성명의 0개 데이타를 \r\n'나'로 변경하였습니다"));
 }
+
+// The whole table is changed by one statement, the selection row by row: over
+// the same rows both must leave the same file, also when a row cannot be
+// saved (the long new address overflows 회사명).
+TEST(FindReplace, TheWholeTableAndASelectionOfEveryRowChangeTheSameWay) {
+    const QVariant null;
+    const QString longAddress = QStringLiteral("경상북도 포항시 남구 오천읍 세계리 오천로 1234번길 56-78 한빛아파트 101동");
+    const QVector<QVariantMap> rows = {
+        {{"비고1", QStringLiteral("ab")}, {"주소11", QStringLiteral("서울 ab")}, {"주소12", null}, {"회사명", null}},
+        {{"비고1", QStringLiteral("AB aB Ab")}, {"주소11", QStringLiteral("서울 AB")}, {"주소12", QString()}},
+        {{"비고1", QStringLiteral("abab")}, {"주소11", longAddress + QStringLiteral(" ab")}, {"주소12", null}, {"회사명", null},
+         {"주소21", longAddress + QStringLiteral(" ab")}, {"주소22", null}, {"비고2", null}},
+        {{"비고1", QStringLiteral("aaab")}, {"주소11", longAddress + QStringLiteral(" ab")}, {"주소12", QString()}, {"회사명", QString()}},
+        {{"비고1", QStringLiteral("한ab글ab")}, {"주소11", longAddress + QStringLiteral(" ab")}, {"주소12", QString()},
+         {"회사명", QStringLiteral("한빛상사")},
+         {"주소21", QStringLiteral("ab 대구")}, {"주소22", QStringLiteral("ab")}, {"비고2", QStringLiteral("비고")}},
+        {{"비고1", QString()}, {"주소11", QStringLiteral("  ab   종로구  ")}, {"주소12", QStringLiteral("  1가 ab ")}},
+        {{"비고1", null}, {"주소11", null}, {"주소12", QStringLiteral("ab")}},
+        {{"비고1", QStringLiteral("끝에ab")}, {"주소11", QStringLiteral("ab") + longAddress}, {"주소12", longAddress},
+         {"회사명", QStringLiteral("회사")}},
+        {{"비고1", QStringLiteral("없음")}, {"주소11", QStringLiteral("부산")}, {"주소12", QStringLiteral("ab")}},
+    };
+    const auto fill = [&](File& f) {
+        qint64 n = 1;
+        for (const QVariantMap& row : rows) fixture::addMember(f.db, n++, row);
+    };
+    const auto contents = [](File& f) {
+        QStringList out;
+        const auto def = f.db.GetTableDef(QStringLiteral("회원명부"));
+        QStringList columns;
+        for (const dao::FieldDef& field : def->fields)
+            columns << QStringLiteral("typeof(%1) || ':' || ifnull(%1, '')").arg(dao::quoteName(field.name));
+        f.db.ForEachRow(QStringLiteral("SELECT %1 FROM 회원명부 ORDER BY rowid").arg(columns.join(u',')), {},
+                        [&](const QVariantList& row) {
+                            for (const QVariant& v : row) out << v.toString();
+                        });
+        return out;
+    };
+    struct Case {
+        int item;
+        const char* text;
+        bool partial;
+        const char* oldWord;
+        const char* newWord;
+    };
+    const Case cases[] = {
+        {17, "비고1", true, "ab", "x"},       {17, "비고1", true, "aa", "a"},     {17, "비고1", true, "ab", ""},
+        {17, "비고1", true, "ab", "더 긴 말"}, {3, "주소(회사)", true, "ab", "x"}, {3, "주소(회사)", true, "ab", "아주 긴 새 주소의 한 부분"},
+        {6, "주소(자택)", true, "ab", "x"},   {17, "비고1", false, "", "새"},     {3, "주소(회사)", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.oldWord + " -> " + c.newWord);
+        File whole, chosen;
+        fill(whole);
+        fill(chosen);
+        QVector<qint64> every;
+        chosen.db.ForEachRow(QStringLiteral("SELECT rowid FROM 회원명부"), {},
+                             [&](const QVariantList& row) { every << row[0].toLongLong(); });
+        const FindReplace::Result a = FindReplace::run(whole.db, request(c.item, c.text, c.partial, true, c.oldWord, c.newWord), {});
+        const FindReplace::Result b = FindReplace::run(chosen.db, request(c.item, c.text, c.partial, false, c.oldWord, c.newWord), every);
+        EXPECT_EQ(a.changed, b.changed);
+        EXPECT_EQ(a.failed, b.failed);
+        EXPECT_EQ(contents(whole), contents(chosen));
+    }
+}

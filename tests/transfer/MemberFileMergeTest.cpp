@@ -359,3 +359,50 @@ TEST(MemberFileMerge, ANewTargetFileFromAnOlderTemplateIsBroughtUpToDateBeforeTh
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(m[0][QStringLiteral("참고14")].toString(), QStringLiteral("12-34567-890"));
 }
+
+// New rows go in many to a statement, one by one only when the file's rowids
+// leave no room for that: both must give the same members, counts and
+// numbers, with rows that cannot be saved (a 비고1 too long) among them, rows
+// that find a person added shortly before, and a run longer than one write.
+TEST(MemberFileMerge, RowsWrittenManyToAStatementGiveWhatRowsOneByOneGive) {
+    const QStringList names = memberNames();
+    QVector<tables::Row> source;
+    int sameExpected = 0;
+    qint64 number = 1001;  // the numbers the rows take in name order after member 1000
+    qint64 previous = 0;
+    for (int i = 0; i < 400; ++i) {
+        QVariantMap m{{"성명", QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0'))}, {"회사명", QStringLiteral("회사")},
+                      {"전화1", QStringLiteral("02")}, {"전화5", QStringLiteral("010")}, {"참고14", QStringLiteral("B")},
+                      {"codeman", 5000000 + i}};
+        const bool fails = i % 37 == 5;
+        if (fails) m["비고1"] = QString(60, QChar(u'긴'));
+        source << memberRow(m);
+        if (!fails) previous = number++;
+        // The same person again, kept (A is older than B) or taken (C is newer).
+        if (i == 20 || i == 48) {
+            m["비고1"] = QStringLiteral("다시");
+            m["codeman"] = previous;
+            m["참고14"] = i % 50 == 48 ? QStringLiteral("A") : QStringLiteral("C");
+            source << memberRow(m);
+            ++sameExpected;
+        }
+    }
+    const auto run = [&](bool roomForRowids, MemberFileMerge::Outcome& out) {
+        ImportFolder f;
+        fixture::addMember(f.db, 1000, {{"성명", QStringLiteral("zz")}});
+        if (!roomForRowids) f.db.Execute(QStringLiteral("UPDATE 회원명부 SET rowid = ?"), {qint64(1) << 62});
+        Rows src(QStringLiteral("회원명부"), names, source, names.size() - 1);
+        out = MemberFileMerge::merge(f.host, f.db, src, 61);
+        return ImportFolder::members(f.db);
+    };
+    MemberFileMerge::Outcome many, single;
+    const auto a = run(true, many);
+    const auto b = run(false, single);
+    EXPECT_EQ(many.failed, 11);
+    EXPECT_EQ(many.same, sameExpected);
+    EXPECT_EQ(many.failed, single.failed);
+    EXPECT_EQ(many.same, single.same);
+    EXPECT_EQ(a, b);
+    ASSERT_EQ(a.size(), 1 + 400 - 11);
+    EXPECT_EQ(a.last()[QStringLiteral("codeman")].toLongLong(), 1000 + 400 - 11);
+}

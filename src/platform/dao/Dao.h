@@ -28,6 +28,7 @@
 // another writer before 3008.
 #include "platform/AppError.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -138,6 +139,7 @@ class Recordset;
 struct RecordsetData;
 namespace detail {
 struct Connection;
+struct FunctionCall;
 }
 
 // One field of the current row of a record set.
@@ -285,6 +287,42 @@ private:
     QVector<int> bytes_;   // per text: its length, -1 when it holds no NUL
 };
 
+// The arguments of one call of a function of the caller's own
+// (Database::DefineFunction), valid during that call only.
+class FunctionArgs {
+public:
+    int size() const { return count_; }
+    bool isNull(int i) const;
+    // The value as text, UTF-8 as stored ("" for Null): cheap to compare.
+    QByteArrayView utf8(int i) const;
+    QString text(int i) const;
+    qint64 number(int i) const;
+
+private:
+    friend struct detail::FunctionCall;
+    FunctionArgs(int count, void* const* values) : count_(count), values_(values) {}
+    int count_;
+    void* const* values_;
+};
+using SqlFunction = std::function<QVariant(const FunctionArgs&)>;
+
+// Keeps a function of the caller's own known to its connection; the function
+// is dropped when this ends.
+class FunctionScope {
+public:
+    FunctionScope() = default;
+    ~FunctionScope();
+    FunctionScope(FunctionScope&& o) noexcept;
+    FunctionScope& operator=(FunctionScope&&) = delete;
+    FunctionScope(const FunctionScope&) = delete;
+
+private:
+    friend class Database;
+    std::shared_ptr<detail::Connection> c_;
+    QByteArray name_;
+    int args_ = 0;
+};
+
 class Database {
 public:
     Database();
@@ -311,6 +349,9 @@ public:
     // Runs one statement with bound values; returns the number of rows changed.
     int Execute(const QString& sql, const QVariantList& params = {});
     int Execute(const QString& sql, const PackedValues& params);
+    // The rowid of the row the last INSERT of this connection added (of a
+    // statement that added several, the last of them).
+    qint64 LastInsertRowId() const;
     // The first column of the first row, null when there is none.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
     // Reads a query's rows once, in its order, without keeping them: each is
@@ -323,6 +364,14 @@ public:
     // (a bare table name is taken as "SELECT * FROM name").
     Recordset OpenRecordset(const QString& source, RecordsetType type = RecordsetType::Dynaset,
                             const QVariantList& params = {});
+
+    // name(...) with `args` arguments calls fn in this connection's SQL text
+    // until the scope ends: a row's change that SQL alone cannot write, run
+    // inside one statement instead of a statement a row. fn's value goes back
+    // as a bound value would (null QVariant: Null); an exception from fn fails
+    // the statement. fn may outlive the scope (the engine may keep it while a
+    // statement runs), so it holds what it needs by value.
+    [[nodiscard]] FunctionScope DefineFunction(const QString& name, int args, SqlFunction fn);
 
     // Table definitions: names in creation order, lookup by name without
     // regard to letter case; Append creates a table with its indexes.

@@ -99,6 +99,11 @@ struct OwnedStmt {
 // The error number for a SQLite result code and message.
 int jetNumberFor(int rc, int extended, const QString& message);
 
+// How a value goes to the engine, as a bound value or as a function's result.
+enum class ValueKind { Null, Flag, Whole, Real, Bytes, Other };
+ValueKind kindOf(const QVariant& v);
+qint64 wholeOf(const QVariant& v);  // an unsigned 64-bit value by its bits
+
 // Binding and reading values.
 void bindValue(const Connection& c, sqlite3_stmt* s, int index1, const QVariant& v);
 void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, int first = 1);

@@ -328,6 +328,12 @@ int Database::Execute(const QString& sql, const PackedValues& params) {
     return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
 }
 
+qint64 Database::LastInsertRowId() const {
+    if (!c_) raise(err::ObjectClosed);
+    c_->checkOpen();
+    return sqlite3_last_insert_rowid(c_->db);
+}
+
 QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
     if (!c_) raise(err::ObjectClosed);
     sqlite3_stmt* s = c_->cached(sql);

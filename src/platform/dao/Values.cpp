@@ -93,25 +93,44 @@ FieldDef fieldFromDeclared(const QString& name, const QString& declared) {
 
 namespace detail {
 
+ValueKind kindOf(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return ValueKind::Null;
+    switch (v.typeId()) {
+    case QMetaType::Bool: return ValueKind::Flag;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::UChar: return ValueKind::Whole;
+    case QMetaType::Double:
+    case QMetaType::Float: return ValueKind::Real;
+    case QMetaType::QByteArray: return ValueKind::Bytes;
+    default: return ValueKind::Other;
+    }
+}
+
+qint64 wholeOf(const QVariant& v) {
+    return v.typeId() == QMetaType::ULongLong ? qint64(v.toULongLong()) : v.toLongLong();
+}
+
 void bindValue(const Connection& c, sqlite3_stmt* s, int i, const QVariant& v) {
     int rc = SQLITE_OK;
-    if (v.isNull() || !v.isValid()) {
+    const ValueKind kind = kindOf(v);
+    if (kind == ValueKind::Null) {
         rc = sqlite3_bind_null(s, i);
+    } else if (kind == ValueKind::Flag) {
+        rc = sqlite3_bind_int(s, i, v.toBool() ? -1 : 0);
+    } else if (kind == ValueKind::Whole) {
+        rc = sqlite3_bind_int64(s, i, wholeOf(v));
+    } else if (kind == ValueKind::Real) {
+        rc = sqlite3_bind_double(s, i, v.toDouble());
     } else {
         switch (v.typeId()) {
-        case QMetaType::Bool: rc = sqlite3_bind_int(s, i, v.toBool() ? -1 : 0); break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::Char:
-        case QMetaType::UChar: rc = sqlite3_bind_int64(s, i, v.toLongLong()); break;
-        case QMetaType::ULongLong: rc = sqlite3_bind_int64(s, i, qint64(v.toULongLong())); break;
-        case QMetaType::Double:
-        case QMetaType::Float: rc = sqlite3_bind_double(s, i, v.toDouble()); break;
         case QMetaType::QByteArray: {
             const QByteArray b = v.toByteArray();
             rc = sqlite3_bind_blob(s, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);

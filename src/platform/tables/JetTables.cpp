@@ -122,7 +122,9 @@ public:
                     row[i] = QVariant();
                     continue;
                 }
-                const QByteArray raw(buffers[i].get(), int(std::min<size_t>(size_t(lengths[i]), sizes[i])));
+                // Read in place: the buffer holds the value until the next fetch.
+                const QByteArray raw = QByteArray::fromRawData(
+                    buffers[i].get(), qsizetype(std::min<size_t>(size_t(lengths[i]), sizes[i])));
                 row[i] = value(types[i], raw);
             }
             if (!sink(row)) break;

@@ -148,3 +148,22 @@ TEST(JetFunctions, ABadArgumentFailsTheStatement) {
     EXPECT_EQ(jetErrorOf([&] { db.Scalar(QStringLiteral("SELECT mid('abc', 0, 1)")); }), err::InvalidArgument);
     EXPECT_EQ(jetErrorOf([&] { db.Scalar(QStringLiteral("SELECT left('abc', -1)")); }), err::InvalidArgument);
 }
+
+TEST(JetFunctions, AFunctionOfOurOwnLivesAsLongAsItsScope) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {QStringLiteral("김"), QStringLiteral("이")});
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이) VALUES (NULL, 1)"));
+    {
+        const FunctionScope scope = db.DefineFunction(QStringLiteral("mark"), 2, [](const FunctionArgs& a) {
+            if (a.isNull(0)) return QVariant();
+            if (a.text(0) == u"이") throw std::runtime_error("refused");
+            return QVariant(a.text(0) + QString::number(a.number(1)) + QString::fromUtf8(a.utf8(0).toByteArray()));
+        });
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT mark(성명, 나이) FROM 회원 WHERE 나이 = 20")).toString(), QStringLiteral("김20김"));
+        EXPECT_TRUE(db.Scalar(QStringLiteral("SELECT mark(성명, 나이) IS NULL FROM 회원 WHERE 나이 = 1")).toBool());
+        // A failure in the function fails the statement, which changes nothing.
+        EXPECT_NE(jetErrorOf([&] { db.Execute(QStringLiteral("UPDATE 회원 SET 메모 = mark(성명, 나이)")); }), 0);
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원 WHERE 메모 IS NOT NULL")).toInt(), 0);
+    }
+    EXPECT_NE(jetErrorOf([&] { db.Scalar(QStringLiteral("SELECT mark(성명, 나이) FROM 회원")); }), 0);
+}
