@@ -101,23 +101,21 @@ Fill planFill(ListExportHost& host, dao::Database& copy) {
 }
 
 // Empties the work copy's 회원명부 and copies the selected rows into it, in
-// selection order, by position. The rows of an editable list are copied file
-// to file by one statement; between is called while the rows are gathered.
-// Touches nothing but copy, so it may run on a thread of its own: the copy
-// statement is then its own transaction, in which the member file is only
-// read (a transaction begun before would hold it for writing as well).
-void copyByRowId(dao::Database& copy, const Fill& f, const std::function<void()>& between, bool alone = false) {
-    copy.Execute(QStringLiteral("DELETE FROM %1").arg(dao::quoteName(kMemberTable)));
+// selection order, by position, in one transaction. The rows of an editable
+// list are copied file to file by one statement; between is called while the
+// rows are gathered. Touches nothing but copy, so it may run on a thread of
+// its own. The member file is only read, so it is only held for reading.
+void copyByRowId(dao::Database& copy, const Fill& f, const std::function<void()>& between) {
     copy.Execute(QStringLiteral("ATTACH DATABASE ? AS src"), {QFileInfo(gDbMember.Name()).absoluteFilePath()});
     try {
         copy.Execute(QStringLiteral("CREATE TEMP TABLE sel (ord INTEGER PRIMARY KEY, r INTEGER)"));
-        std::optional<dao::Transaction> t;
-        if (!alone) t.emplace(copy);
+        dao::Transaction t(copy, dao::Database::Locking::Deferred);
+        copy.Execute(QStringLiteral("DELETE FROM main.%1").arg(dao::quoteName(kMemberTable)));
         insertMany(copy, QStringLiteral("INSERT INTO temp.sel (r)"), f.listed, between);
         copy.Execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM temp.sel JOIN src.%1 AS m ON m.rowid = sel.r "
                                     "ORDER BY sel.ord")
                          .arg(dao::quoteName(kMemberTable), f.cols.join(u','), f.from.join(u',')));
-        if (t) t->commit();
+        t.commit();
     } catch (...) {
         passOver([&] { copy.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.sel")); });
         passOver([&] { copy.Execute(QStringLiteral("DETACH DATABASE src")); });
@@ -192,7 +190,7 @@ QString excelExport(ListExportHost& host, const QString& copyPath, const QVector
             // this read, the member file cannot change between the two.
             oneState.emplace(*member);
             member->Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            filling = std::make_unique<HandoffJob>([&] { copyByRowId(copy, fill, {}, true); }, [] {});
+            filling = std::make_unique<HandoffJob>([&] { copyByRowId(copy, fill, {}); }, [] {});
         } else if (fill.byRowId) {
             copyByRowId(copy, fill, [] { QCoreApplication::processEvents(); });
         } else {
