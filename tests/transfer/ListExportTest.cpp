@@ -5,6 +5,7 @@
 #include "platform/text/Cp949.h"
 #include "shared/SafeName.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,25 @@ TEST(ListExport, AnEditableListGivesTheSameSheetAndWorkCopyAsOneCopiedRowByRow) 
     EXPECT_EQ(fromMember[3].value(34), u("첫줄\n둘째줄"));
     ASSERT_EQ(copiedFromMember.size(), 4);
     EXPECT_EQ(copiedFromMember[0].value(1).toString(), u("회원3"));
+}
+
+TEST(ListExport, AWorkCopyThatCannotBeFilledGivesNoWorkbookButItsMessage) {
+    ListHost h;
+    addMembers(3);
+    h.open();
+    h.select({0, 1, 2});
+    MemberDb::copyTemplateTo(ListExport::workCopyPath());
+    {
+        dao::Database copy = dao::Database::Open(ListExport::workCopyPath());
+        copy.Execute(u("CREATE TRIGGER refused BEFORE INSERT ON 회원명부 BEGIN SELECT RAISE(FAIL, 'refused'); END"));
+    }
+    ASSERT_TRUE(h.list.Updatable());
+    EXPECT_TRUE(ListExport::DBToExcel(h, ListExport::workCopyPath()).isEmpty());
+    EXPECT_TRUE(h.opened.isEmpty());
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].icon, ui::Icon::Critical);
+    EXPECT_TRUE(h.log().contains(u("xFrmSetSun\tDBToExcel\t")));
+    EXPECT_TRUE(QDir(h.home.file(u("Excel"))).entryList(QDir::Files).isEmpty()) << "no workbook is left behind";
 }
 
 // The look of a heading cell: its style index and what that style holds.
