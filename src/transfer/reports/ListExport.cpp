@@ -67,6 +67,7 @@ struct Fill {
     QVector<int> positions;    // -1 for a row that has left the list
     QVariantList listed;       // the member rows still listed, in selection order
     dao::Bookmark last = -1;
+    QString memberPath;        // the member file's full path
     bool byRowId = false;      // the list's rows are its member table's rows by row id
     bool sameColumns = false;  // the work copy has the list's columns, by name and type, in its order
 };
@@ -97,6 +98,7 @@ Fill planFill(ListExportHost& host, dao::Database& copy) {
             f.listed << f.rows[k];
         }
     f.byRowId = list.Updatable() && !gDbMember.Name().isEmpty();
+    if (f.byRowId) f.memberPath = QFileInfo(gDbMember.Name()).absoluteFilePath();
     return f;
 }
 
@@ -106,7 +108,7 @@ Fill planFill(ListExportHost& host, dao::Database& copy) {
 // rows are gathered. Touches nothing but copy, so it may run on a thread of
 // its own. The member file is only read, so it is only held for reading.
 void copyByRowId(dao::Database& copy, const Fill& f, const std::function<void()>& between) {
-    copy.Execute(QStringLiteral("ATTACH DATABASE ? AS src"), {QFileInfo(gDbMember.Name()).absoluteFilePath()});
+    copy.Execute(QStringLiteral("ATTACH DATABASE ? AS src"), {f.memberPath});
     try {
         copy.Execute(QStringLiteral("CREATE TEMP TABLE sel (ord INTEGER PRIMARY KEY, r INTEGER)"));
         dao::Transaction t(copy, dao::Database::Locking::Deferred);
@@ -183,7 +185,7 @@ QString excelExport(ListExportHost& host, const QString& copyPath, const QVector
         if (!fromMember.isEmpty()) {
             dao::OpenOptions reading;
             reading.readOnly = true;
-            member = dao::Database::Open(gDbMember.Name(), reading);
+            member = dao::Database::Open(fill.memberPath, reading);
             member->Execute(QStringLiteral("CREATE TEMP TABLE sel (ord INTEGER PRIMARY KEY, r INTEGER)"));
             insertMany(*member, QStringLiteral("INSERT INTO temp.sel (r)"), fill.listed);
             // Held for reading from before the copy reads it to the end of
