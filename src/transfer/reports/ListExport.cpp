@@ -222,11 +222,17 @@ QString excelExport(ListExportHost& host, const QString& copyPath, const QVector
             if (member) member->ForEachRow(fromMember, {}, each);
             else copy.ForEachRow(sql, {}, each);
         });
-        // The workbook is kept only with the work copy filled.
-        if (filling) filling->finish();
+        // The workbook is written while the copy ends, and kept only with the
+        // work copy filled; its name was new, so nothing older is lost.
+        book.close();
+        if (filling) try {
+                filling->finish();
+            } catch (...) {
+                QFile::remove(path);
+                throw;
+            }
         filling.reset();
         oneState.reset();
-        book.close();
         copy.Close();
     } catch (const std::exception& e) {
         const ErrInfo err = errInfoOf(e);
