@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <malloc.h>
+#include <unistd.h>
 #include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -30,6 +31,13 @@ QString makeMemberFile(const QString& name, const std::function<void(dao::Databa
     fill(db);
     t.commit();
     return path;
+}
+
+void copyToDisk(const QString& from, const QString& to) {
+    QFile::remove(to);
+    QFile::copy(from, to);
+    QFile copy(to);
+    if (copy.open(QIODevice::ReadWrite)) ::fdatasync(copy.handle());
 }
 
 QString memberFileOnce(const QString& name, const std::function<void(dao::Database&)>& fill) {

@@ -16,6 +16,9 @@ QString benchFile(const QString& name);
 QString makeMemberFile(const QString& name, const std::function<void(dao::Database&)>& fill);
 // The same, made only at the first call for a name; later calls give its path.
 QString memberFileOnce(const QString& name, const std::function<void(dao::Database&)>& fill);
+// A copy of from at to (replacing it) that is on the disk before it is used,
+// so that a timed job pays for its own writes and not for those of the copy.
+void copyToDisk(const QString& from, const QString& to);
 
 // The members of the peer measurement: names of three syllables, a Seoul
 // street address, an apartment line and a five-digit postal code, codemans

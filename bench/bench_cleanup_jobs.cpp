@@ -57,8 +57,7 @@ void run(benchmark::State& state, Job job, Dates dates = Dates::EveryRow) {
     for (auto _ : state) {
         state.PauseTiming();
         const QString work = benchFile(QStringLiteral("clean.mdb"));
-        QFile::remove(work);
-        QFile::copy(made, work);
+        copyToDisk(made, work);
         dao::Database db = dao::Database::Open(work);
         dao::Recordset list = db.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
         bool busy = false;

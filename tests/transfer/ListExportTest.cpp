@@ -5,6 +5,7 @@
 #include "platform/text/Cp949.h"
 #include "shared/SafeName.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,81 @@ TEST(ListExport, AListThatCannotBeEditedIsCopiedRowByRow) {
     EXPECT_EQ(s.text(2, 32), u("45-6"));
     EXPECT_EQ(s.text(3, 2), u("회원1"));
     EXPECT_EQ(s.lastRow(), 3);
+}
+
+// Every cell of the first sheet, row by row, and the work copy's rows in order.
+QList<QStringList> sheetCells(const xl::SheetReader& s) {
+    QList<QStringList> out;
+    for (int r = 1; r <= s.lastRow(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= 36; ++c) row << s.text(r, c);
+        out << row;
+    }
+    return out;
+}
+QList<QVariantList> workCopyRows() {
+    dao::Database copy = dao::Database::Open(ListExport::workCopyPath());
+    QList<QVariantList> out;
+    copy.ForEachRow(u("SELECT * FROM 회원명부 ORDER BY rowid"), {}, [&](const QVariantList& row) { out << row; });
+    return out;
+}
+
+TEST(ListExport, AnEditableListGivesTheSameSheetAndWorkCopyAsOneCopiedRowByRow) {
+    ListHost h;
+    addMembers(4, {{u("주소11"), u("서울 & <중구>")}});
+    gDbMember.Execute(u("UPDATE 회원명부 SET 참고12 = '123|45-6', 메모1 = ?, 전화2 = NULL WHERE codeman = 2"),
+                      {u("첫줄\r\n둘째줄")});
+    gDbMember.Execute(u("UPDATE 회원명부 SET 참고12 = '12|3', 메모2 = ' 앞뒤 ', 일자 = '' WHERE codeman = 3"));
+    h.open();
+    MemberDb::copyTemplateTo(ListExport::workCopyPath());
+    {
+        dao::Database old = dao::Database::Open(ListExport::workCopyPath());
+        fixture::addMember(old, 99, {{u("성명"), u("예전")}});
+    }
+    QVector<int> columns = ListExport::basicColumns();
+    std::reverse(columns.begin(), columns.end());
+    columns[5] = -1;
+    const auto exportOnce = [&] {
+        h.select({2, 0, 1, 3});
+        return ListExport::DBToExcel2(h, ListExport::workCopyPath(), columns);
+    };
+    ASSERT_TRUE(h.list.Updatable());
+    ASSERT_FALSE(exportOnce().isEmpty()) << h.boxes.texts().join(u'|').toStdString();
+    const QList<QStringList> fromMember = sheetCells(h.lastBook());
+    const QList<QVariantList> copiedFromMember = workCopyRows();
+    EXPECT_EQ(h.list.Value(u("codeman")).toLongLong(), 4);
+
+    h.list = gDbMember.OpenRecordset(u("SELECT * FROM 회원명부 ORDER BY codeman"), dao::RecordsetType::Snapshot);
+    ASSERT_FALSE(h.list.Updatable());
+    ASSERT_FALSE(exportOnce().isEmpty()) << h.boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(sheetCells(h.lastBook()), fromMember);
+    EXPECT_EQ(workCopyRows(), copiedFromMember);
+    ASSERT_EQ(fromMember.size(), 5);
+    EXPECT_EQ(fromMember[1].value(32), u("회원3"));
+    EXPECT_EQ(fromMember[1].value(2), u("12|3"));         // no bar as the fourth character: kept whole
+    EXPECT_EQ(fromMember[3].value(2), u("45-6"));
+    EXPECT_EQ(fromMember[3].value(34), u("첫줄\n둘째줄"));
+    ASSERT_EQ(copiedFromMember.size(), 4);
+    EXPECT_EQ(copiedFromMember[0].value(1).toString(), u("회원3"));
+}
+
+TEST(ListExport, AWorkCopyThatCannotBeFilledGivesNoWorkbookButItsMessage) {
+    ListHost h;
+    addMembers(3);
+    h.open();
+    h.select({0, 1, 2});
+    MemberDb::copyTemplateTo(ListExport::workCopyPath());
+    {
+        dao::Database copy = dao::Database::Open(ListExport::workCopyPath());
+        copy.Execute(u("CREATE TRIGGER refused BEFORE INSERT ON 회원명부 BEGIN SELECT RAISE(FAIL, 'refused'); END"));
+    }
+    ASSERT_TRUE(h.list.Updatable());
+    EXPECT_TRUE(ListExport::DBToExcel(h, ListExport::workCopyPath()).isEmpty());
+    EXPECT_TRUE(h.opened.isEmpty());
+    ASSERT_EQ(h.boxes.shown.size(), 1u);
+    EXPECT_EQ(h.boxes.shown[0].icon, ui::Icon::Critical);
+    EXPECT_TRUE(h.log().contains(u("xFrmSetSun\tDBToExcel\t")));
+    EXPECT_TRUE(QDir(h.home.file(u("Excel"))).entryList(QDir::Files).isEmpty()) << "no workbook is left behind";
 }
 
 // The look of a heading cell: its style index and what that style holds.

@@ -389,8 +389,12 @@ public:
     // Transactions nest (the inner ones are savepoints). When the engine ends
     // the whole transaction by itself (a full disk), every statement until the
     // outermost Rollback raises that error again, and CommitTrans never
-    // reports the lost work as done.
-    void BeginTrans();
+    // reports the lost work as done. An outermost transaction holds every
+    // open file for writing from its start; a deferred one takes each lock
+    // when a statement needs it, so an attached file it only reads is only
+    // held for reading.
+    enum class Locking { Immediate, Deferred };
+    void BeginTrans(Locking locking = Locking::Immediate);
     void CommitTrans();
     void Rollback();
     bool inTransaction() const;
@@ -406,7 +410,9 @@ private:
 // Commits at commit(), rolls back when left without it.
 class Transaction {
 public:
-    explicit Transaction(Database& db) : db_(db) { db_.BeginTrans(); }
+    explicit Transaction(Database& db, Database::Locking locking = Database::Locking::Immediate) : db_(db) {
+        db_.BeginTrans(locking);
+    }
     ~Transaction() {
         if (!done_) try { db_.Rollback(); } catch (...) {}
     }

@@ -514,14 +514,14 @@ QString savepointSql(bool release, int depth) {
 }
 }  // namespace
 
-void Database::BeginTrans() {
+void Database::BeginTrans(Locking locking) {
     if (!c_) raise(err::ObjectClosed);
     c_->checkOpen();
     // Our count follows the engine's: a transaction it ended is not ours to nest in.
     if (sqlite3_get_autocommit(c_->db)) c_->transDepth = 0;
     if (c_->transDepth == 0) {
         Execute(writingCache());
-        Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        Execute(locking == Locking::Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     } else {
         Execute(savepointSql(false, c_->transDepth));
     }

@@ -199,6 +199,7 @@ StreamSheet::StreamSheet() {
 }
 
 StreamSheet::~StreamSheet() {
+    packer_.reset();
     if (zsOpen_) deflateEnd(&zs_);
 }
 
@@ -344,11 +345,31 @@ void StreamSheet::flushRow() {
 }
 
 void StreamSheet::deflateOut(bool finish) {
+    if (!packer_) {
+        pieces_ = std::make_unique<Handoff<Piece>>(4);
+        packer_ = std::make_unique<HandoffJob>(
+            [this] {
+                for (Piece p; pieces_->pop(p);) pack(p.xml, p.finish);
+            },
+            [this] { pieces_->stop(); });
+    }
+    Piece p{std::move(xml_), finish};
+    xml_ = std::string();
+    xml_.reserve(kChunk * 2);
+    pieces_->push(std::move(p));
+    if (finish) {
+        pieces_->close();
+        packer_->finish();
+        packer_.reset();
+    }
+}
+
+void StreamSheet::pack(const std::string& xml, bool finish) {
     if (!data_.isOpen() && !dataFailed_ && !data_.open()) dataFailed_ = true;
-    crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(xml_.data()), uInt(xml_.size()));
-    plainSize_ += qint64(xml_.size());
-    zs_.next_in = reinterpret_cast<Bytef*>(xml_.data());
-    zs_.avail_in = uInt(xml_.size());
+    crc_ = crc32(crc_, reinterpret_cast<const Bytef*>(xml.data()), uInt(xml.size()));
+    plainSize_ += qint64(xml.size());
+    zs_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(xml.data()));
+    zs_.avail_in = uInt(xml.size());
     char out[kChunk];
     int rc;
     do {
@@ -358,7 +379,6 @@ void StreamSheet::deflateOut(bool finish) {
         const qint64 n = qint64(sizeof out - zs_.avail_out);
         if (n > 0 && !dataFailed_ && data_.write(out, n) != n) dataFailed_ = true;
     } while (zs_.avail_out == 0 || (finish && rc != Z_STREAM_END));
-    xml_.clear();
 }
 
 void StreamSheet::close(const QString& path) {

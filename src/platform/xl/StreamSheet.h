@@ -3,6 +3,7 @@
 // by row as compressed XML, so neither the cells nor the sheet's text are
 // held in memory. Only XlWriter uses it; calls answer an lxw_error code so
 // that both sides report refusals alike.
+#include "platform/Handoff.h"
 #include "platform/sys/FileFault.h"
 #include "platform/xl/XlWriter.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QTemporaryFile>
 #include <QVector>
+#include <memory>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -67,6 +69,7 @@ private:
     Cell& add(int col, int style, char kind);
     void flushRow();
     void deflateOut(bool finish);
+    void pack(const std::string& xml, bool finish);
     std::string stylesXml() const;
 
     std::vector<CellStyle> styles_;
@@ -86,6 +89,14 @@ private:
     bool landscape_ = false;
 
     std::string xml_;  // sheet data not yet compressed
+    // The sheet data is compressed and written on a thread of its own while
+    // the next rows are made; what follows is that thread's until it ends.
+    struct Piece {
+        std::string xml;
+        bool finish = false;
+    };
+    std::unique_ptr<Handoff<Piece>> pieces_;
+    std::unique_ptr<HandoffJob> packer_;
     z_stream zs_{};
     bool zsOpen_ = false;
     uLong crc_ = 0;

@@ -1,6 +1,7 @@
 #include "transfer/reports/ListExport.h"
 
 #include "platform/AppError.h"
+#include "platform/Handoff.h"
 #include "platform/sys/Sys.h"
 #include "platform/text/Cp949.h"
 #include "platform/ui/Ui.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <memory>
+#include <optional>
 
 namespace ListExport {
 
@@ -55,70 +58,111 @@ QVariant withoutOfficeNumber(const QVariant& v) {
     return v;
 }
 
-// Copies the selected rows of the list into the work copy's 회원명부, in
-// selection order, by position; the list ends on the last of them. The rows
-// of an editable list are its member table's rows by row id, so one
-// statement copies them file to file; any other list is copied row by row.
-void fillWorkCopy(ListExportHost& host, dao::Database& copy) {
+// How the selection reaches the work copy, worked out on the list before
+// anything is copied: the work copy's columns, the list's value for each
+// over the member row m, and the selected rows by their list positions.
+struct Fill {
+    QStringList cols, from;
+    QVector<dao::Bookmark> rows;
+    QVector<int> positions;    // -1 for a row that has left the list
+    QVariantList listed;       // the member rows still listed, in selection order
+    dao::Bookmark last = -1;
+    QString memberPath;        // the member file's full path
+    bool byRowId = false;      // the list's rows are its member table's rows by row id
+    bool sameColumns = false;  // the work copy has the list's columns, by name and type, in its order
+};
+
+Fill planFill(ListExportHost& host, dao::Database& copy) {
     dao::Recordset& list = host.listRecordset();
     const std::optional<dao::TableDef> into = copy.GetTableDef(kMemberTable);
     if (!into) dao::raise(dao::err::NoSuchTable, kMemberTable);
-    const int columns = int(std::min(list.FieldDefs().size(), into->fields.size()));
-    QStringList cols, from, marks;
+    const QVector<dao::FieldDef>& fields = list.FieldDefs();
+    const int columns = int(std::min(fields.size(), into->fields.size()));
+    Fill f;
+    f.sameColumns = fields.size() == into->fields.size();
     for (int i = 0; i < columns; ++i) {
-        const QString name = dao::quoteName(into->fields[i].name);
-        cols << name;
-        marks << QStringLiteral("?");
-        const QString source = QStringLiteral("m.") + dao::quoteName(list.FieldDefs()[i].name);
+        f.cols << dao::quoteName(into->fields[i].name);
+        const QString source = QStringLiteral("m.") + dao::quoteName(fields[i].name);
         // 참고12 "123|…": the delivery office's number and the bar go.
-        from << (into->fields[i].name == u("참고12")
-                     ? QStringLiteral("CASE WHEN substr(%1, 4, 1) = '|' THEN substr(%1, 5) ELSE %1 END").arg(source)
-                     : source);
+        f.from << (into->fields[i].name == u("참고12")
+                       ? QStringLiteral("CASE WHEN substr(%1, 4, 1) = '|' THEN substr(%1, 5) ELSE %1 END").arg(source)
+                       : source);
+        if (fields[i].name != into->fields[i].name || fields[i].type != into->fields[i].type) f.sameColumns = false;
     }
-    const QVector<dao::Bookmark> rows = host.selectedRows();
-    const QVector<int> positions = positionsOf(list, rows);
-    dao::Bookmark last = -1;
-    for (int k = 0; k < rows.size(); ++k)
-        if (positions[k] >= 0) last = rows[k];
+    f.rows = host.selectedRows();
+    f.positions = positionsOf(list, f.rows);
+    f.listed.reserve(f.rows.size());
+    for (int k = 0; k < f.rows.size(); ++k)
+        if (f.positions[k] >= 0) {
+            f.last = f.rows[k];
+            f.listed << f.rows[k];
+        }
+    f.byRowId = list.Updatable() && !gDbMember.Name().isEmpty();
+    if (f.byRowId) f.memberPath = QFileInfo(gDbMember.Name()).absoluteFilePath();
+    return f;
+}
 
-    copy.Execute(QStringLiteral("DELETE FROM %1").arg(dao::quoteName(kMemberTable)));
-    if (list.Updatable() && !gDbMember.Name().isEmpty()) {
-        copy.Execute(QStringLiteral("ATTACH DATABASE ? AS src"), {QFileInfo(gDbMember.Name()).absoluteFilePath()});
-        try {
-            copy.Execute(QStringLiteral("CREATE TEMP TABLE sel (ord INTEGER PRIMARY KEY, r INTEGER)"));
-            dao::Transaction t(copy);
-            QVariantList listed;
-            listed.reserve(rows.size());
-            for (int k = 0; k < rows.size(); ++k)
-                if (positions[k] >= 0) listed << rows[k];
-            insertMany(copy, QStringLiteral("INSERT INTO temp.sel (r)"), listed, [] { QCoreApplication::processEvents(); });
-            copy.Execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM temp.sel JOIN src.%1 AS m ON m.rowid = sel.r "
-                                        "ORDER BY sel.ord")
-                             .arg(dao::quoteName(kMemberTable), cols.join(u','), from.join(u',')));
-            t.commit();
-        } catch (...) {
-            passOver([&] { copy.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.sel")); });
-            passOver([&] { copy.Execute(QStringLiteral("DETACH DATABASE src")); });
-            throw;
-        }
-        copy.Execute(QStringLiteral("DROP TABLE temp.sel"));
-        copy.Execute(QStringLiteral("DETACH DATABASE src"));
-    } else {
-        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(dao::quoteName(kMemberTable), cols.join(u','), marks.join(u','));
-        const int deliveryAt = list.FieldIndex(u("참고12"));
-        dao::Transaction t(copy);
-        for (int k = 0; k < rows.size(); ++k) {
-            if (k % 100 == 0) QCoreApplication::processEvents();
-            if (positions[k] < 0) continue;  // the row has left the list
-            QVariantList values = list.ValuesAt(positions[k]).mid(0, columns);
-            if (values.isEmpty()) continue;
-            if (deliveryAt >= 0 && deliveryAt < values.size()) values[deliveryAt] = withoutOfficeNumber(values[deliveryAt]);
-            copy.Execute(insert, values);
-        }
+// Empties the work copy's 회원명부 and copies the selected rows into it, in
+// selection order, by position, in one transaction. The rows of an editable
+// list are copied file to file by one statement; between is called while the
+// rows are gathered. Touches nothing but copy, so it may run on a thread of
+// its own. The member file is only read, so it is only held for reading.
+void copyByRowId(dao::Database& copy, const Fill& f, const std::function<void()>& between) {
+    copy.Execute(QStringLiteral("ATTACH DATABASE ? AS src"), {f.memberPath});
+    try {
+        copy.Execute(QStringLiteral("CREATE TEMP TABLE sel (ord INTEGER PRIMARY KEY, r INTEGER)"));
+        dao::Transaction t(copy, dao::Database::Locking::Deferred);
+        copy.Execute(QStringLiteral("DELETE FROM main.%1").arg(dao::quoteName(kMemberTable)));
+        insertMany(copy, QStringLiteral("INSERT INTO temp.sel (r)"), f.listed, between);
+        copy.Execute(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM temp.sel JOIN src.%1 AS m ON m.rowid = sel.r "
+                                    "ORDER BY sel.ord")
+                         .arg(dao::quoteName(kMemberTable), f.cols.join(u','), f.from.join(u',')));
         t.commit();
+    } catch (...) {
+        passOver([&] { copy.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.sel")); });
+        passOver([&] { copy.Execute(QStringLiteral("DETACH DATABASE src")); });
+        throw;
     }
-    if (last >= 0) list.setBookmark(last);
+    copy.Execute(QStringLiteral("DROP TABLE temp.sel"));
+    copy.Execute(QStringLiteral("DETACH DATABASE src"));
+}
+
+// Any other list is copied row by row from its values.
+void copyRowByRow(dao::Recordset& list, dao::Database& copy, const Fill& f) {
+    copy.Execute(QStringLiteral("DELETE FROM %1").arg(dao::quoteName(kMemberTable)));
+    QStringList marks;
+    for (qsizetype i = 0; i < f.cols.size(); ++i) marks << QStringLiteral("?");
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(dao::quoteName(kMemberTable), f.cols.join(u','), marks.join(u','));
+    const int deliveryAt = list.FieldIndex(u("참고12"));
+    dao::Transaction t(copy);
+    for (int k = 0; k < f.rows.size(); ++k) {
+        if (k % 100 == 0) QCoreApplication::processEvents();
+        if (f.positions[k] < 0) continue;  // the row has left the list
+        QVariantList values = list.ValuesAt(f.positions[k]).mid(0, f.cols.size());
+        if (values.isEmpty()) continue;
+        if (deliveryAt >= 0 && deliveryAt < values.size()) values[deliveryAt] = withoutOfficeNumber(values[deliveryAt]);
+        copy.Execute(insert, values);
+    }
+    t.commit();
+}
+
+// The read-back query of the work copy, asked of the member file: what the
+// work copy will hold, in the same order. Empty when the work copy's columns
+// are not the list's, so that only the work copy can say what it holds.
+QString memberSelect(const QVector<dao::FieldDef>& fields, const QVector<int>& columns, const Fill& f) {
+    if (!f.byRowId || !f.sameColumns) return {};
+    QStringList values;
+    for (int n : columns) values << (n >= 0 && n < f.from.size() ? f.from[n] : QStringLiteral("NULL"));
+    for (const char* memo : {"메모1", "메모2"}) {
+        int at = -1;
+        for (int i = 0; i < f.from.size(); ++i)
+            if (fields[i].name.compare(u(memo), Qt::CaseInsensitive) == 0) at = i;
+        if (at < 0) return {};
+        values << f.from[at];
+    }
+    return QStringLiteral("SELECT %1 FROM temp.sel JOIN main.%2 AS m ON m.rowid = sel.r ORDER BY sel.ord")
+        .arg(values.join(QStringLiteral(", ")), dao::quoteName(kMemberTable));
 }
 
 QString excelExport(ListExportHost& host, const QString& copyPath, const QVector<int>& columns, bool userOrder,
@@ -127,9 +171,34 @@ QString excelExport(ListExportHost& host, const QString& copyPath, const QVector
     QString path;
     try {
         dao::Database copy = dao::Database::Open(copyPath);
-        fillWorkCopy(host, copy);
+        const Fill fill = planFill(host, copy);
         const QVector<dao::FieldDef>& fields = host.listRecordset().FieldDefs();
         const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(fields, columns), dao::quoteName(kMemberTable));
+        const QString fromMember = memberSelect(fields, columns, fill);
+
+        // An editable list's rows are read from the member file while a
+        // thread of its own fills the work copy from it; any other list fills
+        // the work copy first and is read back from it.
+        std::optional<dao::Database> member;
+        std::optional<dao::ReadTransaction> oneState;
+        std::unique_ptr<HandoffJob> filling;
+        if (!fromMember.isEmpty()) {
+            dao::OpenOptions reading;
+            reading.readOnly = true;
+            member = dao::Database::Open(fill.memberPath, reading);
+            member->Execute(QStringLiteral("CREATE TEMP TABLE sel (ord INTEGER PRIMARY KEY, r INTEGER)"));
+            insertMany(*member, QStringLiteral("INSERT INTO temp.sel (r)"), fill.listed);
+            // Held for reading from before the copy reads it to the end of
+            // this read, the member file cannot change between the two.
+            oneState.emplace(*member);
+            member->Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            filling = std::make_unique<HandoffJob>([&] { copyByRowId(copy, fill, {}); }, [] {});
+        } else if (fill.byRowId) {
+            copyByRowId(copy, fill, [] { QCoreApplication::processEvents(); });
+        } else {
+            copyRowByRow(host.listRecordset(), copy, fill);
+        }
+        if (fill.last >= 0) host.listRecordset().setBookmark(fill.last);
 
         path = xl::newWorkbookPath();
         xl::XlWriter book(path, xl::XlWriter::Mode::ConstantMemory);
@@ -150,9 +219,20 @@ QString excelExport(ListExportHost& host, const QString& copyPath, const QVector
             else book.text(1, c, h, look);
         }
         PutRecordset(book, all, [&](const std::function<void(const QVariantList&)>& each) {
-            copy.ForEachRow(sql, {}, each);
+            if (member) member->ForEachRow(fromMember, {}, each);
+            else copy.ForEachRow(sql, {}, each);
         });
+        // The workbook is written while the copy ends, and kept only with the
+        // work copy filled; its name was new, so nothing older is lost.
         book.close();
+        if (filling) try {
+                filling->finish();
+            } catch (...) {
+                QFile::remove(path);
+                throw;
+            }
+        filling.reset();
+        oneState.reset();
         copy.Close();
     } catch (const std::exception& e) {
         const ErrInfo err = errInfoOf(e);

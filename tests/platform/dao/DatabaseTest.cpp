@@ -272,6 +272,35 @@ TEST(Database, AWriterHeldByAnotherConnectionGivesFileInUse) {
     EXPECT_EQ(other.Execute(QStringLiteral("INSERT INTO 회원 (성명) VALUES ('b')")), 1);
 }
 
+TEST(Database, ADeferredTransactionHoldsAnAttachedFileItOnlyReadsForReadingAlone) {
+    DaoFile f;
+    memberTable(f.path()).Close();
+    memberTable(f.path(QStringLiteral("read.mdb"))).Close();
+    for (const Database::Locking locking : {Database::Locking::Immediate, Database::Locking::Deferred}) {
+        Database copy = Database::Open(f.path());
+        copy.Execute(QStringLiteral("ATTACH DATABASE ? AS src"), {f.path(QStringLiteral("read.mdb"))});
+        {
+            Transaction t(copy, locking);
+            copy.Execute(QStringLiteral("INSERT INTO main.회원 (성명) SELECT 성명 FROM src.회원"));
+            copy.Execute(QStringLiteral("INSERT INTO main.회원 (성명) VALUES ('a')"));
+            Database other = Database::Open(f.path(QStringLiteral("read.mdb")), {.busyTimeoutMs = 50});
+            // Another writer may start on the file that is only read, though
+            // not finish while it is read.
+            const int writing = jetErrorOf([&] { other.BeginTrans(); });
+            if (locking == Database::Locking::Immediate) {
+                EXPECT_EQ(writing, err::InUse);
+            } else {
+                EXPECT_EQ(writing, 0);
+                other.Rollback();
+            }
+            t.commit();
+        }
+        EXPECT_EQ(copy.Scalar(QStringLiteral("SELECT count(*) FROM main.회원 WHERE 성명 = 'a'")).toInt(),
+                  locking == Database::Locking::Immediate ? 1 : 2);
+        copy.Execute(QStringLiteral("DETACH DATABASE src"));
+    }
+}
+
 TEST(Database, ALockFileIsHeldWhileAnyHandleOnItIsOpen) {
     DaoFile f;
     Database::Create(f.path()).Close();
