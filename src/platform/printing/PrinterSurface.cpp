@@ -77,6 +77,8 @@ PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter:
 
 PrinterSurface::~PrinterSurface() {
     if (painter_) painter_->end();
+    pages_.reset();
+    pdfOut_.reset();
     // A document never ended is no PDF of the user's.
     if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
@@ -119,7 +121,32 @@ void PrinterSurface::applyPageSetup(const PageSetup& setup) {
     printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+void PrinterSurface::drawText(double x, double y, const QString& text) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::drawText(x, y, text);
+    if (PdfPages* pages = pdfPages()) pages->add({PdfPages::Call::Text, QRectF(x, y, 0, 0), text, {}, state_});
+}
+
+void PrinterSurface::drawLine(double x1, double y1, double x2, double y2) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::drawLine(x1, y1, x2, y2);
+    if (PdfPages* pages = pdfPages())
+        pages->add({PdfPages::Call::Line, QRectF(QPointF(x1, y1), QPointF(x2, y2)), {}, {}, state_});
+}
+
+void PrinterSurface::fillRect(const QRectF& r) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::fillRect(r);
+    if (PdfPages* pages = pdfPages()) pages->add({PdfPages::Call::Rect, r, {}, {}, state_});
+}
+
+void PrinterSurface::drawPicture(const QRectF& r, const QImage& picture) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::drawPicture(r, picture);
+    if (PdfPages* pages = pdfPages()) pages->add({PdfPages::Call::Picture, r, {}, picture, state_});
+}
+
 void PrinterSurface::newPage() {
+    if (!pdfTarget_.isEmpty()) {
+        if (PdfPages* pages = pdfPages()) pages->newPage(printer_->pageLayout());
+        return;
+    }
     if (QPainter* p = painter()) {
         if (!printer_->newPage()) failed_ = true;
         (void)p;
@@ -145,6 +172,13 @@ int PrinterSurface::pageHeight() const {
 }
 
 bool PrinterSurface::end() {
+    if (pages_) {
+        const bool drawn = pages_->end();
+        pages_.reset();
+        const bool written = pdfOut_->flush() && pdfOut_->error() == QFileDevice::NoError;
+        pdfOut_.reset();
+        return finishPdf(drawn && written && !failed_);
+    }
     if (!painter_) {
         // Never begun: nothing to save, or a PDF file that could not be made.
         if (failed_ && !pdfTarget_.isEmpty()) return finishPdf(false);
@@ -173,6 +207,9 @@ void PrinterSurface::abort() {
     printer_->abort();
     if (painter_) painter_->end();
     painter_.reset();
+    if (pages_) pages_->abort();
+    pages_.reset();
+    pdfOut_.reset();
     if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
 
@@ -189,8 +226,25 @@ QPointF PrinterSurface::origin() const {
     return printableCorner(probe.pageLayout());
 }
 
-QPainter* PrinterSurface::painter() {
+PdfPages* PrinterSurface::pdfPages() {
     if (failed_) return nullptr;
+    if (!pages_) {
+        auto out = std::make_unique<QFile>(sys::partName(pdfTarget_));
+        if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            failed_ = true;
+            return nullptr;
+        }
+        const PdfPages::Paper paper{printer_->resolution(), origin() * (printer_->resolution() / 25.4),
+                                    printer_->docName(), printer_->creator()};
+        pdfOut_ = std::move(out);
+        pages_ = std::make_unique<PdfPages>(*pdfOut_, paper, printer_->pageLayout());
+    }
+    return pages_.get();
+}
+
+QPainter* PrinterSurface::painter() {
+    // A PDF is drawn by its pages (pdfPages), never on this thread's painter.
+    if (failed_ || !pdfTarget_.isEmpty()) return nullptr;
     if (!painter_) {
         const QPointF at = origin() * (printer_->resolution() / 25.4);
         painter_ = std::make_unique<QPainter>();
