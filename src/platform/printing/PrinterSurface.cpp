@@ -83,7 +83,14 @@ PrinterSurface::~PrinterSurface() {
     if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
 
+const QPageLayout& PrinterSurface::layout() const {
+    if (!layout_) layout_ = printer_->pageLayout();
+    return *layout_;
+}
+
 void PrinterSurface::setPrinterName(const QString& name) {
+    layout_.reset();
+    pageHeight_ = -1;
     pdfTarget_.clear();
     printer_->setOutputFormat(QPrinter::NativeFormat);
     printer_->setPrinterName(name);
@@ -91,6 +98,8 @@ void PrinterSurface::setPrinterName(const QString& name) {
 }
 
 void PrinterSurface::setPdfFile(const QString& path) {
+    layout_.reset();
+    pageHeight_ = -1;
     printer_->setOutputFormat(QPrinter::PdfFormat);
     pdfTarget_ = path;
     pdfFault_ = sys::FileFault::None;
@@ -107,6 +116,8 @@ QString PrinterSurface::pdfFile() const {
 void PrinterSurface::setDocumentName(const QString& name) { printer_->setDocName(name); }
 
 void PrinterSurface::applyPageSetup(const PageSetup& setup) {
+    layout_.reset();
+    pageHeight_ = -1;
     if (setup.a4) {
         printer_->setPageSize(QPageSize(QPageSize::A4));
         paperSet_ = true;
@@ -144,7 +155,7 @@ void PrinterSurface::drawPicture(const QRectF& r, const QImage& picture) {
 
 void PrinterSurface::newPage() {
     if (!pdfTarget_.isEmpty()) {
-        if (PdfPages* pages = pdfPages()) pages->newPage(printer_->pageLayout());
+        if (PdfPages* pages = pdfPages()) pages->newPage(layout());
         return;
     }
     if (QPainter* p = painter()) {
@@ -154,9 +165,9 @@ void PrinterSurface::newPage() {
 }
 
 int PrinterSurface::pageHeight() const {
+    if (pageHeight_ >= 0) return pageHeight_;
     // From the paper's own definition: the layout's rectangles are rounded.
-    const QPageLayout layout = printer_->pageLayout();
-    const QPageSize size = layout.pageSize();
+    const QPageSize size = layout().pageSize();
     const QSizeF def = size.definitionSize();
     double perUnit = 1;  // twips
     switch (size.definitionUnits()) {
@@ -167,8 +178,8 @@ int PrinterSurface::pageHeight() const {
     case QPageSize::Didot: perUnit = 1440 / 25.4 * 0.376; break;
     case QPageSize::Cicero: perUnit = 1440 / 25.4 * 4.512; break;
     }
-    const double h = layout.orientation() == QPageLayout::Landscape ? def.width() : def.height();
-    return qRound(h * perUnit);
+    const double h = layout().orientation() == QPageLayout::Landscape ? def.width() : def.height();
+    return pageHeight_ = qRound(h * perUnit);
 }
 
 bool PrinterSurface::end() {
@@ -237,7 +248,7 @@ PdfPages* PrinterSurface::pdfPages() {
         const PdfPages::Paper paper{printer_->resolution(), origin() * (printer_->resolution() / 25.4),
                                     printer_->docName(), printer_->creator()};
         pdfOut_ = std::move(out);
-        pages_ = std::make_unique<PdfPages>(*pdfOut_, paper, printer_->pageLayout());
+        pages_ = std::make_unique<PdfPages>(*pdfOut_, paper, layout());
     }
     return pages_.get();
 }

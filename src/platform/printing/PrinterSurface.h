@@ -10,7 +10,10 @@
 #include "platform/printing/Printers.h"
 #include "platform/sys/FileFault.h"
 
+#include <QPageLayout>
+
 #include <memory>
+#include <optional>
 
 class QFile;
 class QPrinter;
@@ -69,7 +72,13 @@ private:
     // when the file cannot be made.
     PdfPages* pdfPages();
 
+    // The printer's page layout, read once for each setting of the paper:
+    // the drawing asks for the page height at every call.
+    const QPageLayout& layout() const;
+
     std::unique_ptr<QPrinter> printer_;
+    mutable std::optional<QPageLayout> layout_;
+    mutable int pageHeight_ = -1;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QFile> pdfOut_;
     std::unique_ptr<PdfPages> pages_;
