@@ -12,6 +12,15 @@ namespace printing {
 
 namespace {
 
+void sendRun(QPainter& p, const QRawFont& raw, QPointF baseline, const QList<quint32>& glyphs,
+             const QList<QPointF>& positions) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    p.drawGlyphRun(baseline, run);
+}
+
 Qt::PenStyle penStyle(LineStyle s) {
     switch (s) {
     case LineStyle::Solid: return Qt::SolidLine;
@@ -42,6 +51,8 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
     Face& f = face_;
     if (f.name != state_.fontName || f.size != state_.fontSize || f.bold != state_.bold || f.device != device ||
         f.dpiX != device->logicalDpiX() || f.dpiY != device->logicalDpiY()) {
+        flushTexts();
+        ++f.made;
         f.name = state_.fontName;
         f.size = state_.fontSize;
         f.bold = state_.bold;
@@ -93,8 +104,17 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
     const QList<QPointF>& advances = looked->advances;
     QList<quint32>& drawn = face.drawn;
     QList<QPointF>& positions = face.positions;
-    drawn.clear();
-    positions.clear();
+    const QColor& color = state_.foreColor;
+    // Joined to the run held back when it goes on in the same face, colour and line.
+    const bool joined = joinTexts_ && held_.painter == &p && held_.face == face.made && held_.color == color &&
+                        held_.baseline.y() == baseline.y();
+    if (!joined) {
+        flushTexts();
+        drawn.clear();
+        positions.clear();
+    }
+    const qsizetype before = drawn.size();
+    const double from = joined ? baseline.x() - held_.baseline.x() : 0;
     // A glyph that starts past the page's right edge is cut off whole: it is
     // not sent (a rule of dashes may run far beyond the paper).
     const QTransform& world = p.worldTransform();
@@ -106,22 +126,39 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
         // Blanks are left out: a PDF maps a blank's glyph back to U+0001 in
         // the Nanum faces, and its readers would then join the words.
         if (text[i] != u' ') {
-            if (glyphs[i] == 0) return false;  // not in the face: Qt's fallback draws it
+            if (glyphs[i] == 0) {  // not in the face: Qt's fallback draws it
+                drawn.resize(before);
+                positions.resize(before);
+                return false;
+            }
             drawn << glyphs[i];
-            positions << QPointF(x, 0);
+            positions << QPointF(from + x, 0);
         }
         x += advances[i].x();
     }
-    if (drawn.isEmpty()) return true;
-    QGlyphRun run;
-    run.setRawFont(face.raw);
-    run.setGlyphIndexes(drawn);
-    run.setPositions(positions);
-    p.drawGlyphRun(baseline, run);
+    if (!joinTexts_) {
+        if (!drawn.isEmpty()) sendRun(p, face.raw, baseline, drawn, positions);
+        return true;
+    }
+    if (!joined) held_ = {&p, face.made, color, baseline};
     return true;
 }
 
+void PainterSurface::flushTexts() {
+    if (!held_.painter) return;
+    Face& face = face_;
+    if (!face.drawn.isEmpty()) {
+        held_.painter->setPen(held_.color);
+        sendRun(*held_.painter, face.raw, held_.baseline, face.drawn, face.positions);
+    }
+    face.drawn.clear();
+    face.positions.clear();
+    held_ = {};
+}
+
 void PainterSurface::drawShaped(QPainter& p, const Face&, QPointF baseline, const QString& text) {
+    flushTexts();
+    p.setPen(state_.foreColor);
     // Drawn as its blank-free runs, each at its measured place (see drawGlyphs).
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -151,6 +188,7 @@ void PainterSurface::drawText(double x, double y, const QString& text) {
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2) {
     QPainter* p = painter();
     if (!p) return;
+    flushTexts();
     QPen pen(state_.inkColor());
     pen.setWidthF(penDots(state_.lineWidth));
     pen.setStyle(penStyle(state_.lineStyle));
@@ -162,12 +200,14 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2) {
 void PainterSurface::fillRect(const QRectF& r) {
     QPainter* p = painter();
     if (!p) return;
+    flushTexts();
     p->fillRect(QRectF(dots(r.left(), r.top()), dots(r.right(), r.bottom())), state_.inkColor());
 }
 
 void PainterSurface::drawPicture(const QRectF& r, const QImage& picture) {
     QPainter* p = painter();
     if (!p || picture.isNull()) return;
+    flushTexts();
     p->drawImage(QRectF(dots(r.left(), r.top()), dots(r.right(), r.bottom())), picture);
 }
 

@@ -21,6 +21,14 @@ public:
     void drawPicture(const QRectF& r, const QImage& picture) override;
 
 protected:
+    // Texts on one baseline in one face and colour go out as one glyph run,
+    // each glyph at its own place, until something else is drawn or
+    // flushTexts() is called: a PDF then gets one text item for a line of
+    // columns or a spaced amount instead of one for each text. The owner
+    // calls flushTexts() before the page ends.
+    void setJoinTexts(bool join) { joinTexts_ = join; }
+    void flushTexts();
+
     // The painter to draw with; null when the device cannot be drawn on.
     virtual QPainter* painter() = 0;
     virtual double dotsPerTwip() const = 0;
@@ -51,6 +59,7 @@ private:
         };
         std::array<Looked, 8> recent;
         std::size_t next = 0;
+        int made = 0;  // counts the faces made, to tell them apart
         // The run being sent, kept so each text does not allocate anew.
         QList<quint32> drawn;
         QList<QPointF> positions;
@@ -61,6 +70,14 @@ private:
     void drawShaped(QPainter& p, const Face& face, QPointF baseline, const QString& text);
 
     Face face_;
+    bool joinTexts_ = false;
+    // The run kept back: its painter, face, colour and baseline.
+    struct Held {
+        QPainter* painter = nullptr;
+        int face = -1;
+        QColor color;
+        QPointF baseline;
+    } held_;
 };
 
 }  // namespace printing

@@ -22,7 +22,10 @@ constexpr int kRunsPerThread = 3;
 // Draws recorded calls again with the printer's own drawing.
 class PartSurface : public PainterSurface {
 public:
-    PartSurface(QPainter& painter, int resolution) : painter_(painter), resolution_(resolution) {}
+    PartSurface(QPainter& painter, int resolution) : painter_(painter), resolution_(resolution) {
+        setJoinTexts(true);
+    }
+    using PainterSurface::flushTexts;
 
     void play(const PdfPages::Call& c) {
         state_ = c.state;
@@ -118,11 +121,13 @@ void PdfPages::draw(Run& run) const {
         for (std::size_t i = 0; i < run.pages.size(); ++i) {
             const Page& page = run.pages[i];
             if (i > 0) {
+                surface.flushTexts();
                 if (!(page.layout == run.pages[i - 1].layout)) writer.setPageLayout(page.layout);
                 if (!writer.newPage()) return;
             }
             for (const Call& c : page.calls) surface.play(c);
         }
+        surface.flushTexts();
         run.ok = painter.end();
     }
     run.pages.clear();
