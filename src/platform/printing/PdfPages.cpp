@@ -17,7 +17,7 @@ namespace {
 // drawing in memory.
 constexpr long kMostPages = 96;
 constexpr long kFewestPages = 8;
-constexpr int kRunsPerThread = 3;
+constexpr int kRunsPerThread = 2;
 
 // Draws recorded calls again with the printer's own drawing.
 class PartSurface : public PainterSurface {
@@ -50,7 +50,7 @@ private:
     int resolution_;
 };
 
-int threadsFor() { return std::clamp(QThread::idealThreadCount() - 1, 1, 8); }
+int threadsFor() { return std::clamp(QThread::idealThreadCount() - 1, 1, 16); }
 
 }  // namespace
 
