@@ -1,5 +1,6 @@
 #include "platform/printing/PdfJoin.h"
 
+#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -68,6 +69,48 @@ QByteArray subsetTag(int n) {
 }
 
 }  // namespace
+
+// True when the PDF at path is whole: it ends as a PDF ends, its cross-
+// reference table stands where its trailer says, and every object the table
+// lists begins at its own offset. A file some of whose writes were lost (a
+// full disk) fails here, however far it got.
+bool isWholePdf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 32) return false;
+    const uchar* map = f.map(0, f.size());
+    if (!map) return false;
+    const QByteArrayView all(reinterpret_cast<const char*>(map), f.size());
+    if (!all.startsWith("%PDF-") || !all.trimmed().endsWith("%%EOF")) return false;
+    qsizetype p = all.lastIndexOf(QByteArrayView("startxref"));
+    if (p < 0) return false;
+    p += 9;
+    const qint64 xref = numberAt(all, p);
+    if (xref < 0 || xref >= all.size() || !all.sliced(xref).startsWith("xref")) return false;
+    p = qsizetype(xref) + 4;
+    bool any = false;
+    for (;;) {
+        const qsizetype section = p;
+        const qint64 first = numberAt(all, p);
+        const qint64 count = numberAt(all, p);
+        if (first < 0 || count < 0) {
+            p = section;
+            break;
+        }
+        while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
+        // Entries of 20 bytes: offset, generation, "n" in use or "f" free.
+        for (qint64 i = 0; i < count; ++i, p += 20) {
+            if (p + 20 > all.size()) return false;
+            qsizetype q = p;
+            const qint64 offset = numberAt(all, q);
+            if (all[p + 17] != 'n') continue;
+            const QByteArray head = QByteArray::number(first + i) + ' ';
+            if (offset < 0 || offset >= xref || !all.sliced(offset).startsWith(head)) return false;
+            any = true;
+        }
+    }
+    while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
+    return any && all.sliced(p).startsWith("trailer");
+}
 
 PdfJoin::PdfJoin(QIODevice& out) : out_(out) { offsets_ = {-1, -1, -1, -1}; }
 

@@ -1,14 +1,20 @@
 #pragma once
-// PDF files written by Qt's PDF engine joined into one, page after page, as
-// they come: each part's objects are copied under new numbers, its pages
-// hung under one page tree. The parts are read as that engine writes them
-// (one cross-reference section, generation 0, no object streams); a part
-// of another shape is refused.
+// Whether a PDF file is whole, and PDF files written by Qt's PDF engine
+// joined into one, page after page, as they come: each part's objects are
+// copied under new numbers, its pages hung under one page tree. The parts
+// are read as that engine writes them (one cross-reference section,
+// generation 0, no object streams); a part of another shape is refused.
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
+#include <QString>
 
 namespace printing {
+
+// True when the PDF at path is whole: it ends as a PDF ends, its cross-
+// reference table stands where its trailer says, and every object the table
+// lists begins at its own offset.
+bool isWholePdf(const QString& path);
 
 class PdfJoin {
 public:
