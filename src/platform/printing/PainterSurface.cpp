@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace printing {
@@ -33,6 +34,10 @@ Qt::PenStyle penStyle(LineStyle s) {
     }
     return Qt::SolidLine;
 }
+
+// A character not looked up yet, and one with no single glyph of its own.
+constexpr quint32 kNotLooked = 0xFFFFFFFF;
+constexpr quint32 kNoGlyph = 0xFFFFFFFE;
 
 // Characters that draw one glyph each with no shaping: Latin, Hangul
 // syllables and compatibility jamo, CJK symbols and ideographs, box drawing,
@@ -73,8 +78,9 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
         // device (13 for 10 points at 96 dots an inch): the glyphs take the
         // exact size, so that the preview's lines are as long as the paper's.
         if (f.raw.isValid()) f.raw.setPixelSize(f.font.pointSizeF() * f.dpiY / 72);
-        f.recent = {};
-        f.next = 0;
+        f.ascent = f.metrics->ascent();
+        f.glyphOf.clear();
+        f.advanceOf.clear();
     }
     if (p.font() != f.font) p.setFont(f.font);
     return f;
@@ -82,26 +88,26 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
 
 bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const QString& text) {
     if (!face.raw.isValid()) return false;
-    const Face::Looked* looked = nullptr;
-    for (const Face::Looked& r : face.recent)
-        if (!r.text.isNull() && r.text == text) {
-            looked = &r;
-            break;
+    QList<quint32>& glyphs = face.glyphs;
+    QList<double>& advances = face.advances;
+    glyphs.clear();
+    advances.clear();
+    if (face.glyphOf.empty()) face.glyphOf.assign(0x10000, kNotLooked);
+    for (const QChar ch : text) {
+        if (!plainCharacter(ch.unicode())) return false;
+        quint32& g = face.glyphOf[ch.unicode()];
+        if (g == kNotLooked) {
+            const QList<quint32> found = face.raw.glyphIndexesForString(QString(ch));
+            g = found.size() == 1 ? found[0] : kNoGlyph;
         }
-    if (!looked) {
-        for (const QChar c : text)
-            if (!plainCharacter(c.unicode())) return false;
-        QList<quint32> found = face.raw.glyphIndexesForString(text);
-        if (found.size() != text.size()) return false;
-        Face::Looked& r = face.recent[face.next];
-        face.next = (face.next + 1) % face.recent.size();
-        r.advances = face.raw.advancesForGlyphIndexes(found, QRawFont::UseDesignMetrics);
-        r.glyphs = std::move(found);
-        r.text = text;
-        looked = &r;
+        if (g == kNoGlyph) return false;
+        if (g >= face.advanceOf.size()) face.advanceOf.resize(g + 1, std::numeric_limits<double>::quiet_NaN());
+        double& advance = face.advanceOf[g];
+        if (std::isnan(advance))
+            advance = face.raw.advancesForGlyphIndexes(QList<quint32>{g}, QRawFont::UseDesignMetrics).value(0).x();
+        glyphs << g;
+        advances << advance;
     }
-    const QList<quint32>& glyphs = looked->glyphs;
-    const QList<QPointF>& advances = looked->advances;
     QList<quint32>& drawn = face.drawn;
     QList<QPointF>& positions = face.positions;
     const QColor& color = state_.foreColor;
@@ -134,7 +140,7 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
             drawn << glyphs[i];
             positions << QPointF(from + x, 0);
         }
-        x += advances[i].x();
+        x += advances[i];
     }
     if (!joinTexts_) {
         if (!drawn.isEmpty()) sendRun(p, face.raw, baseline, drawn, positions);
@@ -179,9 +185,10 @@ void PainterSurface::drawText(double x, double y, const QString& text) {
     // Blanks leave no ink (see drawGlyphs): a blank box of a spaced amount costs nothing.
     if (!p || std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; })) return;
     Face& face = useFace(*p);
-    p->setPen(state_.foreColor);
+    // Joined texts take their pen when their run is sent.
+    if (!joinTexts_) p->setPen(state_.foreColor);
     const QPointF at = dots(x, y);
-    const QPointF baseline(at.x(), at.y() + face.metrics->ascent());
+    const QPointF baseline(at.x(), at.y() + face.ascent);
     if (!drawGlyphs(*p, face, baseline, text)) drawShaped(*p, face, baseline, text);
 }
 

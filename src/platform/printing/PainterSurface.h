@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace printing {
 
@@ -50,15 +51,14 @@ private:
         QFont font;
         std::optional<QFontMetricsF> metrics;
         QRawFont raw;  // invalid when the texts must go through shaping
-        // Recent texts' glyphs and advances: rules, headings and blank
-        // cells repeat between the member texts on every line.
-        struct Looked {
-            QString text;
-            QList<quint32> glyphs;
-            QList<QPointF> advances;
-        };
-        std::array<Looked, 8> recent;
-        std::size_t next = 0;
+        double ascent = 0;
+        // Each character's glyph and each glyph's advance, looked up once:
+        // the member texts differ line by line, their characters do not.
+        std::vector<quint32> glyphOf;  // by UTF-16 unit; kNotLooked until looked up
+        std::vector<double> advanceOf;  // by glyph; NaN until looked up
+        // The text being drawn, kept so each text does not allocate anew.
+        QList<quint32> glyphs;
+        QList<double> advances;
         int made = 0;  // counts the faces made, to tell them apart
         // The run being sent, kept so each text does not allocate anew.
         QList<quint32> drawn;
