@@ -53,11 +53,22 @@ bool plainCharacter(char16_t c) {
 
 PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
     const QPaintDevice* device = p.device();
-    Face& f = face_;
-    if (f.name != state_.fontName || f.size != state_.fontSize || f.bold != state_.bold || f.device != device ||
-        f.dpiX != device->logicalDpiX() || f.dpiY != device->logicalDpiY()) {
-        flushTexts();
-        ++f.made;
+    const auto same = [&](const Face& f) {
+        return f.made >= 0 && f.name == state_.fontName && f.size == state_.fontSize && f.bold == state_.bold &&
+               f.device == device && f.dpiX == device->logicalDpiX() && f.dpiY == device->logicalDpiY();
+    };
+    Face* found = nullptr;
+    for (Face& f : faces_)
+        if (same(f)) {
+            found = &f;
+            break;
+        }
+    if (!found) {
+        // In place of the one drawn with longest ago.
+        found = &*std::min_element(faces_.begin(), faces_.end(),
+                                   [](const Face& a, const Face& b) { return a.used < b.used; });
+        Face& f = *found;
+        f.made = made_++;
         f.name = state_.fontName;
         f.size = state_.fontSize;
         f.bold = state_.bold;
@@ -82,8 +93,9 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
         f.glyphOf.clear();
         f.advanceOf.clear();
     }
-    if (p.font() != f.font) p.setFont(f.font);
-    return f;
+    found->used = ++uses_;
+    if (p.font() != found->font) p.setFont(found->font);
+    return *found;
 }
 
 bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const QString& text) {
@@ -108,8 +120,8 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
         glyphs << g;
         advances << advance;
     }
-    QList<quint32>& drawn = face.drawn;
-    QList<QPointF>& positions = face.positions;
+    QList<quint32>& drawn = drawn_;
+    QList<QPointF>& positions = positions_;
     const QColor& color = state_.foreColor;
     // Joined to the run held back when it goes on in the same face, colour and line.
     const bool joined = joinTexts_ && held_.painter == &p && held_.face == face.made && held_.color == color &&
@@ -146,19 +158,18 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
         if (!drawn.isEmpty()) sendRun(p, face.raw, baseline, drawn, positions);
         return true;
     }
-    if (!joined) held_ = {&p, face.made, color, baseline};
+    if (!joined) held_ = {&p, face.made, face.raw, color, baseline};
     return true;
 }
 
 void PainterSurface::flushTexts() {
     if (!held_.painter) return;
-    Face& face = face_;
-    if (!face.drawn.isEmpty()) {
+    if (!drawn_.isEmpty()) {
         held_.painter->setPen(held_.color);
-        sendRun(*held_.painter, face.raw, held_.baseline, face.drawn, face.positions);
+        sendRun(*held_.painter, held_.raw, held_.baseline, drawn_, positions_);
     }
-    face.drawn.clear();
-    face.positions.clear();
+    drawn_.clear();
+    positions_.clear();
     held_ = {};
 }
 

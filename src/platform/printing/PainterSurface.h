@@ -39,9 +39,9 @@ protected:
 private:
     QPointF dots(double x, double y) const { return {x * dotsPerTwip(), y * dotsPerTwip()}; }
 
-    // The font of the drawing state on one device, with what measuring and
-    // drawing it needs; made again only when the state or the device changes,
-    // as a list page draws thousands of texts in one or two fonts.
+    // A font of the drawing state on one device, with what measuring and
+    // drawing it needs. The last few are kept, as a list page draws
+    // thousands of texts in two or three fonts by turns.
     struct Face {
         QString name;
         double size = -1;
@@ -59,22 +59,27 @@ private:
         // The text being drawn, kept so each text does not allocate anew.
         QList<quint32> glyphs;
         QList<double> advances;
-        int made = 0;  // counts the faces made, to tell them apart
-        // The run being sent, kept so each text does not allocate anew.
-        QList<quint32> drawn;
-        QList<QPointF> positions;
+        int made = -1;       // which face made so far this is, to tell them apart
+        quint64 used = 0;    // when it was last drawn with
     };
     Face& useFace(QPainter& p);
     // Draws without shaping when every character has its glyph in the face.
     bool drawGlyphs(QPainter& p, Face& face, QPointF baseline, const QString& text);
     void drawShaped(QPainter& p, const Face& face, QPointF baseline, const QString& text);
 
-    Face face_;
+    std::array<Face, 4> faces_;
+    int made_ = 0;
+    quint64 uses_ = 0;
     bool joinTexts_ = false;
-    // The run kept back: its painter, face, colour and baseline.
+    // The run being sent (or, joining, kept back): its glyphs and their
+    // places, kept so each text does not allocate anew; its painter, face,
+    // colour and baseline.
+    QList<quint32> drawn_;
+    QList<QPointF> positions_;
     struct Held {
         QPainter* painter = nullptr;
         int face = -1;
+        QRawFont raw;
         QColor color;
         QPointF baseline;
     } held_;
