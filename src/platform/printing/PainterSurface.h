@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace printing {
 
@@ -21,6 +22,14 @@ public:
     void drawPicture(const QRectF& r, const QImage& picture) override;
 
 protected:
+    // Texts on one baseline in one face and colour go out as one glyph run,
+    // each glyph at its own place, until something else is drawn or
+    // flushTexts() is called: a PDF then gets one text item for a line of
+    // columns or a spaced amount instead of one for each text. The owner
+    // calls flushTexts() before the page ends.
+    void setJoinTexts(bool join) { joinTexts_ = join; }
+    void flushTexts();
+
     // The painter to draw with; null when the device cannot be drawn on.
     virtual QPainter* painter() = 0;
     virtual double dotsPerTwip() const = 0;
@@ -30,9 +39,9 @@ protected:
 private:
     QPointF dots(double x, double y) const { return {x * dotsPerTwip(), y * dotsPerTwip()}; }
 
-    // The font of the drawing state on one device, with what measuring and
-    // drawing it needs; made again only when the state or the device changes,
-    // as a list page draws thousands of texts in one or two fonts.
+    // A font of the drawing state on one device, with what measuring and
+    // drawing it needs. The last few are kept, as a list page draws
+    // thousands of texts in two or three fonts by turns.
     struct Face {
         QString name;
         double size = -1;
@@ -42,25 +51,38 @@ private:
         QFont font;
         std::optional<QFontMetricsF> metrics;
         QRawFont raw;  // invalid when the texts must go through shaping
-        // Recent texts' glyphs and advances: rules, headings and blank
-        // cells repeat between the member texts on every line.
-        struct Looked {
-            QString text;
-            QList<quint32> glyphs;
-            QList<QPointF> advances;
-        };
-        std::array<Looked, 8> recent;
-        std::size_t next = 0;
-        // The run being sent, kept so each text does not allocate anew.
-        QList<quint32> drawn;
-        QList<QPointF> positions;
+        double ascent = 0;
+        // Each character's glyph and each glyph's advance, looked up once:
+        // the member texts differ line by line, their characters do not.
+        std::vector<quint32> glyphOf;  // by UTF-16 unit; kNotLooked until looked up
+        std::vector<double> advanceOf;  // by glyph; NaN until looked up
+        // The text being drawn, kept so each text does not allocate anew.
+        QList<quint32> glyphs;
+        QList<double> advances;
+        int made = -1;       // which face made so far this is, to tell them apart
+        quint64 used = 0;    // when it was last drawn with
     };
     Face& useFace(QPainter& p);
     // Draws without shaping when every character has its glyph in the face.
     bool drawGlyphs(QPainter& p, Face& face, QPointF baseline, const QString& text);
     void drawShaped(QPainter& p, const Face& face, QPointF baseline, const QString& text);
 
-    Face face_;
+    std::array<Face, 4> faces_;
+    int made_ = 0;
+    quint64 uses_ = 0;
+    bool joinTexts_ = false;
+    // The run being sent (or, joining, kept back): its glyphs and their
+    // places, kept so each text does not allocate anew; its painter, face,
+    // colour and baseline.
+    QList<quint32> drawn_;
+    QList<QPointF> positions_;
+    struct Held {
+        QPainter* painter = nullptr;
+        int face = -1;
+        QRawFont raw;
+        QColor color;
+        QPointF baseline;
+    } held_;
 };
 
 }  // namespace printing

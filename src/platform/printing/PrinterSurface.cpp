@@ -1,5 +1,7 @@
 #include "platform/printing/PrinterSurface.h"
 
+#include "platform/printing/PdfJoin.h"
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,57 +11,6 @@
 namespace printing {
 
 namespace {
-
-// Reads a whole number at p, after blanks and line ends; -1 when none is there.
-qint64 numberAt(QByteArrayView all, qsizetype& p) {
-    while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
-    qint64 n = -1;
-    for (; p < all.size() && all[p] >= '0' && all[p] <= '9' && n < (qint64(1) << 40); ++p)
-        n = (n < 0 ? 0 : n * 10) + (all[p] - '0');
-    return n;
-}
-
-// True when the PDF at path is whole: it ends as a PDF ends, its cross-
-// reference table stands where its trailer says, and every object the table
-// lists begins at its own offset. A file some of whose writes were lost (a
-// full disk) fails here, however far it got.
-bool isWholePdf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 32) return false;
-    const uchar* map = f.map(0, f.size());
-    if (!map) return false;
-    const QByteArrayView all(reinterpret_cast<const char*>(map), f.size());
-    if (!all.startsWith("%PDF-") || !all.trimmed().endsWith("%%EOF")) return false;
-    qsizetype p = all.lastIndexOf(QByteArrayView("startxref"));
-    if (p < 0) return false;
-    p += 9;
-    const qint64 xref = numberAt(all, p);
-    if (xref < 0 || xref >= all.size() || !all.sliced(xref).startsWith("xref")) return false;
-    p = qsizetype(xref) + 4;
-    bool any = false;
-    for (;;) {
-        const qsizetype section = p;
-        const qint64 first = numberAt(all, p);
-        const qint64 count = numberAt(all, p);
-        if (first < 0 || count < 0) {
-            p = section;
-            break;
-        }
-        while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
-        // Entries of 20 bytes: offset, generation, "n" in use or "f" free.
-        for (qint64 i = 0; i < count; ++i, p += 20) {
-            if (p + 20 > all.size()) return false;
-            qsizetype q = p;
-            const qint64 offset = numberAt(all, q);
-            if (all[p + 17] != 'n') continue;
-            const QByteArray head = QByteArray::number(first + i) + ' ';
-            if (offset < 0 || offset >= xref || !all.sliced(offset).startsWith(head)) return false;
-            any = true;
-        }
-    }
-    while (p < all.size() && (all[p] == ' ' || all[p] == '\r' || all[p] == '\n')) ++p;
-    return any && all.sliced(p).startsWith("trailer");
-}
 
 // The corner of the area a printer can print on, in millimetres from the
 // paper's top-left corner.
@@ -77,11 +28,20 @@ PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter:
 
 PrinterSurface::~PrinterSurface() {
     if (painter_) painter_->end();
+    pages_.reset();
+    pdfOut_.reset();
     // A document never ended is no PDF of the user's.
     if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
 
+const QPageLayout& PrinterSurface::layout() const {
+    if (!layout_) layout_ = printer_->pageLayout();
+    return *layout_;
+}
+
 void PrinterSurface::setPrinterName(const QString& name) {
+    layout_.reset();
+    pageHeight_ = -1;
     pdfTarget_.clear();
     printer_->setOutputFormat(QPrinter::NativeFormat);
     printer_->setPrinterName(name);
@@ -89,6 +49,8 @@ void PrinterSurface::setPrinterName(const QString& name) {
 }
 
 void PrinterSurface::setPdfFile(const QString& path) {
+    layout_.reset();
+    pageHeight_ = -1;
     printer_->setOutputFormat(QPrinter::PdfFormat);
     pdfTarget_ = path;
     pdfFault_ = sys::FileFault::None;
@@ -105,6 +67,8 @@ QString PrinterSurface::pdfFile() const {
 void PrinterSurface::setDocumentName(const QString& name) { printer_->setDocName(name); }
 
 void PrinterSurface::applyPageSetup(const PageSetup& setup) {
+    layout_.reset();
+    pageHeight_ = -1;
     if (setup.a4) {
         printer_->setPageSize(QPageSize(QPageSize::A4));
         paperSet_ = true;
@@ -119,7 +83,32 @@ void PrinterSurface::applyPageSetup(const PageSetup& setup) {
     printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+void PrinterSurface::drawText(double x, double y, const QString& text) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::drawText(x, y, text);
+    if (PdfPages* pages = pdfPages()) pages->add({PdfPages::Call::Text, QRectF(x, y, 0, 0), text, {}, state_});
+}
+
+void PrinterSurface::drawLine(double x1, double y1, double x2, double y2) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::drawLine(x1, y1, x2, y2);
+    if (PdfPages* pages = pdfPages())
+        pages->add({PdfPages::Call::Line, QRectF(QPointF(x1, y1), QPointF(x2, y2)), {}, {}, state_});
+}
+
+void PrinterSurface::fillRect(const QRectF& r) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::fillRect(r);
+    if (PdfPages* pages = pdfPages()) pages->add({PdfPages::Call::Rect, r, {}, {}, state_});
+}
+
+void PrinterSurface::drawPicture(const QRectF& r, const QImage& picture) {
+    if (pdfTarget_.isEmpty()) return PainterSurface::drawPicture(r, picture);
+    if (PdfPages* pages = pdfPages()) pages->add({PdfPages::Call::Picture, r, {}, picture, state_});
+}
+
 void PrinterSurface::newPage() {
+    if (!pdfTarget_.isEmpty()) {
+        if (PdfPages* pages = pdfPages()) pages->newPage(layout());
+        return;
+    }
     if (QPainter* p = painter()) {
         if (!printer_->newPage()) failed_ = true;
         (void)p;
@@ -127,9 +116,9 @@ void PrinterSurface::newPage() {
 }
 
 int PrinterSurface::pageHeight() const {
+    if (pageHeight_ >= 0) return pageHeight_;
     // From the paper's own definition: the layout's rectangles are rounded.
-    const QPageLayout layout = printer_->pageLayout();
-    const QPageSize size = layout.pageSize();
+    const QPageSize size = layout().pageSize();
     const QSizeF def = size.definitionSize();
     double perUnit = 1;  // twips
     switch (size.definitionUnits()) {
@@ -140,11 +129,18 @@ int PrinterSurface::pageHeight() const {
     case QPageSize::Didot: perUnit = 1440 / 25.4 * 0.376; break;
     case QPageSize::Cicero: perUnit = 1440 / 25.4 * 4.512; break;
     }
-    const double h = layout.orientation() == QPageLayout::Landscape ? def.width() : def.height();
-    return qRound(h * perUnit);
+    const double h = layout().orientation() == QPageLayout::Landscape ? def.width() : def.height();
+    return pageHeight_ = qRound(h * perUnit);
 }
 
 bool PrinterSurface::end() {
+    if (pages_) {
+        const bool drawn = pages_->end();
+        pages_.reset();
+        const bool written = pdfOut_->flush() && pdfOut_->error() == QFileDevice::NoError;
+        pdfOut_.reset();
+        return finishPdf(drawn && written && !failed_);
+    }
     if (!painter_) {
         // Never begun: nothing to save, or a PDF file that could not be made.
         if (failed_ && !pdfTarget_.isEmpty()) return finishPdf(false);
@@ -173,6 +169,9 @@ void PrinterSurface::abort() {
     printer_->abort();
     if (painter_) painter_->end();
     painter_.reset();
+    if (pages_) pages_->abort();
+    pages_.reset();
+    pdfOut_.reset();
     if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
 }
 
@@ -189,8 +188,25 @@ QPointF PrinterSurface::origin() const {
     return printableCorner(probe.pageLayout());
 }
 
-QPainter* PrinterSurface::painter() {
+PdfPages* PrinterSurface::pdfPages() {
     if (failed_) return nullptr;
+    if (!pages_) {
+        auto out = std::make_unique<QFile>(sys::partName(pdfTarget_));
+        if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            failed_ = true;
+            return nullptr;
+        }
+        const PdfPages::Paper paper{printer_->resolution(), origin() * (printer_->resolution() / 25.4),
+                                    printer_->docName(), printer_->creator()};
+        pdfOut_ = std::move(out);
+        pages_ = std::make_unique<PdfPages>(*pdfOut_, paper, layout());
+    }
+    return pages_.get();
+}
+
+QPainter* PrinterSurface::painter() {
+    // A PDF is drawn by its pages (pdfPages), never on this thread's painter.
+    if (failed_ || !pdfTarget_.isEmpty()) return nullptr;
     if (!painter_) {
         const QPointF at = origin() * (printer_->resolution() / 25.4);
         painter_ = std::make_unique<QPainter>();

@@ -3,13 +3,19 @@
 // a printer's printable-area corner, so that corner is the drawing origin:
 // the printer's own, and for a PDF the chosen (or default) printer's, so that
 // a PDF prints where the paper would. The document starts at the first
-// drawing and ends with end().
+// drawing and ends with end(). A PDF's pages are drawn on worker threads
+// (PdfPages); a printer's here, in order.
 #include "platform/printing/PainterSurface.h"
+#include "platform/printing/PdfPages.h"
 #include "platform/printing/Printers.h"
 #include "platform/sys/FileFault.h"
 
-#include <memory>
+#include <QPageLayout>
 
+#include <memory>
+#include <optional>
+
+class QFile;
 class QPrinter;
 
 namespace printing {
@@ -35,6 +41,10 @@ public:
     // Paper and orientation; applies to pages not yet started.
     void applyPageSetup(const PageSetup& setup);
 
+    void drawText(double x, double y, const QString& text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void fillRect(const QRectF& r) override;
+    void drawPicture(const QRectF& r, const QImage& picture) override;
     void clear() override {}
     void newPage() override;
     int pageHeight() const override;
@@ -46,7 +56,7 @@ public:
     void abort();
     // The printer could not be drawn on.
     bool failed() const { return failed_; }
-    bool started() const { return painter_ != nullptr; }
+    bool started() const { return painter_ != nullptr || pages_ != nullptr; }
     // The drawing origin in millimetres from the paper's top-left corner,
     // for the printer and paper set so far.
     QPointF origin() const;
@@ -58,9 +68,20 @@ protected:
 
 private:
     bool finishPdf(bool drawn);
+    // The PDF's pages, begun at the first drawing; null for a printer or
+    // when the file cannot be made.
+    PdfPages* pdfPages();
+
+    // The printer's page layout, read once for each setting of the paper:
+    // the drawing asks for the page height at every call.
+    const QPageLayout& layout() const;
 
     std::unique_ptr<QPrinter> printer_;
+    mutable std::optional<QPageLayout> layout_;
+    mutable int pageHeight_ = -1;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QFile> pdfOut_;
+    std::unique_ptr<PdfPages> pages_;
     bool failed_ = false;
     bool paperSet_ = false;
     QString pdfTarget_;

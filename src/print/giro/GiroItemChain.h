@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class DrawPrimitives;
@@ -30,6 +31,9 @@ struct GiroRow {
     long slip = 0;                       // 1-based position in the selection
     int slot = 0;                        // 1..slips per page
     GiroPageTotals* totals = nullptr;    // the preview's dues totals, once worked out
+    // The slip's environment, made at its first item and kept for the rest
+    // of its rows; none to make it at every item.
+    std::optional<GiroSlipEnv>* slipEnv = nullptr;
 };
 
 struct GiroItem {

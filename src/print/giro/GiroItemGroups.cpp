@@ -64,6 +64,12 @@ GiroItemRow itemRowOf(const GiroRow& r) {
 }
 
 GiroSlipEnv envOf(GiroRow& r) {
+    // Only the running amount changes between a slip's rows.
+    if (r.slipEnv && *r.slipEnv) {
+        GiroSlipEnv env = **r.slipEnv;
+        env.running = r.running;
+        return env;
+    }
     const GiroSettings& s = r.settings;
     GiroSlipEnv env{r.draw, gDbMember};
     if (gRsWork) env.member = GiroMember::current(*gRsWork);
@@ -97,6 +103,7 @@ GiroSlipEnv envOf(GiroRow& r) {
     if (const PrintKindOptions* options = gPrintWindows.frmPrint) env.styleIndex = options->xCboViriStyle;
     if (frmBomPrn* preview = r.render.preview)
         env.deliveryCode = [preview](float x, float y, const QString& zip) { preview->psJBCodePrint(x, y, 0, zip); };
+    if (r.slipEnv) r.slipEnv->emplace(env);
     return env;
 }
 

@@ -108,6 +108,7 @@ private:
             ErrLog(QStringLiteral("Bomprn"), QStringLiteral("Print15"), e);
             amountKnown = false;
         }
+        std::optional<GiroSlipEnv> env;
         for (const GiroLayoutRow& row : s.layout) {
             passOver([&] { setRowFont(); });
             passOver([&] { x_ = strictNumber(row.left) + numberOf(c_.leftMargin); });
@@ -117,7 +118,7 @@ private:
                 size = text::whole<short>(text::Val(row.size));
                 ctx_.draw.psFontSize(size);
             });
-            GiroRow r{ctx_, ctx_.draw, s, page_.ocr, row, x_, y_, size, QString(), slipAmount, running, i, k, &totals_};
+            GiroRow r{ctx_, ctx_.draw, s, page_.ocr, row, x_, y_, size, QString(), slipAmount, running, i, k, &totals_, &env};
             passOver([&] { GiroItemChain::run(r); });
             running = r.running;
         }

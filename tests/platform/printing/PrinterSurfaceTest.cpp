@@ -156,6 +156,40 @@ TEST_F(PrinterSurfaceTest, PagesStartWithTheFirstDrawingAndNothingDrawnPrintsNot
     EXPECT_EQ(pdfPageWords(file, 2), QStringList{"two"});
 }
 
+TEST_F(PrinterSurfaceTest, ALongDocumentKeepsItsPagesInOrderEachOnItsOwnPaper) {
+    // Long enough to be drawn in many runs at once.
+    const QString file = pdf("long.pdf");
+    PrinterSurface p;
+    p.setPdfFile(file);
+    const auto paperOf = [](int page) {
+        return page % 7 == 3 ? PageSetup{true, Orientation::Landscape, 0, 0} : PageSetup{true, Orientation::Portrait, 0, 0};
+    };
+    constexpr int kPages = 300;
+    for (int page = 1; page <= kPages; ++page) {
+        p.applyPageSetup(paperOf(page));
+        if (page > 1) p.newPage();
+        p.setFontName(page % 2 ? QStringLiteral("굴림체") : QStringLiteral("바탕"));
+        p.drawText(20 * kTwipsPerMm, 20 * kTwipsPerMm, QStringLiteral("쪽%1").arg(page));
+        p.drawLine(0, 2000, 3000, 2000);
+        p.drawText(20 * kTwipsPerMm, 40 * kTwipsPerMm, QStringLiteral("끝%1").arg(page));
+    }
+    ASSERT_TRUE(p.end());
+    ASSERT_EQ(pdfPageCount(file), kPages);
+    const std::vector<PdfWord> words = pdfWords(file);
+    ASSERT_EQ(words.size(), 2u * kPages);
+    for (int page = 1; page <= kPages; ++page) {
+        const PdfWord& head = words[2 * (page - 1)];
+        EXPECT_EQ(head.page, page);
+        EXPECT_EQ(head.text, QStringLiteral("쪽%1").arg(page));
+        EXPECT_EQ(words[2 * (page - 1) + 1].text, QStringLiteral("끝%1").arg(page));
+        EXPECT_NEAR(head.mm.left(), kNoPrinterOriginMm + 20, 0.5) << page;
+    }
+    for (const int page : {1, 3, 10, 17, 150, 297, 300}) {
+        const QSizeF size = pdfPageSize(file, page);
+        EXPECT_NEAR(size.width(), page % 7 == 3 ? 297 : 210, 0.4) << page;
+    }
+}
+
 TEST_F(PrinterSurfaceTest, AFileThatCannotBeWrittenFails) {
     PrinterSurface p;
     p.setPdfFile(out.filePath(QStringLiteral("no/such/folder/x.pdf")));

@@ -1,0 +1,45 @@
+#pragma once
+// Whether a PDF file is whole, and PDF files written by Qt's PDF engine
+// joined into one, page after page, as they come: each part's objects are
+// copied under new numbers, its pages hung under one page tree. The parts
+// are read as that engine writes them (one cross-reference section,
+// generation 0, no object streams); a part of another shape is refused.
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+namespace printing {
+
+// True when the PDF at path is whole: it ends as a PDF ends, its cross-
+// reference table stands where its trailer says, and every object the table
+// lists begins at its own offset.
+bool isWholePdf(const QString& path);
+
+class PdfJoin {
+public:
+    // Writes the joined file into out, which stays open and is not closed.
+    explicit PdfJoin(QIODevice& out);
+
+    // Appends the pages of one whole part; false when it cannot be read or
+    // written.
+    bool add(const QByteArray& part);
+    // Writes the page tree, the catalogue and the cross-reference table;
+    // false when nothing was added or a write failed.
+    bool finish();
+
+private:
+    void write(const QByteArray& bytes);
+    void startObject(int number);
+
+    QIODevice& out_;
+    qint64 at_ = 0;
+    bool ok_ = true;
+    int next_ = 4;              // 1: the information, 2: the catalogue, 3: the page tree
+    QList<qint64> offsets_;     // by object number; -1 for none
+    QList<int> kids_;
+    bool info_ = false;
+    int fonts_ = 0;             // subset tags given so far
+};
+
+}  // namespace printing

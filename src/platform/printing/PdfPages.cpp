@@ -1,0 +1,151 @@
+#include "platform/printing/PdfPages.h"
+
+#include "platform/printing/PainterSurface.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QThread>
+
+#include <algorithm>
+
+namespace printing {
+
+namespace {
+
+// Pages in one run at most, and runs in the pipe a thread: a run of this
+// size carries its own copy of the used glyphs, and waiting runs hold their
+// drawing in memory.
+constexpr long kMostPages = 96;
+constexpr long kFewestPages = 8;
+constexpr int kRunsPerThread = 2;
+
+// Draws recorded calls again with the printer's own drawing.
+class PartSurface : public PainterSurface {
+public:
+    PartSurface(QPainter& painter, int resolution) : painter_(painter), resolution_(resolution) {
+        setJoinTexts(true);
+    }
+    using PainterSurface::flushTexts;
+
+    void play(const PdfPages::Call& c) {
+        state_ = c.state;
+        switch (c.kind) {
+        case PdfPages::Call::Text: PainterSurface::drawText(c.at.left(), c.at.top(), c.text); break;
+        case PdfPages::Call::Line: PainterSurface::drawLine(c.at.left(), c.at.top(), c.at.right(), c.at.bottom()); break;
+        case PdfPages::Call::Rect: PainterSurface::fillRect(c.at); break;
+        case PdfPages::Call::Picture: PainterSurface::drawPicture(c.at, c.picture); break;
+        }
+    }
+    void clear() override {}
+    void newPage() override {}
+    int pageHeight() const override { return 0; }
+
+protected:
+    QPainter* painter() override { return &painter_; }
+    double dotsPerTwip() const override { return resolution_ / 1440.0; }
+    double penDots(int lineWidth) const override { return lineWidth * resolution_ / 600.0; }
+
+private:
+    QPainter& painter_;
+    int resolution_;
+};
+
+int threadsFor() { return std::clamp(QThread::idealThreadCount() - 1, 1, 16); }
+
+}  // namespace
+
+PdfPages::PdfPages(QIODevice& out, const Paper& paper, const QPageLayout& first)
+    : paper_(paper), join_(out), current_(std::make_shared<Run>()) {
+    pool_.setMaxThreadCount(threadsFor());
+    current_->pages.push_back({first, {}});
+}
+
+PdfPages::~PdfPages() { abort(); }
+
+void PdfPages::add(Call call) { current_->pages.back().calls.push_back(std::move(call)); }
+
+void PdfPages::newPage(const QPageLayout& layout) {
+    // Short runs first, so that every thread soon has one; longer ones as
+    // the document proves long.
+    const long size = std::clamp(pages_ / (2L * pool_.maxThreadCount()), kFewestPages, kMostPages);
+    if (long(current_->pages.size()) >= size) {
+        send();
+        current_ = std::make_shared<Run>();
+    }
+    current_->pages.push_back({layout, {}});
+    ++pages_;
+}
+
+void PdfPages::send() {
+    std::shared_ptr<Run> run = current_;
+    sent_.push_back(run);
+    pool_.start([this, run] {
+        draw(*run);
+        std::lock_guard lock(mutex_);
+        run->done = true;
+        finished_.notify_all();
+    });
+    joinDone(false);
+    while (sent_.size() > std::size_t(kRunsPerThread * pool_.maxThreadCount())) joinDone(true);
+}
+
+void PdfPages::joinDone(bool wait) {
+    while (!sent_.empty()) {
+        std::shared_ptr<Run> front = sent_.front();
+        {
+            std::unique_lock lock(mutex_);
+            if (!front->done) {
+                if (!wait) return;
+                finished_.wait(lock, [&] { return front->done; });
+            }
+        }
+        sent_.pop_front();
+        if (!front->ok || !join_.add(front->pdf)) ok_ = false;
+        wait = false;
+    }
+}
+
+void PdfPages::draw(Run& run) const {
+    QBuffer buffer(&run.pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(paper_.resolution);
+        writer.setTitle(paper_.title);
+        writer.setCreator(paper_.creator);
+        writer.setPageLayout(run.pages.front().layout);
+        QPainter painter;
+        if (!painter.begin(&writer)) return;
+        painter.translate(paper_.origin);
+        PartSurface surface(painter, paper_.resolution);
+        for (std::size_t i = 0; i < run.pages.size(); ++i) {
+            const Page& page = run.pages[i];
+            if (i > 0) {
+                surface.flushTexts();
+                if (!(page.layout == run.pages[i - 1].layout)) writer.setPageLayout(page.layout);
+                if (!writer.newPage()) return;
+            }
+            for (const Call& c : page.calls) surface.play(c);
+        }
+        surface.flushTexts();
+        run.ok = painter.end();
+    }
+    run.pages.clear();
+    run.pages.shrink_to_fit();
+}
+
+bool PdfPages::end() {
+    send();
+    current_.reset();
+    while (!sent_.empty()) joinDone(true);
+    pool_.waitForDone();
+    return join_.finish() && ok_;
+}
+
+void PdfPages::abort() {
+    pool_.clear();
+    pool_.waitForDone();
+    sent_.clear();
+}
+
+}  // namespace printing
