@@ -599,13 +599,14 @@ private:
     };
 
     // Reads dues rows of the turn's rows (t: the sheet row, g: the dues row)
-    // onto them, in sheet row order.
+    // onto them, in sheet row order; rows not among them are passed over.
     void keep(const char* sql, int turn, std::vector<TurnRow>& rows) {
         size_t at = 0;
         const auto value = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toLongLong()); };
         forEach(sql, {turn}, [&](const QVariantList& r) {
-            while (at < rows.size() && rows[at].row != r[0].toInt()) ++at;
-            if (at == rows.size()) return;
+            const int row = r[0].toInt();
+            while (at < rows.size() && rows[at].row < row) ++at;
+            if (at == rows.size() || rows[at].row != row) return;
             TurnRow& t = rows[at];
             if (!t.plain) return;
             const int y = int(r[2].toLongLong()), m = int(r[3].toLongLong());
@@ -677,11 +678,17 @@ private:
             else if (markIn(t, true) == Walk::NeedsMonths)
                 turns.push_back({t.row, t.c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(t.c)}, true});
         }
-        flagRows("wider", turns);
+        // When most rows of the turn ask for more (a sheet of rows paying several
+        // months), marking them in the file would cost more than reading past the others.
+        const bool few = turns.size() * 2 < deposits.size();
+        if (few) flagRows("wider", turns);
         if (!turns.empty())
-            keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
-                 "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m WHERE t.turn = ? AND t.alone = 0 AND t.wider = 1 "
-                 "ORDER BY t.row, g.월",
+            keep(few ? "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
+                       "CROSS JOIN 금액 AS g ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m "
+                       "WHERE t.turn = ? AND t.alone = 0 AND t.wider = 1 ORDER BY t.row, g.월"
+                     : "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
+                       "CROSS JOIN 금액 AS g ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m "
+                       "WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
                  turn, turns);
         std::vector<TurnRow> further;
         const auto reachFurther = [&](TurnRow& t) {

@@ -527,8 +527,8 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
             TempHome home;
             FixedClock clock(kIn2024);
             DuesDb dues(home);
-            // A second member keeps a turn of several rows.
-            for (const qint64 member : {qint64(1000000), qint64(1000001)}) {
+            // Three more members who pay just their month: the turns hold several rows, most of them plain.
+            for (qint64 member = 1000000; member <= 1000003; ++member) {
                 dues.member(member, QString::number(member - 999900));
                 dues.months(member, 2024, 0, 6);
             }
@@ -536,7 +536,7 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
             std::vector<Cells> rows{cmsHeading()};
             for (const char* amount : c.amounts) {
                 rows.push_back(cmsRow("100", "2024-06-25", amount));
-                rows.push_back(cmsRow("101", "2024-06-25", "10000"));
+                for (const char* other : {"101", "102", "103"}) rows.push_back(cmsRow(other, "2024-06-25", "10000"));
             }
             const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/one.xlsx"), rows));
             const Outcome o = markSheet(dues.db, Variant::Cms, &sheet, QStringLiteral("someone"), "test", booking);
