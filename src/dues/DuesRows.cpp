@@ -60,24 +60,6 @@ YearRows yearRows(dao::Database& db, qint64 memberNo, int year) {
     return y;
 }
 
-YearShown yearRowsWithUnpaid(dao::Database& db, qint64 memberNo, int year) {
-    YearShown shown;
-    shown.rows.memberNo = memberNo;
-    shown.rows.year = year;
-    // The sum is the one row of the left side, so it comes also for a year without rows.
-    dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT g.월, g.금액, g.납입날짜, g.납입여부, u.misu FROM "
-                       "(SELECT sum(금액) AS misu FROM 금액 WHERE 회원번호 = ? AND 납입여부 = 0 AND 월 < 12) AS u "
-                       "LEFT JOIN 금액 AS g ON g.회원번호 = ? AND g.년도 = ? AND g.월 BETWEEN 0 AND 11"),
-        dao::RecordsetType::Snapshot, {memberNo, memberNo, year});
-    for (; !rs.isEOF(); rs.MoveNext()) {
-        QVariantList row = rs.Values();
-        shown.misu = row.takeLast();
-        if (!row.first().isNull()) shown.rows.months[row.first().toInt()] = row;
-    }
-    return shown;
-}
-
 void checkMonthsAsShown(dao::Database& db, const YearRows& shown, const QVector<int>& months) {
     if (months.isEmpty()) return;
     const YearRows now = yearRows(db, shown.memberNo, shown.year);

@@ -27,13 +27,6 @@ struct YearRows {
     std::array<QVariantList, 12> months;
 };
 YearRows yearRows(dao::Database& db, qint64 memberNo, int year);
-// The record display's read: yearRows and the misu of unpaidSql, read
-// together by one statement with the same values as the two queries give.
-struct YearShown {
-    YearRows rows;
-    QVariant misu;
-};
-YearShown yearRowsWithUnpaid(dao::Database& db, qint64 memberNo, int year);
 // Raises the engine's write conflict when one of the listed months (0-based)
 // is no longer stored as shown: another window or user changed it first.
 void checkMonthsAsShown(dao::Database& db, const YearRows& shown, const QVector<int>& months);

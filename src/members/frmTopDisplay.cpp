@@ -36,7 +36,6 @@
 #include <QTextEdit>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -180,14 +179,7 @@ void frmTop::Data1_Reposition() {
         const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
         // The year's twelve months in one query; a month without a row shows empty.
         shownDues = DuesRows::YearRows{codeman.toLongLong(), year, {}};
-        // The unpaid balance comes with the months; should that read fail, each is read by itself.
-        std::optional<QVariant> misu;
-        step([&] {
-            DuesRows::YearShown read = DuesRows::yearRowsWithUnpaid(gDbMember, codeman.toLongLong(), year);
-            shownDues = std::move(read.rows);
-            misu = std::move(read.misu);
-        });
-        if (!misu) step([&] { shownDues = DuesRows::yearRows(gDbMember, codeman.toLongLong(), year); });
+        step([&] { shownDues = DuesRows::yearRows(gDbMember, codeman.toLongLong(), year); });
         const auto& months = shownDues.months;
         for (int m = 0; m < 12; ++m) {
             step([&] {
@@ -201,11 +193,7 @@ void frmTop::Data1_Reposition() {
                 bSettingMonths = false;
             });
         }
-        step([&] {
-            if (!misu) return psShowUnpaid(codeman.toLongLong());
-            gSql = DuesRows::unpaidSql();
-            gLblMisu->setText(DuesRows::unpaidCaption(*misu));
-        });
+        step([&] { psShowUnpaid(codeman.toLongLong()); });
         step([&] { showPlainText(RtxtData[0], textOf(rs.Value(QStringLiteral("메모1")))); });
         step([&] { showPlainText(RtxtData[1], textOf(rs.Value(QStringLiteral("메모2")))); });
         step([&] {

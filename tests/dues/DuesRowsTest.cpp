@@ -74,36 +74,6 @@ TEST(DuesRows, UnpaidBalanceSumsUnpaidMonthsOfAllYears) {
     EXPECT_EQ(f.caption(5), QStringLiteral("미수금 없음"));
 }
 
-// The record display reads the months and the unpaid balance together: the
-// same values, of the same types, as the months' query and the balance's.
-TEST(DuesRows, MonthsWithTheBalanceReadAsTheTwoQueriesRead) {
-    DuesFile f;
-    const char* rows[] = {
-        "1, 2024, 0, 10000, 0, ''",           "1, 2024, 1, 10000, 1, '2024.02.03'", "1, 2023, 11, 5000, 0, ''",
-        "2, 2023, 4, 7000, 0, ''",            // no row in the year shown
-        "3, 2024, 2, 1500.5, 0, NULL",       "3, 2024, 3, '12x', NULL, '2024-04-01'", "3, 2024, 12, 900, 0, ''",
-        "4, 2024, 5, NULL, 0, ''",            "4, 2024, 6, 300, 1, '2024.07.01'",    // paid, nothing unpaid
-        "5, 2024, 11, -200, 0, ''",
-    };
-    for (const char* r : rows)
-        f.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (%1)").arg(QLatin1String(r)));
-    const auto same = [](const QVariant& a, const QVariant& b) { return a.typeId() == b.typeId() && a == b; };
-    for (qint64 member = 1; member <= 6; ++member) {
-        const DuesRows::YearShown shown = DuesRows::yearRowsWithUnpaid(f.db, member, 2024);
-        const DuesRows::YearRows months = DuesRows::yearRows(f.db, member, 2024);
-        const QVariant misu = f.db.OpenRecordset(DuesRows::unpaidSql(), dao::RecordsetType::Snapshot, {member})
-                                  .Value(QStringLiteral("misu"));
-        EXPECT_EQ(shown.rows.memberNo, member);
-        EXPECT_EQ(shown.rows.year, 2024);
-        EXPECT_TRUE(same(shown.misu, misu)) << member << " " << shown.misu.toString().toStdString();
-        for (int m = 0; m < 12; ++m) {
-            ASSERT_EQ(shown.rows.months[m].size(), months.months[m].size()) << member << " month " << m;
-            for (int c = 0; c < months.months[m].size(); ++c)
-                EXPECT_TRUE(same(shown.rows.months[m][c], months.months[m][c])) << member << " month " << m << " column " << c;
-        }
-    }
-}
-
 TEST(DuesRows, AmountBoxTextHidesZero) {
     struct Case {
         QVariant amount;
