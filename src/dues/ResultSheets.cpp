@@ -250,17 +250,21 @@ public:
     };
     struct NotKept {};
     struct NeedsRest {};
+    struct NeedsMonths {};  // only the deposit month is kept, and the marking asks for another
 
-    KeptMonths(std::vector<Kept> kept, std::vector<Mark>& marks, int y, int m, std::optional<Rest> rest)
-        : kept_(std::move(kept)), marks_(marks), y_(y), m_(m), rest_(rest) {}
+    KeptMonths(std::vector<Kept> kept, std::vector<Mark>& marks, int y, int m, std::optional<Rest> rest,
+               bool depositOnly = false)
+        : kept_(std::move(kept)), marks_(marks), y_(y), m_(m), rest_(rest), depositOnly_(depositOnly) {}
 
     std::optional<Month> seek(int y, int m) override {
+        onlyDeposit(y, m);
         reach(y, m);
         const Kept* k = find(y, m);
         if (!k) return std::nullopt;
         return Month{k->amount.value_or(0), k->paid.value_or(0) != 0};
     }
     bool unpaidUpTo(int y) override {
+        if (depositOnly_) throw NeedsMonths{};
         if (rest_ && y != y_) throw NotKept{};
         bool any = rest_ && rest_->any;
         qint64 sum = rest_ ? rest_->sum : 0;
@@ -277,6 +281,7 @@ public:
         return any && sum != 0;
     }
     QVector<QPair<int, int>> unpaidOf(int y, int m, const PassRule& rule) override {
+        if (depositOnly_) throw NeedsMonths{};
         reach(y, m);
         QVector<QPair<int, int>> months;
         for (const Kept& k : kept_)
@@ -286,6 +291,7 @@ public:
         return months;
     }
     void markPaid(int y, int m, const QString& d, std::optional<qint64> received) override {
+        onlyDeposit(y, m);
         Kept* k = find(y, m);
         if (!k) return;
         k->paid = 1;
@@ -303,6 +309,9 @@ public:
     }
 
 private:
+    void onlyDeposit(int y, int m) const {
+        if (depositOnly_ && (y != y_ || m != m_)) throw NeedsMonths{};
+    }
     void reach(int y, int m) const {
         if (rest_ && (y != y_ || m > m_)) throw NotKept{};
     }
@@ -317,6 +326,7 @@ private:
     std::vector<Mark>& marks_;
     int y_, m_;
     std::optional<Rest> rest_;
+    bool depositOnly_;
 };
 
 // A member found by its code: its row, which its note is written to (a
@@ -417,7 +427,8 @@ public:
         drop();
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, note TEXT, kind INTEGER, "
              "y INTEGER, m INTEGER, a INTEGER, d TEXT, member INTEGER, c INTEGER, turn INTEGER, "
-             "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0)");
+             "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0, "
+             "wider INTEGER NOT NULL DEFAULT 0)");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
     }
     ~Together() {
@@ -588,13 +599,14 @@ private:
     };
 
     // Reads dues rows of the turn's rows (t: the sheet row, g: the dues row)
-    // onto them, in sheet row order.
+    // onto them, in sheet row order; rows not among them are passed over.
     void keep(const char* sql, int turn, std::vector<TurnRow>& rows) {
         size_t at = 0;
         const auto value = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toLongLong()); };
         forEach(sql, {turn}, [&](const QVariantList& r) {
-            while (at < rows.size() && rows[at].row != r[0].toInt()) ++at;
-            if (at == rows.size()) return;
+            const int row = r[0].toInt();
+            while (at < rows.size() && rows[at].row < row) ++at;
+            if (at == rows.size() || rows[at].row != row) return;
             TurnRow& t = rows[at];
             if (!t.plain) return;
             const int y = int(r[2].toLongLong()), m = int(r[3].toLongLong());
@@ -605,30 +617,43 @@ private:
         });
     }
 
+    // Sets a flag column of booking_rows on the given rows, a few hundred to a statement.
+    void flagRows(const char* column, const std::vector<TurnRow>& flagged) {
+        constexpr size_t kPerStatement = 500;
+        for (size_t first = 0; first < flagged.size(); first += kPerStatement) {
+            QStringList places;
+            QVariantList ids;
+            for (size_t i = first; i < std::min(flagged.size(), first + kPerStatement); ++i) {
+                places << QStringLiteral("?");
+                ids << flagged[i].row;
+            }
+            db_.Execute(QStringLiteral("UPDATE temp.booking_rows SET %1 = 1 WHERE row IN (%2)")
+                            .arg(QLatin1String(column), places.join(u',')),
+                        ids);
+        }
+    }
+
     // One turn: false when writing its marks failed (nothing of it is written
     // then). odd: members left to the row-by-row marking.
     bool bookTurn(int turn, Marker& marker, const std::vector<DepositRow>& rows, std::vector<RowResult>& results,
                   QVector<qint64>& odd) {
-        std::vector<TurnRow> turns;
+        std::vector<TurnRow> deposits;
         forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
-                [&](const QVariantList& r) {
-                    const qint64 c = r[1].toLongLong();
-                    turns.push_back({r[0].toInt(), c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(c)}, true});
-                });
-        // Most rows are paid within the deposit year: its months up to the
-        // deposit month one by one, and, for the rows that spread, the unpaid
-        // sum of the others.
+                [&](const QVariantList& r) { deposits.push_back({r[0].toInt(), r[1].toLongLong(), {}, std::nullopt, true}); });
+        // Most rows pay just their deposit month: that month alone is read for
+        // every row first.
         keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
-             "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
-             turn, turns);
+             "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
+             turn, deposits);
 
         std::vector<Mark> marks;
         QVector<QPair<int, RowResult>> done;
-        enum class Walk { Done, NotKept, NeedsRest };
-        const auto markIn = [&](TurnRow& t) {
+        enum class Walk { Done, NotKept, NeedsRest, NeedsMonths };
+        const auto markIn = [&](TurnRow& t, bool depositOnly = false) {
             const size_t before = marks.size();
             // A row may be walked again once its sum is read, so the walk gets a copy.
-            KeptMonths months(t.kept, marks, rows[size_t(t.row - 2)].year, rows[size_t(t.row - 2)].month, t.rest);
+            KeptMonths months(t.kept, marks, rows[size_t(t.row - 2)].year, rows[size_t(t.row - 2)].month, t.rest,
+                              depositOnly);
             try {
                 const bool counted = marker.mark(v_, months, rows[size_t(t.row - 2)]);
                 done.append({t.row, RowResult{counted ? RowResult::Marked : RowResult::AlreadyPaid, t.c, {}}});
@@ -639,8 +664,32 @@ private:
             } catch (const KeptMonths::NeedsRest&) {
                 marks.resize(before);
                 return Walk::NeedsRest;
+            } catch (const KeptMonths::NeedsMonths&) {
+                marks.resize(before);
+                return Walk::NeedsMonths;
             }
         };
+        // The rows that ask for more: the deposit year's months up to the
+        // deposit month one by one, and, for the rows that spread, the unpaid
+        // sum of the others.
+        std::vector<TurnRow> turns;
+        for (TurnRow& t : deposits) {
+            if (!t.plain) odd << t.c;
+            else if (markIn(t, true) == Walk::NeedsMonths)
+                turns.push_back({t.row, t.c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(t.c)}, true});
+        }
+        // When most rows of the turn ask for more (a sheet of rows paying several
+        // months), marking them in the file would cost more than reading past the others.
+        const bool few = turns.size() * 2 < deposits.size();
+        if (few) flagRows("wider", turns);
+        if (!turns.empty())
+            keep(few ? "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
+                       "CROSS JOIN 금액 AS g ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m "
+                       "WHERE t.turn = ? AND t.alone = 0 AND t.wider = 1 ORDER BY t.row, g.월"
+                     : "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
+                       "CROSS JOIN 금액 AS g ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m "
+                       "WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
+                 turn, turns);
         std::vector<TurnRow> further;
         const auto reachFurther = [&](TurnRow& t) {
             exec("UPDATE temp.booking_rows SET further = 1 WHERE row = ?", {t.row});
@@ -660,18 +709,12 @@ private:
             }
         }
         if (!summed.empty()) {
-            constexpr size_t kPerStatement = 500;
-            for (size_t first = 0; first < summed.size(); first += kPerStatement) {
-                QStringList places;
-                QVariantList ids;
-                for (size_t i = first; i < std::min(summed.size(), first + kPerStatement); ++i) {
-                    places << QStringLiteral("?");
-                    ids << turns[summed[i]].row;
-                    turns[summed[i]].rest = KeptMonths::Rest{};
-                }
-                db_.Execute(QStringLiteral("UPDATE temp.booking_rows SET summed = 1 WHERE row IN (%1)").arg(places.join(u',')),
-                            ids);
+            std::vector<TurnRow> toSum;
+            for (const size_t i : summed) {
+                turns[i].rest = KeptMonths::Rest{};
+                toSum.push_back({turns[i].row, turns[i].c, {}, std::nullopt, true});
             }
+            flagRows("summed", toSum);
             size_t at = 0;
             // The unpaid sum of the others; one that is no whole number has an
             // amount that is none, and its member is booked row by row.
@@ -854,6 +897,8 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
         Together together(db, v, receivedAmount);
         together.book(*sheet, rows, marker, results);
     }
+    // The rows passed over and the failed ones, in sheet order, logged together.
+    std::vector<ErrInfo> logged;
     for (size_t i = 0; i < results.size(); ++i) {
         const RowResult& r = results[i];
         switch (r.kind) {
@@ -869,27 +914,27 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
                 what = QStringLiteral("입금 아님: ") + what;
                 if (!d.result.isEmpty()) what += QStringLiteral(", 결과 ") + d.result;
             }
-            ErrLog(kSource, proc, ErrInfo{kNothingToBookLog, what, kSource});
+            logged.push_back(ErrInfo{kNothingToBookLog, what, kSource});
             break;
         }
         case RowResult::Marked: ++out.marked; break;
         case RowResult::AlreadyPaid:
             // Passed over, never lost from sight: the office books it by hand.
             ++out.alreadyPaid;
-            ErrLog(kSource, proc,
-                   ErrInfo{kAlreadyPaidLog,
-                           QStringLiteral("이미 입금된 달: 회원번호 %1, 날짜 %2, 금액 %3")
-                               .arg(r.member)
-                               .arg(sheet->text(int(i) + 2, l.dateColumn))
-                               .arg(rows[i].amount),
-                           kSource});
+            logged.push_back(ErrInfo{kAlreadyPaidLog,
+                                     QStringLiteral("이미 입금된 달: 회원번호 %1, 날짜 %2, 금액 %3")
+                                         .arg(r.member)
+                                         .arg(sheet->text(int(i) + 2, l.dateColumn))
+                                         .arg(rows[i].amount),
+                                     kSource});
             break;
         case RowResult::Failed:
             ++out.failed;
-            ErrLog(kSource, proc, r.error);
+            logged.push_back(r.error);
             break;
         }
     }
+    ErrLog(kSource, proc, logged);
     run.commit();
     return out;
 }

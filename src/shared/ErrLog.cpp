@@ -19,22 +19,48 @@ ErrInfo errInfoOf(const std::exception& e) {
     return {5, QString::fromUtf8(e.what()), {}};
 }
 
+namespace {
+
+QString logLine(const QDateTime& now, const QString& sourceFile, const QString& procedure, const ErrInfo& err) {
+    return now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\t' + sourceFile + u'\t' + procedure + u'\t' +
+           QString::number(err.number) + u'\t' + err.description +
+           (err.detail.isEmpty() ? QString() : QStringLiteral(" (") + err.detail + u')') + QStringLiteral("\r\n");
+}
+
+// The day's log opened for appending; false when it cannot be.
+bool openLog(QFile& file) {
+    const QDir logDir(QDir(sys::programFolder()).filePath(QStringLiteral("Log")));
+    QDir().mkpath(logDir.path());
+    file.setFileName(logDir.filePath(sys::now().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+}  // namespace
+
 void ErrLog(const QString& sourceFile, const QString& procedure, const std::optional<ErrInfo>& err) {
     if (!err || err->number == 0) return;
     try {
-        const QDir logDir(QDir(sys::programFolder()).filePath(QStringLiteral("Log")));
-        QDir().mkpath(logDir.path());
-        const QDateTime now = sys::now();
-        QFile file(logDir.filePath(now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-        const QString line = sys::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\t' +
-                             sourceFile + u'\t' + procedure + u'\t' + QString::number(err->number) +
-                             u'\t' + err->description +
-                             (err->detail.isEmpty() ? QString() : QStringLiteral(" (") + err->detail + u')') +
-                             QStringLiteral("\r\n");
-        file.write(Cp949::encode(line));
+        QFile file;
+        if (!openLog(file)) return;
+        file.write(Cp949::encode(logLine(sys::now(), sourceFile, procedure, *err)));
     } catch (...) {
         // The line is lost; the caller's error stays as it was.
+    }
+}
+
+void ErrLog(const QString& sourceFile, const QString& procedure, const std::vector<ErrInfo>& errs) {
+    try {
+        QFile file;
+        bool opened = false;
+        QString lines;
+        for (const ErrInfo& err : errs) {
+            if (err.number == 0) continue;
+            if (!opened && !(opened = openLog(file))) return;
+            lines += logLine(sys::now(), sourceFile, procedure, err);
+        }
+        if (opened) file.write(Cp949::encode(lines));
+    } catch (...) {
+        // The lines are lost; the caller's errors stay as they were.
     }
 }
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // The error being logged: number, description and source.
 struct ErrInfo {
@@ -25,6 +26,8 @@ ErrInfo errInfoOf(const std::exception& e);
 // Log/<yyyymmdd>.log under the program folder. Does nothing for no error or
 // number 0; never throws.
 void ErrLog(const QString& sourceFile, const QString& procedure, const std::optional<ErrInfo>& err);
+// The same lines for many errors of one job, written by one opening of the log.
+void ErrLog(const QString& sourceFile, const QString& procedure, const std::vector<ErrInfo>& errs);
 inline void ErrLog(const QString& sourceFile, const QString& procedure, const std::exception& e) {
     ErrLog(sourceFile, procedure, errInfoOf(e));
 }

@@ -499,6 +499,62 @@ TEST(ResultSheets, BookingTogetherGivesTheMarksOfTheRowByRowBooking) {
     }
 }
 
+// Rows that pay one month each, around months the in-memory marking does
+// not read as the statements do: both bookings leave the same months.
+TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
+    struct Case {
+        const char* what;
+        const char* change;  // applied to the member's dues rows, 2024 January to June unpaid at 10,000
+        std::vector<const char*> amounts;  // the member's rows in the sheet, all for June 2024
+    };
+    const Case cases[] = {
+        {"plain", "", {"10000"}},
+        {"an earlier month is text", "UPDATE 금액 SET 금액 = 'x' WHERE 월 = 1", {"10000"}},
+        {"an earlier month is a fraction", "UPDATE 금액 SET 금액 = 2500.5 WHERE 월 = 3", {"10000", "10000"}},
+        {"the deposit month is text", "UPDATE 금액 SET 금액 = 'x' WHERE 월 = 5", {"10000"}},
+        {"the deposit month has no amount", "UPDATE 금액 SET 금액 = NULL WHERE 월 = 5", {"10000"}},
+        {"the deposit month is missing", "DELETE FROM 금액 WHERE 월 = 5", {"10000"}},
+        {"the deposit month is paid", "UPDATE 금액 SET 납입여부 = 1 WHERE 월 = 5", {"10000"}},
+        {"the deposit month's paid flag is null", "UPDATE 금액 SET 납입여부 = NULL WHERE 월 = 5", {"10000"}},
+        {"more than the month", "UPDATE 금액 SET 금액 = 'x' WHERE 월 = 2", {"25000"}},
+        {"less than the month", "", {"4000", "10000"}},
+    };
+    for (const Case& c : cases) {
+        QStringList left[2];
+        int marked[2] = {}, alreadyPaid[2] = {};
+        for (const Booking booking : {Booking::Together, Booking::RowByRow}) {
+            const int b = booking == Booking::Together ? 0 : 1;
+            TempHome home;
+            FixedClock clock(kIn2024);
+            DuesDb dues(home);
+            // Three more members who pay just their month: the turns hold several rows, most of them plain.
+            for (qint64 member = 1000000; member <= 1000003; ++member) {
+                dues.member(member, QString::number(member - 999900));
+                dues.months(member, 2024, 0, 6);
+            }
+            if (*c.change) dues.db.Execute(QString::fromUtf8(c.change) + QStringLiteral(" AND 회원번호 = 1000000"));
+            std::vector<Cells> rows{cmsHeading()};
+            for (const char* amount : c.amounts) {
+                rows.push_back(cmsRow("100", "2024-06-25", amount));
+                for (const char* other : {"101", "102", "103"}) rows.push_back(cmsRow(other, "2024-06-25", "10000"));
+            }
+            const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/one.xlsx"), rows));
+            const Outcome o = markSheet(dues.db, Variant::Cms, &sheet, QStringLiteral("someone"), "test", booking);
+            marked[b] = o.marked;
+            alreadyPaid[b] = o.alreadyPaid;
+            dues.db.ForEachRow(QStringLiteral("SELECT * FROM 금액 ORDER BY rowid"), {}, [&](const QVariantList& row) {
+                QStringList cells;
+                for (const QVariant& v : row) cells << cellText(v);
+                left[b] << cells.join(u' ');
+            });
+        }
+        EXPECT_EQ(left[0], left[1]) << c.what;
+        EXPECT_EQ(marked[0], marked[1]) << c.what;
+        EXPECT_EQ(alreadyPaid[0], alreadyPaid[1]) << c.what;
+        EXPECT_GE(marked[0], 1) << c.what;
+    }
+}
+
 TEST(ResultSheets, XlsWorkbookIsReadLikeXlsx) {
     ImportRun t;
     const qint64 a = t.dues.member(1000000, "123");

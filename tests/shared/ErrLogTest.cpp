@@ -31,6 +31,27 @@ TEST(ErrLog, AppendsTheLineInCodePage949ToTheDaysFile) {
                                 "2026-01-06 00:00:01\tGm2001\tMidH\t3021\t없음\r\n"));
 }
 
+TEST(ErrLog, ManyErrorsOfOneJobGiveTheLinesOfSingleCalls) {
+    const std::vector<ErrInfo> errs = {{3021, "없음", {}}, {0, "not an error", {}}, {13, "Type mismatch", {}, "row 7"}};
+    QByteArray single, many;
+    for (QByteArray* out : {&single, &many}) {
+        TempHome home;
+        FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
+        if (out == &single)
+            for (const ErrInfo& e : errs) ErrLog("Top", "Cms", e);
+        else
+            ErrLog("Top", "Cms", errs);
+        *out = home.read("Log/20260105.log");
+    }
+    EXPECT_EQ(Cp949::decode(many), QString::fromUtf8("2026-01-05 09:00:00\tTop\tCms\t3021\t없음\r\n"
+                                                     "2026-01-05 09:00:00\tTop\tCms\t13\tType mismatch (row 7)\r\n"));
+    EXPECT_EQ(many, single);
+
+    TempHome home;
+    ErrLog("Top", "Cms", std::vector<ErrInfo>{{0, "x", {}}});
+    EXPECT_FALSE(QDir(home.file("Log")).exists());
+}
+
 TEST(ErrLog, ReadOnlyLogFileIsSurvived) {
     TempHome home;
     FixedClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0, 0)));
