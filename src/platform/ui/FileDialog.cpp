@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeView>
 
 namespace ui {
@@ -52,6 +54,21 @@ std::optional<QString> fileDialog(const FileDialogRequest& request) {
     if (auto* view = dialog.findChild<QTreeView*>()) {
         QHeaderView* heading = view->header();
         for (int c = 1; c < heading->count(); ++c) heading->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        // Sizes, types and dates arrive from the model's own thread after the
+        // rows; the header does not measure them again by itself.
+        if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+            auto* remeasure = new QTimer(&dialog);
+            remeasure->setSingleShot(true);
+            remeasure->setInterval(0);
+            QObject::connect(remeasure, &QTimer::timeout, view, [view, heading] {
+                for (int c = 1; c < heading->count(); ++c) view->resizeColumnToContents(c);
+            });
+            const auto later = [remeasure] { remeasure->start(); };
+            QObject::connect(model, &QAbstractItemModel::dataChanged, remeasure, later);
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, remeasure, later);
+            QObject::connect(model, &QAbstractItemModel::layoutChanged, remeasure, later);
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, remeasure, later);
+        }
     }
 
     if (request.kind == Kind::Folder) {
