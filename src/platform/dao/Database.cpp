@@ -248,6 +248,7 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
     }
     sqlite3_extended_result_codes(c->db, 1);
     sqlite3_busy_timeout(c->db, busyMs);
+    c->busyMs = busyMs;
     detail::registerJetFunctions(c->db);
     // Reading the schema tells a foreign file (a real .mdb) from ours at once.
     const auto run = [&](const QString& sql) {
@@ -266,6 +267,10 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
 }
 
 }  // namespace
+
+std::shared_ptr<Connection> detail::openReader(const QString& path, int busyMs) {
+    return connect(path, SQLITE_OPEN_READONLY, true, busyMs);
+}
 
 Database Database::Open(const QString& path, const OpenOptions& options) {
     checkPath(path);

@@ -267,6 +267,22 @@ KeysetPlan planKeyset(const QString& sql) {
             plan.unorderedKeysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, sql.mid(tab.start, toks[orderBy].start - tab.start));
             plan.rankSql = QStringLiteral("SELECT %1.rowid FROM %2 ORDER BY %3, %1.rowid").arg(q, ownFrom, terms.join(QStringLiteral(", ")));
         }
+        if (plain && !filtered && !joined && !subquery) {
+            // The order of the whole table, and the same reversed: its first and last keys without the rest.
+            const QString head = sql.mid(tab.start, toks[orderBy].start - tab.start);
+            QStringList order, back;
+            for (int t = 0; t < terms.size(); ++t) {
+                order << terms[t] + (falling[t] ? QStringLiteral(" DESC") : QString());
+                back << terms[t] + (falling[t] ? QString() : QStringLiteral(" DESC"));
+            }
+            order << QStringLiteral("%1.rowid").arg(q);
+            back << QStringLiteral("%1.rowid DESC").arg(q);
+            const QString keys = QStringLiteral("SELECT ") + q + QStringLiteral(".rowid FROM ") + head + QStringLiteral(" ORDER BY ");
+            const QString limit = QStringLiteral(" LIMIT ") + QString::number(kEdgeKeys);
+            plan.firstKeysSql = keys + order.join(QStringLiteral(", ")) + limit;
+            plan.lastKeysSql = keys + back.join(QStringLiteral(", ")) + limit;
+            plan.countSql = QStringLiteral("SELECT count(*) FROM ") + head;
+        }
         if (plain && !column.isEmpty() && !column[0].isDigit() && !filtered && terms.size() == 1 && !falling[0]) {
             const QString head = sql.mid(tab.start, toks[orderBy].start - tab.start);
             plan.risingKeysSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 ORDER BY %2").arg(q, terms[0], head);
