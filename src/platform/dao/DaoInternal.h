@@ -147,10 +147,10 @@ struct KeysetPlan {
     // in no order, then put in the order the whole table has by an index.
     QString unorderedKeysSql;  // SELECT <q>.rowid FROM ... without the ORDER BY
     QString rankSql;           // SELECT <q>.rowid FROM <table> ORDER BY <terms>, <q>.rowid
-    // An ordered list of every row of the table: its first kEdgeKeys keys in
-    // order, its last ones in reverse order, and the number of its rows; empty
-    // for any other list.
-    QString firstKeysSql, lastKeysSql, countSql;
+    // A list of every row of the table: the number of its rows; and when it
+    // is ordered, its first kEdgeKeys keys in order and its last ones in
+    // reverse order. Empty for any other list.
+    QString countSql, firstKeysSql, lastKeysSql;
 };
 // Rows read by one statement when a keyed set walks: one read lock per block,
 // not per row, is what keeps a long list fast.

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -170,16 +171,21 @@ bool readRunKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const
     return true;
 }
 
-void readPlainKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const std::atomic<bool>* stop = nullptr) {
+// The keys in the statement's own order; atFirst, when given, is handed
+// the first keys as soon as they are read (all of them when there are fewer).
+void readPlainKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const std::atomic<bool>* stop = nullptr,
+                   const std::function<void(const QVector<qint64>&)>& atFirst = {}) {
     OwnedStmt s(cn.prepare(q.keysSql));
     detail::bindAll(cn, s.s, q.params);
     keys.clear();
     int rc;
     while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
         keys.push_back(sqlite3_column_int64(s.s, 0));
+        if (atFirst && keys.size() == detail::kEdgeKeys) atFirst(keys);
         if (stop && (keys.size() & 1023) == 0 && stop->load()) raise(err::Other, QStringLiteral("stopped"));
     }
     if (rc != SQLITE_DONE) cn.fail(rc, q.keysSql);
+    if (atFirst && keys.size() < detail::kEdgeKeys) atFirst(keys);
 }
 
 // The keys of a long whole-table list, read on a thread of its own through a
@@ -190,16 +196,20 @@ void readPlainKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, con
 // writer waits no longer than the reading takes.
 class KeyReader {
 public:
-    // The reader started and holding its lock, with the number of rows; null
-    // when it could not start (the list then reads its keys itself).
-    static std::unique_ptr<KeyReader> start(const QString& path, int busyMs, const QString& countSql, KeyQuery q) {
+    // The reader started and holding its lock, with the number of rows (and
+    // with its first keys when giveFirst); null when it could not start (the
+    // list then reads its keys itself).
+    static std::unique_ptr<KeyReader> start(const QString& path, int busyMs, const QString& countSql, KeyQuery q,
+                                            bool giveFirst) {
         std::unique_ptr<KeyReader> r(new KeyReader);
+        r->giveFirst_ = giveFirst;
         r->thread_ = std::thread([k = r.get(), path, busyMs, countSql, q = std::move(q)] { k->run(path, busyMs, countSql, q); });
         std::unique_lock g(r->m_);
-        r->cv_.wait(g, [&] { return r->phase_ != Phase::Opening; });
-        if (r->phase_ != Phase::Locked && r->phase_ != Phase::Done) return nullptr;  // stopped and joined
+        r->cv_.wait(g, [&] { return r->phase_ != Phase::Opening && !(giveFirst && r->phase_ == Phase::Locked); });
+        if (r->phase_ == Phase::Failed) return nullptr;  // stopped and joined
         return r;
     }
+    const QVector<qint64>& first() const { return first_; }
     ~KeyReader() {
         {
             std::lock_guard g(m_);
@@ -219,7 +229,7 @@ public:
     }
 
 private:
-    enum class Phase { Opening, Locked, Done, Failed };
+    enum class Phase { Opening, Locked, First, Done, Failed };
     KeyReader() = default;
 
     void run(const QString& path, int busyMs, const QString& countSql, const KeyQuery& q) {
@@ -250,7 +260,14 @@ private:
                     phase_ = Phase::Locked;
                     cv_.notify_all();
                 }
-                if (!(q.byRuns && readRunKeys(*cn, q, keys, &stop_))) readPlainKeys(*cn, q, keys, &stop_);
+                const auto atFirst = [&](const QVector<qint64>& k) {
+                    std::lock_guard g(m_);
+                    first_ = k;
+                    phase_ = Phase::First;
+                    cv_.notify_all();
+                };
+                if (giveFirst_) readPlainKeys(*cn, q, keys, &stop_, atFirst);
+                else if (!(q.byRuns && readRunKeys(*cn, q, keys, &stop_))) readPlainKeys(*cn, q, keys, &stop_);
                 sqlite3_exec(cn->db, "COMMIT", nullptr, nullptr, nullptr);
             } catch (...) {
                 finish(Phase::Failed);
@@ -279,6 +296,8 @@ private:
     int waitUntil_ = 0;
     sqlite3* db_ = nullptr;
     int count_ = 0;
+    bool giveFirst_ = false;
+    QVector<qint64> first_;
     QVector<qint64> keys_;
     std::thread thread_;
 };
@@ -489,7 +508,8 @@ struct RecordsetData {
     // not of that kind, its file is small, or the reader could not start: the
     // keys are then read at once.
     bool startReader(const detail::KeysetPlan& plan) {
-        if (plan.firstKeysSql.isEmpty() || keysSql != plan.keysSql) return false;
+        if (plan.countSql.isEmpty() || keysSql != plan.keysSql) return false;
+        const bool ordered = !plan.firstKeysSql.isEmpty();
         Connection& cn = conn();
         // Inside a transaction the list sees writes that another connection cannot.
         if (!sqlite3_get_autocommit(cn.db)) return false;
@@ -501,6 +521,7 @@ struct RecordsetData {
         if (QFileInfo(path).size() < kLongFile) return false;
         // Either end read through an index, never by sorting every row.
         for (const QString* sql : {&plan.firstKeysSql, &plan.lastKeysSql}) {
+            if (!ordered) break;
             sqlite3_stmt* e = cn.cached(QStringLiteral("EXPLAIN QUERY PLAN ") + *sql);
             CachedStmt g(e);
             int rc;
@@ -509,7 +530,9 @@ struct RecordsetData {
                     return false;
             if (rc != SQLITE_DONE) return false;
         }
-        reader = KeyReader::start(path, cn.busyMs, plan.countSql, keyQuery());
+        // A list in no order has no last keys but after all the others; its
+        // first ones come from the reader, in the order it reads them.
+        reader = KeyReader::start(path, cn.busyMs, plan.countSql, keyQuery(), !ordered);
         if (!reader) return false;
         // The reader holds the lock now: these are the ends of the keys it reads.
         const auto read = [&](const QString& sql, QVector<qint64>& out) {
@@ -522,8 +545,12 @@ struct RecordsetData {
         };
         QVector<qint64> first, last;
         try {
-            read(plan.firstKeysSql, first);
-            read(plan.lastKeysSql, last);
+            if (!ordered) {
+                first = reader->first();
+            } else {
+                read(plan.firstKeysSql, first);
+                read(plan.lastKeysSql, last);
+            }
         } catch (const AppError&) {
             reader.reset();
             return false;

@@ -299,6 +299,8 @@ KeysetPlan planKeyset(const QString& sql) {
     }
     const int fromItemEnd = after < toks.size() ? toks[after].start : toks.back().end;
     const QString fromItem = sql.mid(tab.start, fromItemEnd - tab.start).trimmed();
+    // Every row of the table in no order asked for.
+    if (after >= toks.size()) plan.countSql = QStringLiteral("SELECT count(*) FROM ") + fromItem;
     QString rest = sql.mid(tab.start, toks.back().end - tab.start);
     if (orderEnd >= 0) rest.insert(orderEnd - tab.start, QStringLiteral(", %1.rowid").arg(q));
     plan.ok = true;

@@ -632,11 +632,11 @@ TEST(Recordset, ARowChangedBetweenEditAndUpdateIsNotWrittenOver) {
     }
 }
 
-// A long list of a whole table starts from its first and last keys while the
-// rest is read behind it: every move answers as the list read whole at its
-// opening does (here opened inside a read transaction, where it is read at
-// once), also after another user deleted, added and renamed members and after
-// a change through the list itself.
+// A long list of a whole table, in an order or in none, starts from its first
+// (and last) keys while the rest is read behind it: every move answers as the
+// list read whole at its opening does (here opened inside a read transaction,
+// where it is read at once), also after another user deleted, added and
+// renamed members and after a change through the list itself.
 TEST(Recordset, ALongWholeTableListAnswersAsTheListReadWholeAtItsOpening) {
     DaoFile f;
     Database made = Database::Create(f.path());
@@ -667,7 +667,7 @@ TEST(Recordset, ALongWholeTableListAnswersAsTheListReadWholeAtItsOpening) {
                           {OtherUserChanges},     {Last},      {Previous},  {ToPosition, 3000},  {Previous},
                           {ToBookmarkAt, 7},      {First},     {ToPosition, kMembers - 1}, {EditThroughList}, {Last}};
     const QString orders[] = {QStringLiteral("Order By 성명 Asc, 전화"), QStringLiteral("Order By 회원.성명 Desc, 회원.전화"),
-                              QStringLiteral("order by 성명"), QStringLiteral("order by 나이, 성명")};
+                              QStringLiteral("order by 성명"), QStringLiteral("order by 나이, 성명"), QString()};
     int round = 0;
     for (const QString& order : orders) {
         SCOPED_TRACE(order.toStdString());
