@@ -147,8 +147,8 @@ struct KeysetPlan {
     // in no order, then put in the order the whole table has by an index.
     QString unorderedKeysSql;  // SELECT <q>.rowid FROM ... without the ORDER BY
     QString rankSql;           // SELECT <q>.rowid FROM <table> ORDER BY <terms>, <q>.rowid
-    // A list of every row of the table: the number of its rows; and when it
-    // is ordered, its first kEdgeKeys keys in order and its last ones in
+    // A list of every row of the table: the number of its rows, its first
+    // kEdgeKeys keys in order and, when it is ordered, its last ones in
     // reverse order. Empty for any other list.
     QString countSql, firstKeysSql, lastKeysSql;
 };

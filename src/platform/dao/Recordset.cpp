@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -171,45 +170,33 @@ bool readRunKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const
     return true;
 }
 
-// The keys in the statement's own order; atFirst, when given, is handed
-// the first keys as soon as they are read (all of them when there are fewer).
-void readPlainKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const std::atomic<bool>* stop = nullptr,
-                   const std::function<void(const QVector<qint64>&)>& atFirst = {}) {
+void readPlainKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const std::atomic<bool>* stop = nullptr) {
     OwnedStmt s(cn.prepare(q.keysSql));
     detail::bindAll(cn, s.s, q.params);
     keys.clear();
     int rc;
     while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
         keys.push_back(sqlite3_column_int64(s.s, 0));
-        if (atFirst && keys.size() == detail::kEdgeKeys) atFirst(keys);
         if (stop && (keys.size() & 1023) == 0 && stop->load()) raise(err::Other, QStringLiteral("stopped"));
     }
     if (rc != SQLITE_DONE) cn.fail(rc, q.keysSql);
-    if (atFirst && keys.size() < detail::kEdgeKeys) atFirst(keys);
 }
 
 // The keys of a long whole-table list, read on a thread of its own through a
-// connection of its own while the list is already in use. The reader takes
-// the file's read lock before the list reads its first and last keys and
-// holds it until its last key: nobody commits in between, so the list ends
-// with exactly the keys a reading at its opening would have given, and a
-// writer waits no longer than the reading takes.
+// connection of its own while the list is already in use. The connection is
+// handed over holding the file's read lock, taken before the list read its
+// count and its first and last keys, and keeps it until its last key: nobody
+// commits in between, so the list ends with exactly the keys a reading at its
+// opening would have given, and a writer waits no longer than the reading.
 class KeyReader {
 public:
-    // The reader started and holding its lock, with the number of rows (and
-    // with its first keys when giveFirst); null when it could not start (the
-    // list then reads its keys itself).
-    static std::unique_ptr<KeyReader> start(const QString& path, int busyMs, const QString& countSql, KeyQuery q,
-                                            bool giveFirst) {
-        std::unique_ptr<KeyReader> r(new KeyReader);
-        r->giveFirst_ = giveFirst;
-        r->thread_ = std::thread([k = r.get(), path, busyMs, countSql, q = std::move(q)] { k->run(path, busyMs, countSql, q); });
-        std::unique_lock g(r->m_);
-        r->cv_.wait(g, [&] { return r->phase_ != Phase::Opening && !(giveFirst && r->phase_ == Phase::Locked); });
-        if (r->phase_ == Phase::Failed) return nullptr;  // stopped and joined
-        return r;
+    KeyReader(std::shared_ptr<Connection> cn, KeyQuery q) {
+        // Waits for a writer as long as the list's own connection would, unless the list is gone.
+        waitUntil_ = cn->busyMs;
+        sqlite3_busy_handler(cn->db, &KeyReader::busy, this);
+        db_ = cn->db;
+        thread_ = std::thread([this, cn = std::move(cn), q = std::move(q)]() mutable { run(std::move(cn), q); });
     }
-    const QVector<qint64>& first() const { return first_; }
     ~KeyReader() {
         {
             std::lock_guard g(m_);
@@ -218,68 +205,46 @@ public:
         }
         thread_.join();
     }
-    int count() const { return count_; }
     // Waits for every key; false when the reading failed.
     bool take(QVector<qint64>& keys) {
         std::unique_lock g(m_);
-        cv_.wait(g, [&] { return phase_ == Phase::Done || phase_ == Phase::Failed; });
-        if (phase_ != Phase::Done) return false;
+        cv_.wait(g, [&] { return done_; });
+        if (!ok_) return false;
         keys = std::move(keys_);
         return true;
     }
 
-private:
-    enum class Phase { Opening, Locked, First, Done, Failed };
-    KeyReader() = default;
+    // A connection of its own to the list's file, holding the read lock.
+    static std::shared_ptr<Connection> locked(const QString& path, int busyMs) {
+        std::shared_ptr<Connection> cn = detail::openReader(path, busyMs);
+        sqlite3_stmt* s = nullptr;
+        const bool ok = sqlite3_exec(cn->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                        sqlite3_prepare_v2(cn->db, "SELECT 1 FROM sqlite_master LIMIT 1", -1, &s, nullptr) == SQLITE_OK &&
+                        sqlite3_step(s) != SQLITE_ERROR;
+        sqlite3_finalize(s);
+        if (!ok || sqlite3_get_autocommit(cn->db)) cn->fail(sqlite3_errcode(cn->db));
+        return cn;
+    }
 
-    void run(const QString& path, int busyMs, const QString& countSql, const KeyQuery& q) {
+private:
+    void run(std::shared_ptr<Connection> cn, const KeyQuery& q) {
         QVector<qint64> keys;
+        bool ok = false;
         try {
-            std::shared_ptr<Connection> cn = detail::openReader(path, busyMs);
-            {
-                std::lock_guard g(m_);
-                db_ = cn->db;
-            }
-            // Waits for a writer as long as the list's own connection would, unless the list is gone.
-            waitUntil_ = busyMs;
-            sqlite3_busy_handler(cn->db, &KeyReader::busy, this);
-            const auto finish = [&](Phase phase) {
-                std::lock_guard g(m_);
-                db_ = nullptr;
-                phase_ = phase;
-                if (phase == Phase::Done) keys_ = std::move(keys);
-                cv_.notify_all();
-            };
-            try {
-                if (sqlite3_exec(cn->db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) cn->fail(sqlite3_errcode(cn->db));
-                {
-                    OwnedStmt c(cn->prepare(countSql));
-                    if (sqlite3_step(c.s) != SQLITE_ROW) cn->fail(sqlite3_errcode(cn->db));
-                    std::lock_guard g(m_);
-                    count_ = sqlite3_column_int(c.s, 0);
-                    phase_ = Phase::Locked;
-                    cv_.notify_all();
-                }
-                const auto atFirst = [&](const QVector<qint64>& k) {
-                    std::lock_guard g(m_);
-                    first_ = k;
-                    phase_ = Phase::First;
-                    cv_.notify_all();
-                };
-                if (giveFirst_) readPlainKeys(*cn, q, keys, &stop_, atFirst);
-                else if (!(q.byRuns && readRunKeys(*cn, q, keys, &stop_))) readPlainKeys(*cn, q, keys, &stop_);
-                sqlite3_exec(cn->db, "COMMIT", nullptr, nullptr, nullptr);
-            } catch (...) {
-                finish(Phase::Failed);
-                return;  // the connection closes and its read lock goes with it
-            }
-            finish(Phase::Done);
+            if (!(q.byRuns && readRunKeys(*cn, q, keys, &stop_))) readPlainKeys(*cn, q, keys, &stop_);
+            ok = true;
         } catch (...) {
+        }
+        {
             std::lock_guard g(m_);
             db_ = nullptr;
-            phase_ = Phase::Failed;
-            cv_.notify_all();
         }
+        cn.reset();  // its read lock goes with it
+        std::lock_guard g(m_);
+        ok_ = ok;
+        if (ok) keys_ = std::move(keys);
+        done_ = true;
+        cv_.notify_all();
     }
 
     static int busy(void* self, int tries) {
@@ -291,13 +256,10 @@ private:
 
     std::mutex m_;
     std::condition_variable cv_;
-    Phase phase_ = Phase::Opening;
+    bool done_ = false, ok_ = false;
     std::atomic<bool> stop_{false};
     int waitUntil_ = 0;
     sqlite3* db_ = nullptr;
-    int count_ = 0;
-    bool giveFirst_ = false;
-    QVector<qint64> first_;
     QVector<qint64> keys_;
     std::thread thread_;
 };
@@ -503,25 +465,24 @@ struct RecordsetData {
         dropBlock();
     }
 
-    // A long list of the whole table starts with its first and last keys and
-    // its count, the rest read behind it (KeyReader); false when the list is
-    // not of that kind, its file is small, or the reader could not start: the
-    // keys are then read at once.
+    // A long list of the whole table starts with its count and its first and
+    // last keys, the rest read behind it (KeyReader); false when the list is
+    // not of that kind or its file is small: the keys are then read at once.
     bool startReader(const detail::KeysetPlan& plan) {
-        if (plan.countSql.isEmpty() || keysSql != plan.keysSql) return false;
-        const bool ordered = !plan.firstKeysSql.isEmpty();
+        if (plan.countSql.isEmpty() || plan.firstKeysSql.isEmpty() || keysSql != plan.keysSql) return false;
         Connection& cn = conn();
         // Inside a transaction the list sees writes that another connection cannot.
         if (!sqlite3_get_autocommit(cn.db)) return false;
         const char* file = sqlite3_db_filename(cn.db, "main");
         if (!file || !*file) return false;
         // A small file's keys come quicker at once than through another connection.
-        constexpr qint64 kLongFile = 1 << 20;
+        constexpr qint64 kLongFile = 3 << 20;
         const QString path = QString::fromUtf8(file);
         if (QFileInfo(path).size() < kLongFile) return false;
+        const QString* ends[] = {&plan.firstKeysSql, &plan.lastKeysSql};
         // Either end read through an index, never by sorting every row.
-        for (const QString* sql : {&plan.firstKeysSql, &plan.lastKeysSql}) {
-            if (!ordered) break;
+        for (const QString* sql : ends) {
+            if (sql->isEmpty()) continue;
             sqlite3_stmt* e = cn.cached(QStringLiteral("EXPLAIN QUERY PLAN ") + *sql);
             CachedStmt g(e);
             int rc;
@@ -530,45 +491,42 @@ struct RecordsetData {
                     return false;
             if (rc != SQLITE_DONE) return false;
         }
-        // A list in no order has no last keys but after all the others; its
-        // first ones come from the reader, in the order it reads them.
-        reader = KeyReader::start(path, cn.busyMs, plan.countSql, keyQuery(), !ordered);
-        if (!reader) return false;
-        // The reader holds the lock now: these are the ends of the keys it reads.
-        const auto read = [&](const QString& sql, QVector<qint64>& out) {
-            sqlite3_stmt* st = cn.cached(sql);
+        std::shared_ptr<Connection> held;
+        try {
+            held = KeyReader::locked(path, cn.busyMs);
+        } catch (const AppError&) {
+            return false;
+        }
+        // Read while the reader's connection holds the file as it is now.
+        QVector<qint64> first, last;
+        sqlite3_stmt* st = cn.cached(plan.countSql);
+        int n = 0;
+        {
+            CachedStmt g(st);
+            if (sqlite3_step(st) != SQLITE_ROW) cn.fail(sqlite3_errcode(cn.db), plan.countSql);
+            n = sqlite3_column_int(st, 0);
+        }
+        for (int end = 0; end < 2; ++end) {
+            if (ends[end]->isEmpty()) continue;
+            QVector<qint64>& out = end == 0 ? first : last;
+            st = cn.cached(*ends[end]);
             CachedStmt g(st);
             detail::bindAll(cn, st, params);
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) out.push_back(sqlite3_column_int64(st, 0));
-            if (rc != SQLITE_DONE) cn.fail(rc, sql);
-        };
-        QVector<qint64> first, last;
-        try {
-            if (!ordered) {
-                first = reader->first();
-            } else {
-                read(plan.firstKeysSql, first);
-                read(plan.lastKeysSql, last);
-            }
-        } catch (const AppError&) {
-            reader.reset();
-            return false;
+            if (rc != SQLITE_DONE) cn.fail(rc, *ends[end]);
         }
         std::reverse(last.begin(), last.end());
-        const int n = reader->count();
         keys.clear();
         keyIndex.reset();
         dropBlock();
-        if (first.size() + last.size() >= n) {  // the ends meet: every key is here
+        if (first.size() >= n || (!last.isEmpty() && first.size() + last.size() >= n)) {  // the ends meet
             keys = first;
             for (qsizetype i = first.size() - (n - last.size()); i < last.size(); ++i) keys.push_back(last[i]);
-            if (keys.size() != n) {
-                reader.reset();
-                return false;
-            }
-            reader.reset();
+            if (keys.size() != n) return false;
         } else {
+            // A list in no order has no last keys but after all the others.
+            reader = std::make_unique<KeyReader>(std::move(held), keyQuery());
             headKeys = std::move(first);
             tailKeys = std::move(last);
             total = n;
@@ -602,19 +560,23 @@ struct RecordsetData {
     }
 
     // Every key, waiting for the reader's.
+    // Every key, waiting for the reader's. A reader that failed leaves the
+    // list to read its keys itself: as the file is now, the current row kept.
     void takeReaderKeys() {
         QVector<qint64> all;
-        const bool ok = reader->take(all);
-        const int n = total;
+        bool same = reader->take(all) && all.size() == total;
+        for (qsizetype i = 0; same && i < headKeys.size(); ++i) same = all[i] == headKeys[i];
+        for (qsizetype i = 0; same && i < tailKeys.size(); ++i) same = all[total - tailKeys.size() + i] == tailKeys[i];
         dropReader();
-        if (!ok) {
-            loadKeys();
-        } else {
+        if (same) {
             keys = std::move(all);
             keyIndex.reset();
-            if (keys.size() != n) dropBlock();
+            return;
         }
-        if (hasCur && pos >= keys.size()) setAt(int(keys.size()) - 1);
+        loadKeys();
+        if (!hasCur) return;
+        pos = keyIndex.find(keys, curKey);
+        if (pos < 0) setAt(int(keys.size()));  // gone meanwhile
     }
 
     void ensureKeys() {

@@ -299,8 +299,7 @@ KeysetPlan planKeyset(const QString& sql) {
     }
     const int fromItemEnd = after < toks.size() ? toks[after].start : toks.back().end;
     const QString fromItem = sql.mid(tab.start, fromItemEnd - tab.start).trimmed();
-    // Every row of the table in no order asked for.
-    if (after >= toks.size()) plan.countSql = QStringLiteral("SELECT count(*) FROM ") + fromItem;
+
     QString rest = sql.mid(tab.start, toks.back().end - tab.start);
     if (orderEnd >= 0) rest.insert(orderEnd - tab.start, QStringLiteral(", %1.rowid").arg(q));
     plan.ok = true;
@@ -309,6 +308,11 @@ KeysetPlan planKeyset(const QString& sql) {
     // A unary plus keeps the column's comparison and leaves the index out.
     if (unindexedOrder >= 0) rest.insert(unindexedOrder - tab.start, u'+');
     plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
+    // Every row of the table in no order asked for: its first keys as the same reading gives them.
+    if (after >= toks.size()) {
+        plan.countSql = QStringLiteral("SELECT count(*) FROM ") + fromItem;
+        plan.firstKeysSql = plan.keysSql + QStringLiteral(" LIMIT ") + QString::number(kEdgeKeys);
+    }
     plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
     plan.blockSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 WHERE %1.rowid IN (%4)").arg(q, list, fromItem, blockMarks());
     return plan;

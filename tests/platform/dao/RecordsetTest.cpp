@@ -646,8 +646,8 @@ TEST(Recordset, ALongWholeTableListAnswersAsTheListReadWholeAtItsOpening) {
                 FieldDef::longInt(QStringLiteral("나이")), FieldDef::memo(QStringLiteral("메모"))};
     t.indexes = {{QStringLiteral("성명"), {QStringLiteral("성명"), QStringLiteral("전화")}, false, false}};
     made.Append(t);
-    constexpr int kMembers = 6000;  // a file of a few MB
-    const QString memo = QString(120, QChar(u'메'));
+    constexpr int kMembers = 6000;  // a file of several MB
+    const QString memo = QString(400, QChar(u'메'));
     {
         Transaction tx(made);
         const QVariantList names = {"kim", "Kim", "", QVariant(), "가", "나", "lee", 12, "12"};
