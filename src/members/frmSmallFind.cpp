@@ -86,6 +86,7 @@ void frmSmallFind::Form_Load() {
     xCmdGroup->setVisible(groups);
     if (groups) {
         listGroup->clear();
+        if (top_) top_->groupsRead();
         if (top_)
             for (int i = 0; i < top_->listGroup->count(); ++i) listGroup->addItem(top_->listGroup->item(i)->text());
     }

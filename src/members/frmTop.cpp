@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
@@ -382,7 +383,7 @@ void frmTop::Form_Load() {
     step([&] { (listOptions.sortDirection == QLatin1String("0") ? OptSort[0] : OptSort[1])->setChecked(true); });
     step([&] { BuildListOrder(); });
     step([&] { RefreshJuso(); });
-    step([&] { RefreshGroup(); });
+    step([&] { RefreshGroupBehind(); });
     step([&] { addGridColumns(); });
     gBusy = false;
 }
@@ -476,17 +477,67 @@ void frmTop::fallBackToDefaultDatabase() {
     DbChoice::DefCaption(MainForm::instance(), *this);
 }
 
+namespace {
+// The groups without regard to letter case, each as first written: the
+// exact values first (a quick comparison over every member), then the
+// few left without regard to case.
+QString groupsSql() {
+    return QStringLiteral("Select distinct 그룹 collate nocase as 그룹 from "
+                          "(Select distinct 그룹 collate binary as 그룹 from 회원명부) order by 그룹");
+}
+}  // namespace
+
 void frmTop::RefreshGroup() {
+    // A reading still behind is older than this one.
+    if (groupsBehind_.valid()) std::exchange(groupsBehind_, {}).wait();
     logAndRethrow("Top", "RefreshGroup", [&] {
-        // The groups without regard to letter case, each as first written: the
-        // exact values first (a quick comparison over every member), then the
-        // few left without regard to case.
-        gSql = QStringLiteral("Select distinct 그룹 collate nocase as 그룹 from "
-                              "(Select distinct 그룹 collate binary as 그룹 from 회원명부) order by 그룹");
-        dao::Recordset rs = gDbMember.OpenRecordset(gSql, dao::RecordsetType::Dynaset);
+        gSql = groupsSql();
+        readGroupsNow();
+    });
+}
+
+void frmTop::readGroupsNow() const {
+    dao::Recordset rs = gDbMember.OpenRecordset(groupsSql(), dao::RecordsetType::Dynaset);
+    listGroup->clear();
+    for (; !rs.isEOF(); rs.MoveNext()) {
+        const QString group = rs.Value(0).toString();
+        if (!group.isEmpty()) listGroup->addItem(group);
+    }
+}
+
+void frmTop::RefreshGroupBehind() {
+    // The list stays hidden until a group is typed: every member's group is
+    // read while the screen is being shown, not before it.
+    logAndRethrow("Top", "RefreshGroup", [&] {
+        gSql = groupsSql();
+        if (groupsBehind_.valid()) std::exchange(groupsBehind_, {}).wait();
+        groupsBehind_ = gDbMember.ReadBehind(gSql);
+    });
+    // Filled once read; asked for sooner, it waits for the reading (groupsRead).
+    auto* poll = new QTimer(this);
+    poll->setInterval(10);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (groupsBehind_.valid() && groupsBehind_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        poll->deleteLater();
+        groupsRead();
+    });
+    poll->start();
+}
+
+void frmTop::groupsRead() const {
+    if (!groupsBehind_.valid()) return;
+    trap("Top", "RefreshGroup", [&] {
+        QVector<QVariantList> rows;
+        try {
+            rows = std::exchange(groupsBehind_, {}).get();
+        } catch (const AppError&) {
+            // Its own connection found the file locked: read them here.
+            readGroupsNow();
+            return;
+        }
         listGroup->clear();
-        for (; !rs.isEOF(); rs.MoveNext()) {
-            const QString group = rs.Value(0).toString();
+        for (const QVariantList& row : rows) {
+            const QString group = row.value(0).toString();
             if (!group.isEmpty()) listGroup->addItem(group);
         }
     });

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 
 class FieldRoleMenus;
@@ -222,6 +223,11 @@ public:
 
     void RefreshJuso();
     void RefreshGroup();
+    // The group list as the start-up reads it: behind the first paint, filled
+    // when read or, asked for sooner, when the reading ends.
+    void RefreshGroupBehind();
+    void groupsRead() const;
+    void readGroupsNow() const;
     void BuildListOrder();
     void AddGrid(int position, int field, double width);
 
@@ -380,6 +386,7 @@ public:
     QLabel* lblHelp = nullptr;        // the help line
     QPushButton* xCmdGroup = nullptr; // drops the group list above box 19
     bool groupPick = false;           // a click in listGroup copies only when set
+    mutable std::future<QVector<QVariantList>> groupsBehind_;
     bool gridExtending = false;       // a Ctrl/Shift click or Shift key is adding to the selection
     QString lastSavedGroup;           // the group of the last saved member
     void buildGridControls();

@@ -109,6 +109,7 @@ void frmTop::mnuSpace_Click() {
 void frmTop::xCmdBunJae_Click() {
     trap("Top", "xCmdBunJae_Click", [&] {
         const QString report = QDir(sys::programFolder()).filePath(QStringLiteral("bu.txt"));
+        groupsRead();
         listGroup->clear();
         const int failed = Renumbering::Renumber(gDbMember, gBusy, report, Renumbering::installedSettings());
         sys::openUrl(QUrl::fromLocalFile(report));

@@ -251,6 +251,7 @@ void frmTop::cmdFirst_MouseMove() {
 
 void frmTop::xCmdGroup_MouseDown() {
     if (listGroup->isVisible()) return listGroup->hide();
+    groupsRead();
     if (listGroup->count() == 0) return;
     listGroup->move(txtData[19]->x(), txtData[19]->y() - listGroup->height());
     groupPick = false;

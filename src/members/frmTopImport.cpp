@@ -32,6 +32,7 @@ public:
         return out;
     }
     QStringList groupList() override {
+        top_.groupsRead();
         QStringList out;
         for (int i = 0; i < top_.listGroup->count(); ++i) out << top_.listGroup->item(i)->text();
         return out;

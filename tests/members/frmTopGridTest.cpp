@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThread>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -135,6 +136,36 @@ TEST(frmTopGrid, GroupListIsDistinctSortedAndWithoutEmptyValues) {
     EXPECT_EQ(s.top->listGroup->count(), 0);
     s.top->xCmdGroup_MouseDown();  // nothing to show
     EXPECT_TRUE(s.top->listGroup->isHidden());
+}
+
+// The start-up reads the groups behind the first paint: the list fills once
+// they are read, a pick asked for sooner waits for them, and a refresh made
+// meanwhile is not overwritten by the older reading.
+TEST(frmTopGrid, GroupsReadBehindFillTheListAndGiveWayToALaterRefresh) {
+    GridScreen s(8);
+    s.top->RefreshGroupBehind();
+    for (int i = 0; i < 500 && s.top->listGroup->count() == 0; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    EXPECT_EQ(s.top->listGroup->count(), 2);
+
+    s.top->listGroup->clear();
+    s.top->RefreshGroupBehind();
+    s.top->xCmdGroup_MouseDown();
+    ASSERT_TRUE(s.top->listGroup->isVisible());
+    EXPECT_EQ(s.top->listGroup->count(), 2);
+    s.top->listGroup->hide();
+
+    s.top->RefreshGroupBehind();
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 그룹 = '다'"));
+    s.top->RefreshGroup();
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(2);
+    }
+    ASSERT_EQ(s.top->listGroup->count(), 1);
+    EXPECT_EQ(s.top->listGroup->item(0)->text(), QStringLiteral("다"));
 }
 
 TEST(frmTopGrid, GroupPickCopiesOnlyOnEnterOrAMouseButton) {

@@ -137,6 +137,7 @@ TEST_F(StartedScreen, LoadsInOrderAndOpensTheListOfTheDefaultDatabase) {
     EXPECT_EQ(top->sSort, QStringLiteral("Order By 회원명부.성명 Desc, 회원명부.전화1"));
     EXPECT_EQ(top->Data1->Recordset.RecordCount(), 3);
     EXPECT_EQ(top->gridModel->rowCount(), 3);
+    top->groupsRead();  // read behind the first paint
     EXPECT_EQ(top->listGroup->count(), 2);
     EXPECT_TRUE(top->OptSort[1]->isChecked());
     const QString query2 = Cp949::decode(home.read(QStringLiteral("query2.txt")));

@@ -34,6 +34,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -359,6 +360,12 @@ public:
     // long lists, where a record set would hold every row.
     void ForEachRow(const QString& sql, const QVariantList& params,
                     const std::function<void(const QVariantList& row)>& each);
+
+    // The rows of a query read on a thread and a connection of their own
+    // while the caller goes on; get() gives them, or throws what the reading
+    // met. Inside a transaction (whose writes another connection cannot see)
+    // or on a file of no name they are read at once.
+    std::future<QVector<QVariantList>> ReadBehind(const QString& sql, const QVariantList& params = {});
 
     // A Table record set over a table name, or a Dynaset/Snapshot over a query
     // (a bare table name is taken as "SELECT * FROM name").

@@ -16,6 +16,7 @@ struct Connection {
     QString path;
     bool readOnly = false;
     bool utf8 = true;  // the file stores text as UTF-8 (not UTF-16)
+    int busyMs = 5000;
     int transDepth = 0;
     // The error that ended the open transaction behind our back; raised again
     // by every statement until the outermost Rollback.
@@ -151,15 +152,25 @@ struct KeysetPlan {
     // in no order, then put in the order the whole table has by an index.
     QString unorderedKeysSql;  // SELECT <q>.rowid FROM ... without the ORDER BY
     QString rankSql;           // SELECT <q>.rowid FROM <table> ORDER BY <terms>, <q>.rowid
+    // A list of every row of the table: the number of its rows, its first
+    // kEdgeKeys keys in order and, when it is ordered, its last ones in
+    // reverse order. Empty for any other list.
+    QString countSql, firstKeysSql, lastKeysSql;
 };
 // Rows read by one statement when a keyed set walks: one read lock per block,
 // not per row, is what keeps a long list fast.
 inline constexpr int kBlockRows = 100;
+// Keys read at each end of a long whole-table list when it opens (a block
+// each way from either end), the rest behind it.
+inline constexpr int kEdgeKeys = 2 * kBlockRows;
 QString blockMarks();
 KeysetPlan planKeyset(const QString& sql);
 // "SELECT * FROM name" for a bare table name, else the text unchanged.
 QString queryFor(const QString& source);
 
 void registerJetFunctions(sqlite3* db);
+
+// A read-only connection of its own to an open file, for reading on another thread.
+std::shared_ptr<Connection> openReader(const QString& path, int busyMs);
 
 }  // namespace dao::detail

@@ -248,6 +248,7 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
     }
     sqlite3_extended_result_codes(c->db, 1);
     sqlite3_busy_timeout(c->db, busyMs);
+    c->busyMs = busyMs;
     detail::registerJetFunctions(c->db);
     // Reading the schema tells a foreign file (a real .mdb) from ours at once.
     const auto run = [&](const QString& sql) {
@@ -266,6 +267,10 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
 }
 
 }  // namespace
+
+std::shared_ptr<Connection> detail::openReader(const QString& path, int busyMs) {
+    return connect(path, SQLITE_OPEN_READONLY, true, busyMs);
+}
 
 Database Database::Open(const QString& path, const OpenOptions& options) {
     checkPath(path);
@@ -346,6 +351,45 @@ QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
     }
     if (rc != SQLITE_DONE) c_->fail(rc, sql);
     return {};
+}
+
+namespace {
+
+QVector<QVariantList> readRows(Connection& c, const QString& sql, const QVariantList& params) {
+    OwnedStmt s(c.prepare(sql));
+    detail::bindAll(c, s.s, params);
+    QVector<QVariantList> rows;
+    const int n = sqlite3_column_count(s.s);
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << detail::readColumn(c, s.s, i, FieldDef{}, false);
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) c.fail(rc, sql);
+    return rows;
+}
+
+}  // namespace
+
+std::future<QVector<QVariantList>> Database::ReadBehind(const QString& sql, const QVariantList& params) {
+    if (!c_ || !c_->db) raise(err::ObjectClosed);
+    c_->checkOpen();
+    const char* file = sqlite3_db_filename(c_->db, "main");
+    if (!sqlite3_get_autocommit(c_->db) || !file || !*file) {
+        std::promise<QVector<QVariantList>> now;
+        try {
+            now.set_value(readRows(*c_, sql, params));
+        } catch (...) {
+            now.set_exception(std::current_exception());
+        }
+        return now.get_future();
+    }
+    return std::async(std::launch::async, [path = QString::fromUtf8(file), busyMs = c_->busyMs, sql, params] {
+        const std::shared_ptr<Connection> c = detail::openReader(path, busyMs);
+        return readRows(*c, sql, params);
+    });
 }
 
 QStringList Database::TableNames() const {

@@ -1,7 +1,13 @@
 #include "platform/dao/DaoInternal.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace dao {
@@ -70,6 +76,196 @@ using detail::CachedStmt;
 using detail::Connection;
 using detail::OwnedStmt;
 
+namespace {
+
+// What a keyed list's keys are read by.
+struct KeyQuery {
+    QString table, keysSql;
+    // The read by runs of equal first values, when it may stand for keysSql.
+    QString fallingSql, fallingColumn;
+    bool runsRise = false;
+    bool byRuns = false;
+    QVariantList params;
+};
+
+// The keys of an order falling on its first column and rising on the rest,
+// read all falling and each run of equal first values turned round (or of
+// one rising column, each run put in row order); false when the column's
+// comparison is not one this can follow.
+bool readRunKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const std::atomic<bool>* stop = nullptr) {
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(cn.db, nullptr, q.table.toUtf8().constData(), q.fallingColumn.toUtf8().constData(),
+                                      nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK || !collation)
+        return false;
+    const bool nocase = sqlite3_stricmp(collation, "NOCASE") == 0;
+    if (!nocase && sqlite3_stricmp(collation, "BINARY") != 0) return false;
+    const QByteArray text = detail::rewriteJetCalls(q.fallingSql).toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(cn.db, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK || !raw) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    OwnedStmt s(raw);
+    detail::bindAll(cn, s.s, q.params);
+    keys.clear();
+    // The first value of the run being read: its storage class, number and bytes.
+    int prevType = -1;
+    qint64 prevInt = 0;
+    double prevNum = 0;
+    QByteArray prevBytes;
+    qsizetype runStart = 0;
+    const auto endRun = [&](qsizetype from) {
+        if (keys.size() - from < 2) return;
+        if (q.runsRise) std::sort(keys.begin() + from, keys.end());
+        else std::reverse(keys.begin() + from, keys.end());
+    };
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        // One look-up of the value, then plain reads of it: this loop runs once per member.
+        sqlite3_value* v = sqlite3_column_value(s.s, 1);
+        const int type = sqlite3_value_type(v);
+        bool same = false;
+        if (type == SQLITE_NULL) {
+            same = prevType == SQLITE_NULL;
+        } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+            const qint64 i = sqlite3_value_int64(v);
+            const double d = sqlite3_value_double(v);
+            if (type == SQLITE_INTEGER && prevType == SQLITE_INTEGER) {
+                same = i == prevInt;
+            } else if (type == SQLITE_FLOAT && prevType == SQLITE_FLOAT) {
+                same = d == prevNum;
+            } else if (prevType == SQLITE_INTEGER || prevType == SQLITE_FLOAT) {
+                // An integer and a real are equal only when the real is that integer exactly.
+                const qint64 whole = type == SQLITE_INTEGER ? i : prevInt;
+                const double real = type == SQLITE_FLOAT ? d : prevNum;
+                same = real >= -9223372036854775808.0 && real < 9223372036854775808.0 && qint64(real) == whole &&
+                       double(qint64(real)) == real;
+            }
+            prevInt = i;
+            prevNum = d;
+        } else {
+            const char* bytes = static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
+                                                                             : sqlite3_value_blob(v));
+            const int n = sqlite3_value_bytes(v);
+            // Equal bytes are the usual case within a run; the case-blind comparison only when they differ.
+            same = prevType == type && n == prevBytes.size() &&
+                   (n == 0 || memcmp(bytes, prevBytes.constData(), size_t(n)) == 0 ||
+                    (type == SQLITE_TEXT && nocase && sqlite3_strnicmp(bytes, prevBytes.constData(), n) == 0));
+            // Copied into the room the last value left: no allocation per member.
+            if (!same) {
+                prevBytes.resize(n);
+                if (n > 0) memcpy(prevBytes.data(), bytes, size_t(n));
+            }
+        }
+        if (!same) {
+            endRun(runStart);
+            runStart = keys.size();
+        }
+        prevType = type;
+        keys.push_back(sqlite3_column_int64(s.s, 0));
+        if (stop && (keys.size() & 1023) == 0 && stop->load()) raise(err::Other, QStringLiteral("stopped"));
+    }
+    if (rc != SQLITE_DONE) cn.fail(rc, q.fallingSql);
+    endRun(runStart);
+    return true;
+}
+
+void readPlainKeys(Connection& cn, const KeyQuery& q, QVector<qint64>& keys, const std::atomic<bool>* stop = nullptr) {
+    OwnedStmt s(cn.prepare(q.keysSql));
+    detail::bindAll(cn, s.s, q.params);
+    keys.clear();
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        keys.push_back(sqlite3_column_int64(s.s, 0));
+        if (stop && (keys.size() & 1023) == 0 && stop->load()) raise(err::Other, QStringLiteral("stopped"));
+    }
+    if (rc != SQLITE_DONE) cn.fail(rc, q.keysSql);
+}
+
+// The keys of a long whole-table list, read on a thread of its own through a
+// connection of its own while the list is already in use. The connection is
+// handed over holding the file's read lock, taken before the list read its
+// count and its first and last keys, and keeps it until its last key: nobody
+// commits in between, so the list ends with exactly the keys a reading at its
+// opening would have given, and a writer waits no longer than the reading.
+class KeyReader {
+public:
+    KeyReader(std::shared_ptr<Connection> cn, KeyQuery q) {
+        // Waits for a writer as long as the list's own connection would, unless the list is gone.
+        waitUntil_ = cn->busyMs;
+        sqlite3_busy_handler(cn->db, &KeyReader::busy, this);
+        db_ = cn->db;
+        thread_ = std::thread([this, cn = std::move(cn), q = std::move(q)]() mutable { run(std::move(cn), q); });
+    }
+    ~KeyReader() {
+        {
+            std::lock_guard g(m_);
+            stop_ = true;
+            if (db_) sqlite3_interrupt(db_);
+        }
+        thread_.join();
+    }
+    // Waits for every key; false when the reading failed.
+    bool take(QVector<qint64>& keys) {
+        std::unique_lock g(m_);
+        cv_.wait(g, [&] { return done_; });
+        if (!ok_) return false;
+        keys = std::move(keys_);
+        return true;
+    }
+
+    // A connection of its own to the list's file, holding the read lock.
+    static std::shared_ptr<Connection> locked(const QString& path, int busyMs) {
+        std::shared_ptr<Connection> cn = detail::openReader(path, busyMs);
+        sqlite3_stmt* s = nullptr;
+        const bool ok = sqlite3_exec(cn->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                        sqlite3_prepare_v2(cn->db, "SELECT 1 FROM sqlite_master LIMIT 1", -1, &s, nullptr) == SQLITE_OK &&
+                        sqlite3_step(s) != SQLITE_ERROR;
+        sqlite3_finalize(s);
+        if (!ok || sqlite3_get_autocommit(cn->db)) cn->fail(sqlite3_errcode(cn->db));
+        return cn;
+    }
+
+private:
+    void run(std::shared_ptr<Connection> cn, const KeyQuery& q) {
+        QVector<qint64> keys;
+        bool ok = false;
+        try {
+            if (!(q.byRuns && readRunKeys(*cn, q, keys, &stop_))) readPlainKeys(*cn, q, keys, &stop_);
+            ok = true;
+        } catch (...) {
+        }
+        {
+            std::lock_guard g(m_);
+            db_ = nullptr;
+        }
+        cn.reset();  // its read lock goes with it
+        std::lock_guard g(m_);
+        ok_ = ok;
+        if (ok) keys_ = std::move(keys);
+        done_ = true;
+        cv_.notify_all();
+    }
+
+    static int busy(void* self, int tries) {
+        auto* k = static_cast<KeyReader*>(self);
+        if (k->stop_.load() || tries * 5 >= k->waitUntil_) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return 1;
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false, ok_ = false;
+    std::atomic<bool> stop_{false};
+    int waitUntil_ = 0;
+    sqlite3* db_ = nullptr;
+    QVector<qint64> keys_;
+    std::thread thread_;
+};
+
+}  // namespace
+
 struct RecordsetData {
     std::shared_ptr<Connection> c;
     RecordsetType type = RecordsetType::Dynaset;
@@ -93,6 +289,11 @@ struct RecordsetData {
 
     // Keyed rows; a table loads them only when it has to walk them.
     QVector<qint64> keys;
+    // While a reader reads the keys behind the list: the first and last
+    // ones and how many there are; keys is empty until they are taken.
+    std::unique_ptr<KeyReader> reader;
+    QVector<qint64> headKeys, tailKeys;
+    int total = 0;
     KeyIndex keyIndex;  // follows keys: reset whenever keys are made anew
     bool keysValid = true;
     QString keysSql;
@@ -171,7 +372,7 @@ struct RecordsetData {
 
     int count() {
         if (!keyed) return int(rows.size());
-        if (keysValid) return int(keys.size());
+        if (keysValid) return keyCount();
         sqlite3_stmt* s = conn().cached(QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table)));
         CachedStmt g(s);
         if (sqlite3_step(s) != SQLITE_ROW) conn().fail(sqlite3_errcode(c->db));
@@ -183,81 +384,8 @@ struct RecordsetData {
     // one rising column, each run put in row order); false when the column's
     // comparison is not one this can follow.
     bool loadFallingKeys() {
-        Connection& cn = conn();
-        const char* collation = nullptr;
-        if (sqlite3_table_column_metadata(cn.db, nullptr, table.toUtf8().constData(), fallingColumn.toUtf8().constData(),
-                                          nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK || !collation)
-            return false;
-        const bool nocase = sqlite3_stricmp(collation, "NOCASE") == 0;
-        if (!nocase && sqlite3_stricmp(collation, "BINARY") != 0) return false;
-        const QByteArray text = detail::rewriteJetCalls(fallingSql).toUtf8();
-        sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(cn.db, text.constData(), int(text.size()), &raw, nullptr) != SQLITE_OK || !raw) {
-            sqlite3_finalize(raw);
-            return false;
-        }
-        OwnedStmt s(raw);
-        detail::bindAll(cn, s.s, params);
-        keys.clear();
+        if (!readRunKeys(conn(), keyQuery(), keys)) return false;
         keyIndex.reset();
-        // The first value of the run being read: its storage class, number and bytes.
-        int prevType = -1;
-        qint64 prevInt = 0;
-        double prevNum = 0;
-        QByteArray prevBytes;
-        qsizetype runStart = 0;
-        const auto endRun = [&](qsizetype from) {
-            if (keys.size() - from < 2) return;
-            if (runsRise) std::sort(keys.begin() + from, keys.end());
-            else std::reverse(keys.begin() + from, keys.end());
-        };
-        int rc;
-        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
-            // One look-up of the value, then plain reads of it: this loop runs once per member.
-            sqlite3_value* v = sqlite3_column_value(s.s, 1);
-            const int type = sqlite3_value_type(v);
-            bool same = false;
-            if (type == SQLITE_NULL) {
-                same = prevType == SQLITE_NULL;
-            } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
-                const qint64 i = sqlite3_value_int64(v);
-                const double d = sqlite3_value_double(v);
-                if (type == SQLITE_INTEGER && prevType == SQLITE_INTEGER) {
-                    same = i == prevInt;
-                } else if (type == SQLITE_FLOAT && prevType == SQLITE_FLOAT) {
-                    same = d == prevNum;
-                } else if (prevType == SQLITE_INTEGER || prevType == SQLITE_FLOAT) {
-                    // An integer and a real are equal only when the real is that integer exactly.
-                    const qint64 whole = type == SQLITE_INTEGER ? i : prevInt;
-                    const double real = type == SQLITE_FLOAT ? d : prevNum;
-                    same = real >= -9223372036854775808.0 && real < 9223372036854775808.0 && qint64(real) == whole &&
-                           double(qint64(real)) == real;
-                }
-                prevInt = i;
-                prevNum = d;
-            } else {
-                const char* bytes = static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v))
-                                                                                 : sqlite3_value_blob(v));
-                const int n = sqlite3_value_bytes(v);
-                // Equal bytes are the usual case within a run; the case-blind comparison only when they differ.
-                same = prevType == type && n == prevBytes.size() &&
-                       (n == 0 || memcmp(bytes, prevBytes.constData(), size_t(n)) == 0 ||
-                        (type == SQLITE_TEXT && nocase && sqlite3_strnicmp(bytes, prevBytes.constData(), n) == 0));
-                // Copied into the room the last value left: no allocation per member.
-                if (!same) {
-                    prevBytes.resize(n);
-                    if (n > 0) memcpy(prevBytes.data(), bytes, size_t(n));
-                }
-            }
-            if (!same) {
-                endRun(runStart);
-                runStart = keys.size();
-            }
-            prevType = type;
-            keys.push_back(sqlite3_column_int64(s.s, 0));
-        }
-        if (rc != SQLITE_DONE) cn.fail(rc, fallingSql);
-        endRun(runStart);
         keysValid = true;
         dropBlock();
         return true;
@@ -323,22 +451,136 @@ struct RecordsetData {
         return true;
     }
 
+    KeyQuery keyQuery() const {
+        return {table, keysSql, fallingSql, fallingColumn, runsRise, !fallingSql.isEmpty() && fallingFor == keysSql, params};
+    }
+
     void loadKeys() {
+        dropReader();
         if (!fallingSql.isEmpty() && fallingFor == keysSql && loadFallingKeys()) return;
         if (!rankSql.isEmpty() && rankFor == keysSql && loadRankedKeys()) return;
-        Connection& cn = conn();
-        OwnedStmt s(cn.prepare(keysSql));
-        detail::bindAll(cn, s.s, params);
-        keys.clear();
+        readPlainKeys(conn(), keyQuery(), keys);
         keyIndex.reset();
-        int rc;
-        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) keys.push_back(sqlite3_column_int64(s.s, 0));
-        if (rc != SQLITE_DONE) cn.fail(rc, keysSql);
         keysValid = true;
         dropBlock();
     }
 
+    // A long list of the whole table starts with its count and its first and
+    // last keys, the rest read behind it (KeyReader); false when the list is
+    // not of that kind or its file is small: the keys are then read at once.
+    bool startReader(const detail::KeysetPlan& plan) {
+        if (plan.countSql.isEmpty() || plan.firstKeysSql.isEmpty() || keysSql != plan.keysSql) return false;
+        Connection& cn = conn();
+        // Inside a transaction the list sees writes that another connection cannot.
+        if (!sqlite3_get_autocommit(cn.db)) return false;
+        const char* file = sqlite3_db_filename(cn.db, "main");
+        if (!file || !*file) return false;
+        // A small file's keys come quicker at once than through another connection.
+        constexpr qint64 kLongFile = 3 << 20;
+        const QString path = QString::fromUtf8(file);
+        if (QFileInfo(path).size() < kLongFile) return false;
+        const QString* ends[] = {&plan.firstKeysSql, &plan.lastKeysSql};
+        // Either end read through an index, never by sorting every row.
+        for (const QString* sql : ends) {
+            if (sql->isEmpty()) continue;
+            sqlite3_stmt* e = cn.cached(QStringLiteral("EXPLAIN QUERY PLAN ") + *sql);
+            CachedStmt g(e);
+            int rc;
+            while ((rc = sqlite3_step(e)) == SQLITE_ROW)
+                if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(e, 3)), "USE TEMP B-TREE FOR ORDER BY") == 0)
+                    return false;
+            if (rc != SQLITE_DONE) return false;
+        }
+        std::shared_ptr<Connection> held;
+        try {
+            held = KeyReader::locked(path, cn.busyMs);
+        } catch (const AppError&) {
+            return false;
+        }
+        // Read while the reader's connection holds the file as it is now.
+        QVector<qint64> first, last;
+        sqlite3_stmt* st = cn.cached(plan.countSql);
+        int n = 0;
+        {
+            CachedStmt g(st);
+            if (sqlite3_step(st) != SQLITE_ROW) cn.fail(sqlite3_errcode(cn.db), plan.countSql);
+            n = sqlite3_column_int(st, 0);
+        }
+        for (int end = 0; end < 2; ++end) {
+            if (ends[end]->isEmpty()) continue;
+            QVector<qint64>& out = end == 0 ? first : last;
+            st = cn.cached(*ends[end]);
+            CachedStmt g(st);
+            detail::bindAll(cn, st, params);
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) out.push_back(sqlite3_column_int64(st, 0));
+            if (rc != SQLITE_DONE) cn.fail(rc, *ends[end]);
+        }
+        std::reverse(last.begin(), last.end());
+        keys.clear();
+        keyIndex.reset();
+        dropBlock();
+        if (first.size() >= n || (!last.isEmpty() && first.size() + last.size() >= n)) {  // the ends meet
+            keys = first;
+            for (qsizetype i = first.size() - (n - last.size()); i < last.size(); ++i) keys.push_back(last[i]);
+            if (keys.size() != n) return false;
+        } else {
+            // A list in no order has no last keys but after all the others.
+            reader = std::make_unique<KeyReader>(std::move(held), keyQuery());
+            headKeys = std::move(first);
+            tailKeys = std::move(last);
+            total = n;
+        }
+        keysValid = true;
+        return true;
+    }
+
+    void dropReader() {
+        reader.reset();
+        headKeys.clear();
+        tailKeys.clear();
+    }
+
+    // Whether the key at a position is here without waiting for the reader.
+    bool knows(int i) const {
+        if (!reader) return i >= 0 && i < keys.size();
+        return (i >= 0 && i < headKeys.size()) || (i >= total - tailKeys.size() && i < total);
+    }
+    qint64 keyAt(int i) const {
+        if (!reader) return keys[i];
+        return i < headKeys.size() ? headKeys[i] : tailKeys[i - (total - tailKeys.size())];
+    }
+    int keyCount() const { return reader ? total : int(keys.size()); }
+    // The position of a key among those here; -1 when it is not one of them.
+    int knownPosition(qint64 key) {
+        if (!reader) return keyIndex.find(keys, key);
+        if (const qsizetype i = headKeys.indexOf(key); i >= 0) return int(i);
+        if (const qsizetype i = tailKeys.indexOf(key); i >= 0) return int(total - tailKeys.size() + i);
+        return -1;
+    }
+
+    // Every key, waiting for the reader's.
+    // Every key, waiting for the reader's. A reader that failed leaves the
+    // list to read its keys itself: as the file is now, the current row kept.
+    void takeReaderKeys() {
+        QVector<qint64> all;
+        bool same = reader->take(all) && all.size() == total;
+        for (qsizetype i = 0; same && i < headKeys.size(); ++i) same = all[i] == headKeys[i];
+        for (qsizetype i = 0; same && i < tailKeys.size(); ++i) same = all[total - tailKeys.size() + i] == tailKeys[i];
+        dropReader();
+        if (same) {
+            keys = std::move(all);
+            keyIndex.reset();
+            return;
+        }
+        loadKeys();
+        if (!hasCur) return;
+        pos = keyIndex.find(keys, curKey);
+        if (pos < 0) setAt(int(keys.size()));  // gone meanwhile
+    }
+
     void ensureKeys() {
+        if (reader) takeReaderKeys();
         if (keyed && !keysValid) loadKeys();
     }
 
@@ -356,14 +598,14 @@ struct RecordsetData {
     }
 
     void setAt(int i) {
-        ensureKeys();
-        const int n = keyed ? int(keys.size()) : int(rows.size());
+        if (!(reader && (knows(i) || i < 0 || i >= total))) ensureKeys();
+        const int n = keyed ? keyCount() : int(rows.size());
         curDeleted = false;
         forgetShown();
         if (i >= 0 && i < n) {
             pos = i;
             hasCur = true;
-            curKey = keyed ? keys[i] : i;
+            curKey = keyed ? keyAt(i) : i;
             bof = eof = false;
         } else {
             hasCur = false;
@@ -426,7 +668,7 @@ struct RecordsetData {
     // The values held for a row without reading the file; empty when none.
     QVariantList heldRow(qint64 key) const {
         if (cacheValid && cacheKey == key) return cache;
-        if (keysValid && pos >= 0 && pos < keys.size() && keys[pos] == key && inBlock(pos) && blockHas[pos - blockStart])
+        if (keysValid && knows(pos) && keyAt(pos) == key && inBlock(pos) && blockHas[pos - blockStart])
             return blockValues(pos - blockStart);
         return {};
     }
@@ -497,7 +739,7 @@ struct RecordsetData {
     int currentBlockRow() {
         const qint64 key = currentKey();
         if (keyed) noticeWrites();
-        if (!keyed || !blockStmt.s || !keysValid || pos < 0 || pos >= keys.size() || keys[pos] != key) return -1;
+        if (!keyed || !blockStmt.s || !keysValid || !knows(pos) || keyAt(pos) != key) return -1;
         // A jump (a bookmark, a position far off) reads its one row; a walk
         // from the row before or after reads the block ahead.
         const bool walking = lastRead >= 0 && (pos == lastRead + 1 || pos == lastRead - 1);
@@ -509,9 +751,13 @@ struct RecordsetData {
     }
 
     void loadBlock(int p) {
-        const int n = int(keys.size());
+        int n = keyCount();
+        int first = 0;
+        // While the reader reads, a block stays within the end of the keys it is in.
+        if (reader && p < headKeys.size()) n = int(headKeys.size());
+        else if (reader) first = int(total - tailKeys.size());
         int start = p;
-        if (blockStart >= 0 && p == blockStart - 1) start = qMax(0, p - detail::kBlockRows + 1);  // walking back
+        if (blockStart >= 0 && p == blockStart - 1) start = qMax(first, p - detail::kBlockRows + 1);  // walking back
         const int end = qMin(n, start + detail::kBlockRows);
         Connection& cn = conn();
         sqlite3_stmt* s = blockStmt.s;
@@ -519,8 +765,9 @@ struct RecordsetData {
         at.reserve(end - start);
         for (int i = 0; i < detail::kBlockRows; ++i) {
             if (start + i < end) {
-                sqlite3_bind_int64(s, i + 1, keys[start + i]);
-                if (!at.contains(keys[start + i])) at.insert(keys[start + i], i);
+                const qint64 key = keyAt(start + i);
+                sqlite3_bind_int64(s, i + 1, key);
+                if (!at.contains(key)) at.insert(key, i);
             } else {
                 sqlite3_bind_null(s, i + 1);
             }
@@ -562,10 +809,10 @@ struct RecordsetData {
         blockSeen = cn.mark();
         // A row listed more than once (a list joined to a member's payments) repeats its first reading.
         for (int i = 0; i < rows; ++i) {
-            const int first = at.value(keys[start + i], i);
-            if (first == i) continue;
-            std::copy_n(blockCells.constData() + first * count, count, blockCells.data() + i * count);
-            blockHas[i] = blockHas[first];
+            const int earlier = at.value(keyAt(start + i), i);
+            if (earlier == i) continue;
+            std::copy_n(blockCells.constData() + earlier * count, count, blockCells.data() + i * count);
+            blockHas[i] = blockHas[earlier];
         }
         blockStart = start;
     }
@@ -732,7 +979,7 @@ struct RecordsetData {
         rankSql = plan.rankSql;
         rankFor = plan.keysSql;
         try {
-            loadKeys();
+            if (!startReader(plan)) loadKeys();
         } catch (const AppError&) {
             keysSql = plan.keysSqlFull;  // the order names a column alias of the list
             try {
@@ -963,7 +1210,7 @@ QVariantList Recordset::ColumnValues(int index) const {
 
 QVariantList Recordset::ValuesAt(int position) const {
     RecordsetData& d = data(d_);
-    d.ensureKeys();
+    if (!d.knows(position)) d.ensureKeys();
     if (position < 0 || position >= d.count()) raise(err::BadArgument);
     if (!d.keyed) return d.rows[position];
     d.noticeWrites();
@@ -971,7 +1218,7 @@ QVariantList Recordset::ValuesAt(int position) const {
         const int r = d.blockRow(position);
         return d.blockHas[r] ? d.blockValues(r) : QVariantList();
     }
-    const qint64 key = d.keys[position];
+    const qint64 key = d.keyAt(position);
     if (d.cacheValid && d.cacheKey == key) return d.cache;
     Connection& cn = d.conn();
     sqlite3_stmt* s = d.rowStmt.s;
@@ -1001,7 +1248,7 @@ void Recordset::MoveFirst() {
 void Recordset::MoveLast() {
     RecordsetData& d = data(d_);
     d.dropEdit();
-    d.ensureKeys();
+    if (!d.reader) d.ensureKeys();
     d.setAt(d.count() - 1);
     if (d.count() == 0) d.bof = d.eof = true;
 }
@@ -1033,7 +1280,7 @@ int Recordset::AbsolutePosition() const {
 void Recordset::setAbsolutePosition(int p) {
     RecordsetData& d = data(d_);
     d.dropEdit();
-    d.ensureKeys();
+    if (!d.reader) d.ensureKeys();
     if (p < 0 || p >= d.count()) raise(err::BadArgument);
     d.setAt(p);
 }
@@ -1045,8 +1292,11 @@ void Recordset::setBookmark(Bookmark b) {
     d.dropEdit();
     int i;
     if (d.keyed) {
-        d.ensureKeys();
-        i = d.keyIndex.find(d.keys, b);
+        i = d.reader ? d.knownPosition(b) : -1;
+        if (i < 0) {
+            d.ensureKeys();
+            i = d.keyIndex.find(d.keys, b);
+        }
     } else {
         i = b >= 0 && b < d.rows.size() ? int(b) : -1;
     }
@@ -1056,13 +1306,15 @@ void Recordset::setBookmark(Bookmark b) {
 
 Bookmark Recordset::BookmarkAt(int position) const {
     RecordsetData& d = data(d_);
-    d.ensureKeys();
+    if (!d.knows(position)) d.ensureKeys();
     if (position < 0 || position >= d.count()) raise(err::BadArgument);
-    return d.keyed ? d.keys[position] : position;
+    return d.keyed ? d.keyAt(position) : position;
 }
 
 int Recordset::PositionOf(Bookmark b) const {
     RecordsetData& d = data(d_);
+    if (d.reader)
+        if (const int i = d.knownPosition(b); i >= 0) return i;
     d.ensureKeys();
     if (d.keyed) return d.keyIndex.find(d.keys, b);
     return b >= 0 && b < d.rows.size() ? int(b) : -1;
@@ -1077,6 +1329,7 @@ Bookmark Recordset::LastModified() const {
 void Recordset::AddNew() {
     RecordsetData& d = data(d_);
     d.checkUpdatable();
+    d.ensureKeys();  // a row added goes after every key
     d.dropEdit();
     d.mode = EditMode::Add;
     d.buf = QVariantList(d.fields.size());
@@ -1089,6 +1342,7 @@ void Recordset::AddNew() {
 void Recordset::Edit() {
     RecordsetData& d = data(d_);
     d.checkUpdatable();
+    d.ensureKeys();  // its write would wait for the reader's lock
     if (d.keyed) d.checkUnchangedBehind();
     const QVariantList row = d.currentRow();
     d.dropEdit();
@@ -1160,6 +1414,7 @@ void Recordset::CancelUpdate() {
 void Recordset::Delete() {
     RecordsetData& d = data(d_);
     d.checkUpdatable();
+    d.ensureKeys();
     const qint64 key = d.currentKey();
     d.ensurePos();
     Connection& cn = d.conn();

@@ -267,6 +267,22 @@ KeysetPlan planKeyset(const QString& sql) {
             plan.unorderedKeysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, sql.mid(tab.start, toks[orderBy].start - tab.start));
             plan.rankSql = QStringLiteral("SELECT %1.rowid FROM %2 ORDER BY %3, %1.rowid").arg(q, ownFrom, terms.join(QStringLiteral(", ")));
         }
+        if (plain && !filtered && !joined && !subquery) {
+            // The order of the whole table, and the same reversed: its first and last keys without the rest.
+            const QString head = sql.mid(tab.start, toks[orderBy].start - tab.start);
+            QStringList order, back;
+            for (int t = 0; t < terms.size(); ++t) {
+                order << terms[t] + (falling[t] ? QStringLiteral(" DESC") : QString());
+                back << terms[t] + (falling[t] ? QString() : QStringLiteral(" DESC"));
+            }
+            order << QStringLiteral("%1.rowid").arg(q);
+            back << QStringLiteral("%1.rowid DESC").arg(q);
+            const QString keys = QStringLiteral("SELECT ") + q + QStringLiteral(".rowid FROM ") + head + QStringLiteral(" ORDER BY ");
+            const QString limit = QStringLiteral(" LIMIT ") + QString::number(kEdgeKeys);
+            plan.firstKeysSql = keys + order.join(QStringLiteral(", ")) + limit;
+            plan.lastKeysSql = keys + back.join(QStringLiteral(", ")) + limit;
+            plan.countSql = QStringLiteral("SELECT count(*) FROM ") + head;
+        }
         if (plain && !column.isEmpty() && !column[0].isDigit() && !filtered && terms.size() == 1 && !falling[0]) {
             const QString head = sql.mid(tab.start, toks[orderBy].start - tab.start);
             plan.risingKeysSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 ORDER BY %2").arg(q, terms[0], head);
@@ -283,6 +299,7 @@ KeysetPlan planKeyset(const QString& sql) {
     }
     const int fromItemEnd = after < toks.size() ? toks[after].start : toks.back().end;
     const QString fromItem = sql.mid(tab.start, fromItemEnd - tab.start).trimmed();
+
     QString rest = sql.mid(tab.start, toks.back().end - tab.start);
     if (orderEnd >= 0) rest.insert(orderEnd - tab.start, QStringLiteral(", %1.rowid").arg(q));
     plan.ok = true;
@@ -291,6 +308,11 @@ KeysetPlan planKeyset(const QString& sql) {
     // A unary plus keeps the column's comparison and leaves the index out.
     if (unindexedOrder >= 0) rest.insert(unindexedOrder - tab.start, u'+');
     plan.keysSql = QStringLiteral("SELECT %1.rowid FROM %2").arg(q, rest);
+    // Every row of the table in no order asked for: its first keys as the same reading gives them.
+    if (after >= toks.size()) {
+        plan.countSql = QStringLiteral("SELECT count(*) FROM ") + fromItem;
+        plan.firstKeysSql = plan.keysSql + QStringLiteral(" LIMIT ") + QString::number(kEdgeKeys);
+    }
     plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
     plan.blockSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 WHERE %1.rowid IN (%4)").arg(q, list, fromItem, blockMarks());
     return plan;

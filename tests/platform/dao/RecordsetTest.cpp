@@ -1,5 +1,7 @@
 #include "DaoTestSupport.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
 
 using namespace dao;
@@ -627,5 +629,107 @@ TEST(Recordset, ARowChangedBetweenEditAndUpdateIsNotWrittenOver) {
         if (inTransaction) db.Rollback();
         EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 메모 FROM 회원")).toString(), QStringLiteral("B"));
         EXPECT_FALSE(db.inTransaction());
+    }
+}
+
+// A long list of a whole table, in an order or in none, starts from its first
+// (and last) keys while the rest is read behind it: every move answers as the
+// list read whole at its opening does (here opened inside a read transaction,
+// where it is read at once), also after another user deleted, added and
+// renamed members and after a change through the list itself.
+TEST(Recordset, ALongWholeTableListAnswersAsTheListReadWholeAtItsOpening) {
+    DaoFile f;
+    Database made = Database::Create(f.path());
+    TableDef t;
+    t.name = QStringLiteral("회원");
+    t.fields = {FieldDef::text(QStringLiteral("성명"), 10), FieldDef::text(QStringLiteral("전화"), 10),
+                FieldDef::longInt(QStringLiteral("나이")), FieldDef::memo(QStringLiteral("메모"))};
+    t.indexes = {{QStringLiteral("성명"), {QStringLiteral("성명"), QStringLiteral("전화")}, false, false}};
+    made.Append(t);
+    constexpr int kMembers = 6000;  // a file of several MB
+    const QString memo = QString(400, QChar(u'메'));
+    {
+        Transaction tx(made);
+        const QVariantList names = {"kim", "Kim", "", QVariant(), "가", "나", "lee", 12, "12"};
+        for (int i = 0; i < kMembers; ++i)
+            made.Execute(QStringLiteral("INSERT INTO 회원 (성명, 전화, 나이, 메모) VALUES (?, ?, ?, ?)"),
+                         {i % 50 == 0 ? names[i % names.size()] : QVariant(QStringLiteral("이름%1").arg((i * 7919) % 3001)),
+                          QString::number((i * 13) % 7), i % 90, memo});
+        tx.commit();
+    }
+    made.Close();
+    enum Step { Last, First, Previous, Next, ToPosition, ToBookmarkAt, OtherUserChanges, EditThroughList };
+    struct Move {
+        Step step;
+        int arg = 0;
+    };
+    const Move moves[] = {{Last},     {Previous}, {Previous},  {ToBookmarkAt, kMembers - 150}, {Next},
+                          {OtherUserChanges},     {Last},      {Previous},  {ToPosition, 3000},  {Previous},
+                          {ToBookmarkAt, 7},      {First},     {ToPosition, kMembers - 1}, {EditThroughList}, {Last}};
+    const QString orders[] = {QStringLiteral("Order By 성명 Asc, 전화"), QStringLiteral("Order By 회원.성명 Desc, 회원.전화"),
+                              QStringLiteral("order by 성명"), QStringLiteral("order by 나이, 성명"), QString()};
+    int round = 0;
+    for (const QString& order : orders) {
+        SCOPED_TRACE(order.toStdString());
+        const QString path = f.path(QStringLiteral("%1.mdb").arg(round++));
+        ASSERT_TRUE(QFile::copy(f.path(), path));
+        Database db = Database::Open(path);
+        Database other = Database::Open(path);
+        const QString sql = QStringLiteral("Select * from 회원 ") + order;
+        Recordset whole;
+        {
+            ReadTransaction reading(db);
+            whole = db.OpenRecordset(sql);
+        }
+        Recordset list = db.OpenRecordset(sql);
+        ASSERT_EQ(list.RecordCount(), kMembers);
+        int step = 0;
+        for (const Move& m : moves) {
+            SCOPED_TRACE(step++);
+            for (Recordset* rs : {&whole, &list}) {
+                switch (m.step) {
+                case Last: rs->MoveLast(); break;
+                case First: rs->MoveFirst(); break;
+                case Previous: rs->MovePrevious(); break;
+                case Next: rs->MoveNext(); break;
+                case ToPosition: rs->setAbsolutePosition(m.arg); break;
+                case ToBookmarkAt: rs->setBookmark(rs->BookmarkAt(m.arg)); break;
+                case OtherUserChanges:
+                    if (rs != &list) break;
+                    other.Execute(QStringLiteral("DELETE FROM 회원 WHERE rowid IN (?, ?)"), {whole.BookmarkAt(2000), whole.BookmarkAt(kMembers - 2)});
+                    other.Execute(QStringLiteral("INSERT INTO 회원 (성명, 전화) VALUES ('zz', '1'), ('', '0')"));
+                    other.Execute(QStringLiteral("UPDATE 회원 SET 성명 = 'aaa' WHERE rowid = ?"), {whole.BookmarkAt(kMembers - 5)});
+                    break;
+                case EditThroughList:
+                    if (rs != &list) break;
+                    rs->Edit();
+                    rs->setValue(QStringLiteral("성명"), QStringLiteral("가가"));
+                    rs->Update();
+                    whole.Requery();  // both now hold the file as it is
+                    list.Requery();
+                    whole.setAbsolutePosition(kMembers - 1);
+                    list.setAbsolutePosition(kMembers - 1);
+                    break;
+                }
+            }
+            ASSERT_EQ(list.RecordCount(), whole.RecordCount());
+            ASSERT_EQ(list.isEOF(), whole.isEOF());
+            ASSERT_EQ(list.isBOF(), whole.isBOF());
+            ASSERT_EQ(list.AbsolutePosition(), whole.AbsolutePosition());
+            if (whole.AbsolutePosition() < 0) continue;
+            ASSERT_EQ(list.bookmark(), whole.bookmark());
+            // A row deleted behind the list reads as deleted in both.
+            const int gone = jetErrorOf([&] { whole.Value(0); });
+            ASSERT_EQ(jetErrorOf([&] { list.Value(0); }), gone);
+            if (gone == 0) ASSERT_EQ(list.Values(), whole.Values());
+            // The ends, which the list has before the rest.
+            for (const int at : {0, 1, kMembers - 2, kMembers - 1})
+                ASSERT_EQ(list.ValuesAt(at), whole.ValuesAt(at)) << at;
+            ASSERT_EQ(list.PositionOf(whole.BookmarkAt(kMembers - 3)), kMembers - 3);
+        }
+        QVector<qint64> wholeKeys, listKeys;
+        for (int i = 0; i < whole.RecordCount(); ++i) wholeKeys << whole.BookmarkAt(i);
+        for (int i = 0; i < list.RecordCount(); ++i) listKeys << list.BookmarkAt(i);
+        EXPECT_EQ(listKeys, wholeKeys);
     }
 }
