@@ -2,6 +2,8 @@
 
 #include "shared/Gm.h"
 
+#include <QSet>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 
@@ -69,6 +71,84 @@ void checkMonthsAsShown(dao::Database& db, const YearRows& shown, const QVector<
 
 QString unpaidSql() {
     return QStringLiteral("Select sum(금액) as misu from [금액] where 회원번호 = ? and 납입여부 = 0 and 월 < 12");
+}
+
+namespace {
+
+constexpr int kShownAhead = 100;
+
+// The member numbers of a query for many members: always as many marks, the
+// members missing bound as Null, so that one prepared statement serves.
+QString memberMarks() {
+    QStringList marks;
+    for (int i = 0; i < kShownAhead; ++i) marks << QStringLiteral("?");
+    return marks.join(u',');
+}
+
+}  // namespace
+
+const ShownDues::Member& ShownDues::member(dao::Database& db, qint64 memberNo, int year,
+                                           const std::function<QVector<qint64>()>& ahead) {
+    dao::ReadTransaction reading(db);
+    if (!(db.changeMark() == mark_) || year != year_) {
+        held_.clear();
+        year_ = year;
+    }
+    if (const auto it = held_.constFind(memberNo); it != held_.constEnd()) return *it;
+    held_.clear();
+    QVector<qint64> members{memberNo};
+    QSet<qint64> taken{memberNo};
+    if (ahead)
+        for (qint64 m : ahead()) {
+            if (members.size() >= kShownAhead) break;
+            if (!taken.contains(m)) {
+                taken.insert(m);
+                members << m;
+            }
+        }
+    read(db, members, year);
+    mark_ = db.changeMark();
+    return held_[memberNo];
+}
+
+void ShownDues::read(dao::Database& db, const QVector<qint64>& members, int year) {
+    QHash<qint64, Member> got;
+    for (qint64 m : members) got.insert(m, Member{YearRows{m, year, {}}, QVariant()});
+    if (members.size() == 1) {
+        got[members[0]].months = yearRows(db, members[0], year);
+        got[members[0]].unpaid =
+            db.OpenRecordset(unpaidSql(), dao::RecordsetType::Snapshot, {members[0]}).Value(QStringLiteral("misu"));
+        held_ = std::move(got);
+        return;
+    }
+    QVariantList keys;
+    for (qint64 m : members) keys << m;
+    while (keys.size() < kShownAhead) keys << QVariant();
+    static const QString monthsSql =
+        QStringLiteral("SELECT 회원번호, 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 IN (%1) AND 년도 = ? "
+                       "AND 월 BETWEEN 0 AND 11")
+            .arg(memberMarks());
+    // The same sum as unpaidSql() for each member; one without unpaid rows has no group and stays Null.
+    static const QString unpaidManySql =
+        QStringLiteral("Select 회원번호, sum(금액) as misu from [금액] where 회원번호 IN (%1) and 납입여부 = 0 and 월 < 12 "
+                       "group by 회원번호")
+            .arg(memberMarks());
+    QVariantList params = keys;
+    params << year;
+    for (dao::Recordset rs = db.OpenRecordset(monthsSql, dao::RecordsetType::Snapshot, params); !rs.isEOF();
+         rs.MoveNext()) {
+        const auto it = got.find(rs.Value(0).toLongLong());
+        if (it == got.end()) continue;
+        QVariantList row = rs.Values();
+        row.removeFirst();
+        it->months.months[row[0].toInt()] = std::move(row);
+    }
+    for (dao::Recordset rs = db.OpenRecordset(unpaidManySql, dao::RecordsetType::Snapshot, keys); !rs.isEOF();
+         rs.MoveNext()) {
+        const auto it = got.find(rs.Value(0).toLongLong());
+        if (it != got.end()) it->unpaid = rs.Value(1);
+    }
+    held_ = std::move(got);
 }
 
 QString unpaidCaption(const QVariant& misu) {
