@@ -111,6 +111,41 @@ const ShownDues::Member& ShownDues::member(dao::Database& db, qint64 memberNo, i
     return held_[memberNo];
 }
 
+namespace {
+
+// Every row of the members in one query, the year's months and the unpaid
+// sum taken from them here: half the look-ups of the two queries. False when
+// a row holds anything but whole numbers where those queries compare and sum,
+// or the sum would overflow: the engine's own rules then decide.
+bool readTogether(dao::Database& db, const QVariantList& keys, int year, QHash<qint64, ShownDues::Member>& got) {
+    static const QString sql =
+        QStringLiteral("SELECT 회원번호, 년도, 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 IN (%1)").arg(memberMarks());
+    const auto whole = [](const QVariant& v) { return v.isNull() || v.typeId() == QMetaType::LongLong; };
+    QHash<qint64, ShownDues::Member> out = got;
+    QHash<qint64, qint64> unpaid;
+    for (dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, keys); !rs.isEOF(); rs.MoveNext()) {
+        QVariantList row = rs.Values();
+        if (!whole(row[1]) || !whole(row[2]) || !whole(row[3]) || !whole(row[5])) return false;
+        const auto it = out.find(row[0].toLongLong());
+        if (it == out.end()) continue;
+        const bool hasMonth = !row[2].isNull();
+        const qint64 month = row[2].toLongLong();
+        if (hasMonth && !row[5].isNull() && row[5].toLongLong() == 0 && month < 12 && !row[3].isNull()) {
+            qint64& sum = unpaid[it.key()];
+            if (__builtin_add_overflow(sum, row[3].toLongLong(), &sum)) return false;
+        }
+        if (hasMonth && month >= 0 && month <= 11 && !row[1].isNull() && row[1].toLongLong() == year) {
+            row.remove(0, 2);
+            it->months.months[month] = std::move(row);
+        }
+    }
+    for (auto it = unpaid.cbegin(); it != unpaid.cend(); ++it) out[it.key()].unpaid = qlonglong(it.value());
+    got = std::move(out);
+    return true;
+}
+
+}  // namespace
+
 void ShownDues::read(dao::Database& db, const QVector<qint64>& members, int year) {
     QHash<qint64, Member> got;
     for (qint64 m : members) got.insert(m, Member{YearRows{m, year, {}}, QVariant()});
@@ -124,6 +159,10 @@ void ShownDues::read(dao::Database& db, const QVector<qint64>& members, int year
     QVariantList keys;
     for (qint64 m : members) keys << m;
     while (keys.size() < kShownAhead) keys << QVariant();
+    if (readTogether(db, keys, year, got)) {
+        held_ = std::move(got);
+        return;
+    }
     static const QString monthsSql =
         QStringLiteral("SELECT 회원번호, 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 IN (%1) AND 년도 = ? "
                        "AND 월 BETWEEN 0 AND 11")

@@ -209,6 +209,12 @@ TEST(DuesRows, MembersReadTogetherShowAsEachReadAlone) {
     for (qint64 m : all) expectAsAlone(shown, f.db, m, 2023, all);
     DuesRows::ShownDues alone;
     expectAsAlone(alone, f.db, 1, 2024, {});
+
+    // Amounts that are not whole numbers are summed as the engine sums them.
+    f.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부) VALUES (6, 2024, 2, 1500.5, 0)"));
+    f.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부) VALUES (6, 2023, 2, 0.25, 0)"));
+    for (qint64 m : all) expectAsAlone(shown, f.db, m, 2024, all);
+    EXPECT_EQ(shown.member(f.db, 6, 2024, {}).unpaid.toDouble(), 1500.75);
 }
 
 TEST(DuesRows, HeldMembersAreReadAgainAfterAWriteOfThisOrAnotherConnection) {
