@@ -153,11 +153,12 @@ void frmTop::Data1_Reposition() {
         };
 
         step([&] {
-            if (!homeAddressFirst()) return;
-            if (txtData[3]->text().isEmpty() && !txtData[6]->text().isEmpty() && !cmdJuso->isHidden())
-                cmdJuso_Click();
-            else if (!txtData[3]->text().isEmpty() && cmdJuso->isHidden())
-                cmdJuso2_Click();
+            // The setting is looked at only when the boxes would switch the address group.
+            const bool toHome = txtData[3]->text().isEmpty() && !txtData[6]->text().isEmpty() && !cmdJuso->isHidden();
+            const bool toCompany = !toHome && !txtData[3]->text().isEmpty() && cmdJuso->isHidden();
+            if (!(toHome || toCompany) || !homeAddressFirst()) return;
+            if (toHome) cmdJuso_Click();
+            else cmdJuso2_Click();
         });
         step([&] { xChkPrint->setChecked(RecordFlags::printExcluded(named(QStringLiteral("입력일시")))); });
         step([&] {
@@ -248,8 +249,9 @@ void frmTop::Data1_Reposition() {
         step([&] { xOptPic_Click(0); });
     }
 
-    lblCount->setText(QStringLiteral("현위치/총인원 : %1/%2").arg(Data1->AbsolutePosition() + 1).arg(Data1->RecordCount()));
-    lblSelCount->setText(QStringLiteral("선 택 : %1").arg(DBGrid1->SelBookmarks.size()));
+    lblCount->setText(QStringLiteral("현위치/총인원 : ") + QString::number(Data1->AbsolutePosition() + 1) + u'/' +
+                      QString::number(Data1->RecordCount()));
+    lblSelCount->setText(QStringLiteral("선 택 : ") + QString::number(DBGrid1->SelBookmarks.size()));
 }
 
 void frmTop::DataRefresh(float pos) {
