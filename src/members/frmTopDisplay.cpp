@@ -86,8 +86,11 @@ void showPlainText(QTextEdit* box, const QString& text) {
     edit.beginEditBlock();
     edit.setPosition(old);
     if (!text.isEmpty()) edit.insertText(text, format);
-    edit.setPosition(0);
-    edit.setPosition(old, QTextCursor::KeepAnchor);
+    // Taken from its end back to the start, the old text goes without moving
+    // the box's cursor at the start, which would tell the input method and
+    // accessibility of a move.
+    edit.setPosition(old);
+    edit.setPosition(0, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
     edit.endEditBlock();
     doc->setUndoRedoEnabled(undo);
