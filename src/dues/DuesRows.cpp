@@ -90,15 +90,22 @@ QString memberMarks() {
 const ShownDues::Member& ShownDues::member(dao::Database& db, qint64 memberNo, int year,
                                            const std::function<QVector<qint64>()>& ahead) {
     dao::ReadTransaction reading(db);
-    if (!(db.changeMark() == mark_) || year != year_) {
-        held_.clear();
-        year_ = year;
+    const bool same = db.changeMark() == mark_ && year == year_;
+    if (same) {
+        if (const auto it = held_.constFind(memberNo); it != held_.constEnd()) {
+            ++hits_;
+            return *it;
+        }
+        readAhead_ = true;  // the walk has left what was read, the file as it was
+    } else if (held_.size() > 1 && hits_ == 0) {
+        readAhead_ = false;
     }
-    if (const auto it = held_.constFind(memberNo); it != held_.constEnd()) return *it;
     held_.clear();
+    hits_ = 0;
+    year_ = year;
     QVector<qint64> members{memberNo};
     QSet<qint64> taken{memberNo};
-    if (ahead)
+    if (ahead && readAhead_)
         for (qint64 m : ahead()) {
             if (members.size() >= kShownAhead) break;
             if (!taken.contains(m)) {

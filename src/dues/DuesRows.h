@@ -57,6 +57,10 @@ private:
     dao::Database::Mark mark_;
     int year_ = 0;
     QHash<qint64, Member> held_;
+    int hits_ = 0;  // members shown from held_ since it was read
+    // Off while every member's display writes to the file (a repair, a code
+    // filled in): what was read ahead would go unused at every move.
+    bool readAhead_ = true;
 };
 
 // The caption of the unpaid balance, from the field misu of that query (the
