@@ -2,6 +2,8 @@
 
 #include "shared/Gm.h"
 
+#include <QSet>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 
@@ -69,6 +71,130 @@ void checkMonthsAsShown(dao::Database& db, const YearRows& shown, const QVector<
 
 QString unpaidSql() {
     return QStringLiteral("Select sum(금액) as misu from [금액] where 회원번호 = ? and 납입여부 = 0 and 월 < 12");
+}
+
+namespace {
+
+constexpr int kShownAhead = 100;
+
+// The member numbers of a query for many members: always as many marks, the
+// members missing bound as Null, so that one prepared statement serves.
+QString memberMarks() {
+    QStringList marks;
+    for (int i = 0; i < kShownAhead; ++i) marks << QStringLiteral("?");
+    return marks.join(u',');
+}
+
+}  // namespace
+
+const ShownDues::Member& ShownDues::member(dao::Database& db, qint64 memberNo, int year,
+                                           const std::function<QVector<qint64>()>& ahead) {
+    dao::ReadTransaction reading(db);
+    const bool same = db.changeMark() == mark_ && year == year_;
+    if (same) {
+        if (const auto it = held_.constFind(memberNo); it != held_.constEnd()) {
+            ++hits_;
+            return *it;
+        }
+        readAhead_ = true;  // the walk has left what was read, the file as it was
+    } else if (held_.size() > 1 && hits_ == 0) {
+        readAhead_ = false;
+    }
+    held_.clear();
+    hits_ = 0;
+    year_ = year;
+    QVector<qint64> members{memberNo};
+    QSet<qint64> taken{memberNo};
+    if (ahead && readAhead_)
+        for (qint64 m : ahead()) {
+            if (members.size() >= kShownAhead) break;
+            if (!taken.contains(m)) {
+                taken.insert(m);
+                members << m;
+            }
+        }
+    read(db, members, year);
+    mark_ = db.changeMark();
+    return held_[memberNo];
+}
+
+namespace {
+
+// Every row of the members in one query, the year's months and the unpaid
+// sum taken from them here: half the look-ups of the two queries. False when
+// a row holds anything but whole numbers where those queries compare and sum,
+// or the sum would overflow: the engine's own rules then decide.
+bool readTogether(dao::Database& db, const QVariantList& keys, int year, QHash<qint64, ShownDues::Member>& got) {
+    static const QString sql =
+        QStringLiteral("SELECT 회원번호, 년도, 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 IN (%1)").arg(memberMarks());
+    const auto whole = [](const QVariant& v) { return v.isNull() || v.typeId() == QMetaType::LongLong; };
+    QHash<qint64, ShownDues::Member> out = got;
+    QHash<qint64, qint64> unpaid;
+    for (dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, keys); !rs.isEOF(); rs.MoveNext()) {
+        QVariantList row = rs.Values();
+        if (!whole(row[1]) || !whole(row[2]) || !whole(row[3]) || !whole(row[5])) return false;
+        const auto it = out.find(row[0].toLongLong());
+        if (it == out.end()) continue;
+        const bool hasMonth = !row[2].isNull();
+        const qint64 month = row[2].toLongLong();
+        if (hasMonth && !row[5].isNull() && row[5].toLongLong() == 0 && month < 12 && !row[3].isNull()) {
+            qint64& sum = unpaid[it.key()];
+            if (__builtin_add_overflow(sum, row[3].toLongLong(), &sum)) return false;
+        }
+        if (hasMonth && month >= 0 && month <= 11 && !row[1].isNull() && row[1].toLongLong() == year) {
+            row.remove(0, 2);
+            it->months.months[month] = std::move(row);
+        }
+    }
+    for (auto it = unpaid.cbegin(); it != unpaid.cend(); ++it) out[it.key()].unpaid = qlonglong(it.value());
+    got = std::move(out);
+    return true;
+}
+
+}  // namespace
+
+void ShownDues::read(dao::Database& db, const QVector<qint64>& members, int year) {
+    QHash<qint64, Member> got;
+    for (qint64 m : members) got.insert(m, Member{YearRows{m, year, {}}, QVariant()});
+    if (members.size() == 1) {
+        got[members[0]].months = yearRows(db, members[0], year);
+        got[members[0]].unpaid =
+            db.OpenRecordset(unpaidSql(), dao::RecordsetType::Snapshot, {members[0]}).Value(QStringLiteral("misu"));
+        held_ = std::move(got);
+        return;
+    }
+    QVariantList keys;
+    for (qint64 m : members) keys << m;
+    while (keys.size() < kShownAhead) keys << QVariant();
+    if (readTogether(db, keys, year, got)) {
+        held_ = std::move(got);
+        return;
+    }
+    static const QString monthsSql =
+        QStringLiteral("SELECT 회원번호, 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 IN (%1) AND 년도 = ? "
+                       "AND 월 BETWEEN 0 AND 11")
+            .arg(memberMarks());
+    // The same sum as unpaidSql() for each member; one without unpaid rows has no group and stays Null.
+    static const QString unpaidManySql =
+        QStringLiteral("Select 회원번호, sum(금액) as misu from [금액] where 회원번호 IN (%1) and 납입여부 = 0 and 월 < 12 "
+                       "group by 회원번호")
+            .arg(memberMarks());
+    QVariantList params = keys;
+    params << year;
+    for (dao::Recordset rs = db.OpenRecordset(monthsSql, dao::RecordsetType::Snapshot, params); !rs.isEOF();
+         rs.MoveNext()) {
+        const auto it = got.find(rs.Value(0).toLongLong());
+        if (it == got.end()) continue;
+        QVariantList row = rs.Values();
+        row.removeFirst();
+        it->months.months[row[0].toInt()] = std::move(row);
+    }
+    for (dao::Recordset rs = db.OpenRecordset(unpaidManySql, dao::RecordsetType::Snapshot, keys); !rs.isEOF();
+         rs.MoveNext()) {
+        const auto it = got.find(rs.Value(0).toLongLong());
+        if (it != got.end()) it->unpaid = rs.Value(1);
+    }
+    held_ = std::move(got);
 }
 
 QString unpaidCaption(const QVariant& misu) {

@@ -5,9 +5,11 @@
 // sums and carrying go through SQL on the database that holds the rows.
 #include "platform/dao/Dao.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <optional>
 
 // Writes one month: adds the row when the member has none for that year and
@@ -33,6 +35,33 @@ void checkMonthsAsShown(dao::Database& db, const YearRows& shown, const QVector<
 
 // The query the unpaid balance is read with; one bound value, the member number.
 QString unpaidSql();
+
+// The year's months and the unpaid balance of the members a walk over the
+// list shows, read for up to a hundred members in one query each: a walk
+// shows one member a move, and the queries cost each move more than the
+// member's own rows. What is held is read under one read transaction and
+// goes when the file may have changed since (its connection's mark) or
+// another year is asked for, so a member reads as stored now.
+class ShownDues {
+public:
+    struct Member {
+        YearRows months;
+        QVariant unpaid;  // the field misu of unpaidSql()
+    };
+    // The member's rows. When they are not held, they are read together with
+    // those of the members ahead() names (the rows the walk shows next).
+    const Member& member(dao::Database& db, qint64 memberNo, int year, const std::function<QVector<qint64>()>& ahead);
+
+private:
+    void read(dao::Database& db, const QVector<qint64>& members, int year);
+    dao::Database::Mark mark_;
+    int year_ = 0;
+    QHash<qint64, Member> held_;
+    int hits_ = 0;  // members shown from held_ since it was read
+    // Off while every member's display writes to the file (a repair, a code
+    // filled in): what was read ahead would go unused at every move.
+    bool readAhead_ = true;
+};
 
 // The caption of the unpaid balance, from the field misu of that query (the
 // sum of the member's unpaid amounts over all years, months 0..11 only; Null

@@ -47,7 +47,16 @@ class QToolButton;
 class MemberGrid : public QTableView {
 public:
     using QTableView::QTableView;
+    using QTableView::edit;
     QVector<dao::Bookmark> SelBookmarks;
+
+protected:
+    // The list opens no editor when its current row moves: the view would
+    // still make up an item's whole style for it at every record move.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        if (trigger == CurrentChanged && !event && !(index.flags() & Qt::ItemIsEditable)) return false;
+        return QTableView::edit(index, trigger, event);
+    }
 };
 
 class frmTop : public QWidget, public MainScreen, private MemberListHost, private DbOpenHost,
@@ -611,5 +620,9 @@ private:
     // SelBookmarks as they were does not mark every row again.
     QVector<dao::Bookmark> gridShown_;
     bool gridShownKnown_ = false;
+    // The months and balances of the members around the shown one, read at once.
+    DuesRows::ShownDues duesAhead_;
+    // The member numbers the list holds around its current row, nearest first.
+    QVector<qint64> membersAhead() const;
     dao::Recordset workAll_;  // the start-up's working member rows
 };

@@ -36,6 +36,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -85,8 +86,11 @@ void showPlainText(QTextEdit* box, const QString& text) {
     edit.beginEditBlock();
     edit.setPosition(old);
     if (!text.isEmpty()) edit.insertText(text, format);
-    edit.setPosition(0);
-    edit.setPosition(old, QTextCursor::KeepAnchor);
+    // Taken from its end back to the start, the old text goes without moving
+    // the box's cursor at the start, which would tell the input method and
+    // accessibility of a move.
+    edit.setPosition(old);
+    edit.setPosition(0, QTextCursor::KeepAnchor);
     edit.removeSelectedText();
     edit.endEditBlock();
     doc->setUndoRedoEnabled(undo);
@@ -145,21 +149,27 @@ void frmTop::Data1_Reposition() {
             step([&] { showText(txtData[i], textOf(valueOf(i))); });
         }
         for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { repair(i); });
+        // A column by name from the row read above; each read of the set would look at the file's mark again.
+        const auto named = [&](const QString& name) {
+            const int i = rs.FieldIndex(name);
+            return i < 0 ? rs.Value(name) : valueOf(i);
+        };
 
         step([&] {
-            if (!homeAddressFirst()) return;
-            if (txtData[3]->text().isEmpty() && !txtData[6]->text().isEmpty() && !cmdJuso->isHidden())
-                cmdJuso_Click();
-            else if (!txtData[3]->text().isEmpty() && cmdJuso->isHidden())
-                cmdJuso2_Click();
+            // The setting is looked at only when the boxes would switch the address group.
+            const bool toHome = txtData[3]->text().isEmpty() && !txtData[6]->text().isEmpty() && !cmdJuso->isHidden();
+            const bool toCompany = !toHome && !txtData[3]->text().isEmpty() && cmdJuso->isHidden();
+            if (!(toHome || toCompany) || !homeAddressFirst()) return;
+            if (toHome) cmdJuso_Click();
+            else cmdJuso2_Click();
         });
-        step([&] { xChkPrint->setChecked(RecordFlags::printExcluded(rs.Value(QStringLiteral("입력일시")))); });
+        step([&] { xChkPrint->setChecked(RecordFlags::printExcluded(named(QStringLiteral("입력일시")))); });
         step([&] {
-            const int index = RecordFlags::kaeIndex(rs.Value(QStringLiteral("분기구분")));
+            const int index = RecordFlags::kaeIndex(named(QStringLiteral("분기구분")));
             if (index < 0 || index >= xCboKae->count()) throw AppError(380, QStringLiteral("Invalid property value"));
             xCboKae->setCurrentIndex(index);
         });
-        const QVariant codeman = rs.Value(QStringLiteral("codeman"));
+        const QVariant codeman = named(QStringLiteral("codeman"));
         step([&] {
             if (!txtData[33]->text().isEmpty()) return;
             try {
@@ -173,13 +183,21 @@ void frmTop::Data1_Reposition() {
             }
         });
         gLblNo->setText(QStringLiteral("고유번호 ") + textOf(codeman));
-        step([&] { OptKum[RecordFlags::freeOfDues(rs.Value(QStringLiteral("납입유무"))) ? 1 : 0]->setChecked(true); });
-        step([&] { xOptSunNap[RecordFlags::payLater(rs.Value(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
+        step([&] { OptKum[RecordFlags::freeOfDues(named(QStringLiteral("납입유무"))) ? 1 : 0]->setChecked(true); });
+        step([&] { xOptSunNap[RecordFlags::payLater(named(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
 
         const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
-        // The year's twelve months in one query; a month without a row shows empty.
-        shownDues = DuesRows::YearRows{codeman.toLongLong(), year, {}};
-        step([&] { shownDues = DuesRows::yearRows(gDbMember, codeman.toLongLong(), year); });
+        // The year's twelve months and the unpaid balance, read for the members
+        // around this one at once; a month without a row shows empty.
+        const qint64 member = codeman.toLongLong();
+        shownDues = DuesRows::YearRows{member, year, {}};
+        std::optional<QVariant> unpaid;
+        step([&] {
+            const DuesRows::ShownDues::Member& held =
+                duesAhead_.member(gDbMember, member, year, [this] { return membersAhead(); });
+            shownDues = held.months;
+            unpaid = held.unpaid;
+        });
         const auto& months = shownDues.months;
         for (int m = 0; m < 12; ++m) {
             step([&] {
@@ -193,24 +211,28 @@ void frmTop::Data1_Reposition() {
                 bSettingMonths = false;
             });
         }
-        step([&] { psShowUnpaid(codeman.toLongLong()); });
-        step([&] { showPlainText(RtxtData[0], textOf(rs.Value(QStringLiteral("메모1")))); });
-        step([&] { showPlainText(RtxtData[1], textOf(rs.Value(QStringLiteral("메모2")))); });
         step([&] {
-            const double mark = RecordFlags::numericValue(rs.Value(QStringLiteral("인쇄추가")));
+            if (!unpaid) return psShowUnpaid(member);
+            gSql = DuesRows::unpaidSql();
+            gLblMisu->setText(DuesRows::unpaidCaption(*unpaid));
+        });
+        step([&] { showPlainText(RtxtData[0], textOf(named(QStringLiteral("메모1")))); });
+        step([&] { showPlainText(RtxtData[1], textOf(named(QStringLiteral("메모2")))); });
+        step([&] {
+            const double mark = RecordFlags::numericValue(named(QStringLiteral("인쇄추가")));
             if (mark != 0 && mark != 1) throw AppError(380, QStringLiteral("Invalid property value"));
             ChkAdd->setChecked(mark == 1);
         });
-        step([&] { OptWhere[RecordFlags::homeDelivery(rs.Value(QStringLiteral("배달장소"))) ? 1 : 0]->setChecked(true); });
+        step([&] { OptWhere[RecordFlags::homeDelivery(named(QStringLiteral("배달장소"))) ? 1 : 0]->setChecked(true); });
         step([&] {
             if (DBGrid1->SelBookmarks.size() <= 1) DBGrid1->SelBookmarks = {rs.bookmark()};
         });
         step([&] {
-            if (textOf(rs.Value(QStringLiteral("전화1"))) != kSampleTel) return;
+            if (textOf(named(QStringLiteral("전화1"))) != kSampleTel) return;
             const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
             QDir(base).mkpath(QStringLiteral("사진"));
             const QString own = photoBaseName(codeman.toLongLong(), 0);
-            if (!QFileInfo::exists(own) && textOf(rs.Value(QStringLiteral("성명"))) == kSampleName2) {
+            if (!QFileInfo::exists(own) && textOf(named(QStringLiteral("성명"))) == kSampleName2) {
                 copyOver(QDir(gAppPath).filePath(QStringLiteral("hoewon.jpg")), own);
                 copyOver(QDir(gAppPath).filePath(QStringLiteral("sample.jpg")), photoBaseName(kSampleCodeman1, 0));
             }
@@ -230,8 +252,9 @@ void frmTop::Data1_Reposition() {
         step([&] { xOptPic_Click(0); });
     }
 
-    lblCount->setText(QStringLiteral("현위치/총인원 : %1/%2").arg(Data1->AbsolutePosition() + 1).arg(Data1->RecordCount()));
-    lblSelCount->setText(QStringLiteral("선 택 : %1").arg(DBGrid1->SelBookmarks.size()));
+    lblCount->setText(QStringLiteral("현위치/총인원 : ") + QString::number(Data1->AbsolutePosition() + 1) + u'/' +
+                      QString::number(Data1->RecordCount()));
+    lblSelCount->setText(QStringLiteral("선 택 : ") + QString::number(DBGrid1->SelBookmarks.size()));
 }
 
 void frmTop::DataRefresh(float pos) {
@@ -279,6 +302,20 @@ void frmTop::txtClear() {
         cmdPDel[0]->hide();
         xChkPrint->setChecked(false);
     });
+}
+
+QVector<qint64> frmTop::membersAhead() const {
+    const dao::Recordset& rs = Data1->Recordset;
+    const int at = rs.AbsolutePosition();
+    const int field = rs.FieldIndex(QStringLiteral("codeman"));
+    QVector<qint64> out;
+    if (at < 0 || field < 0) return out;
+    QVariant v;
+    for (int p = at + 1; p < at + 100 && rs.heldValue(p, field, &v); ++p)
+        if (!v.isNull()) out << v.toLongLong();
+    for (int p = at - 1; p > at - 100 && rs.heldValue(p, field, &v); --p)
+        if (!v.isNull()) out << v.toLongLong();
+    return out;
 }
 
 void frmTop::psShowUnpaid(qint64 memberNo) {

@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,8 +18,9 @@ struct FolderListing {
 };
 
 int lookDepth = 0;
-QSet<QString>& lookedAt() {
-    static QSet<QString> folders;
+// A display looks at one folder or two: a short list that keeps its room.
+std::vector<QString>& lookedAt() {
+    static std::vector<QString> folders;
     return folders;
 }
 
@@ -26,8 +28,9 @@ const QHash<QString, QString>& listing(const QString& folder) {
     static QHash<QString, FolderListing> cache;
     FolderListing& l = cache[folder];
     if (lookDepth > 0) {
-        if (lookedAt().contains(folder)) return l.byLowerName;
-        lookedAt().insert(folder);
+        std::vector<QString>& seen = lookedAt();
+        if (std::find(seen.begin(), seen.end(), folder) != seen.end()) return l.byLowerName;
+        seen.push_back(folder);
     }
     // One look at the folder a photo; a folder that is not there is looked at again next time.
     const sys::FileStamp stamp = sys::fileStamp(folder);

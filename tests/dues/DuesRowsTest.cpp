@@ -168,3 +168,71 @@ TEST(DuesRows, RemovalTakesEveryRowOfTheMember) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the record display read member by member before.
+struct ReadAlone {
+    std::array<QVariantList, 12> months;
+    QVariant unpaid;
+};
+ReadAlone readAlone(dao::Database& db, qint64 member, int year) {
+    return {DuesRows::yearRows(db, member, year).months,
+            db.OpenRecordset(DuesRows::unpaidSql(), dao::RecordsetType::Snapshot, {member}).Value(QStringLiteral("misu"))};
+}
+
+void expectAsAlone(DuesRows::ShownDues& shown, dao::Database& db, qint64 member, int year, const QVector<qint64>& ahead) {
+    SCOPED_TRACE(member);
+    const ReadAlone alone = readAlone(db, member, year);
+    const DuesRows::ShownDues::Member& held = shown.member(db, member, year, [&] { return ahead; });
+    EXPECT_EQ(held.months.memberNo, member);
+    EXPECT_EQ(held.months.year, year);
+    for (int m = 0; m < 12; ++m) EXPECT_EQ(held.months.months[m], alone.months[m]) << m;
+    EXPECT_EQ(held.unpaid.isNull(), alone.unpaid.isNull());
+    EXPECT_EQ(DuesRows::unpaidCaption(held.unpaid), DuesRows::unpaidCaption(alone.unpaid));
+}
+
+}  // namespace
+
+TEST(DuesRows, MembersReadTogetherShowAsEachReadAlone) {
+    DuesFile f;
+    fixture::addDues(f.db, 1, 2023, 11, 10000, 0);
+    fixture::addDues(f.db, 1, 2024, 0, 20000, 0);
+    fixture::addDues(f.db, 1, 2024, 1, 5000, 1, QStringLiteral("2024.02.01"));
+    fixture::addDues(f.db, 1, 2024, 12, 7000, 0);  // not a month
+    fixture::addDues(f.db, 2, 2023, 3, 3000, 0);   // another year only
+    fixture::addDues(f.db, 4, 2024, 5, 0, 0);      // an unpaid nothing
+    fixture::addDues(f.db, 5, 2024, 0, 5000, 1, QStringLiteral("2024.01.10"));
+    const QVector<qint64> all{1, 2, 3, 4, 5, 6};
+    DuesRows::ShownDues shown;
+    for (qint64 m : all) expectAsAlone(shown, f.db, m, 2024, all);
+    for (qint64 m : all) expectAsAlone(shown, f.db, m, 2023, all);
+    DuesRows::ShownDues alone;
+    expectAsAlone(alone, f.db, 1, 2024, {});
+
+    // Amounts that are not whole numbers are summed as the engine sums them.
+    f.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부) VALUES (6, 2024, 2, 1500.5, 0)"));
+    f.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부) VALUES (6, 2023, 2, 0.25, 0)"));
+    for (qint64 m : all) expectAsAlone(shown, f.db, m, 2024, all);
+    EXPECT_EQ(shown.member(f.db, 6, 2024, {}).unpaid.toDouble(), 1500.75);
+}
+
+TEST(DuesRows, HeldMembersAreReadAgainAfterAWriteOfThisOrAnotherConnection) {
+    DuesFile f;
+    for (qint64 m : {1, 2, 3}) fixture::addDues(f.db, m, 2024, 0, 1000 * m, 0);
+    const QVector<qint64> all{1, 2, 3};
+    DuesRows::ShownDues shown;
+    expectAsAlone(shown, f.db, 1, 2024, all);
+
+    f.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 2500 WHERE 회원번호 = 2"));
+    expectAsAlone(shown, f.db, 2, 2024, all);
+    EXPECT_EQ(shown.member(f.db, 2, 2024, {}).unpaid.toLongLong(), 2500);
+
+    dao::Database other = dao::Database::Open(f.db.Name());
+    other.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024.01.05' WHERE 회원번호 = 3"));
+    expectAsAlone(shown, f.db, 3, 2024, all);
+    EXPECT_TRUE(shown.member(f.db, 3, 2024, {}).unpaid.isNull());
+    other.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 = 1"));
+    expectAsAlone(shown, f.db, 1, 2024, all);
+    EXPECT_TRUE(shown.member(f.db, 1, 2024, {}).months.months[0].isEmpty());
+}

@@ -204,6 +204,10 @@ public:
     // list asked for one column: the marks of a selection); a row found gone
     // reads as Null.
     QVariantList ColumnValues(int index) const;
+    // One field of the row at a position when the set holds that row without
+    // reading the file (the rows read ahead for a walk), else false: what a
+    // display may read ahead for the rows it shows next.
+    bool heldValue(int position, int index, QVariant* value) const;
 
     int RecordCount() const;
     bool isBOF() const;
@@ -405,6 +409,20 @@ public:
     void CommitTrans();
     void Rollback();
     bool inTransaction() const;
+
+    // What this connection has seen of its file. Equal marks say that nothing
+    // was written between them: not by this connection (its writes and
+    // rollbacks count), nor by another, as far as this connection's reads
+    // have seen (a read looks when it begins). A mark of another connection
+    // never equals.
+    struct Mark {
+        quint64 connection = 0;
+        unsigned data = 0;
+        qint64 own = 0;
+        int undone = 0;
+        bool operator==(const Mark&) const = default;
+    };
+    Mark changeMark() const;
 
 private:
     friend class Recordset;

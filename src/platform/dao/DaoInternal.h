@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QVarLengthArray>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace dao::detail {
@@ -12,6 +13,13 @@ namespace dao::detail {
 // One open SQLite connection; record sets keep it alive after Database::Close
 // only to report 3420 instead of crashing.
 struct Connection {
+    // Tells this connection's marks from those of any other, also of one
+    // opened later on the same file.
+    const quint64 serial = nextSerial();
+    static quint64 nextSerial() {
+        static std::atomic<quint64> last{0};
+        return ++last;
+    }
     sqlite3* db = nullptr;
     QString path;
     bool readOnly = false;

@@ -613,6 +613,12 @@ void Database::Rollback() {
 
 bool Database::inTransaction() const { return c_ && c_->transDepth > 0; }
 
+Database::Mark Database::changeMark() const {
+    if (!c_ || !c_->db) return {};
+    const Connection::Mark m = c_->mark();
+    return {c_->serial, m.data, m.own, m.undone};
+}
+
 ReadTransaction::ReadTransaction(Database& db) : db_(db) {
     Connection* c = db_.c_.get();
     if (!c || !c->db || c->aborted) return;

@@ -1208,6 +1208,21 @@ QVariantList Recordset::ColumnValues(int index) const {
     return out;
 }
 
+bool Recordset::heldValue(int position, int index, QVariant* value) const {
+    RecordsetData& d = data(d_);
+    if (index < 0 || index >= d.fields.size() || position < 0) return false;
+    if (!d.keyed) {
+        if (position >= d.rows.size()) return false;
+        const QVariantList& row = d.rows[position];
+        *value = index < row.size() ? row[index] : QVariant();
+        return true;
+    }
+    d.noticeWrites();
+    if (!d.inBlock(position) || !d.blockHas[position - d.blockStart]) return false;
+    *value = d.blockValue(position - d.blockStart, index);
+    return true;
+}
+
 QVariantList Recordset::ValuesAt(int position) const {
     RecordsetData& d = data(d_);
     if (!d.knows(position)) d.ensureKeys();

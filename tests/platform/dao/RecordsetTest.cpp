@@ -327,6 +327,43 @@ TEST(Recordset, LongListsReadTheSameRowsForwardBackwardAndAfterChanges) {
     EXPECT_EQ(rs.Value(0).toInt(), 9);
 }
 
+TEST(Recordset, HeldValuesAreTheWalkedRowsAsReadAndNeverAFileRead) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    {
+        Transaction t(db);
+        for (int i = 0; i < 250; ++i)
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이) VALUES (?, ?)"), {QString::number(i), i});
+        t.commit();
+    }
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 나이"));
+    QVariant v;
+    rs.setAbsolutePosition(120);
+    rs.Values();
+    rs.MoveNext();
+    rs.Values();  // a walk reads the rows ahead with its row
+    int held = 0;
+    for (int p = 0; p < 250; ++p)
+        if (rs.heldValue(p, 1, &v)) {
+            ++held;
+            EXPECT_EQ(v.toInt(), p);
+        }
+    EXPECT_GT(held, 1);
+    EXPECT_LT(held, 250);
+    EXPECT_TRUE(rs.heldValue(121, 1, &v));
+    EXPECT_FALSE(rs.heldValue(0, 1, &v));
+    EXPECT_FALSE(rs.heldValue(121, 9, &v));
+    EXPECT_FALSE(rs.heldValue(-1, 1, &v));
+    // A write behind the list lets go of what it held.
+    db.Execute(QStringLiteral("UPDATE 회원 SET 나이 = 나이 WHERE 나이 = 122"));
+    EXPECT_FALSE(rs.heldValue(122, 1, &v));
+
+    Recordset snap = db.OpenRecordset(QStringLiteral("Select 나이 from 회원 order by 나이"), RecordsetType::Snapshot);
+    ASSERT_TRUE(snap.heldValue(249, 0, &v));
+    EXPECT_EQ(v.toInt(), 249);
+    EXPECT_FALSE(snap.heldValue(250, 0, &v));
+}
+
 TEST(Recordset, ValuesAtReadsAnyRowWithoutMovingOrDroppingAnEdit) {
     DaoFile f;
     Database db = memberTable(f.path(), {"다", "가", "나"});
