@@ -1,5 +1,6 @@
 #include "transfer/MemberFileMerge.h"
 
+#include "platform/Handoff.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace MemberFileMerge {
 
@@ -364,6 +366,12 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     // room). When a statement fails, the file, the numbers and the persons go
     // back to where its rows began, and those rows run again one by one, each
     // failure logged and counted by itself.
+    //
+    // A full batch is written on a thread of its own while the next rows are
+    // made here: the two take about as long each. Only that thread touches
+    // the file until its batch is known to have landed (or failed), which is
+    // waited for before anything else is written or read back.
+    if (code >= 60) people.reserve(people.size() + rows.size());
     struct Waiting {
         QVariantList values;
         qint64 number;
@@ -372,61 +380,162 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         qint64 number;
         std::optional<Person> before;
     };
+    // Rows as the engine takes them: statements with their values.
+    struct Statement {
+        QString sql;
+        QVariantList values;
+        int rows;
+    };
+    struct Batch {
+        QVector<Statement> statements;
+        QVector<qint64> numbers;
+    };
+    struct Written {
+        QVector<qint64> numbers;
+        QVector<qint64> rowids;  // of each row, in order
+        bool ok = true;
+    };
     QVector<Waiting> waiting;
     QVector<Undo> undo;
-    constexpr int kPerStatement = 64;
     const bool roomForRowids =
         db.Scalar(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM 회원명부")).toLongLong() < (qint64(1) << 62);
     const QString moreRows = QStringLiteral(",(") + marks.join(u',') + u')';
-    const auto insertOf = [&](int count) { return insert + moreRows.repeated(count - 1); };
-    qsizetype first = 0;     // the first row of those waiting
-    qsizetype oneByOne = 0;  // rows before this one are written one by one
-    Outcome outAtFirst = out;
-    qint64 codemanAtFirst = codeman;
-    const auto settled = [&](qsizetype upTo) {
-        waiting.clear();
-        undo.clear();
-        for (qsizetype k = first; k < upTo; ++k) rows[k].row = rows[k].name = QString();
-        first = upTo;
-        outAtFirst = out;
-        codemanAtFirst = codeman;
+    MergeRun::BatchLayouts layouts(names, {});
+    const auto batchOf = [&](QVector<Waiting>& rs) {
+        Batch b;
+        b.numbers.reserve(rs.size());
+        for (const Waiting& w : rs) b.numbers << w.number;
+        for (qsizetype at = 0; at < rs.size();) {
+            int count = MergeRun::kBatchRows;
+            while (count > rs.size() - at) count /= 2;
+            QVariantList all;
+            all.reserve(count * rs[at].values.size());
+            for (int k = 0; k < count; ++k) all += std::move(rs[at + k].values);
+            if (count == MergeRun::kBatchRows) {
+                QVariantList values;
+                const QString& sql = layouts.pack(all, values).sql;
+                b.statements.push_back({sql, std::move(values), count});
+            } else {
+                b.statements.push_back({insert + moreRows.repeated(count - 1), std::move(all), count});
+            }
+            at += count;
+        }
+        rs.clear();
+        return b;
     };
-    // Writes the rows waiting, those before row upTo; false when that failed
-    // and the run is to go back to `first`.
-    const auto flush = [&](qsizetype upTo) {
+    // Writes a batch in one savepoint; on either thread, never both at once.
+    const auto write = [&db](const Batch& b) {
+        Written w;
+        w.numbers = b.numbers;
+        w.rowids.reserve(b.numbers.size());
         try {
             dao::Transaction some(db);
-            for (qsizetype at = 0; at < waiting.size();) {
-                int count = kPerStatement;
-                while (count > waiting.size() - at) count /= 2;
-                QVariantList values;
-                values.reserve(count * waiting[at].values.size());
-                for (int k = 0; k < count; ++k) values += waiting[at + k].values;
-                db.Execute(insertOf(count), values);
+            for (const Statement& st : b.statements) {
+                db.Execute(st.sql, st.values);
                 const qint64 last = db.LastInsertRowId();
-                if (code >= 60)
-                    for (int k = 0; k < count; ++k) people[waiting[at + k].number].row = last - (count - 1 - k);
-                at += count;
+                for (int k = 0; k < st.rows; ++k) w.rowids << last - (st.rows - 1 - k);
             }
             some.commit();
         } catch (const std::exception&) {
-            for (auto u = undo.crbegin(); u != undo.crend(); ++u) {
-                if (u->before) people[u->number] = *u->before;
-                else people.remove(u->number);
-            }
-            waiting.clear();
-            undo.clear();
-            out = outAtFirst;
-            codeman = codemanAtFirst;
-            oneByOne = upTo;
-            return false;
+            w.ok = false;
+        }
+        return w;
+    };
+    qsizetype first = 0;     // the first row of those not known to be written
+    qsizetype oneByOne = 0;  // rows before this one are written one by one
+    Outcome outAtFirst = out;
+    qint64 codemanAtFirst = codeman;
+    // The batch handed to the writing thread, and what held where it ends.
+    bool writing = false;
+    qsizetype writingEnd = 0;
+    qsizetype undoAtEnd = 0;
+    Outcome outAtEnd;
+    qint64 codemanAtEnd = 0;
+    Handoff<QVector<Waiting>> toWrite(1);
+    Handoff<Written> written(1);
+    HandoffJob writer([&] {
+        QVector<Waiting> rs;
+        while (toWrite.pop(rs))
+            if (!written.push(write(batchOf(rs)))) return;
+    }, [&] {
+        toWrite.stop();
+        written.stop();
+    });
+    const auto pending = [&] { return !waiting.isEmpty() || writing; };
+    const auto forget = [&](qsizetype upTo) {
+        for (qsizetype k = first; k < upTo; ++k) rows[k].row = rows[k].name = QString();
+        first = upTo;
+    };
+    const auto settled = [&](qsizetype upTo) {
+        waiting.clear();
+        undo.clear();
+        forget(upTo);
+        outAtFirst = out;
+        codemanAtFirst = codeman;
+    };
+    const auto landed = [&](const Written& w) {
+        if (code >= 60)
+            for (qsizetype k = 0; k < w.numbers.size(); ++k) people[w.numbers[k]].row = w.rowids[k];
+    };
+    // The file, the numbers and the persons back to `first`; the rows from
+    // there up to upTo run again one by one.
+    const auto goBack = [&](qsizetype upTo) {
+        for (auto u = undo.crbegin(); u != undo.crend(); ++u) {
+            if (u->before) people[u->number] = *u->before;
+            else people.remove(u->number);
+        }
+        waiting.clear();
+        undo.clear();
+        out = outAtFirst;
+        codeman = codemanAtFirst;
+        oneByOne = upTo;
+        return false;
+    };
+    // The batch being written landed; false when it failed.
+    const auto waitForWriting = [&] {
+        if (!writing) return true;
+        writing = false;
+        Written w;
+        if (!written.pop(w)) {
+            writer.finish();  // passes on what ended the thread
+            throw std::logic_error("the writing thread ended early");
+        }
+        if (!w.ok) return false;
+        landed(w);
+        undo.remove(0, undoAtEnd);
+        forget(writingEnd);
+        outAtFirst = outAtEnd;
+        codemanAtFirst = codemanAtEnd;
+        return true;
+    };
+    // Writes every row waiting, those before row upTo; false when that failed
+    // and the run is to go back to `first`.
+    const auto flush = [&](qsizetype upTo) {
+        if (!waitForWriting()) return goBack(upTo);
+        if (!waiting.isEmpty()) {
+            const Written w = write(batchOf(waiting));
+            if (!w.ok) return goBack(upTo);
+            landed(w);
         }
         settled(upTo);
         return true;
     };
+    // Hands the rows waiting to the writing thread, once the batch before
+    // them has landed.
+    const auto handOver = [&](qsizetype upTo) {
+        if (!waitForWriting()) return goBack(upTo);
+        writingEnd = upTo;
+        undoAtEnd = undo.size();
+        outAtEnd = out;
+        codemanAtEnd = codeman;
+        toWrite.push(std::move(waiting));
+        waiting.clear();
+        writing = true;
+        return true;
+    };
     for (qsizetype at = 0;;) {
         if (at == rows.size()) {
-            if (waiting.isEmpty() || flush(at)) break;
+            if (!pending() || flush(at)) break;
             at = first;
             continue;
         }
@@ -451,7 +560,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                         const QVariant theirs = s.has("참고14") ? s["참고14"] : QVariant();
                         keep = !p.codeNull && !theirs.isNull() && p.code > theirs.toString();
                         // The found row's rowid may be one still waiting.
-                        back = !waiting.isEmpty() && !flush(at);
+                        back = pending() && !flush(at);
                         if (!back) {
                             ++out.same;
                             foundRow = people.value(*found).row;
@@ -482,7 +591,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             }
             if (code >= 60 && !keep && !back) {
                 const qint64 number = found ? *found : codeman;
-                if (!waiting.isEmpty()) {
+                if (pending()) {
                     const auto had = people.constFind(number);
                     undo.push_back({number, had == people.constEnd() ? std::nullopt : std::optional<Person>(*had)});
                 }
@@ -494,7 +603,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         } catch (const std::exception& e) {
             // Logged once: the rows waiting before it are written first, or
             // the run goes back and meets this row again one by one.
-            back = !waiting.isEmpty() && !flush(at);
+            back = pending() && !flush(at);
             if (!back) {
                 ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), e);
                 ++out.failed;
@@ -505,9 +614,11 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             continue;
         }
         ++at;
-        if (waiting.isEmpty()) settled(at);
-        else if (waiting.size() >= 4 * kPerStatement && !flush(at)) at = first;
+        if (!pending()) settled(at);
+        else if (waiting.size() >= 4 * MergeRun::kBatchRows && !handOver(at)) at = first;
     }
+    toWrite.close();
+    writer.finish();
     all.commit();
     return out;
 }

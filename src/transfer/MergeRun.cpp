@@ -19,51 +19,12 @@ QVector<dao::FieldDef> memberFields(dao::Database& target) {
 
 namespace {
 
-// Rows stored by one statement. A statement costs the engine about as much to
-// start and end as a row costs to insert, and the savepoint around it copies
-// the pages it touches once per batch instead of once per row.
-constexpr int kBatchRows = 64;
 // Batches built ahead of the store: enough to keep it busy, little memory.
 constexpr size_t kAhead = 8;
 
 QString insertSql(const QStringList& names, int rows) {
     const QString marks = u'(' + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')';
     return QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), QStringList(rows, marks).join(u','));
-}
-
-// Where a row's values sit among a chunk's bound values. Most columns of a
-// merge stay empty in every row; a batch binds them once, as one value that
-// all of them name, instead of once per row and column.
-struct Layout {
-    QString sql;          // the batch's statement; empty for rows stored one by one
-    QVector<int> place;   // per column: its place in a row's values, -1 for the shared empty text
-    int width = 0;        // values per row
-};
-
-Layout plainLayout(int columns) {
-    Layout l;
-    for (int c = 0; c < columns; ++c) l.place << c;
-    l.width = columns;
-    return l;
-}
-
-Layout batchLayout(const QStringList& names, const QByteArray& shared) {
-    Layout l;
-    for (int c = 0; c < names.size(); ++c) l.place << (shared[c] ? -1 : l.width++);
-    const QString one = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
-    QStringList rows;
-    for (int r = 0; r < kBatchRows; ++r) {
-        QStringList marks;
-        for (int c = 0; c < names.size(); ++c)
-            marks << (l.place[c] < 0 ? one : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
-        rows << u'(' + marks.join(u',') + u')';
-    }
-    l.sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), rows.join(u','));
-    return l;
-}
-
-bool emptyText(const QVariant& v) {
-    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty() && !v.isNull();
 }
 
 // Built rows, or a row that could not be built, logged in its turn.
@@ -185,6 +146,58 @@ private:
 
 }  // namespace
 
+Layout plainLayout(int columns) {
+    Layout l;
+    for (int c = 0; c < columns; ++c) l.place << c;
+    l.width = columns;
+    return l;
+}
+
+BatchLayouts::BatchLayouts(const QStringList& names, const QVector<int>& numbered) : names_(names), numbered_(numbered) {}
+
+namespace {
+
+bool emptyText(const QVariant& v) {
+    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty() && !v.isNull();
+}
+
+Layout batchLayout(const QStringList& names, const QByteArray& shared) {
+    Layout l;
+    for (int c = 0; c < names.size(); ++c) l.place << (shared[c] ? -1 : l.width++);
+    const QString one = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
+    QStringList rows;
+    for (int r = 0; r < kBatchRows; ++r) {
+        QStringList marks;
+        for (int c = 0; c < names.size(); ++c)
+            marks << (l.place[c] < 0 ? one : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
+        rows << u'(' + marks.join(u',') + u')';
+    }
+    l.sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), rows.join(u','));
+    return l;
+}
+
+}  // namespace
+
+const Layout& BatchLayouts::pack(QVariantList& rows, QVariantList& values) {
+    const int columns = int(names_.size());
+    QByteArray shared(columns, 1);
+    for (int c : numbered_) shared[c] = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (shared[int(i % columns)] && !emptyText(rows[i])) shared[int(i % columns)] = 0;
+    // Rows that differ from batch to batch would make a statement for each;
+    // past a few the batches bind every value.
+    constexpr int kLayouts = 16;
+    if (!layouts_.contains(shared) && layouts_.size() >= kLayouts) shared.fill(0);
+    auto at = layouts_.find(shared);
+    if (at == layouts_.end()) at = layouts_.insert(shared, batchLayout(names_, shared));
+    const Layout& l = *at;
+    values.reserve(qsizetype(kBatchRows) * l.width + 1);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (l.place[int(i % columns)] >= 0) values.append(std::move(rows[i]));
+    if (l.width < columns) values.append(QString());
+    return l;
+}
+
 Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, ImportHost& host,
             const std::function<void(const RowSink&)>& source, bool skipEmpty, const char* window) {
     dao::Transaction all(target);
@@ -204,31 +217,15 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     const auto send = [&](Chunk&& c) { open = open && pipe.push(std::move(c)); };
     const int columns = int(builder.fields().size());
     const Layout plain = plainLayout(columns);
-    // Layouts by the columns they share. Rows that differ from batch to
-    // batch would make a statement for each; past a few the batches bind
-    // every value.
-    constexpr int kLayouts = 16;
-    QHash<QByteArray, Layout> layouts;
-    const QVector<int> numbered = store.numbered();
+    BatchLayouts layouts(store.names(), store.numbered());
     // Packed here: converting the texts is this thread's share of the work.
     const auto sendRows = [&] {
         if (rows == 0) return;
         if (rows < kBatchRows) {
             send(Chunk{dao::PackedValues(std::move(next)), rows, plain, {}});
         } else {
-            QByteArray shared(columns, 1);
-            for (int c : numbered) shared[c] = 0;
-            for (qsizetype i = 0; i < next.size(); ++i)
-                if (shared[int(i % columns)] && !emptyText(next[i])) shared[int(i % columns)] = 0;
-            if (!layouts.contains(shared) && layouts.size() >= kLayouts) shared.fill(0);
-            auto at = layouts.find(shared);
-            if (at == layouts.end()) at = layouts.insert(shared, batchLayout(store.names(), shared));
-            const Layout& l = *at;
             QVariantList values;
-            values.reserve(qsizetype(rows) * l.width + 1);
-            for (qsizetype i = 0; i < next.size(); ++i)
-                if (l.place[int(i % columns)] >= 0) values.append(std::move(next[i]));
-            if (l.width < columns) values.append(QString());
+            const Layout& l = layouts.pack(next, values);
             send(Chunk{dao::PackedValues(std::move(values)), rows, l, {}});
         }
         next = QVariantList();
