@@ -228,33 +228,13 @@ void memberRow(const Target& t, QVector<QVariant>& r, const tables::Row& row, co
     }
 }
 
-// Rows kept in name order until they are merged, packed: a 32-bit length
-// (all ones for Null) before each value's characters.
-QString pack(const tables::Row& row) {
-    QString out;
-    for (const QVariant& v : row) {
-        const QString text = v.isNull() ? QString() : v.toString();
-        const quint32 n = v.isNull() ? 0xFFFFFFFFu : static_cast<quint32>(text.size());
-        out += QChar(char16_t(n >> 16));
-        out += QChar(char16_t(n & 0xFFFF));
-        out += text;
-    }
-    return out;
-}
-tables::Row unpack(const QString& packed, int columns) {
+// A row kept packed until it is merged, back as values: each one text or
+// Null, whatever the reader gave.
+tables::Row unpack(const QByteArray& packed) {
     tables::Row row;
-    row.reserve(columns);
-    qsizetype pos = 0;
-    while (pos + 1 < packed.size()) {
-        const quint32 n = quint32(packed[pos].unicode()) << 16 | packed[pos + 1].unicode();
-        pos += 2;
-        if (n == 0xFFFFFFFFu) {
-            row << QVariant();
-        } else {
-            row << packed.mid(pos, n);
-            pos += n;
-        }
-    }
+    if (!tables::unpackRow(packed, row)) dao::raise(dao::err::Other, QStringLiteral("a kept row does not read back"));
+    for (QVariant& v : row)
+        if (!v.isNull() && v.typeId() != QMetaType::QString) v = v.toString();
     return row;
 }
 
@@ -311,12 +291,12 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     struct Entry {
         bool noName;
         QString name;  // case-folded once: the order of a case-blind compare
-        QString row;
+        QByteArray row;
     };
     QVector<Entry> rows;
-    source.readRows(table, [&](const tables::Row& r) {
-        const QVariant name = r.value(nameCol);
-        rows.push_back({name.isNull(), name.isNull() ? QString() : name.toString().toCaseFolded(), pack(r)});
+    source.readPackedRows(table, [&](QByteArrayView r) {
+        const QVariant name = tables::packedValue(r, nameCol);
+        rows.push_back({name.isNull(), name.isNull() ? QString() : name.toString().toCaseFolded(), r.toByteArray()});
         return true;
     });
     std::stable_sort(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) {
@@ -463,7 +443,10 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     });
     const auto pending = [&] { return !waiting.isEmpty() || writing; };
     const auto forget = [&](qsizetype upTo) {
-        for (qsizetype k = first; k < upTo; ++k) rows[k].row = rows[k].name = QString();
+        for (qsizetype k = first; k < upTo; ++k) {
+            rows[k].row = QByteArray();
+            rows[k].name = QString();
+        }
         first = upTo;
     };
     const auto settled = [&](qsizetype upTo) {
@@ -540,7 +523,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             continue;
         }
         const bool batched = roomForRowids && at >= oneByOne;
-        const tables::Row row = unpack(rows[at].row, cols.size());
+        const tables::Row row = unpack(rows[at].row);
         const SourceRow s{&byName, &row, code == 15};
         bool back = false;  // the rows waiting failed: the run goes back
         try {

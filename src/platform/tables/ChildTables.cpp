@@ -34,31 +34,10 @@ enum Tag : char { kNull = 0, kText = 1, kOther = 2 };
 
 void packCount(QByteArray& out, quint32 n) { out.append(reinterpret_cast<const char*>(&n), sizeof n); }
 
-void packRow(QByteArray& out, const Row& r) {
-    out.append('\1');
-    packCount(out, quint32(r.size()));
-    for (const QVariant& v : r) {
-        if (v.isNull() && v.typeId() != QMetaType::QString) {
-            out.append(char(kNull));
-        } else if (v.typeId() == QMetaType::QString) {
-            const QString& t = *static_cast<const QString*>(v.constData());
-            out.append(char(kText));
-            packCount(out, t.isNull() ? ~quint32(0) : quint32(t.size()));
-            out.append(reinterpret_cast<const char*>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
-        } else {
-            QByteArray bytes;
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << v;
-            out.append(char(kOther));
-            packCount(out, quint32(bytes.size()));
-            out.append(bytes);
-        }
-    }
-}
-
 // One row from data: the bytes it took, 0 when data holds no whole row yet,
-// -1 when the bytes make no sense. more is false at the end mark.
-qsizetype unpackRow(const char* data, qsizetype size, Row& row, bool& more) {
+// -1 when the bytes make no sense. more is false at the end mark. Without a
+// row, the row is only measured; with only, its other values stay Null.
+qsizetype unpackRow(const char* data, qsizetype size, Row* row, bool& more, qsizetype only = -1) {
     qsizetype at = 0;
     const auto count = [&](quint32& n) {
         if (size - at < qsizetype(sizeof n)) return false;
@@ -76,35 +55,39 @@ qsizetype unpackRow(const char* data, qsizetype size, Row& row, bool& more) {
     quint32 n = 0;
     if (!count(n)) return 0;
     if (n > (1u << 20)) return -1;
-    row.resize(qsizetype(n));
+    if (row) row->resize(qsizetype(n));
     for (quint32 i = 0; i < n; ++i) {
         if (size - at < 1) return 0;
         const char tag = data[at++];
+        Row* const to = only < 0 || only == qsizetype(i) ? row : nullptr;
         if (tag == kNull) {
-            row[i] = QVariant();
+            if (to) (*to)[i] = QVariant();
             continue;
         }
         quint32 len = 0;
         if (!count(len)) return 0;
         if (tag == kText) {
             if (len == ~quint32(0)) {
-                row[i] = QString();
+                if (to) (*to)[i] = QString();
                 continue;
             }
             const qsizetype bytes = qsizetype(len) * qsizetype(sizeof(QChar));
             if (size - at < bytes) return 0;
-            QString t(qsizetype(len), Qt::Uninitialized);
-            std::memcpy(t.data(), data + at, size_t(bytes));
+            if (to) {
+                QString t(qsizetype(len), Qt::Uninitialized);
+                std::memcpy(t.data(), data + at, size_t(bytes));
+                (*to)[i] = std::move(t);
+            }
             at += bytes;
-            row[i] = std::move(t);
         } else if (tag == kOther) {
             if (size - at < qsizetype(len)) return 0;
+            // Made even when only measured: bytes that make no value fail here.
             QDataStream in(QByteArray::fromRawData(data + at, qsizetype(len)));
             QVariant v;
             in >> v;
             if (in.status() != QDataStream::Ok) return -1;
+            if (to) (*to)[i] = std::move(v);
             at += len;
-            row[i] = std::move(v);
         } else {
             return -1;
         }
@@ -112,7 +95,6 @@ qsizetype unpackRow(const char* data, qsizetype size, Row& row, bool& more) {
     more = true;
     return at;
 }
-
 
 class ChildTables : public TableFile {
 public:
@@ -136,7 +118,24 @@ public:
     }
 
     void readRows(const QString& table, const RowSink& sink) override {
+        Row row;
+        readWire(table, [&](const char* data, qsizetype size) {
+            bool more = false;
+            if (unpackRow(data, size, &row, more) != size) fail();
+            return sink(row);
+        });
+    }
+
+    // The rows as they came: no value is made of them here.
+    void readPackedRows(const QString& table, const PackedRowSink& sink) override {
+        readWire(table, [&](const char* data, qsizetype size) { return sink(QByteArrayView(data, size)); });
+    }
+
+private:
+    // Each row's bytes to take, in stored order, until it returns false.
+    void readWire(const QString& table, const std::function<bool(const char*, qsizetype)>& take) {
         QProcess p;
+        current_ = &p;
         start(p, {table, QStringLiteral("rows")});
         {
             QDataStream in(&p);
@@ -149,21 +148,22 @@ public:
                 if (!p.waitForReadyRead(timeoutMs) && p.bytesAvailable() == 0) fail(p);
             }
         }
-        // The rows follow in their own packed form (see writeRows), read from
+        // The rows follow in their own packed form (see writeReply), read from
         // one buffer: a stream transaction per row cost more than the rows.
         QByteArray buf;
         qsizetype at = 0;
-        Row row;
         for (;;) {
             bool more = false;
-            const qsizetype used = unpackRow(buf.constData() + at, buf.size() - at, row, more);
+            const qsizetype used = unpackRow(buf.constData() + at, buf.size() - at, nullptr, more);
             if (used < 0) fail(p);
             if (used > 0) {
-                at += used;
                 if (!more) break;
-                if (!sink(row)) {
+                const char* const row = buf.constData() + at;
+                at += used;
+                if (!take(row, used)) {
                     p.kill();
                     p.waitForFinished();
+                    current_ = nullptr;
                     return;
                 }
                 continue;
@@ -175,9 +175,10 @@ public:
             buf += p.readAll();
         }
         finish(p);
+        current_ = nullptr;
     }
+    [[noreturn]] void fail() { fail(*current_); }
 
-private:
     QByteArray ask(const QStringList& more) {
         QProcess p;
         start(p, more);
@@ -225,9 +226,53 @@ private:
 
     QString path_;
     QVector<Table> tables_;
+    QProcess* current_ = nullptr;  // of the rows being read
 };
 
 }  // namespace
+
+void packRow(QByteArray& out, const Row& r) {
+    out.append('\1');
+    packCount(out, quint32(r.size()));
+    for (const QVariant& v : r) {
+        if (v.isNull() && v.typeId() != QMetaType::QString) {
+            out.append(char(kNull));
+        } else if (v.typeId() == QMetaType::QString) {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            out.append(char(kText));
+            packCount(out, t.isNull() ? ~quint32(0) : quint32(t.size()));
+            out.append(reinterpret_cast<const char*>(t.constData()), t.size() * qsizetype(sizeof(QChar)));
+        } else {
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << v;
+            out.append(char(kOther));
+            packCount(out, quint32(bytes.size()));
+            out.append(bytes);
+        }
+    }
+}
+
+bool unpackRow(QByteArrayView packed, Row& row) {
+    bool more = false;
+    return unpackRow(packed.data(), packed.size(), &row, more) == packed.size() && more;
+}
+
+QVariant packedValue(QByteArrayView packed, qsizetype i) {
+    Row row;
+    bool more = false;
+    unpackRow(packed.data(), packed.size(), &row, more, i);
+    return row.value(i);
+}
+
+void TableFile::readPackedRows(const QString& table, const PackedRowSink& sink) {
+    QByteArray packed;
+    readRows(table, [&](const Row& r) {
+        packed.clear();
+        packRow(packed, r);
+        return sink(packed);
+    });
+}
 
 void setChildTimeoutMs(int ms) { timeoutMs = ms; }
 

@@ -16,6 +16,7 @@
 // program only sees kUnreadable. Our own member files are read here.
 #include "platform/AppError.h"
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <QVariant>
@@ -47,6 +48,8 @@ struct Table {
 using Row = QVector<QVariant>;
 // Called for each row in stored order; return false to stop.
 using RowSink = std::function<bool(const Row&)>;
+// The same with each row packed (packRow), valid during the call only.
+using PackedRowSink = std::function<bool(QByteArrayView packed)>;
 
 class TableFile {
 public:
@@ -56,11 +59,22 @@ public:
     // kUnreadable for a name the file does not hold.
     virtual QVector<Column> columns(const QString& table) = 0;
     virtual void readRows(const QString& table, const RowSink& sink) = 0;
+    // For a caller that keeps many rows before it uses them: packed, they
+    // take a fraction of the memory, and the reader process's rows come as
+    // they are, without their values being made.
+    virtual void readPackedRows(const QString& table, const PackedRowSink& sink);
     // Reads every row (small files and tests).
     QVector<Row> allRows(const QString& table);
 };
 
 std::unique_ptr<TableFile> open(const QString& path);
+
+// A row as the reader process sends it, appended to out.
+void packRow(QByteArray& out, const Row& r);
+// A packed row's values; false when the bytes are not one whole row.
+bool unpackRow(QByteArrayView packed, Row& row);
+// Value i of a packed row alone (Null when it has none).
+QVariant packedValue(QByteArrayView packed, qsizetype i);
 
 // The child's side: the same readers in this process, and the reply it
 // writes for a table ("" for the list alone; withRows adds the rows).
