@@ -88,7 +88,7 @@ public:
             try {
                 QVariantList row(columns_);
                 for (int k = 0; k < columns_; ++k)
-                    row[k] = l.place[k] < 0 ? QVariant(QString()) : c.values.values()[qsizetype(i) * l.width + l.place[k]];
+                    row[k] = l.place[k] < 0 ? sharedValue(l.place[k]) : c.values.values()[qsizetype(i) * l.width + l.place[k]];
                 if (codemanColumn_ >= 0) row[codemanColumn_] = codeman_;
                 if (codeColumn_ >= 0) row[codeColumn_] = code(0);
                 dao::Transaction one(target_);
@@ -161,15 +161,23 @@ bool emptyText(const QVariant& v) {
     return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty() && !v.isNull();
 }
 
+// What a column holds in every row of a batch, when it is shared.
+enum Shared : char { kNotShared = 0, kEmptyText = 1, kNull = 2 };
+
 Layout batchLayout(const QStringList& names, const QByteArray& shared) {
     Layout l;
-    for (int c = 0; c < names.size(); ++c) l.place << (shared[c] ? -1 : l.width++);
-    const QString one = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
+    for (int c = 0; c < names.size(); ++c)
+        l.place << (shared[c] == kEmptyText ? kSharedEmpty : shared[c] == kNull ? kSharedNull : l.width++);
+    // The shared values follow the rows': the empty text, then Null.
+    const QString empty = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
+    const QString null = QStringLiteral("?%1").arg(kBatchRows * l.width + 2);
     QStringList rows;
     for (int r = 0; r < kBatchRows; ++r) {
         QStringList marks;
         for (int c = 0; c < names.size(); ++c)
-            marks << (l.place[c] < 0 ? one : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
+            marks << (l.place[c] == kSharedEmpty ? empty
+                      : l.place[c] == kSharedNull ? null
+                                                  : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
         rows << u'(' + marks.join(u',') + u')';
     }
     l.sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), rows.join(u','));
@@ -178,23 +186,33 @@ Layout batchLayout(const QStringList& names, const QByteArray& shared) {
 
 }  // namespace
 
+QVariant sharedValue(int place) { return place == kSharedEmpty ? QVariant(QString()) : QVariant(); }
+
 const Layout& BatchLayouts::pack(QVariantList& rows, QVariantList& values) {
     const int columns = int(names_.size());
-    QByteArray shared(columns, 1);
-    for (int c : numbered_) shared[c] = 0;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (shared[int(i % columns)] && !emptyText(rows[i])) shared[int(i % columns)] = 0;
+    QByteArray shared(columns, kEmptyText | kNull);
+    for (int c : numbered_) shared[c] = kNotShared;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        char& s = shared[int(i % columns)];
+        if (s == kNotShared) continue;
+        const QVariant& v = rows[i];
+        if (!emptyText(v)) s &= ~kEmptyText;
+        if (v.isValid() && !v.isNull()) s &= ~kNull;  // bound as Null, as the engine layer takes it
+    }
     // Rows that differ from batch to batch would make a statement for each;
     // past a few the batches bind every value.
     constexpr int kLayouts = 16;
-    if (!layouts_.contains(shared) && layouts_.size() >= kLayouts) shared.fill(0);
+    if (!layouts_.contains(shared) && layouts_.size() >= kLayouts) shared.fill(kNotShared);
     auto at = layouts_.find(shared);
     if (at == layouts_.end()) at = layouts_.insert(shared, batchLayout(names_, shared));
     const Layout& l = *at;
-    values.reserve(qsizetype(kBatchRows) * l.width + 1);
+    values.reserve(qsizetype(kBatchRows) * l.width + 2);
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (l.place[int(i % columns)] >= 0) values.append(std::move(rows[i]));
-    if (l.width < columns) values.append(QString());
+    // The shared values the statement names, up to the last it uses.
+    const bool nulls = l.place.contains(kSharedNull);
+    if (nulls || l.place.contains(kSharedEmpty)) values.append(QString());
+    if (nulls) values.append(QVariant());
     return l;
 }
 

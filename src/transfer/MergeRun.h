@@ -32,15 +32,19 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
 // the pages it touches once per batch instead of once per row.
 inline constexpr int kBatchRows = 64;
 
-// Where a row's values sit among a batch's bound values. Most columns of a
-// merge stay empty in every row; a batch binds them once, as one value that
-// all of them name, instead of once per row and column.
+// Where a row's values sit among a batch's bound values.
+// Most columns of a merge stay empty or Null in every row; a batch binds
+// them once, as one value that all of them name, instead of once per row and
+// column.
+inline constexpr int kSharedEmpty = -1, kSharedNull = -2;
 struct Layout {
     QString sql;          // the batch's statement; empty for rows stored one by one
-    QVector<int> place;   // per column: its place in a row's values, -1 for the shared empty text
+    QVector<int> place;   // per column: its place in a row's values, or a shared value
     int width = 0;        // values per row
 };
 Layout plainLayout(int columns);
+// The value a shared place stands for.
+QVariant sharedValue(int place);
 
 // The layouts of full batches into 회원명부, by the columns they share.
 class BatchLayouts {

@@ -363,8 +363,9 @@ TEST(MemberFileMerge, ANewTargetFileFromAnOlderTemplateIsBroughtUpToDateBeforeTh
 // New rows go in many to a statement, one by one only when the file's rowids
 // leave no room for that: both must give the same members, counts and
 // numbers, with rows that cannot be saved (a 비고1 too long) among them, rows
-// that find a person added shortly before, and runs of several writes, so
-// that a write fails while the rows after it wait for the next.
+// that find a person added shortly before, columns Null in every row or in
+// some, and runs of several writes, so that a write fails while the rows
+// after it wait for the next.
 TEST(MemberFileMerge, RowsWrittenManyToAStatementGiveWhatRowsOneByOneGive) {
     const QStringList names = memberNames();
     QVector<tables::Row> source;
@@ -376,7 +377,8 @@ TEST(MemberFileMerge, RowsWrittenManyToAStatementGiveWhatRowsOneByOneGive) {
     for (int i = 0; i < kRows; ++i) {
         QVariantMap m{{"성명", QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0'))}, {"회사명", QStringLiteral("회사")},
                       {"전화1", QStringLiteral("02")}, {"전화5", QStringLiteral("010")}, {"참고14", QStringLiteral("B")},
-                      {"codeman", 5000000 + i}};
+                      {"codeman", 5000000 + i}, {"그룹", QVariant()},
+                      {"홈페이지", i % 3 ? QVariant() : QVariant(QStringLiteral("h"))}};
         const bool fails = i < 400 ? i % 37 == 5 : i == 905;
         failing += fails;
         if (fails) m["비고1"] = QString(60, QChar(u'긴'));
@@ -408,5 +410,6 @@ TEST(MemberFileMerge, RowsWrittenManyToAStatementGiveWhatRowsOneByOneGive) {
     EXPECT_EQ(many.same, single.same);
     EXPECT_EQ(a, b);
     ASSERT_EQ(a.size(), 1 + kRows - failing);
+    EXPECT_TRUE(a.last()[QStringLiteral("그룹")].isNull());
     EXPECT_EQ(a.last()[QStringLiteral("codeman")].toLongLong(), 1000 + kRows - failing);
 }
