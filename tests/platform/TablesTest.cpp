@@ -317,9 +317,20 @@ TEST(Tables, AReaderThatCrashesOrHangsGivesTheUnreadableError) {
     {
         // Rows that stop inside the last one, the reader ending well.
         const QByteArray real = QFile::encodeName(tables::readerProgram());
-        ReaderScript cut(home, "\"" + real + "\" \"$@\" > \"$0.out\"; n=$(wc -c < \"$0.out\"); "
-                               "if [ \"$4\" = rows ]; then n=$((n - 3)); fi; head -c $n \"$0.out\"");
+        // Each reader's own output file: a table may be read by several at once.
+        ReaderScript cut(home, "o=\"$0.$$.out\"; \"" + real + "\" \"$@\" > \"$o\"; n=$(wc -c < \"$o\"); "
+                               "if [ \"$4\" = rows ]; then n=$((n - 3)); fi; head -c $n \"$o\"");
         expectUnreadable(jet);
+    }
+    {
+        // An answer to the rows that stops inside the column list.
+        const QByteArray real = QFile::encodeName(tables::readerProgram());
+        ReaderScript cut(home, "o=\"$0.$$.out\"; \"" + real + "\" \"$@\" > \"$o\"; n=$(wc -c < \"$o\"); "
+                               "if [ \"$4\" = rows ]; then n=40; fi; head -c $n \"$o\"");
+        QElapsedTimer t;
+        t.start();
+        expectUnreadable(jet);
+        EXPECT_LT(t.elapsed(), 5000);
     }
     // The real reader again.
     EXPECT_EQ(tables::open(jet)->allRows(QStringLiteral("회원")).size(), 2);

@@ -28,9 +28,12 @@ int timeoutMs = 60000;
 
 // A row on the wire: 1, the value count, then per value a tag (0 null, 1 a
 // text as its UTF-16 length and units, -1 length for a null text, 2 any
-// other value as its stream bytes after their length); 0 ends the rows.
+// other value as its stream bytes after their length); 0 ends the rows, 2
+// ends a page.
 // Both ends are this program on one machine, so native byte order.
 enum Tag : char { kNull = 0, kText = 1, kOther = 2 };
+// Between rows, where readers share a table: the end of a page.
+constexpr char kPageEnd = 2;
 
 void packCount(QByteArray& out, quint32 n) { out.append(reinterpret_cast<const char*>(&n), sizeof n); }
 
@@ -121,7 +124,7 @@ public:
         Row row;
         readWire(table, [&](const char* data, qsizetype size) {
             bool more = false;
-            if (unpackRow(data, size, &row, more) != size) fail();
+            if (unpackRow(data, size, &row, more) != size) raiseUnreadable(path_);
             return sink(row);
         });
     }
@@ -132,52 +135,96 @@ public:
     }
 
 private:
-    // Each row's bytes to take, in stored order, until it returns false.
-    void readWire(const QString& table, const std::function<bool(const char*, qsizetype)>& take) {
+    // One reader's answer with rows, read as it comes into one buffer: a
+    // stream transaction per row cost more than the rows.
+    struct Rows {
         QProcess p;
-        current_ = &p;
-        start(p, {table, QStringLiteral("rows")});
-        {
-            QDataStream in(&p);
+        QByteArray buf;
+        qsizetype at = 0;
+        bool ended = false;
+    };
+    enum class Item { Row, PageEnd, End };
+
+    // The next item of r; a row's bytes stay valid until r is read again.
+    Item next(Rows& r, const char*& data, qsizetype& size) {
+        for (;;) {
+            if (r.at < r.buf.size() && r.buf[r.at] == kPageEnd) {
+                ++r.at;
+                return Item::PageEnd;
+            }
+            bool more = false;
+            const qsizetype used = unpackRow(r.buf.constData() + r.at, r.buf.size() - r.at, nullptr, more);
+            if (used < 0) raiseUnreadable(path_);
+            if (used > 0) {
+                data = r.buf.constData() + r.at;
+                size = used;
+                r.at += used;
+                return more ? Item::Row : Item::End;
+            }
+            // Not enough yet: wait for more, or for the reader's end.
+            if (r.p.bytesAvailable() == 0 && !r.p.waitForReadyRead(timeoutMs) && r.p.bytesAvailable() == 0)
+                raiseUnreadable(path_);
+            r.buf.remove(0, r.at);
+            r.at = 0;
+            r.buf += r.p.readAll();
+        }
+    }
+
+    // Each row's bytes to take, in stored order, until it returns false. A
+    // Jet table is read by two readers at once, each half of its pages, taken
+    // here page by page in turn: the reading costs the readers more than this
+    // side.
+    void readWire(const QString& table, const std::function<bool(const char*, qsizetype)>& take) {
+        const int parts = kind_ == Kind::Jet ? 2 : 1;
+        std::vector<std::unique_ptr<Rows>> readers;
+        // Whatever way this is left, no reader is left running.
+        struct Stop {
+            std::vector<std::unique_ptr<Rows>>& readers;
+            ~Stop() {
+                for (auto& r : readers)
+                    if (r->p.state() != QProcess::NotRunning) {
+                        r->p.kill();
+                        r->p.waitForFinished();
+                    }
+            }
+        } stop{readers};
+        for (int k = 0; k < parts; ++k) {
+            readers.push_back(std::make_unique<Rows>());
+            QStringList args{table, QStringLiteral("rows")};
+            if (parts > 1) args << QStringLiteral("%1/%2").arg(k).arg(parts);
+            start(readers.back()->p, args);
+        }
+        for (auto& r : readers) {
+            QDataStream in(&r->p);
             for (;;) {
                 in.startTransaction();
                 QVector<Table> list;
                 QVector<Column> cols;
                 in >> list >> cols;
                 if (in.commitTransaction()) break;
-                if (!p.waitForReadyRead(timeoutMs) && p.bytesAvailable() == 0) fail(p);
+                // What came is not all of it: without more, it never will be.
+                if (!r->p.waitForReadyRead(timeoutMs)) fail(r->p);
             }
         }
-        // The rows follow in their own packed form (see writeReply), read from
-        // one buffer: a stream transaction per row cost more than the rows.
-        QByteArray buf;
-        qsizetype at = 0;
-        for (;;) {
-            bool more = false;
-            const qsizetype used = unpackRow(buf.constData() + at, buf.size() - at, nullptr, more);
-            if (used < 0) fail(p);
-            if (used > 0) {
-                if (!more) break;
-                const char* const row = buf.constData() + at;
-                at += used;
-                if (!take(row, used)) {
-                    p.kill();
-                    p.waitForFinished();
-                    current_ = nullptr;
-                    return;
+        for (int left = parts, k = 0; left > 0; k = (k + 1) % parts) {
+            Rows& r = *readers[k];
+            if (r.ended) continue;
+            // One page of this reader (all of its rows when it is the only one).
+            for (;;) {
+                const char* data = nullptr;
+                qsizetype size = 0;
+                const Item item = next(r, data, size);
+                if (item == Item::PageEnd) break;
+                if (item == Item::End) {
+                    finish(r.p);
+                    r.ended = true;
+                    --left;
+                    break;
                 }
-                continue;
+                if (!take(data, size)) return;
             }
-            // Not enough yet: wait for more, or for the child's end.
-            if (p.bytesAvailable() == 0 && !p.waitForReadyRead(timeoutMs) && p.bytesAvailable() == 0) fail(p);
-            buf.remove(0, at);
-            at = 0;
-            buf += p.readAll();
         }
-        finish(p);
-        current_ = nullptr;
     }
-    [[noreturn]] void fail() { fail(*current_); }
 
     QByteArray ask(const QStringList& more) {
         QProcess p;
@@ -203,7 +250,7 @@ private:
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.start(readerProgram(), QStringList{QStringLiteral("--tables"), path_} + more);
         if (!p.waitForStarted(timeoutMs)) raiseUnreadable(path_);
-        if (!more.isEmpty() && more.last() == u"rows") {
+        if (more.size() >= 2 && more[1] == u"rows") {
             // The header word comes first; the stream reader below starts after it.
             quint32 magic = 0;
             while (p.bytesAvailable() < 4)
@@ -225,8 +272,8 @@ private:
     }
 
     QString path_;
+    Kind kind_ = kindOf(path_);
     QVector<Table> tables_;
-    QProcess* current_ = nullptr;  // of the rows being read
 };
 
 }  // namespace
@@ -278,7 +325,11 @@ void setChildTimeoutMs(int ms) { timeoutMs = ms; }
 
 QString readerProgram() { return xl::xlsReaderProgram(); }
 
-void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows) {
+void TableFile::readPageRows(const QString& table, int part, int, const RowSink& sink, const std::function<void()>&) {
+    if (part == 0) readRows(table, sink);
+}
+
+void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows, int part, int parts) {
     QDataStream s(&out);
     s << kMagic << file.tables();
     if (table.isEmpty()) return;
@@ -286,14 +337,24 @@ void writeReply(QIODevice& out, TableFile& file, const QString& table, bool with
     if (!withRows) return;
     QByteArray chunk;
     bool ok = true;
-    file.readRows(table, [&](const Row& r) {
+    const auto send = [&] {
+        if (chunk.size() < 64 * 1024) return;
+        ok = out.write(chunk) == chunk.size();
+        chunk.clear();
+    };
+    const RowSink sink = [&](const Row& r) {
         packRow(chunk, r);
-        if (chunk.size() >= 64 * 1024) {
-            ok = out.write(chunk) == chunk.size();
-            chunk.clear();
-        }
+        send();
         return ok;
-    });
+    };
+    if (parts > 1) {
+        file.readPageRows(table, part, parts, sink, [&] {
+            chunk.append(kPageEnd);
+            send();
+        });
+    } else {
+        file.readRows(table, sink);
+    }
     chunk.append('\0');
     if (ok) out.write(chunk);
 }

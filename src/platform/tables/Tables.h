@@ -63,6 +63,12 @@ public:
     // take a fraction of the memory, and the reader process's rows come as
     // they are, without their values being made.
     virtual void readPackedRows(const QString& table, const PackedRowSink& sink);
+    // The rows of one part of parts, so that several readers can share a
+    // table: a Jet file's data pages part, part + parts, ..., each closed by
+    // pageEnd; the pages of all parts in turn are the rows in stored order.
+    // A kind with no pages gives all its rows as part 0, none in the others.
+    virtual void readPageRows(const QString& table, int part, int parts, const RowSink& sink,
+                              const std::function<void()>& pageEnd);
     // Reads every row (small files and tests).
     QVector<Row> allRows(const QString& table);
 };
@@ -79,7 +85,8 @@ QVariant packedValue(QByteArrayView packed, qsizetype i);
 // The child's side: the same readers in this process, and the reply it
 // writes for a table ("" for the list alone; withRows adds the rows).
 std::unique_ptr<TableFile> openInProcess(const QString& path);
-void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows);
+// With parts > 1, the rows are those of part (readPageRows).
+void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows, int part = 0, int parts = 1);
 inline constexpr int kChildMemoryMb = 1024;
 // How long the child may go without a word before it is ended.
 void setChildTimeoutMs(int ms);
