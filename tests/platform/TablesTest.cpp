@@ -169,6 +169,36 @@ TEST(Tables, JetFilesOfEveryVersionReadBackExactly) {
     }
 }
 
+// A table of many pages is read by more than one reader: its rows come
+// whole and in stored order, as one reader in this process gives them, and
+// packed as they are.
+TEST(Tables, ATableOfManyPagesReadsInStoredOrder) {
+    TempHome home;
+    for (const JetCase& c : kJetCases) {
+        SCOPED_TRACE(c.name);
+        jetfixture::Table t = memberTable();
+        t.rows.clear();
+        constexpr int kRows = 2501;
+        for (int i = 0; i < kRows; ++i)
+            t.rows.push_back({QStringLiteral("이름%1").arg(i), QStringLiteral("주소").repeated(1 + i % 23), qlonglong(i),
+                              i % 5 ? QVariant(qlonglong(i % 5)) : QVariant(), QDate(2024, 1, 1).addDays(i)});
+        const QString path = home.file(QStringLiteral("many_%1.mdb").arg(QLatin1String(c.name)));
+        jetfixture::write(path, {t}, {c.version, c.compress});
+        const QVector<tables::Row> rows = tables::open(path)->allRows(QStringLiteral("회원"));
+        ASSERT_EQ(rows.size(), kRows);
+        for (int i = 0; i < kRows; ++i) ASSERT_EQ(rows[i][2].toString(), QString::number(i)) << "row " << i;
+        EXPECT_EQ(rows, tables::openInProcess(path)->allRows(QStringLiteral("회원")));
+        QVector<tables::Row> packed;
+        tables::open(path)->readPackedRows(QStringLiteral("회원"), [&](QByteArrayView r) {
+            tables::Row row;
+            EXPECT_TRUE(tables::unpackRow(r, row));
+            packed << row;
+            return true;
+        });
+        EXPECT_EQ(packed, rows);
+    }
+}
+
 TEST(Tables, JetMemosReadWholeHoweverLong) {
     TempHome home;
     const QString path = home.file(QStringLiteral("memo.mdb"));
