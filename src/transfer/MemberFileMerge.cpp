@@ -230,12 +230,10 @@ void memberRow(const Target& t, QVector<QVariant>& r, const tables::Row& row, co
 
 // A row kept packed until it is merged, back as values: each one text or
 // Null, whatever the reader gave.
-tables::Row unpack(const QByteArray& packed) {
-    tables::Row row;
+void unpack(const QByteArray& packed, tables::Row& row) {
     if (!tables::unpackRow(packed, row)) dao::raise(dao::err::Other, QStringLiteral("a kept row does not read back"));
     for (QVariant& v : row)
         if (!v.isNull() && v.typeId() != QMetaType::QString) v = v.toString();
-    return row;
 }
 
 // What the same-person test needs of a target row (성명, 회사명, 전화1, 전화5
@@ -388,14 +386,15 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         for (qsizetype at = 0; at < rs.size();) {
             int count = MergeRun::kBatchRows;
             while (count > rs.size() - at) count /= 2;
-            QVariantList all;
-            all.reserve(count * rs[at].values.size());
-            for (int k = 0; k < count; ++k) all += std::move(rs[at + k].values);
             if (count == MergeRun::kBatchRows) {
                 QVariantList values;
-                const QString& sql = layouts.pack(all, values).sql;
+                const QString& sql =
+                    layouts.pack([&](int r, int c) -> QVariant& { return rs[at + r].values[c]; }, values).sql;
                 b.statements.push_back({sql, std::move(values), count});
             } else {
+                QVariantList all;
+                all.reserve(count * rs[at].values.size());
+                for (int k = 0; k < count; ++k) all += std::move(rs[at + k].values);
                 b.statements.push_back({insert + moreRows.repeated(count - 1), std::move(all), count});
             }
             at += count;
@@ -516,6 +515,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         writing = true;
         return true;
     };
+    tables::Row row;  // the row at hand, its room kept from row to row
     for (qsizetype at = 0;;) {
         if (at == rows.size()) {
             if (!pending() || flush(at)) break;
@@ -523,7 +523,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             continue;
         }
         const bool batched = roomForRowids && at >= oneByOne;
-        const tables::Row row = unpack(rows[at].row);
+        unpack(rows[at].row, row);
         const SourceRow s{&byName, &row, code == 15};
         bool back = false;  // the rows waiting failed: the run goes back
         try {

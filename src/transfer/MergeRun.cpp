@@ -188,16 +188,18 @@ Layout batchLayout(const QStringList& names, const QByteArray& shared) {
 
 QVariant sharedValue(int place) { return place == kSharedEmpty ? QVariant(QString()) : QVariant(); }
 
-const Layout& BatchLayouts::pack(QVariantList& rows, QVariantList& values) {
+const Layout& BatchLayouts::pack(const std::function<QVariant&(int row, int column)>& value, QVariantList& values) {
     const int columns = int(names_.size());
     QByteArray shared(columns, kEmptyText | kNull);
     for (int c : numbered_) shared[c] = kNotShared;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        char& s = shared[int(i % columns)];
-        if (s == kNotShared) continue;
-        const QVariant& v = rows[i];
-        if (!emptyText(v)) s &= ~kEmptyText;
-        if (v.isValid() && !v.isNull()) s &= ~kNull;  // bound as Null, as the engine layer takes it
+    for (int r = 0; r < kBatchRows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            char& s = shared[c];
+            if (s == kNotShared) continue;
+            const QVariant& v = value(r, c);
+            if (!emptyText(v)) s &= ~kEmptyText;
+            if (v.isValid() && !v.isNull()) s &= ~kNull;  // bound as Null, as the engine layer takes it
+        }
     }
     // Rows that differ from batch to batch would make a statement for each;
     // past a few the batches bind every value.
@@ -207,8 +209,9 @@ const Layout& BatchLayouts::pack(QVariantList& rows, QVariantList& values) {
     if (at == layouts_.end()) at = layouts_.insert(shared, batchLayout(names_, shared));
     const Layout& l = *at;
     values.reserve(qsizetype(kBatchRows) * l.width + 2);
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        if (l.place[int(i % columns)] >= 0) values.append(std::move(rows[i]));
+    for (int r = 0; r < kBatchRows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (l.place[c] >= 0) values.append(std::move(value(r, c)));
     // The shared values the statement names, up to the last it uses.
     const bool nulls = l.place.contains(kSharedNull);
     if (nulls || l.place.contains(kSharedEmpty)) values.append(QString());
@@ -243,7 +246,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
             send(Chunk{dao::PackedValues(std::move(next)), rows, plain, {}});
         } else {
             QVariantList values;
-            const Layout& l = layouts.pack(next, values);
+            const Layout& l = layouts.pack([&](int r, int c) -> QVariant& { return next[qsizetype(r) * columns + c]; }, values);
             send(Chunk{dao::PackedValues(std::move(values)), rows, l, {}});
         }
         next = QVariantList();

@@ -52,9 +52,10 @@ public:
     // names: the quoted columns; numbered: those whose values are set after
     // packing, never shared.
     BatchLayouts(const QStringList& names, const QVector<int>& numbered);
-    // rows: kBatchRows rows of names.size() values, moved into values in the
-    // order of the batch's layout, which is given.
-    const Layout& pack(QVariantList& rows, QVariantList& values);
+    // The values of kBatchRows rows of names.size() columns, by row and
+    // column, moved into values in the order of the batch's layout, which is
+    // given.
+    const Layout& pack(const std::function<QVariant&(int row, int column)>& value, QVariantList& values);
 
 private:
     QStringList names_;
