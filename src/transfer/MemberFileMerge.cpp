@@ -372,6 +372,10 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         QVector<qint64> numbers;
         QVector<qint64> rowids;  // of each row, in order
         bool ok = true;
+        // What the rows took, let go by the thread that made them: memory
+        // freed by another thread costs both threads a lock on each piece.
+        QVector<Waiting> spentRows;
+        Batch spent;
     };
     QVector<Waiting> waiting;
     QVector<Undo> undo;
@@ -399,7 +403,6 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             }
             at += count;
         }
-        rs.clear();
         return b;
     };
     // Writes a batch in one savepoint; on either thread, never both at once.
@@ -434,8 +437,13 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     Handoff<Written> written(1);
     HandoffJob writer([&] {
         QVector<Waiting> rs;
-        while (toWrite.pop(rs))
-            if (!written.push(write(batchOf(rs)))) return;
+        while (toWrite.pop(rs)) {
+            Batch b = batchOf(rs);
+            Written w = write(b);
+            w.spentRows = std::move(rs);
+            w.spent = std::move(b);
+            if (!written.push(std::move(w))) return;
+        }
     }, [&] {
         toWrite.stop();
         written.stop();
