@@ -250,8 +250,15 @@ struct Person {
     Person(const QVariant& name, const QVariant& company, const QVariant& tel1, const QVariant& tel5, const QVariant& c)
         : code(c.toString()), codeNull(c.isNull()) {
         const QVariant* four[] = {&name, &company, &tel1, &tel5};
+        QString texts[4];
+        qsizetype size = 0;
         for (int i = 0; i < 4; ++i) {
-            const QString t = four[i]->toString();
+            texts[i] = four[i]->toString();
+            size += 2 + texts[i].size();
+        }
+        packed.reserve(size);
+        for (int i = 0; i < 4; ++i) {
+            const QString& t = texts[i];
             if (four[i]->isNull()) nulls |= quint8(1 << i);
             packed += QChar(char16_t(t.size() >> 16));
             packed += QChar(char16_t(t.size() & 0xFFFF));
@@ -582,11 +589,12 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             }
             if (code >= 60 && !keep && !back) {
                 const qint64 number = found ? *found : codeman;
-                if (pending()) {
-                    const auto had = people.constFind(number);
-                    undo.push_back({number, had == people.constEnd() ? std::nullopt : std::optional<Person>(*had)});
-                }
-                (people[number] = personOf(t, r)).row = foundRow;
+                // One look-up for what was there and for the new person.
+                auto at = people.find(number);
+                if (pending()) undo.push_back({number, at == people.end() ? std::nullopt : std::optional<Person>(*at)});
+                if (at == people.end()) at = people.emplace(number, personOf(t, r));
+                else *at = personOf(t, r);
+                at->row = foundRow;
             }
             if (!keep && !found && !back) ++codeman;
         } catch (const MissingColumn&) {

@@ -171,7 +171,7 @@ TEST(Tables, JetFilesOfEveryVersionReadBackExactly) {
 
 // A table of many pages is read by more than one reader: its rows come
 // whole and in stored order, as one reader in this process gives them, and
-// packed as they are.
+// packed as they are, each value of a packed row readable by itself.
 TEST(Tables, ATableOfManyPagesReadsInStoredOrder) {
     TempHome home;
     for (const JetCase& c : kJetCases) {
@@ -192,11 +192,22 @@ TEST(Tables, ATableOfManyPagesReadsInStoredOrder) {
         tables::open(path)->readPackedRows(QStringLiteral("회원"), [&](QByteArrayView r) {
             tables::Row row;
             EXPECT_TRUE(tables::unpackRow(r, row));
+            for (int c = 0; c < row.size(); ++c) EXPECT_EQ(tables::packedValue(r, c), row[c]) << "column " << c;
+            EXPECT_FALSE(tables::packedValue(r, row.size()).isValid());
             packed << row;
             return true;
         });
         EXPECT_EQ(packed, rows);
     }
+    // Every kind of value a row may pack.
+    const tables::Row mixed{QStringLiteral("가"), QVariant(), qlonglong(5), QString(), QStringLiteral("끝"), 2.5};
+    QByteArray bytes;
+    tables::packRow(bytes, mixed);
+    tables::Row back;
+    ASSERT_TRUE(tables::unpackRow(bytes, back));
+    EXPECT_EQ(back, mixed);
+    for (int c = 0; c < mixed.size(); ++c) EXPECT_EQ(tables::packedValue(bytes, c), mixed[c]) << "column " << c;
+    EXPECT_FALSE(tables::unpackRow(QByteArrayView(bytes).first(bytes.size() - 1), back));
 }
 
 TEST(Tables, JetMemosReadWholeHoweverLong) {

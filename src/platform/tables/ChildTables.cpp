@@ -306,10 +306,35 @@ bool unpackRow(QByteArrayView packed, Row& row) {
 }
 
 QVariant packedValue(QByteArrayView packed, qsizetype i) {
+    // The values before it are stepped over by their lengths.
+    const char* const data = packed.data();
+    const qsizetype size = packed.size();
+    qsizetype at = 1;
+    quint32 n = 0;
+    if (size < 5 || data[0] != 1) return {};
+    std::memcpy(&n, data + at, sizeof n);
+    at += sizeof n;
+    if (i < 0 || i >= qsizetype(n)) return {};
+    for (qsizetype k = 0; k < i; ++k) {
+        if (size - at < 1) return {};
+        const char tag = data[at++];
+        if (tag == kNull) continue;
+        quint32 len = 0;
+        if (size - at < qsizetype(sizeof len)) return {};
+        std::memcpy(&len, data + at, sizeof len);
+        at += sizeof len;
+        if (tag == kText && len != ~quint32(0)) at += qsizetype(len) * qsizetype(sizeof(QChar));
+        else if (tag == kOther) at += len;
+    }
+    // The value itself as a row of one.
+    QByteArray one("\1", 1);
+    packCount(one, 1);
+    if (at > size) return {};
+    one.append(data + at, size - at);
     Row row;
     bool more = false;
-    unpackRow(packed.data(), packed.size(), &row, more, i);
-    return row.value(i);
+    if (unpackRow(one.constData(), one.size(), &row, more) <= 0 || row.isEmpty()) return {};
+    return row[0];
 }
 
 void TableFile::readPackedRows(const QString& table, const PackedRowSink& sink) {
