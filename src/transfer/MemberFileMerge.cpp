@@ -590,11 +590,11 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             if (code >= 60 && !keep && !back) {
                 const qint64 number = found ? *found : codeman;
                 // One look-up for what was there and for the new person.
-                auto at = people.find(number);
-                if (pending()) undo.push_back({number, at == people.end() ? std::nullopt : std::optional<Person>(*at)});
-                if (at == people.end()) at = people.emplace(number, personOf(t, r));
-                else *at = personOf(t, r);
-                at->row = foundRow;
+                auto held = people.find(number);
+                if (pending()) undo.push_back({number, held == people.end() ? std::nullopt : std::optional<Person>(*held)});
+                if (held == people.end()) held = people.emplace(number, personOf(t, r));
+                else *held = personOf(t, r);
+                held->row = foundRow;
             }
             if (!keep && !found && !back) ++codeman;
         } catch (const MissingColumn&) {
