@@ -171,11 +171,12 @@ private:
     }
 
     // Each row's bytes to take, in stored order, until it returns false. A
-    // Jet table is read by two readers at once, each half of its pages, taken
-    // here page by page in turn: the reading costs the readers more than this
-    // side.
+    // Jet table is read by several readers at once, each a share of its
+    // pages, taken here page by page in turn: the reading costs the readers
+    // far more than this side.
     void readWire(const QString& table, const std::function<bool(const char*, qsizetype)>& take) {
-        const int parts = kind_ == Kind::Jet ? 2 : 1;
+        constexpr int kJetReaders = 4;
+        const int parts = kind_ == Kind::Jet ? kJetReaders : 1;
         std::vector<std::unique_ptr<Rows>> readers;
         // Whatever way this is left, no reader is left running.
         struct Stop {

@@ -11,7 +11,7 @@
 // raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file.
 //
 // Jet and dBASE files are read by the reader process of .xls files
-// (hoewon-xlsread --tables), under a
+// (hoewon-xlsread --tables; a Jet table's rows by several at once), under a
 // memory limit and a time limit: whatever the file does to the reader, the
 // program only sees kUnreadable. Our own member files are read here.
 #include "platform/AppError.h"
