@@ -39,8 +39,8 @@ void packCount(QByteArray& out, quint32 n) { out.append(reinterpret_cast<const c
 
 // One row from data: the bytes it took, 0 when data holds no whole row yet,
 // -1 when the bytes make no sense. more is false at the end mark. Without a
-// row, the row is only measured; with only, its other values stay Null.
-qsizetype unpackRow(const char* data, qsizetype size, Row* row, bool& more, qsizetype only = -1) {
+// row, the row is only measured.
+qsizetype unpackRow(const char* data, qsizetype size, Row* row, bool& more) {
     qsizetype at = 0;
     const auto count = [&](quint32& n) {
         if (size - at < qsizetype(sizeof n)) return false;
@@ -62,24 +62,23 @@ qsizetype unpackRow(const char* data, qsizetype size, Row* row, bool& more, qsiz
     for (quint32 i = 0; i < n; ++i) {
         if (size - at < 1) return 0;
         const char tag = data[at++];
-        Row* const to = only < 0 || only == qsizetype(i) ? row : nullptr;
         if (tag == kNull) {
-            if (to) (*to)[i] = QVariant();
+            if (row) (*row)[i] = QVariant();
             continue;
         }
         quint32 len = 0;
         if (!count(len)) return 0;
         if (tag == kText) {
             if (len == ~quint32(0)) {
-                if (to) (*to)[i] = QString();
+                if (row) (*row)[i] = QString();
                 continue;
             }
             const qsizetype bytes = qsizetype(len) * qsizetype(sizeof(QChar));
             if (size - at < bytes) return 0;
-            if (to) {
+            if (row) {
                 QString t(qsizetype(len), Qt::Uninitialized);
                 std::memcpy(t.data(), data + at, size_t(bytes));
-                (*to)[i] = std::move(t);
+                (*row)[i] = std::move(t);
             }
             at += bytes;
         } else if (tag == kOther) {
@@ -89,7 +88,7 @@ qsizetype unpackRow(const char* data, qsizetype size, Row* row, bool& more, qsiz
             QVariant v;
             in >> v;
             if (in.status() != QDataStream::Ok) return -1;
-            if (to) (*to)[i] = std::move(v);
+            if (row) (*row)[i] = std::move(v);
             at += len;
         } else {
             return -1;
