@@ -442,19 +442,24 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     qint64 codemanAtEnd = 0;
     Handoff<QVector<Waiting>> toWrite(1);
     Handoff<Written> written(1);
-    HandoffJob writer([&] {
-        QVector<Waiting> rs;
-        while (toWrite.pop(rs)) {
-            Batch b = batchOf(rs);
-            Written w = write(b);
-            w.spentRows = std::move(rs);
-            w.spent = std::move(b);
-            if (!written.push(std::move(w))) return;
-        }
-    }, [&] {
-        toWrite.stop();
-        written.stop();
-    });
+    // Started with the first full batch: a run whose rows find persons as
+    // often as not writes them one by one, and needs no thread.
+    std::optional<HandoffJob> writer;
+    const auto startWriter = [&] {
+        writer.emplace([&] {
+            QVector<Waiting> rs;
+            while (toWrite.pop(rs)) {
+                Batch b = batchOf(rs);
+                Written w = write(b);
+                w.spentRows = std::move(rs);
+                w.spent = std::move(b);
+                if (!written.push(std::move(w))) return;
+            }
+        }, [&] {
+            toWrite.stop();
+            written.stop();
+        });
+    };
     const auto pending = [&] { return !waiting.isEmpty() || writing; };
     const auto forget = [&](qsizetype upTo) {
         for (qsizetype k = first; k < upTo; ++k) {
@@ -494,7 +499,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         writing = false;
         Written w;
         if (!written.pop(w)) {
-            writer.finish();  // passes on what ended the thread
+            writer->finish();  // passes on what ended the thread
             throw std::logic_error("the writing thread ended early");
         }
         if (!w.ok) return false;
@@ -525,6 +530,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         undoAtEnd = undo.size();
         outAtEnd = out;
         codemanAtEnd = codeman;
+        if (!writer) startWriter();
         toWrite.push(std::move(waiting));
         waiting.clear();
         writing = true;
@@ -617,7 +623,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         else if (waiting.size() >= 4 * MergeRun::kBatchRows && !handOver(at)) at = first;
     }
     toWrite.close();
-    writer.finish();
+    if (writer) writer->finish();
     all.commit();
     return out;
 }
