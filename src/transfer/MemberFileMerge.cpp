@@ -1,5 +1,6 @@
 #include "transfer/MemberFileMerge.h"
 
+#include "platform/Handoff.h"
 #include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace MemberFileMerge {
 
@@ -226,34 +228,12 @@ void memberRow(const Target& t, QVector<QVariant>& r, const tables::Row& row, co
     }
 }
 
-// Rows kept in name order until they are merged, packed: a 32-bit length
-// (all ones for Null) before each value's characters.
-QString pack(const tables::Row& row) {
-    QString out;
-    for (const QVariant& v : row) {
-        const QString text = v.isNull() ? QString() : v.toString();
-        const quint32 n = v.isNull() ? 0xFFFFFFFFu : static_cast<quint32>(text.size());
-        out += QChar(char16_t(n >> 16));
-        out += QChar(char16_t(n & 0xFFFF));
-        out += text;
-    }
-    return out;
-}
-tables::Row unpack(const QString& packed, int columns) {
-    tables::Row row;
-    row.reserve(columns);
-    qsizetype pos = 0;
-    while (pos + 1 < packed.size()) {
-        const quint32 n = quint32(packed[pos].unicode()) << 16 | packed[pos + 1].unicode();
-        pos += 2;
-        if (n == 0xFFFFFFFFu) {
-            row << QVariant();
-        } else {
-            row << packed.mid(pos, n);
-            pos += n;
-        }
-    }
-    return row;
+// A row kept packed until it is merged, back as values: each one text or
+// Null, whatever the reader gave.
+void unpack(const QByteArray& packed, tables::Row& row) {
+    if (!tables::unpackRow(packed, row)) dao::raise(dao::err::Other, QStringLiteral("a kept row does not read back"));
+    for (QVariant& v : row)
+        if (!v.isNull() && v.typeId() != QMetaType::QString) v = v.toString();
 }
 
 // What the same-person test needs of a target row (성명, 회사명, 전화1, 전화5
@@ -270,8 +250,15 @@ struct Person {
     Person(const QVariant& name, const QVariant& company, const QVariant& tel1, const QVariant& tel5, const QVariant& c)
         : code(c.toString()), codeNull(c.isNull()) {
         const QVariant* four[] = {&name, &company, &tel1, &tel5};
+        QString texts[4];
+        qsizetype size = 0;
         for (int i = 0; i < 4; ++i) {
-            const QString t = four[i]->toString();
+            texts[i] = four[i]->toString();
+            size += 2 + texts[i].size();
+        }
+        packed.reserve(size);
+        for (int i = 0; i < 4; ++i) {
+            const QString& t = texts[i];
             if (four[i]->isNull()) nulls |= quint8(1 << i);
             packed += QChar(char16_t(t.size() >> 16));
             packed += QChar(char16_t(t.size() & 0xFFFF));
@@ -309,12 +296,12 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     struct Entry {
         bool noName;
         QString name;  // case-folded once: the order of a case-blind compare
-        QString row;
+        QByteArray row;
     };
     QVector<Entry> rows;
-    source.readRows(table, [&](const tables::Row& r) {
-        const QVariant name = r.value(nameCol);
-        rows.push_back({name.isNull(), name.isNull() ? QString() : name.toString().toCaseFolded(), pack(r)});
+    source.readPackedRows(table, [&](QByteArrayView r) {
+        const QVariant name = tables::packedValue(r, nameCol);
+        rows.push_back({name.isNull(), name.isNull() ? QString() : name.toString().toCaseFolded(), r.toByteArray()});
         return true;
     });
     std::stable_sort(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) {
@@ -364,6 +351,12 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     // room). When a statement fails, the file, the numbers and the persons go
     // back to where its rows began, and those rows run again one by one, each
     // failure logged and counted by itself.
+    //
+    // A full batch is written on a thread of its own while the next rows are
+    // made here: the two take about as long each. Only that thread touches
+    // the file until its batch is known to have landed (or failed), which is
+    // waited for before anything else is written or read back.
+    if (code >= 60) people.reserve(people.size() + rows.size());
     struct Waiting {
         QVariantList values;
         qint64 number;
@@ -372,66 +365,186 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         qint64 number;
         std::optional<Person> before;
     };
+    // Rows as the engine takes them: statements with their values.
+    struct Statement {
+        QString sql;
+        QVariantList values;
+        int rows;
+    };
+    struct Batch {
+        QVector<Statement> statements;
+        QVector<qint64> numbers;
+    };
+    struct Written {
+        QVector<qint64> numbers;
+        QVector<qint64> rowids;  // of each row, in order
+        bool ok = true;
+        // What the rows took, let go by the thread that made them: memory
+        // freed by another thread costs both threads a lock on each piece.
+        QVector<Waiting> spentRows;
+        Batch spent;
+    };
     QVector<Waiting> waiting;
     QVector<Undo> undo;
-    constexpr int kPerStatement = 64;
     const bool roomForRowids =
         db.Scalar(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM 회원명부")).toLongLong() < (qint64(1) << 62);
     const QString moreRows = QStringLiteral(",(") + marks.join(u',') + u')';
-    const auto insertOf = [&](int count) { return insert + moreRows.repeated(count - 1); };
-    qsizetype first = 0;     // the first row of those waiting
-    qsizetype oneByOne = 0;  // rows before this one are written one by one
-    Outcome outAtFirst = out;
-    qint64 codemanAtFirst = codeman;
-    const auto settled = [&](qsizetype upTo) {
-        waiting.clear();
-        undo.clear();
-        for (qsizetype k = first; k < upTo; ++k) rows[k].row = rows[k].name = QString();
-        first = upTo;
-        outAtFirst = out;
-        codemanAtFirst = codeman;
+    MergeRun::BatchLayouts layouts(names, {});
+    const auto batchOf = [&](QVector<Waiting>& rs) {
+        Batch b;
+        b.numbers.reserve(rs.size());
+        for (const Waiting& w : rs) b.numbers << w.number;
+        for (qsizetype at = 0; at < rs.size();) {
+            int count = MergeRun::kBatchRows;
+            while (count > rs.size() - at) count /= 2;
+            if (count == MergeRun::kBatchRows) {
+                QVariantList values;
+                const QString& sql =
+                    layouts.pack([&](int r, int c) -> QVariant& { return rs[at + r].values[c]; }, values).sql;
+                b.statements.push_back({sql, std::move(values), count});
+            } else {
+                QVariantList all;
+                all.reserve(count * rs[at].values.size());
+                for (int k = 0; k < count; ++k) all += std::move(rs[at + k].values);
+                b.statements.push_back({insert + moreRows.repeated(count - 1), std::move(all), count});
+            }
+            at += count;
+        }
+        return b;
     };
-    // Writes the rows waiting, those before row upTo; false when that failed
-    // and the run is to go back to `first`.
-    const auto flush = [&](qsizetype upTo) {
+    // Writes a batch in one savepoint; on either thread, never both at once.
+    const auto write = [&db](const Batch& b) {
+        Written w;
+        w.numbers = b.numbers;
+        w.rowids.reserve(b.numbers.size());
         try {
             dao::Transaction some(db);
-            for (qsizetype at = 0; at < waiting.size();) {
-                int count = kPerStatement;
-                while (count > waiting.size() - at) count /= 2;
-                QVariantList values;
-                values.reserve(count * waiting[at].values.size());
-                for (int k = 0; k < count; ++k) values += waiting[at + k].values;
-                db.Execute(insertOf(count), values);
+            for (const Statement& st : b.statements) {
+                db.Execute(st.sql, st.values);
                 const qint64 last = db.LastInsertRowId();
-                if (code >= 60)
-                    for (int k = 0; k < count; ++k) people[waiting[at + k].number].row = last - (count - 1 - k);
-                at += count;
+                for (int k = 0; k < st.rows; ++k) w.rowids << last - (st.rows - 1 - k);
             }
             some.commit();
         } catch (const std::exception&) {
-            for (auto u = undo.crbegin(); u != undo.crend(); ++u) {
-                if (u->before) people[u->number] = *u->before;
-                else people.remove(u->number);
+            w.ok = false;
+        }
+        return w;
+    };
+    qsizetype first = 0;     // the first row of those not known to be written
+    qsizetype oneByOne = 0;  // rows before this one are written one by one
+    Outcome outAtFirst = out;
+    qint64 codemanAtFirst = codeman;
+    // The batch handed to the writing thread, and what held where it ends.
+    bool writing = false;
+    qsizetype writingEnd = 0;
+    qsizetype undoAtEnd = 0;
+    Outcome outAtEnd;
+    qint64 codemanAtEnd = 0;
+    Handoff<QVector<Waiting>> toWrite(1);
+    Handoff<Written> written(1);
+    // Started with the first full batch: a run whose rows find persons as
+    // often as not writes them one by one, and needs no thread.
+    std::optional<HandoffJob> writer;
+    const auto startWriter = [&] {
+        writer.emplace([&] {
+            QVector<Waiting> rs;
+            while (toWrite.pop(rs)) {
+                Batch b = batchOf(rs);
+                Written w = write(b);
+                w.spentRows = std::move(rs);
+                w.spent = std::move(b);
+                if (!written.push(std::move(w))) return;
             }
-            waiting.clear();
-            undo.clear();
-            out = outAtFirst;
-            codeman = codemanAtFirst;
-            oneByOne = upTo;
-            return false;
+        }, [&] {
+            toWrite.stop();
+            written.stop();
+        });
+    };
+    const auto pending = [&] { return !waiting.isEmpty() || writing; };
+    const auto forget = [&](qsizetype upTo) {
+        for (qsizetype k = first; k < upTo; ++k) {
+            rows[k].row = QByteArray();
+            rows[k].name = QString();
+        }
+        first = upTo;
+    };
+    const auto settled = [&](qsizetype upTo) {
+        waiting.clear();
+        undo.clear();
+        forget(upTo);
+        outAtFirst = out;
+        codemanAtFirst = codeman;
+    };
+    const auto landed = [&](const Written& w) {
+        if (code >= 60)
+            for (qsizetype k = 0; k < w.numbers.size(); ++k) people[w.numbers[k]].row = w.rowids[k];
+    };
+    // The file, the numbers and the persons back to `first`; the rows from
+    // there up to upTo run again one by one.
+    const auto goBack = [&](qsizetype upTo) {
+        for (auto u = undo.crbegin(); u != undo.crend(); ++u) {
+            if (u->before) people[u->number] = *u->before;
+            else people.remove(u->number);
+        }
+        waiting.clear();
+        undo.clear();
+        out = outAtFirst;
+        codeman = codemanAtFirst;
+        oneByOne = upTo;
+        return false;
+    };
+    // The batch being written landed; false when it failed.
+    const auto waitForWriting = [&] {
+        if (!writing) return true;
+        writing = false;
+        Written w;
+        if (!written.pop(w)) {
+            writer->finish();  // passes on what ended the thread
+            throw std::logic_error("the writing thread ended early");
+        }
+        if (!w.ok) return false;
+        landed(w);
+        undo.remove(0, undoAtEnd);
+        forget(writingEnd);
+        outAtFirst = outAtEnd;
+        codemanAtFirst = codemanAtEnd;
+        return true;
+    };
+    // Writes every row waiting, those before row upTo; false when that failed
+    // and the run is to go back to `first`.
+    const auto flush = [&](qsizetype upTo) {
+        if (!waitForWriting()) return goBack(upTo);
+        if (!waiting.isEmpty()) {
+            const Written w = write(batchOf(waiting));
+            if (!w.ok) return goBack(upTo);
+            landed(w);
         }
         settled(upTo);
         return true;
     };
+    // Hands the rows waiting to the writing thread, once the batch before
+    // them has landed.
+    const auto handOver = [&](qsizetype upTo) {
+        if (!waitForWriting()) return goBack(upTo);
+        writingEnd = upTo;
+        undoAtEnd = undo.size();
+        outAtEnd = out;
+        codemanAtEnd = codeman;
+        if (!writer) startWriter();
+        toWrite.push(std::move(waiting));
+        waiting.clear();
+        writing = true;
+        return true;
+    };
+    tables::Row row;  // the row at hand, its room kept from row to row
     for (qsizetype at = 0;;) {
         if (at == rows.size()) {
-            if (waiting.isEmpty() || flush(at)) break;
+            if (!pending() || flush(at)) break;
             at = first;
             continue;
         }
         const bool batched = roomForRowids && at >= oneByOne;
-        const tables::Row row = unpack(rows[at].row, cols.size());
+        unpack(rows[at].row, row);
         const SourceRow s{&byName, &row, code == 15};
         bool back = false;  // the rows waiting failed: the run goes back
         try {
@@ -451,7 +564,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                         const QVariant theirs = s.has("참고14") ? s["참고14"] : QVariant();
                         keep = !p.codeNull && !theirs.isNull() && p.code > theirs.toString();
                         // The found row's rowid may be one still waiting.
-                        back = !waiting.isEmpty() && !flush(at);
+                        back = pending() && !flush(at);
                         if (!back) {
                             ++out.same;
                             foundRow = people.value(*found).row;
@@ -482,11 +595,12 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             }
             if (code >= 60 && !keep && !back) {
                 const qint64 number = found ? *found : codeman;
-                if (!waiting.isEmpty()) {
-                    const auto had = people.constFind(number);
-                    undo.push_back({number, had == people.constEnd() ? std::nullopt : std::optional<Person>(*had)});
-                }
-                (people[number] = personOf(t, r)).row = foundRow;
+                // One look-up for what was there and for the new person.
+                auto held = people.find(number);
+                if (pending()) undo.push_back({number, held == people.end() ? std::nullopt : std::optional<Person>(*held)});
+                if (held == people.end()) held = people.emplace(number, personOf(t, r));
+                else *held = personOf(t, r);
+                held->row = foundRow;
             }
             if (!keep && !found && !back) ++codeman;
         } catch (const MissingColumn&) {
@@ -494,7 +608,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         } catch (const std::exception& e) {
             // Logged once: the rows waiting before it are written first, or
             // the run goes back and meets this row again one by one.
-            back = !waiting.isEmpty() && !flush(at);
+            back = pending() && !flush(at);
             if (!back) {
                 ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), e);
                 ++out.failed;
@@ -505,9 +619,11 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             continue;
         }
         ++at;
-        if (waiting.isEmpty()) settled(at);
-        else if (waiting.size() >= 4 * kPerStatement && !flush(at)) at = first;
+        if (!pending()) settled(at);
+        else if (waiting.size() >= 4 * MergeRun::kBatchRows && !handOver(at)) at = first;
     }
+    toWrite.close();
+    if (writer) writer->finish();
     all.commit();
     return out;
 }

@@ -19,51 +19,12 @@ QVector<dao::FieldDef> memberFields(dao::Database& target) {
 
 namespace {
 
-// Rows stored by one statement. A statement costs the engine about as much to
-// start and end as a row costs to insert, and the savepoint around it copies
-// the pages it touches once per batch instead of once per row.
-constexpr int kBatchRows = 64;
 // Batches built ahead of the store: enough to keep it busy, little memory.
 constexpr size_t kAhead = 8;
 
 QString insertSql(const QStringList& names, int rows) {
     const QString marks = u'(' + QStringList(names.size(), QStringLiteral("?")).join(u',') + u')';
     return QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), QStringList(rows, marks).join(u','));
-}
-
-// Where a row's values sit among a chunk's bound values. Most columns of a
-// merge stay empty in every row; a batch binds them once, as one value that
-// all of them name, instead of once per row and column.
-struct Layout {
-    QString sql;          // the batch's statement; empty for rows stored one by one
-    QVector<int> place;   // per column: its place in a row's values, -1 for the shared empty text
-    int width = 0;        // values per row
-};
-
-Layout plainLayout(int columns) {
-    Layout l;
-    for (int c = 0; c < columns; ++c) l.place << c;
-    l.width = columns;
-    return l;
-}
-
-Layout batchLayout(const QStringList& names, const QByteArray& shared) {
-    Layout l;
-    for (int c = 0; c < names.size(); ++c) l.place << (shared[c] ? -1 : l.width++);
-    const QString one = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
-    QStringList rows;
-    for (int r = 0; r < kBatchRows; ++r) {
-        QStringList marks;
-        for (int c = 0; c < names.size(); ++c)
-            marks << (l.place[c] < 0 ? one : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
-        rows << u'(' + marks.join(u',') + u')';
-    }
-    l.sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), rows.join(u','));
-    return l;
-}
-
-bool emptyText(const QVariant& v) {
-    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty() && !v.isNull();
 }
 
 // Built rows, or a row that could not be built, logged in its turn.
@@ -127,7 +88,7 @@ public:
             try {
                 QVariantList row(columns_);
                 for (int k = 0; k < columns_; ++k)
-                    row[k] = l.place[k] < 0 ? QVariant(QString()) : c.values.values()[qsizetype(i) * l.width + l.place[k]];
+                    row[k] = l.place[k] < 0 ? sharedValue(l.place[k]) : c.values.values()[qsizetype(i) * l.width + l.place[k]];
                 if (codemanColumn_ >= 0) row[codemanColumn_] = codeman_;
                 if (codeColumn_ >= 0) row[codeColumn_] = code(0);
                 dao::Transaction one(target_);
@@ -185,6 +146,79 @@ private:
 
 }  // namespace
 
+Layout plainLayout(int columns) {
+    Layout l;
+    for (int c = 0; c < columns; ++c) l.place << c;
+    l.width = columns;
+    return l;
+}
+
+BatchLayouts::BatchLayouts(const QStringList& names, const QVector<int>& numbered) : names_(names), numbered_(numbered) {}
+
+namespace {
+
+bool emptyText(const QVariant& v) {
+    return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isEmpty() && !v.isNull();
+}
+
+// What a column holds in every row of a batch, when it is shared.
+enum Shared : char { kNotShared = 0, kEmptyText = 1, kNull = 2 };
+
+Layout batchLayout(const QStringList& names, const QByteArray& shared) {
+    Layout l;
+    for (int c = 0; c < names.size(); ++c)
+        l.place << (shared[c] == kEmptyText ? kSharedEmpty : shared[c] == kNull ? kSharedNull : l.width++);
+    // The shared values follow the rows': the empty text, then Null.
+    const QString empty = QStringLiteral("?%1").arg(kBatchRows * l.width + 1);
+    const QString null = QStringLiteral("?%1").arg(kBatchRows * l.width + 2);
+    QStringList rows;
+    for (int r = 0; r < kBatchRows; ++r) {
+        QStringList marks;
+        for (int c = 0; c < names.size(); ++c)
+            marks << (l.place[c] == kSharedEmpty ? empty
+                      : l.place[c] == kSharedNull ? null
+                                                  : QStringLiteral("?%1").arg(r * l.width + l.place[c] + 1));
+        rows << u'(' + marks.join(u',') + u')';
+    }
+    l.sql = QStringLiteral("INSERT INTO 회원명부 (%1) VALUES %2").arg(names.join(u','), rows.join(u','));
+    return l;
+}
+
+}  // namespace
+
+QVariant sharedValue(int place) { return place == kSharedEmpty ? QVariant(QString()) : QVariant(); }
+
+const Layout& BatchLayouts::pack(const std::function<QVariant&(int row, int column)>& value, QVariantList& values) {
+    const int columns = int(names_.size());
+    QByteArray shared(columns, kEmptyText | kNull);
+    for (int c : numbered_) shared[c] = kNotShared;
+    for (int r = 0; r < kBatchRows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            char& s = shared[c];
+            if (s == kNotShared) continue;
+            const QVariant& v = value(r, c);
+            if (!emptyText(v)) s &= ~kEmptyText;
+            if (v.isValid() && !v.isNull()) s &= ~kNull;  // bound as Null, as the engine layer takes it
+        }
+    }
+    // Rows that differ from batch to batch would make a statement for each;
+    // past a few the batches bind every value.
+    constexpr int kLayouts = 16;
+    if (!layouts_.contains(shared) && layouts_.size() >= kLayouts) shared.fill(kNotShared);
+    auto at = layouts_.find(shared);
+    if (at == layouts_.end()) at = layouts_.insert(shared, batchLayout(names_, shared));
+    const Layout& l = *at;
+    values.reserve(qsizetype(kBatchRows) * l.width + 2);
+    for (int r = 0; r < kBatchRows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (l.place[c] >= 0) values.append(std::move(value(r, c)));
+    // The shared values the statement names, up to the last it uses.
+    const bool nulls = l.place.contains(kSharedNull);
+    if (nulls || l.place.contains(kSharedEmpty)) values.append(QString());
+    if (nulls) values.append(QVariant());
+    return l;
+}
+
 Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, ImportHost& host,
             const std::function<void(const RowSink&)>& source, bool skipEmpty, const char* window) {
     dao::Transaction all(target);
@@ -204,31 +238,15 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     const auto send = [&](Chunk&& c) { open = open && pipe.push(std::move(c)); };
     const int columns = int(builder.fields().size());
     const Layout plain = plainLayout(columns);
-    // Layouts by the columns they share. Rows that differ from batch to
-    // batch would make a statement for each; past a few the batches bind
-    // every value.
-    constexpr int kLayouts = 16;
-    QHash<QByteArray, Layout> layouts;
-    const QVector<int> numbered = store.numbered();
+    BatchLayouts layouts(store.names(), store.numbered());
     // Packed here: converting the texts is this thread's share of the work.
     const auto sendRows = [&] {
         if (rows == 0) return;
         if (rows < kBatchRows) {
             send(Chunk{dao::PackedValues(std::move(next)), rows, plain, {}});
         } else {
-            QByteArray shared(columns, 1);
-            for (int c : numbered) shared[c] = 0;
-            for (qsizetype i = 0; i < next.size(); ++i)
-                if (shared[int(i % columns)] && !emptyText(next[i])) shared[int(i % columns)] = 0;
-            if (!layouts.contains(shared) && layouts.size() >= kLayouts) shared.fill(0);
-            auto at = layouts.find(shared);
-            if (at == layouts.end()) at = layouts.insert(shared, batchLayout(store.names(), shared));
-            const Layout& l = *at;
             QVariantList values;
-            values.reserve(qsizetype(rows) * l.width + 1);
-            for (qsizetype i = 0; i < next.size(); ++i)
-                if (l.place[int(i % columns)] >= 0) values.append(std::move(next[i]));
-            if (l.width < columns) values.append(QString());
+            const Layout& l = layouts.pack([&](int r, int c) -> QVariant& { return next[qsizetype(r) * columns + c]; }, values);
             send(Chunk{dao::PackedValues(std::move(values)), rows, l, {}});
         }
         next = QVariantList();

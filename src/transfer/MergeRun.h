@@ -5,6 +5,8 @@
 #include "platform/dao/Dao.h"
 #include "transfer/MergeRules.h"
 
+#include <QHash>
+#include <QStringList>
 #include <functional>
 
 class ImportHost;
@@ -24,6 +26,42 @@ struct Outcome {
 using RowSink = std::function<void(const QVector<QVariant>& values, const QVector<bool>& errors)>;
 Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, ImportHost& host,
             const std::function<void(const RowSink&)>& source, bool skipEmpty, const char* window);
+
+// Rows stored by one statement. A statement costs the engine about as much to
+// start and end as a row costs to insert, and the savepoint around it copies
+// the pages it touches once per batch instead of once per row.
+inline constexpr int kBatchRows = 64;
+
+// Where a row's values sit among a batch's bound values.
+// Most columns of a merge stay empty or Null in every row; a batch binds
+// them once, as one value that all of them name, instead of once per row and
+// column.
+inline constexpr int kSharedEmpty = -1, kSharedNull = -2;
+struct Layout {
+    QString sql;          // the batch's statement; empty for rows stored one by one
+    QVector<int> place;   // per column: its place in a row's values, or a shared value
+    int width = 0;        // values per row
+};
+Layout plainLayout(int columns);
+// The value a shared place stands for.
+QVariant sharedValue(int place);
+
+// The layouts of full batches into 회원명부, by the columns they share.
+class BatchLayouts {
+public:
+    // names: the quoted columns; numbered: those whose values are set after
+    // packing, never shared.
+    BatchLayouts(const QStringList& names, const QVector<int>& numbered);
+    // The values of kBatchRows rows of names.size() columns, by row and
+    // column, moved into values in the order of the batch's layout, which is
+    // given.
+    const Layout& pack(const std::function<QVariant&(int row, int column)>& value, QVariantList& values);
+
+private:
+    QStringList names_;
+    QVector<int> numbered_;
+    QHash<QByteArray, Layout> layouts_;
+};
 
 // The target's member columns, in table order.
 QVector<dao::FieldDef> memberFields(dao::Database& target);

@@ -169,6 +169,47 @@ TEST(Tables, JetFilesOfEveryVersionReadBackExactly) {
     }
 }
 
+// A table of many pages is read by more than one reader: its rows come
+// whole and in stored order, as one reader in this process gives them, and
+// packed as they are, each value of a packed row readable by itself.
+TEST(Tables, ATableOfManyPagesReadsInStoredOrder) {
+    TempHome home;
+    for (const JetCase& c : kJetCases) {
+        SCOPED_TRACE(c.name);
+        jetfixture::Table t = memberTable();
+        t.rows.clear();
+        constexpr int kRows = 2501;
+        for (int i = 0; i < kRows; ++i)
+            t.rows.push_back({QStringLiteral("이름%1").arg(i), QStringLiteral("주소").repeated(1 + i % 23), qlonglong(i),
+                              i % 5 ? QVariant(qlonglong(i % 5)) : QVariant(), QDate(2024, 1, 1).addDays(i)});
+        const QString path = home.file(QStringLiteral("many_%1.mdb").arg(QLatin1String(c.name)));
+        jetfixture::write(path, {t}, {c.version, c.compress});
+        const QVector<tables::Row> rows = tables::open(path)->allRows(QStringLiteral("회원"));
+        ASSERT_EQ(rows.size(), kRows);
+        for (int i = 0; i < kRows; ++i) ASSERT_EQ(rows[i][2].toString(), QString::number(i)) << "row " << i;
+        EXPECT_EQ(rows, tables::openInProcess(path)->allRows(QStringLiteral("회원")));
+        QVector<tables::Row> packed;
+        tables::open(path)->readPackedRows(QStringLiteral("회원"), [&](QByteArrayView r) {
+            tables::Row row;
+            EXPECT_TRUE(tables::unpackRow(r, row));
+            for (int c = 0; c < row.size(); ++c) EXPECT_EQ(tables::packedValue(r, c), row[c]) << "column " << c;
+            EXPECT_FALSE(tables::packedValue(r, row.size()).isValid());
+            packed << row;
+            return true;
+        });
+        EXPECT_EQ(packed, rows);
+    }
+    // Every kind of value a row may pack.
+    const tables::Row mixed{QStringLiteral("가"), QVariant(), qlonglong(5), QString(), QStringLiteral("끝"), 2.5};
+    QByteArray bytes;
+    tables::packRow(bytes, mixed);
+    tables::Row back;
+    ASSERT_TRUE(tables::unpackRow(bytes, back));
+    EXPECT_EQ(back, mixed);
+    for (int c = 0; c < mixed.size(); ++c) EXPECT_EQ(tables::packedValue(bytes, c), mixed[c]) << "column " << c;
+    EXPECT_FALSE(tables::unpackRow(QByteArrayView(bytes).first(bytes.size() - 1), back));
+}
+
 TEST(Tables, JetMemosReadWholeHoweverLong) {
     TempHome home;
     const QString path = home.file(QStringLiteral("memo.mdb"));
@@ -317,9 +358,20 @@ TEST(Tables, AReaderThatCrashesOrHangsGivesTheUnreadableError) {
     {
         // Rows that stop inside the last one, the reader ending well.
         const QByteArray real = QFile::encodeName(tables::readerProgram());
-        ReaderScript cut(home, "\"" + real + "\" \"$@\" > \"$0.out\"; n=$(wc -c < \"$0.out\"); "
-                               "if [ \"$4\" = rows ]; then n=$((n - 3)); fi; head -c $n \"$0.out\"");
+        // Each reader's own output file: a table may be read by several at once.
+        ReaderScript cut(home, "o=\"$0.$$.out\"; \"" + real + "\" \"$@\" > \"$o\"; n=$(wc -c < \"$o\"); "
+                               "if [ \"$4\" = rows ]; then n=$((n - 3)); fi; head -c $n \"$o\"");
         expectUnreadable(jet);
+    }
+    {
+        // An answer to the rows that stops inside the column list.
+        const QByteArray real = QFile::encodeName(tables::readerProgram());
+        ReaderScript cut(home, "o=\"$0.$$.out\"; \"" + real + "\" \"$@\" > \"$o\"; n=$(wc -c < \"$o\"); "
+                               "if [ \"$4\" = rows ]; then n=40; fi; head -c $n \"$o\"");
+        QElapsedTimer t;
+        t.start();
+        expectUnreadable(jet);
+        EXPECT_LT(t.elapsed(), 5000);
     }
     // The real reader again.
     EXPECT_EQ(tables::open(jet)->allRows(QStringLiteral("회원")).size(), 2);

@@ -363,18 +363,24 @@ TEST(MemberFileMerge, ANewTargetFileFromAnOlderTemplateIsBroughtUpToDateBeforeTh
 // New rows go in many to a statement, one by one only when the file's rowids
 // leave no room for that: both must give the same members, counts and
 // numbers, with rows that cannot be saved (a 비고1 too long) among them, rows
-// that find a person added shortly before, and a run longer than one write.
+// that find a person added shortly before, columns Null in every row or in
+// some, and runs of several writes, so that a write fails while the rows
+// after it wait for the next.
 TEST(MemberFileMerge, RowsWrittenManyToAStatementGiveWhatRowsOneByOneGive) {
     const QStringList names = memberNames();
     QVector<tables::Row> source;
     int sameExpected = 0;
     qint64 number = 1001;  // the numbers the rows take in name order after member 1000
     qint64 previous = 0;
-    for (int i = 0; i < 400; ++i) {
-        QVariantMap m{{"성명", QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0'))}, {"회사명", QStringLiteral("회사")},
+    constexpr int kRows = 1200;
+    int failing = 0;
+    for (int i = 0; i < kRows; ++i) {
+        QVariantMap m{{"성명", QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0'))}, {"회사명", QStringLiteral("회사")},
                       {"전화1", QStringLiteral("02")}, {"전화5", QStringLiteral("010")}, {"참고14", QStringLiteral("B")},
-                      {"codeman", 5000000 + i}};
-        const bool fails = i % 37 == 5;
+                      {"codeman", 5000000 + i}, {"그룹", QVariant()},
+                      {"홈페이지", i % 3 ? QVariant() : QVariant(QStringLiteral("h"))}};
+        const bool fails = i < 400 ? i % 37 == 5 : i == 905;
+        failing += fails;
         if (fails) m["비고1"] = QString(60, QChar(u'긴'));
         source << memberRow(m);
         if (!fails) previous = number++;
@@ -398,11 +404,12 @@ TEST(MemberFileMerge, RowsWrittenManyToAStatementGiveWhatRowsOneByOneGive) {
     MemberFileMerge::Outcome many, single;
     const auto a = run(true, many);
     const auto b = run(false, single);
-    EXPECT_EQ(many.failed, 11);
+    EXPECT_EQ(many.failed, failing);
     EXPECT_EQ(many.same, sameExpected);
     EXPECT_EQ(many.failed, single.failed);
     EXPECT_EQ(many.same, single.same);
     EXPECT_EQ(a, b);
-    ASSERT_EQ(a.size(), 1 + 400 - 11);
-    EXPECT_EQ(a.last()[QStringLiteral("codeman")].toLongLong(), 1000 + 400 - 11);
+    ASSERT_EQ(a.size(), 1 + kRows - failing);
+    EXPECT_TRUE(a.last()[QStringLiteral("그룹")].isNull());
+    EXPECT_EQ(a.last()[QStringLiteral("codeman")].toLongLong(), 1000 + kRows - failing);
 }

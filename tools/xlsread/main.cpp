@@ -2,8 +2,9 @@
 // hostile file can end only this process, never the program:
 //   hoewon-xlsread <path>: the first sheet of an .xls file, its cells on
 //     standard output; exit 2 names a formula cell without its result;
-//   hoewon-xlsread --tables <path> [table [rows]]: a Jet or dBASE file, its
-//     table list and with a table its columns and rows, for tables::open.
+//   hoewon-xlsread --tables <path> [table [rows [k/n]]]: a Jet or dBASE file,
+//     its table list and with a table its columns and rows (part k of n),
+//     for tables::open.
 // Any failure, a crash included, is a non-zero end the calling program turns
 // into its refusal; for tables, exit 2 comes with the error's text.
 #include "platform/SanitizerBuild.h"
@@ -45,7 +46,16 @@ int readTables(int argc, char** argv) {
     out.open(stdout, QIODevice::WriteOnly);
     try {
         const auto file = tables::openInProcess(args[0]);
-        tables::writeReply(out, *file, args.size() > 1 ? args[1] : QString(), args.size() > 2 && args[2] == u"rows");
+        // "rows k/n": part k of n (tables::TableFile::readPageRows).
+        int part = 0, parts = 1;
+        if (args.size() > 3) {
+            const QStringList kn = args[3].split(u'/');
+            parts = kn.value(1).toInt();
+            part = kn.value(0).toInt();
+            if (kn.size() != 2 || parts < 1 || part < 0 || part >= parts) return 64;
+        }
+        tables::writeReply(out, *file, args.size() > 1 ? args[1] : QString(), args.size() > 2 && args[2] == u"rows",
+                           part, parts);
     } catch (const AppError& e) {
         QFile err;
         err.open(stderr, QIODevice::WriteOnly);

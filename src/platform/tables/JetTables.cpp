@@ -99,7 +99,18 @@ public:
         return out;
     }
 
-    void readRows(const QString& table, const RowSink& sink) override {
+    void readRows(const QString& table, const RowSink& sink) override { scan(table, 0, 1, sink, {}); }
+
+    void readPageRows(const QString& table, int part, int parts, const RowSink& sink,
+                      const std::function<void()>& pageEnd) override {
+        scan(table, part, parts, sink, pageEnd);
+    }
+
+private:
+    // The rows of the table's data pages part, part + parts, ... in stored
+    // order, each page closed by pageEnd: the table scan libmdb's own
+    // mdb_fetch_row makes, page by page.
+    void scan(const QString& table, int part, int parts, const RowSink& sink, const std::function<void()>& pageEnd) {
         Def def = read(table);
         const unsigned n = def.t->num_cols;
         std::vector<std::unique_ptr<char[]>> buffers(n);
@@ -115,23 +126,30 @@ public:
             mdb_bind_column(def.t, static_cast<int>(i) + 1, buffers[i].get(), &lengths[i]);
         }
         mdb_rewind_table(def.t);
+        if (def.t->num_rows == 0) return;
+        def.t->cur_pg_num = 1;
         Row row(static_cast<int>(n));
-        while (mdb_fetch_row(def.t)) {
-            for (unsigned i = 0; i < n; ++i) {
-                if (lengths[i] <= 0 || types[i] == ColumnType::Binary) {
-                    row[i] = QVariant();
-                    continue;
+        for (int page = 0; mdb_read_next_dpg(def.t); ++page) {
+            if (page % parts != part) continue;
+            for (unsigned r = 0; r < unsigned(mdb_get_int16(mdb_->pg_buf, mdb_->fmt->row_count_offset)); ++r) {
+                def.t->cur_row = r + 1;
+                if (!mdb_read_row(def.t, r)) continue;
+                for (unsigned i = 0; i < n; ++i) {
+                    if (lengths[i] <= 0 || types[i] == ColumnType::Binary) {
+                        row[i] = QVariant();
+                        continue;
+                    }
+                    // Read in place: the buffer holds the value until the next row.
+                    const QByteArray raw = QByteArray::fromRawData(
+                        buffers[i].get(), qsizetype(std::min<size_t>(size_t(lengths[i]), sizes[i])));
+                    row[i] = value(types[i], raw);
                 }
-                // Read in place: the buffer holds the value until the next fetch.
-                const QByteArray raw = QByteArray::fromRawData(
-                    buffers[i].get(), qsizetype(std::min<size_t>(size_t(lengths[i]), sizes[i])));
-                row[i] = value(types[i], raw);
+                if (!sink(row)) return;
             }
-            if (!sink(row)) break;
+            if (pageEnd) pageEnd();
         }
     }
 
-private:
     struct Def {
         MdbTableDef* t = nullptr;
         Def() = default;

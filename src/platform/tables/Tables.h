@@ -11,11 +11,12 @@
 // raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file.
 //
 // Jet and dBASE files are read by the reader process of .xls files
-// (hoewon-xlsread --tables), under a
+// (hoewon-xlsread --tables; a Jet table's rows by several at once), under a
 // memory limit and a time limit: whatever the file does to the reader, the
 // program only sees kUnreadable. Our own member files are read here.
 #include "platform/AppError.h"
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <QVariant>
@@ -47,6 +48,8 @@ struct Table {
 using Row = QVector<QVariant>;
 // Called for each row in stored order; return false to stop.
 using RowSink = std::function<bool(const Row&)>;
+// The same with each row packed (packRow), valid during the call only.
+using PackedRowSink = std::function<bool(QByteArrayView packed)>;
 
 class TableFile {
 public:
@@ -56,16 +59,34 @@ public:
     // kUnreadable for a name the file does not hold.
     virtual QVector<Column> columns(const QString& table) = 0;
     virtual void readRows(const QString& table, const RowSink& sink) = 0;
+    // For a caller that keeps many rows before it uses them: packed, they
+    // take a fraction of the memory, and the reader process's rows come as
+    // they are, without their values being made.
+    virtual void readPackedRows(const QString& table, const PackedRowSink& sink);
+    // The rows of one part of parts, so that several readers can share a
+    // table: a Jet file's data pages part, part + parts, ..., each closed by
+    // pageEnd; the pages of all parts in turn are the rows in stored order.
+    // A kind with no pages gives all its rows as part 0, none in the others.
+    virtual void readPageRows(const QString& table, int part, int parts, const RowSink& sink,
+                              const std::function<void()>& pageEnd);
     // Reads every row (small files and tests).
     QVector<Row> allRows(const QString& table);
 };
 
 std::unique_ptr<TableFile> open(const QString& path);
 
+// A row as the reader process sends it, appended to out.
+void packRow(QByteArray& out, const Row& r);
+// A packed row's values; false when the bytes are not one whole row.
+bool unpackRow(QByteArrayView packed, Row& row);
+// Value i of a packed row alone (Null when it has none).
+QVariant packedValue(QByteArrayView packed, qsizetype i);
+
 // The child's side: the same readers in this process, and the reply it
 // writes for a table ("" for the list alone; withRows adds the rows).
 std::unique_ptr<TableFile> openInProcess(const QString& path);
-void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows);
+// With parts > 1, the rows are those of part (readPageRows).
+void writeReply(QIODevice& out, TableFile& file, const QString& table, bool withRows, int part = 0, int parts = 1);
 inline constexpr int kChildMemoryMb = 1024;
 // How long the child may go without a word before it is ended.
 void setChildTimeoutMs(int ms);
