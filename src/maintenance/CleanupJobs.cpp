@@ -120,13 +120,17 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
     return failed;
 }
 
+// The listed members' share of the file's members, and the share beyond
+// which one pass in the file's order beats a search per member.
+constexpr double kMost = 0.25;
+double listedShare(dao::Database& db) {
+    const double members = db.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toDouble();
+    return members > 0 ? db.Scalar(QStringLiteral("SELECT count(*) FROM temp.listed")).toDouble() / members : 1;
+}
+
 // "NOT INDEXED" when the list holds most of the file: one pass in the file's
 // order then beats a search per member.
-QString passOverListed(dao::Database& db) {
-    const bool most = db.Scalar(QStringLiteral("SELECT (SELECT count(*) FROM temp.listed) * 4 > "
-                                               "(SELECT count(*) FROM 회원명부)")).toBool();
-    return most ? QStringLiteral("NOT INDEXED") : QString();
-}
+QString passOverListed(dao::Database& db) { return listedShare(db) > kMost ? QStringLiteral("NOT INDEXED") : QString(); }
 
 bool isPostalCode(const QString& column) {
     return column == QStringLiteral("우편번호1") || column == QStringLiteral("우편번호2");
@@ -214,23 +218,32 @@ std::optional<dao::IndexDef> unpaidDatesIndex(dao::Database& db) {
 // the job and rolls it all back, so a statement journal (OR ABORT) would be
 // written for nothing.
 void clearUnpaidDates(dao::Database& db) {
+    const double share = listedShare(db);
+    // For most of the file the record numbers come from their index in one
+    // pass ("+" keeps the row number from being searched member by member),
+    // which spares reading 43 columns of every member.
     const QString listed =
-        QStringLiteral("회원번호 IN (SELECT codeman FROM 회원명부 WHERE rowid IN (SELECT row FROM temp.listed))");
+        QStringLiteral("회원번호 IN (SELECT codeman FROM 회원명부 WHERE %1rowid IN (SELECT row FROM temp.listed))")
+            .arg(share > kMost ? QStringLiteral("+") : QString());
     const std::optional<dao::IndexDef> unpaid = unpaidDatesIndex(db);
     if (!unpaid) {
         db.Execute(QStringLiteral("UPDATE OR FAIL 금액 %1 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' AND %2")
-                       .arg(passOverListed(db), listed));
+                       .arg(share > kMost ? QStringLiteral("NOT INDEXED") : QString(), listed));
         return;
     }
     // The rows are those of the unpaid rows' index, found through it.
     const QString where = DatedDues::unpaidRows() + QStringLiteral(" AND ") + listed;
     const QString through = QStringLiteral("INDEXED BY %1").arg(dao::quoteName(dao::indexName(QStringLiteral("금액"), unpaid->name)));
-    const qint64 rows = db.Scalar(QStringLiteral("SELECT count(*) FROM 금액 %1 WHERE %2").arg(through, where)).toLongLong();
-    if (rows == 0) return;
     // Taking an entry out of the index costs about what eight dues rows cost
-    // to read when the index is made anew from the table: beyond that
-    // share, the index goes for the statement and is made again after it.
-    if (rows * 8 > db.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toLongLong()) {
+    // to read when the index is made anew from the table: when the listed
+    // members' share of the entries is beyond that, the index goes for the
+    // statement and is made again after it. The entries are counted only
+    // as far as that bound.
+    const qint64 bound = qint64(db.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toDouble() / (8 * share)) + 1;
+    const qint64 entries = db.Scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM 금액 %1 WHERE %2 LIMIT ?)")
+                                         .arg(through, DatedDues::unpaidRows()), {bound}).toLongLong();
+    if (entries == 0) return;
+    if (entries >= bound) {
         db.DropIndex(QStringLiteral("금액"), unpaid->name);
         db.Execute(QStringLiteral("UPDATE OR FAIL 금액 NOT INDEXED SET 납입날짜 = '' WHERE ") + where);
         db.CreateIndex(QStringLiteral("금액"), *unpaid);
