@@ -123,8 +123,8 @@ const QVector<dao::IndexDef>& duesIndexes() {
     // The payer and non-payer searches: paid state first. The member comes
     // next, so that a member's own unpaid rows (the balance of every record
     // move) are found through it as quickly as through the key.
-    // The payment-date search finds its rows by date; the member, year and
-    // month beside it spare a read of each dues row. Only dated rows are
+    // The payment-date search finds its rows by date; the member, year,
+    // month and paid state beside it spare a read of each dues row. Only dated rows are
     // held: the many undated unpaid rows cost nothing. The paid and the
     // unpaid dated rows have an index each, so that clearing the unpaid
     // rows' dates touches only the small one; the search names both
@@ -136,11 +136,11 @@ const QVector<dao::IndexDef>& duesIndexes() {
         {QStringLiteral("납입검색"),
          {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false},
         {QStringLiteral("납입날짜"),
-         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false,
-         DatedDues::paidRows()},
+         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월"), QStringLiteral("납입여부")},
+         false, false, DatedDues::paidRows()},
         {DatedDues::kUnpaidIndex,
-         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false,
-         DatedDues::unpaidRows()},
+         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월"), QStringLiteral("납입여부")},
+         false, false, DatedDues::unpaidRows()},
         {QStringLiteral("이상금액"), {QStringLiteral("회원번호")}, false, false, ResultSheets::oddAmounts()}};
     return ix;
 }

@@ -9,6 +9,8 @@ namespace DatedDues {
 
 inline const QString kUnpaidIndex = QStringLiteral("미납날짜");
 inline QString paidRows() { return QStringLiteral("납입날짜 <> '' AND 납입여부 IS NOT 0"); }
-inline QString unpaidRows() { return QStringLiteral("납입날짜 <> '' AND 납입여부 = 0"); }
+// "+" keeps a search from taking the paid-state index for the unpaid rows'
+// term, where the date's range through this index finds far fewer rows.
+inline QString unpaidRows() { return QStringLiteral("납입날짜 <> '' AND +납입여부 = 0"); }
 
 }  // namespace DatedDues

@@ -104,7 +104,7 @@ TEST(CleanupJobs, UnpaidDatesLeaveTheDatedRowsIndexesAsTheyWere) {
             return out;
         };
         // Only the member outside the list keeps an unpaid row with a date.
-        const QStringList unpaid = rows("INDEXED BY \"금액.미납날짜\"", "납입날짜 <> '' AND 납입여부 = 0");
+        const QStringList unpaid = rows("INDEXED BY \"금액.미납날짜\"", "납입날짜 <> '' AND +납입여부 = 0");
         EXPECT_EQ(unpaid, rows("NOT INDEXED", "납입날짜 <> '' AND 납입여부 = 0"));
         EXPECT_EQ(unpaid, most ? QStringList({"3/0", "3/2", "3/4", "3/6", "3/8", "3/10"}) : QStringList({"3/4"}));
         EXPECT_EQ(rows("INDEXED BY \"금액.납입날짜\"", "납입날짜 <> '' AND 납입여부 IS NOT 0").size(), 18);

@@ -100,9 +100,9 @@ TEST_F(PayDates, StoredConditionsNarrowTheRangeWithTheirWhereMadeAnd) {
                                        "[회원명부].codeman from [회원명부], [금액] where [회원명부].codeman = [금액].회원번호  and "
                                        "(성명 <> ?)  and (성명 <> ?)  and  ("
                                        "납입날짜 <> '' AND 납입여부 IS NOT 0 and 납입날짜 >= ? and 납입날짜 <= ? or "
-                                       "납입날짜 <> '' AND 납입여부 = 0 and 납입날짜 >= ? and 납입날짜 <= ? or "
+                                       "납입날짜 <> '' AND +납입여부 = 0 and 납입날짜 >= ? and 납입날짜 <= ? or "
                                        "납입날짜 <> '' AND 납입여부 IS NOT 0 and 납입날짜 >= ? and 납입날짜 <= ? or "
-                                       "납입날짜 <> '' AND 납입여부 = 0 and 납입날짜 >= ? and 납입날짜 <= ?) ) ") + sSort);
+                                       "납입날짜 <> '' AND +납입여부 = 0 and 납입날짜 >= ? and 납입날짜 <= ?) ) ") + sSort);
         EXPECT_EQ(gSqlValues, QVariantList({"가", "라", "2024.03.01", "2024.03.31", "2024.03.01", "2024.03.31",
                                             "2024-03-01", "2024-03-31", "2024-03-01", "2024-03-31"}));
     }
@@ -177,6 +177,8 @@ TEST_F(PayDates, AnIndexServesEveryQueryOfTheSearch) {
             for (; !plan.isEOF(); plan.MoveNext()) steps << plan.Value(QStringLiteral("detail")).toString();
             const QString all = steps.join(u'|');
             EXPECT_FALSE(all.contains(QStringLiteral("SCAN 금액"))) << all.toStdString();
+            // Every unpaid row is in the paid-state index: through it the search reads them all.
+            EXPECT_FALSE(all.contains(QStringLiteral("금액.납입검색"))) << all.toStdString();
         }
     }
 }
