@@ -1,6 +1,7 @@
 #include "maintenance/CleanupJobs.h"
 
 #include "maintenance/AmountFields.h"
+#include "shared/DatedDues.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 #include "shared/InsertMany.h"
@@ -119,13 +120,17 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
     return failed;
 }
 
+// The listed members' share of the file's members, and the share beyond
+// which one pass in the file's order beats a search per member.
+constexpr double kMost = 0.25;
+double listedShare(dao::Database& db) {
+    const double members = db.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부")).toDouble();
+    return members > 0 ? db.Scalar(QStringLiteral("SELECT count(*) FROM temp.listed")).toDouble() / members : 1;
+}
+
 // "NOT INDEXED" when the list holds most of the file: one pass in the file's
 // order then beats a search per member.
-QString passOverListed(dao::Database& db) {
-    const bool most = db.Scalar(QStringLiteral("SELECT (SELECT count(*) FROM temp.listed) * 4 > "
-                                               "(SELECT count(*) FROM 회원명부)")).toBool();
-    return most ? QStringLiteral("NOT INDEXED") : QString();
-}
+QString passOverListed(dao::Database& db) { return listedShare(db) > kMost ? QStringLiteral("NOT INDEXED") : QString(); }
 
 bool isPostalCode(const QString& column) {
     return column == QStringLiteral("우편번호1") || column == QStringLiteral("우편번호2");
@@ -140,9 +145,36 @@ QSet<QString> indexedColumns(dao::Database& db) {
     return out;
 }
 
+// The columns' size checks off while it lives, for statements whose every
+// value provably fits its column; back on at the end, whatever happens.
+class SizeChecksOff {
+public:
+    explicit SizeChecksOff(dao::Database& db) : db_(db) { db_.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON")); }
+    ~SizeChecksOff() {
+        try {
+            db_.Execute(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+        } catch (const std::exception& e) {
+            ErrLog(QStringLiteral("Top"), QStringLiteral("mnuNull_Click"), e);
+        }
+    }
+    SizeChecksOff(const SizeChecksOff&) = delete;
+    SizeChecksOff& operator=(const SizeChecksOff&) = delete;
+
+private:
+    dao::Database& db_;
+};
+
 // The empty-value clean-up of the listed members as statements over them;
-// the same values the member-by-member run writes.
+// the same values the member-by-member run writes. Each value is the one
+// there, '' or 0, or a four-letter postal code with a '0' before it (seven
+// letters fit): none is longer than its column, and checking 42 sizes on
+// every member took two fifths of the statement.
 void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields) {
+    const bool fits = std::all_of(fields.begin(), fields.end(), [](const dao::FieldDef& f) {
+        return !isPostalCode(f.name) || f.size <= 0 || f.size >= 5;
+    });
+    std::optional<SizeChecksOff> unchecked;
+    if (fits) unchecked.emplace(db);
     // Setting an indexed column rewrites its index entry even when the value
     // stays, so those are set apart, only where Null.
     const QSet<QString> indexed = indexedColumns(db);
@@ -173,6 +205,53 @@ void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields)
 
 QString plain(double n) { return QString::number(n, 'f', 0); }
 
+// The index of the unpaid dated rows as the file holds it, when it has the
+// form the statements below can name.
+std::optional<dao::IndexDef> unpaidDatesIndex(dao::Database& db) {
+    if (const std::optional<dao::TableDef> dues = db.GetTableDef(QStringLiteral("금액")))
+        for (const dao::IndexDef& ix : dues->indexes)
+            if (ix.name == DatedDues::kUnpaidIndex && ix.where == DatedDues::unpaidRows()) return ix;
+    return std::nullopt;
+}
+
+// Clears the dates of the listed members' unpaid dues rows. Any failure ends
+// the job and rolls it all back, so a statement journal (OR ABORT) would be
+// written for nothing.
+void clearUnpaidDates(dao::Database& db) {
+    const double share = listedShare(db);
+    // For most of the file the record numbers come from their index in one
+    // pass ("+" keeps the row number from being searched member by member),
+    // which spares reading 43 columns of every member.
+    const QString listed =
+        QStringLiteral("회원번호 IN (SELECT codeman FROM 회원명부 WHERE %1rowid IN (SELECT row FROM temp.listed))")
+            .arg(share > kMost ? QStringLiteral("+") : QString());
+    const std::optional<dao::IndexDef> unpaid = unpaidDatesIndex(db);
+    if (!unpaid) {
+        db.Execute(QStringLiteral("UPDATE OR FAIL 금액 %1 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' AND %2")
+                       .arg(share > kMost ? QStringLiteral("NOT INDEXED") : QString(), listed));
+        return;
+    }
+    // The rows are those of the unpaid rows' index, found through it.
+    const QString where = DatedDues::unpaidRows() + QStringLiteral(" AND ") + listed;
+    const QString through = QStringLiteral("INDEXED BY %1").arg(dao::quoteName(dao::indexName(QStringLiteral("금액"), unpaid->name)));
+    // Taking an entry out of the index costs about what eight dues rows cost
+    // to read when the index is made anew from the table: when the listed
+    // members' share of the entries is beyond that, the index goes for the
+    // statement and is made again after it. The entries are counted only
+    // as far as that bound.
+    const qint64 bound = qint64(db.Scalar(QStringLiteral("SELECT count(*) FROM 금액")).toDouble() / (8 * share)) + 1;
+    const qint64 entries = db.Scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM 금액 %1 WHERE %2 LIMIT ?)")
+                                         .arg(through, DatedDues::unpaidRows()), {bound}).toLongLong();
+    if (entries == 0) return;
+    if (entries >= bound) {
+        db.DropIndex(QStringLiteral("금액"), unpaid->name);
+        db.Execute(QStringLiteral("UPDATE OR FAIL 금액 NOT INDEXED SET 납입날짜 = '' WHERE ") + where);
+        db.CreateIndex(QStringLiteral("금액"), *unpaid);
+        return;
+    }
+    db.Execute(QStringLiteral("UPDATE OR FAIL 금액 %1 SET 납입날짜 = '' WHERE %2").arg(through, where));
+}
+
 }  // namespace
 
 int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool customerTotals,
@@ -200,13 +279,7 @@ int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool custome
     };
     // The unpaid dates of the listed members in one statement: clearing a
     // date cannot fail for one member alone.
-    // Any failure ends the job and rolls it all back, so a statement journal
-    // (OR ABORT) would be written for nothing.
-    const auto unpaidDates = [&] {
-        db.Execute(QStringLiteral("UPDATE OR FAIL 금액 %1 SET 납입날짜 = '' WHERE 납입여부 = 0 AND 납입날짜 <> '' "
-                                  "AND 회원번호 IN (SELECT codeman FROM 회원명부 WHERE rowid IN (SELECT row FROM temp.listed))")
-                       .arg(passOverListed(db)));
-    };
+    const auto unpaidDates = [&] { clearUnpaidDates(db); };
     // The customer's totals are reckoned in the program, member by member.
     return walk(db, list, busy, "Null 데이타 제거중...", "mnuNull_Click", reopen, member, false, unpaidDates,
                 customerTotals ? std::function<void(const QVector<dao::FieldDef>&)>{}

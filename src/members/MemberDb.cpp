@@ -4,6 +4,7 @@
 
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
+#include "shared/DatedDues.h"
 #include "shared/DbTemplate.h"
 #include "shared/ErrLog.h"
 #include "shared/MemberRow.h"
@@ -116,16 +117,18 @@ const QVector<dao::IndexDef>& listIndexes() {
     return ix;
 }
 
-QString datedRows() { return QStringLiteral("납입날짜 <> ''"); }
+QStringList datedRows() { return {DatedDues::paidRows(), DatedDues::unpaidRows()}; }
 
 const QVector<dao::IndexDef>& duesIndexes() {
     // The payer and non-payer searches: paid state first. The member comes
     // next, so that a member's own unpaid rows (the balance of every record
     // move) are found through it as quickly as through the key.
-    // The payment-date search finds its rows by date; the member, year and
-    // month beside it spare a read of each dues row. Only dated rows are
-    // held: the many undated unpaid rows cost nothing, and clearing a date
-    // only takes its row out. The search names the same condition.
+    // The payment-date search finds its rows by date; the member, year,
+    // month and paid state beside it spare a read of each dues row. Only dated rows are
+    // held: the many undated unpaid rows cost nothing. The paid and the
+    // unpaid dated rows have an index each, so that clearing the unpaid
+    // rows' dates touches only the small one; the search names both
+    // conditions as they stand.
     // The result-sheet booking asks which members have an amount below 0 or
     // no whole number; such rows are rare, so the index costs the writes
     // next to nothing.
@@ -133,8 +136,11 @@ const QVector<dao::IndexDef>& duesIndexes() {
         {QStringLiteral("납입검색"),
          {QStringLiteral("납입여부"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false},
         {QStringLiteral("납입날짜"),
-         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")}, false, false,
-         datedRows()},
+         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월"), QStringLiteral("납입여부")},
+         false, false, DatedDues::paidRows()},
+        {DatedDues::kUnpaidIndex,
+         {QStringLiteral("납입날짜"), QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월"), QStringLiteral("납입여부")},
+         false, false, DatedDues::unpaidRows()},
         {QStringLiteral("이상금액"), {QStringLiteral("회원번호")}, false, false, ResultSheets::oddAmounts()}};
     return ix;
 }

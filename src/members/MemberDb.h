@@ -5,6 +5,7 @@
 #include "platform/dao/Dao.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace MemberDb {
@@ -25,9 +26,10 @@ dao::Database openMemberFile(const QString& path, const dao::OpenOptions& option
 // The indexes the member list and the payment searches need beyond the keys.
 const QVector<dao::IndexDef>& listIndexes();
 const QVector<dao::IndexDef>& duesIndexes();
-// The dues rows the payment-date index holds: those with a date. A query
-// uses that index only when its condition names this term as it stands.
-QString datedRows();
+// The dues rows the two payment-date indexes hold: the paid rows with a
+// date, then the unpaid ones. A query uses an index only when its condition
+// names that index's term as it stands.
+QStringList datedRows();
 // Brings a member file made by an older version up to the current schema in
 // one transaction: 참고14 widened to its size, the list's and the payment
 // searches' indexes made (those of the payment searches remade when a file

@@ -23,9 +23,15 @@ SqlCond paymentCondition(const QString& from, const QString& to) {
     // term that lets each range use the dated rows' index changes nothing.
     if (from.isEmpty())
         return {QStringLiteral(" and  (납입날짜 >= ? and 납입날짜 <= ? or 납입날짜 >= ? and 납입날짜 <= ?) "), values};
-    const QString dated = MemberDb::datedRows();
-    return {QStringLiteral(" and  (%1 and 납입날짜 >= ? and 납입날짜 <= ? or %1 and 납입날짜 >= ? and 납입날짜 <= ?) ").arg(dated),
-            values};
+    // Each range once over each dated-rows index.
+    QStringList terms;
+    QVariantList bound;
+    for (int range = 0; range < 2; ++range)
+        for (const QString& dated : MemberDb::datedRows()) {
+            terms << QStringLiteral("%1 and 납입날짜 >= ? and 납입날짜 <= ?").arg(dated);
+            bound << values[2 * range] << values[2 * range + 1];
+        }
+    return {QStringLiteral(" and  (%1) ").arg(terms.join(QStringLiteral(" or "))), bound};
 }
 
 SqlCond joinedConditions() {

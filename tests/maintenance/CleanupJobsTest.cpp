@@ -68,6 +68,49 @@ TEST(CleanupJobs, NullsPostalCodesAndUnpaidDates) {
     EXPECT_EQ(m.at(1, "우편번호1").toString(), QStringLiteral("04567"));
 }
 
+// Few dates cleared take their entries out of the unpaid rows' index; most
+// of them have the index made again. Either way the index is the one the
+// file had, and it finds what a read of the whole table finds.
+TEST(CleanupJobs, UnpaidDatesLeaveTheDatedRowsIndexesAsTheyWere) {
+    for (bool most : {false, true}) {
+        SCOPED_TRACE(most);
+        Members m;
+        for (int member = 1; member <= 3; ++member) {
+            fixture::addMember(m.db, member, {{"성명", QStringLiteral("회원")}});
+            for (int month = 0; month < 12; ++month) {
+                const bool paid = month % 2, stale = most || month == 4;
+                fixture::addDues(m.db, member, 2024, month, 10000, paid,
+                                 paid || stale ? QStringLiteral("2024.%1.05").arg(month + 1, 2, 10, QChar(u'0')) : QString());
+            }
+        }
+        const auto unpaidIndex = [&] {
+            const dao::TableDef dues = *m.db.GetTableDef(QStringLiteral("금액"));
+            for (const dao::IndexDef& ix : dues.indexes)
+                if (ix.name == QStringLiteral("미납날짜")) return ix;
+            return dao::IndexDef{};
+        };
+        const dao::IndexDef before = unpaidIndex();
+        ASSERT_FALSE(before.fields.isEmpty());
+        m.open(QStringLiteral("WHERE codeman <> 3"));
+        EXPECT_EQ(Maintenance::ClearNulls(m.db, m.list, m.busy, false, m.reopen()), 0);
+        const dao::IndexDef after = unpaidIndex();
+        EXPECT_EQ(after.fields, before.fields);
+        EXPECT_EQ(after.where, before.where);
+        EXPECT_EQ(m.db.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        const auto rows = [&](const char* through, const char* where) {
+            QStringList out;
+            m.db.ForEachRow(QStringLiteral("SELECT 회원번호, 월 FROM 금액 %1 WHERE %2 ORDER BY 1, 2").arg(through, where), {},
+                            [&](const QVariantList& r) { out << r[0].toString() + u'/' + r[1].toString(); });
+            return out;
+        };
+        // Only the member outside the list keeps an unpaid row with a date.
+        const QStringList unpaid = rows("INDEXED BY \"금액.미납날짜\"", "납입날짜 <> '' AND +납입여부 = 0");
+        EXPECT_EQ(unpaid, rows("NOT INDEXED", "납입날짜 <> '' AND 납입여부 = 0"));
+        EXPECT_EQ(unpaid, most ? QStringList({"3/0", "3/2", "3/4", "3/6", "3/8", "3/10"}) : QStringList({"3/4"}));
+        EXPECT_EQ(rows("INDEXED BY \"금액.납입날짜\"", "납입날짜 <> '' AND 납입여부 IS NOT 0").size(), 18);
+    }
+}
+
 TEST(CleanupJobs, NullsOfTheListedMembersOnlyAndAFailedMemberIsCounted) {
     for (bool refused : {false, true}) {
         SCOPED_TRACE(refused);

@@ -48,12 +48,13 @@ TEST(MemberDb, TemplateHoldsTheMemberTableInTheDecidedOrderAsTheSqliteShellShows
     QStringList names;
     for (const auto& f : dues.fields) names << f.name;
     EXPECT_EQ(names.join(u','), QStringLiteral("회원번호,년도,월,금액,납입여부,납입날짜"));
-    ASSERT_EQ(dues.indexes.size(), 4);
+    ASSERT_EQ(dues.indexes.size(), 5);
     EXPECT_EQ(dues.indexes[0].name, QStringLiteral("PrimaryKey"));
     EXPECT_TRUE(dues.indexes[0].unique);
     EXPECT_EQ(dues.indexes[1].name, QStringLiteral("납입검색"));
     EXPECT_EQ(dues.indexes[2].name, QStringLiteral("납입날짜"));
-    EXPECT_EQ(dues.indexes[3].name, QStringLiteral("이상금액"));
+    EXPECT_EQ(dues.indexes[3].name, QStringLiteral("미납날짜"));
+    EXPECT_EQ(dues.indexes[4].name, QStringLiteral("이상금액"));
     dao::Recordset members = db.OpenRecordset(QStringLiteral("회원명부"), dao::RecordsetType::Table);
     EXPECT_NO_THROW(members.setIndex(QStringLiteral("codeman")));
 }
@@ -223,7 +224,7 @@ TEST(MemberDb, AnUpgradeThatCannotRunIsLoggedAndLeavesTheFileAsItWas) {
     EXPECT_TRUE(QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files).size() == 1);
     dao::Database again = MemberDb::openMemberFile(path);
     EXPECT_EQ(fixture::customerCodeSize(again), MemberDb::kCustomerCodeSize);
-    EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 4);
+    EXPECT_EQ(again.GetTableDef(QStringLiteral("금액"))->indexes.size(), 5);
 }
 
 TEST(MemberDb, AnOlderFormOfAPaymentIndexIsRemadeAtOpenAndTheOthersStay) {
@@ -236,10 +237,10 @@ TEST(MemberDb, AnOlderFormOfAPaymentIndexIsRemadeAtOpenAndTheOthersStay) {
         db.Execute(QStringLiteral("DROP INDEX \"금액.납입날짜\""));
         db.Execute(QStringLiteral("CREATE INDEX \"금액.납입날짜\" ON 금액 (납입날짜)"));
     }
-    const auto dateIndex = [](dao::Database& db) {
+    const auto dateIndex = [](dao::Database& db, const QString& name = QStringLiteral("납입날짜")) {
         const dao::TableDef dues = *db.GetTableDef(QStringLiteral("금액"));
         for (const dao::IndexDef& ix : dues.indexes)
-            if (ix.name == QStringLiteral("납입날짜")) return ix;
+            if (ix.name == name) return ix;
         return dao::IndexDef{};
     };
     const QString rootOfPaid = QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '금액.납입검색'");
@@ -252,7 +253,10 @@ TEST(MemberDb, AnOlderFormOfAPaymentIndexIsRemadeAtOpenAndTheOthersStay) {
     const dao::IndexDef now = dateIndex(db);
     EXPECT_EQ(now.name, QStringLiteral("납입날짜"));
     EXPECT_EQ(now.fields, MemberDb::duesIndexes()[1].fields);
-    EXPECT_EQ(now.where, MemberDb::datedRows());
+    EXPECT_EQ(now.where, MemberDb::datedRows()[0]);
+    const dao::IndexDef unpaid = dateIndex(db, QStringLiteral("미납날짜"));
+    EXPECT_EQ(unpaid.fields, MemberDb::duesIndexes()[2].fields);
+    EXPECT_EQ(unpaid.where, MemberDb::datedRows()[1]);
     EXPECT_EQ(sqliteShell(path, rootOfPaid), paidBefore) << "an index of the current form is not made again";
 }
 

@@ -98,9 +98,13 @@ TEST_F(PayDates, StoredConditionsNarrowTheRangeWithTheirWhereMadeAnd) {
         EXPECT_EQ(shown[0], QStringList({"다"}));
         EXPECT_EQ(gSql, QStringLiteral("Select [회원명부].* from [회원명부] where [회원명부].codeman in (Select distinct "
                                        "[회원명부].codeman from [회원명부], [금액] where [회원명부].codeman = [금액].회원번호  and "
-                                       "(성명 <> ?)  and (성명 <> ?)  and  (납입날짜 <> '' and 납입날짜 >= ? and 납입날짜 <= ? or "
-                                       "납입날짜 <> '' and 납입날짜 >= ? and 납입날짜 <= ?) ) ") + sSort);
-        EXPECT_EQ(gSqlValues, QVariantList({"가", "라", "2024.03.01", "2024.03.31", "2024-03-01", "2024-03-31"}));
+                                       "(성명 <> ?)  and (성명 <> ?)  and  ("
+                                       "납입날짜 <> '' AND 납입여부 IS NOT 0 and 납입날짜 >= ? and 납입날짜 <= ? or "
+                                       "납입날짜 <> '' AND +납입여부 = 0 and 납입날짜 >= ? and 납입날짜 <= ? or "
+                                       "납입날짜 <> '' AND 납입여부 IS NOT 0 and 납입날짜 >= ? and 납입날짜 <= ? or "
+                                       "납입날짜 <> '' AND +납입여부 = 0 and 납입날짜 >= ? and 납입날짜 <= ?) ) ") + sSort);
+        EXPECT_EQ(gSqlValues, QVariantList({"가", "라", "2024.03.01", "2024.03.31", "2024.03.01", "2024.03.31",
+                                            "2024-03-01", "2024-03-31", "2024-03-01", "2024-03-31"}));
     }
 }
 
@@ -118,6 +122,16 @@ TEST_F(PayDates, AnUnpaidRowWithADateIsFoundAndAnEmptyStartStillFindsEmptyDates)
         ASSERT_EQ(search(false, c.from, c.to), Outcome::Shown);
         EXPECT_EQ(shown[0], c.names);
     }
+}
+
+TEST_F(PayDates, ARowPaidAsAnotherProgramMarksItIsFound) {
+    // Jet's True (-1) and an empty paid state are neither paid (1) nor unpaid (0).
+    fixture::addMember(gDbMember, 5, {{"성명", QStringLiteral("마")}});
+    fixture::addMember(gDbMember, 6, {{"성명", QStringLiteral("바")}});
+    fixture::addDues(gDbMember, 5, 2024, 0, 100, -1, QStringLiteral("2024.03.05"));
+    gDbMember.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (6, 2024, 0, 100, NULL, '2024-03-07')"));
+    ASSERT_EQ(search(false), Outcome::Shown);
+    EXPECT_EQ(shown[0], QStringList({"가", "다", "마", "바"}));
 }
 
 TEST_F(PayDates, NoPaymentFullStackAndAListThatCannotOpen) {
@@ -163,6 +177,8 @@ TEST_F(PayDates, AnIndexServesEveryQueryOfTheSearch) {
             for (; !plan.isEOF(); plan.MoveNext()) steps << plan.Value(QStringLiteral("detail")).toString();
             const QString all = steps.join(u'|');
             EXPECT_FALSE(all.contains(QStringLiteral("SCAN 금액"))) << all.toStdString();
+            // Every unpaid row is in the paid-state index: through it the search reads them all.
+            EXPECT_FALSE(all.contains(QStringLiteral("금액.납입검색"))) << all.toStdString();
         }
     }
 }

@@ -485,5 +485,7 @@ private:
 
 // Quotes a name as an SQL identifier: "name" with inner quotes doubled.
 QString quoteName(const QString& name);
+// The name the file knows a table's index by, for a statement that names it.
+QString indexName(const QString& table, const QString& name);
 
 }  // namespace dao

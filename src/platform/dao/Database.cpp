@@ -192,10 +192,10 @@ Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::Database(std::shared_ptr<Connection> c) : c_(std::move(c)) {}
 
-namespace {
-
 // Index names are per file in SQLite; ours carry the table's name in front.
 QString indexName(const QString& table, const QString& name) { return table + u'.' + name; }
+
+namespace {
 
 // The condition of a partial index from its CREATE INDEX text: what follows
 // WHERE after the column list; quoted names may hold brackets.
