@@ -425,11 +425,13 @@ public:
 
     Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
         drop();
-        exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, note TEXT, kind INTEGER, "
-             "y INTEGER, m INTEGER, a INTEGER, d TEXT, member INTEGER, c INTEGER, turn INTEGER, "
+        exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, y INTEGER, m INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0, "
              "wider INTEGER NOT NULL DEFAULT 0)");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
+        // Their pages stay in memory: the engine's own cache for the temporary
+        // tables is small, and a full sheet's rows spilled to a file.
+        exec("PRAGMA temp.cache_size = -65536");
     }
     ~Together() {
         try {
@@ -442,8 +444,9 @@ public:
 
     void book(const xl::SheetReader& sheet, const std::vector<DepositRow>& rows, Marker& marker,
               std::vector<RowResult>& results) {
-        const QVector<int> sizes = load(rows, sheet, results);
-        if (v_ == Variant::Cms) writeNotes();
+        QVector<QPair<qint64, QString>> notes;
+        const QVector<int> sizes = load(rows, sheet, results, notes);
+        writeNotes(notes);
         forEach(("SELECT DISTINCT 회원번호 FROM 금액 WHERE " + oddAmounts()).toUtf8().constData(), {},
                 [&](const QVariantList& r) { oddAmounts_.insert(r[0].toLongLong()); });
         for (int turn = 1; turn <= sizes.size(); ++turn) {
@@ -506,11 +509,11 @@ private:
         return found;
     }
 
-    // The rows with their members and turns: kind 0 a row only for its note,
-    // 1 a payment without a date, 2 a payment. A member's k-th payment row is
-    // in turn k. Returns the number of rows of each turn, from the first.
+    // The dated payment rows of members found, with their turns: a member's
+    // k-th payment row is in turn k. notes: the CMS notes of the rows with a
+    // member, in sheet order. Returns the number of rows of each turn, from the first.
     QVector<int> load(const std::vector<DepositRow>& rows, const xl::SheetReader& sheet,
-                      std::vector<RowResult>& results) {
+                      std::vector<RowResult>& results, QVector<QPair<qint64, QString>>& notes) {
         std::vector<double> nums(rows.size());
         QSet<double> wanted;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -523,31 +526,22 @@ private:
         QVector<QVariantList> values;
         for (size_t i = 0; i < rows.size(); ++i) {
             const DepositRow& r = rows[i];
-            if (!r.payment && v_ != Variant::Cms) continue;
-            const qint64 row = qint64(i) + 2;
             const auto f = nums[i] != 0 ? found.constFind(nums[i]) : found.constEnd();
-            const bool matched = f != found.constEnd();
-            const QVariant member = matched ? QVariant(f->member) : QVariant();
-            const QVariant c = matched ? QVariant(f->c) : QVariant();
-            const QVariant note = v_ == Variant::Cms && !r.note.isEmpty() ? QVariant(r.note) : QVariant();
-            if (r.payment && r.dateOk) {
-                QVariant turn;
-                if (matched) {
-                    const int n = ++paymentsOf[f->c];
-                    if (n > sizes.size()) sizes << 0;
-                    ++sizes[n - 1];
-                    turn = n;
-                }
-                values.append({row, note, 2, r.year, r.month, r.amount, r.payDate, member, c, turn});
-            } else {
-                if (r.payment && matched) results[i] = undated(v_, sheet, int(row));
-                values.append({row, note, r.payment ? 1 : 0, {}, {}, {}, {}, member, c, {}});
+            if (f == found.constEnd()) continue;
+            const qint64 row = qint64(i) + 2;
+            if (v_ == Variant::Cms && !r.note.isEmpty()) notes.append({f->member, r.note});
+            if (!r.payment) continue;
+            if (!r.dateOk) {
+                results[i] = undated(v_, sheet, int(row));
+                continue;
             }
+            const int n = ++paymentsOf[f->c];
+            if (n > sizes.size()) sizes << 0;
+            ++sizes[n - 1];
+            values.append({row, r.year, r.month, f->c, n});
         }
-        insertMany("INSERT INTO temp.booking_rows (row, note, kind, y, m, a, d, member, c, turn) VALUES ",
-                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", values);
+        insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn) VALUES ", "(?, ?, ?, ?, ?)", values);
         exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
-        exec("CREATE INDEX temp.booking_rows_member ON booking_rows (member, row)");  // the notes go by member row
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
         return sizes;
     }
@@ -567,20 +561,25 @@ private:
         }
     }
 
-    // Each member keeps the note of its last row; when a note is refused, every
-    // note is written by itself so that only the refused ones are left out.
-    void writeNotes() {
-        try {
-            exec("UPDATE 회원명부 SET 참고11 = (SELECT s.note FROM temp.booking_rows AS s WHERE s.member = 회원명부.rowid "
-                 "AND s.note IS NOT NULL ORDER BY s.row DESC LIMIT 1) "
-                 "WHERE rowid IN (SELECT member FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL)");
-            return;
-        } catch (const AppError&) {
+    // Each member keeps the note of its last row, written by member in stored
+    // order; when that note is refused, the member's notes are written one by
+    // one in sheet order, so that only the refused ones are left out.
+    void writeNotes(const QVector<QPair<qint64, QString>>& notes) {
+        QHash<qint64, qsizetype> last;  // member -> its last note
+        for (qsizetype i = 0; i < notes.size(); ++i) last.insert(notes[i].first, i);
+        QVector<qint64> members = last.keys();
+        std::sort(members.begin(), members.end());
+        QHash<qint64, QVector<qsizetype>> each;  // member -> its notes, made at the first refusal
+        for (const qint64 member : members) {
+            try {
+                db_.Execute(QStringLiteral("UPDATE 회원명부 SET 참고11 = ? WHERE rowid = ?"),
+                            {notes[last.value(member)].second, member});
+            } catch (const AppError&) {
+                if (each.isEmpty())
+                    for (qsizetype i = 0; i < notes.size(); ++i) each[notes[i].first].append(i);
+                for (const qsizetype i : each.value(member)) writeNote(db_, member, notes[i].second);
+            }
         }
-        QVector<QPair<qint64, QString>> notes;
-        forEach("SELECT member, note FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL ORDER BY row", {},
-                [&](const QVariantList& r) { notes.append({r[0].toLongLong(), r[1].toString()}); });
-        for (const auto& [member, note] : notes) writeNote(db_, member, note);
     }
 
     void rowByRow(const char* sql, const QVariantList& params, const std::vector<DepositRow>& rows, Marker& marker,
