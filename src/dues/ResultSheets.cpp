@@ -671,10 +671,18 @@ private:
         // The rows that ask for more: the deposit year's months up to the
         // deposit month one by one, and, for the rows that spread, the unpaid
         // sum of the others.
+        // A row that is sure to reach past its deposit month is not walked on
+        // that month alone; one that is not sure is, and asks for more if it must.
+        const auto reachesPast = [&](const TurnRow& t) {
+            if (t.kept.empty()) return true;
+            const KeptMonths::Kept& deposit = t.kept.front();
+            if (deposit.paid.value_or(0) != 0) return false;
+            return v_ == Variant::AutoTransfer || rows[size_t(t.row - 2)].amount > deposit.amount.value_or(0);
+        };
         std::vector<TurnRow> turns;
         for (TurnRow& t : deposits) {
             if (!t.plain) odd << t.c;
-            else if (markIn(t, true) == Walk::NeedsMonths)
+            else if (reachesPast(t) || markIn(t, true) == Walk::NeedsMonths)
                 turns.push_back({t.row, t.c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(t.c)}, true});
         }
         // When most rows of the turn ask for more (a sheet of rows paying several
