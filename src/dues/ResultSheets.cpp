@@ -422,6 +422,8 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
 class Together {
 public:
     static constexpr int kFewRows = 16;
+    // The rows of a turn whose deposit months tell how the rest is read.
+    static constexpr size_t kSampleRows = 128;
 
     Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
         drop();
@@ -599,10 +601,10 @@ private:
 
     // Reads dues rows of the turn's rows (t: the sheet row, g: the dues row)
     // onto them, in sheet row order; rows not among them are passed over.
-    void keep(const char* sql, int turn, std::vector<TurnRow>& rows) {
+    void keep(const char* sql, const QVariantList& params, std::vector<TurnRow>& rows) {
         size_t at = 0;
         const auto value = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toLongLong()); };
-        forEach(sql, {turn}, [&](const QVariantList& r) {
+        forEach(sql, params, [&](const QVariantList& r) {
             const int row = r[0].toInt();
             while (at < rows.size() && rows[at].row < row) ++at;
             if (at == rows.size() || rows[at].row != row) return;
@@ -639,11 +641,16 @@ private:
         std::vector<TurnRow> deposits;
         forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
                 [&](const QVariantList& r) { deposits.push_back({r[0].toInt(), r[1].toLongLong(), {}, std::nullopt, true}); });
-        // Most rows pay just their deposit month: that month alone is read for
-        // every row first.
-        keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
-             "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
-             turn, deposits);
+        // Most rows pay just their deposit month: that month alone is read
+        // first, for the turn's first rows; when most of those reach past it (a
+        // sheet of rows paying several months), the others are not read for it.
+        const char* const depositMonths =
+            "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+            "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 "
+            "AND t.row BETWEEN ? AND ? ORDER BY t.row, g.월";
+        const size_t sample = deposits.size() > 2 * kSampleRows ? kSampleRows : deposits.size();
+        const int sampleEnd = sample > 0 ? deposits[sample - 1].row : 0;
+        keep(depositMonths, {turn, 0, sampleEnd}, deposits);
 
         std::vector<Mark> marks;
         QVector<QPair<int, RowResult>> done;
@@ -680,10 +687,24 @@ private:
             return v_ == Variant::AutoTransfer || rows[size_t(t.row - 2)].amount > deposit.amount.value_or(0);
         };
         std::vector<TurnRow> turns;
-        for (TurnRow& t : deposits) {
-            if (!t.plain) odd << t.c;
-            else if (reachesPast(t) || markIn(t, true) == Walk::NeedsMonths)
-                turns.push_back({t.row, t.c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(t.c)}, true});
+        const auto readWider = [&](const TurnRow& t) {
+            turns.push_back({t.row, t.c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(t.c)}, true});
+        };
+        const auto route = [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) {
+                TurnRow& t = deposits[i];
+                if (!t.plain) odd << t.c;
+                else if (reachesPast(t) || markIn(t, true) == Walk::NeedsMonths) readWider(t);
+            }
+        };
+        route(0, sample);
+        if (sample < deposits.size()) {
+            if (turns.size() * 2 >= sample) {
+                for (size_t i = sample; i < deposits.size(); ++i) readWider(deposits[i]);
+            } else {
+                keep(depositMonths, {turn, sampleEnd + 1, deposits.back().row}, deposits);
+                route(sample, deposits.size());
+            }
         }
         // When most rows of the turn ask for more (a sheet of rows paying several
         // months), marking them in the file would cost more than reading past the others.
@@ -696,7 +717,7 @@ private:
                      : "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
                        "CROSS JOIN 금액 AS g ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m "
                        "WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
-                 turn, turns);
+                 {turn}, turns);
         std::vector<TurnRow> further;
         const auto reachFurther = [&](TurnRow& t) {
             exec("UPDATE temp.booking_rows SET further = 1 WHERE row = ?", {t.row});
@@ -749,7 +770,7 @@ private:
             keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
                  "ON g.회원번호 = t.c AND g.년도 <= t.y WHERE t.turn = ? AND t.alone = 0 AND t.further = 1 "
                  "ORDER BY t.row, g.년도, g.월",
-                 turn, further);
+                 {turn}, further);
             for (TurnRow& t : further) {
                 if (!t.plain || markIn(t) != Walk::Done) odd << t.c;
             }

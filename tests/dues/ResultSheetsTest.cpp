@@ -555,6 +555,64 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
     }
 }
 
+// A turn of several hundred rows whose first rows pay several months each
+// and later ones only their month, and the other way round, with later rows
+// whose deposit month is paid, missing or no whole number: both bookings
+// leave the same months.
+TEST(ResultSheets, ALongTurnBooksAsRowByRowWhicheverWayItsFirstRowsGo) {
+    struct Case {
+        const char* what;
+        const char* first;  // the amount of the first rows
+        std::vector<const char*> later;  // the amounts of the later rows, in turn
+    };
+    const Case cases[] = {{"first rows spread", "30000", {"10000", "25000", "4000", "10000"}},
+                          {"first rows pay their month", "10000", {"30000", "10000", "25000", "10000"}}};
+    constexpr int kMembers = 400, kFirst = 200;
+    for (const Case& c : cases) {
+        QStringList left[2];
+        int marked[2] = {}, alreadyPaid[2] = {};
+        for (const Booking booking : {Booking::Together, Booking::RowByRow}) {
+            const int b = booking == Booking::Together ? 0 : 1;
+            TempHome home;
+            FixedClock clock(kIn2024);
+            DuesDb dues(home);
+            std::vector<Cells> rows{cmsHeading()};
+            {
+                dao::Transaction fill(dues.db);
+                for (int i = 1; i <= kMembers; ++i) {
+                    const qint64 member = 1000000 + i;
+                    dues.member(member, QString::number(i));
+                    dues.months(member, 2024, 0, 6);
+                    const QVariantList at{member};
+                    if (i > kFirst && i % 7 == 0)
+                        dues.db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1 WHERE 회원번호 = ? AND 월 = 4"), at);
+                    if (i > kFirst && i % 11 == 0)
+                        dues.db.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 = ? AND 월 = 4"), at);
+                    if (i > kFirst && i % 13 == 0)
+                        dues.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 'x' WHERE 회원번호 = ? AND 월 = 4"), at);
+                    const char* amount = i <= kFirst ? c.first : c.later[size_t(i) % c.later.size()];
+                    rows.push_back(cmsRow(QString::number(i), "2024-06-25", amount));
+                }
+                fill.commit();
+            }
+            const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/long.xlsx"), rows));
+            const Outcome o = markSheet(dues.db, Variant::Cms, &sheet, QStringLiteral("hoewon2"), "test", booking);
+            marked[b] = o.marked;
+            alreadyPaid[b] = o.alreadyPaid;
+            dues.db.ForEachRow(QStringLiteral("SELECT * FROM 금액 ORDER BY rowid"), {}, [&](const QVariantList& row) {
+                QStringList cells;
+                for (const QVariant& v : row) cells << cellText(v);
+                left[b] << cells.join(u' ');
+            });
+        }
+        EXPECT_EQ(left[0], left[1]) << c.what;
+        EXPECT_EQ(marked[0], marked[1]) << c.what;
+        EXPECT_EQ(alreadyPaid[0], alreadyPaid[1]) << c.what;
+        EXPECT_GT(marked[0], kMembers / 2) << c.what;
+        EXPECT_GT(alreadyPaid[0], 10) << c.what;
+    }
+}
+
 TEST(ResultSheets, XlsWorkbookIsReadLikeXlsx) {
     ImportRun t;
     const qint64 a = t.dues.member(1000000, "123");
