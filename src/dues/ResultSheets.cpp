@@ -677,9 +677,8 @@ private:
         };
         // The rows that ask for more: the deposit year's months up to the
         // deposit month one by one, and, for the rows that spread, the unpaid
-        // sum of the others.
-        // A row that is sure to reach past its deposit month is not walked on
-        // that month alone; one that is not sure is, and asks for more if it must.
+        // sum of the others. A row sure to reach past its deposit month is not
+        // walked on that month alone first.
         const auto reachesPast = [&](const TurnRow& t) {
             if (t.kept.empty()) return true;
             const KeptMonths::Kept& deposit = t.kept.front();
