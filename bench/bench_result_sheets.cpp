@@ -55,11 +55,11 @@ QString sheetFile(int members, int months) {
     return p;
 }
 
-// A fresh copy of the member file, opened.
+// A fresh copy of the member file on the disk, opened: the booking and the
+// floor each pay for their own writes, not for those of the copy.
 dao::Database freshCopy(int members) {
     const QString work = benchFile(QStringLiteral("Member.mdb"));
-    QFile::remove(work);
-    QFile::copy(templateFile(members), work);
+    copyToDisk(templateFile(members), work);
     return dao::Database::Open(work);
 }
 

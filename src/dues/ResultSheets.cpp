@@ -422,14 +422,18 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
 class Together {
 public:
     static constexpr int kFewRows = 16;
+    // The rows of a turn whose deposit months tell how the rest is read.
+    static constexpr size_t kSampleRows = 128;
 
     Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
         drop();
-        exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, note TEXT, kind INTEGER, "
-             "y INTEGER, m INTEGER, a INTEGER, d TEXT, member INTEGER, c INTEGER, turn INTEGER, "
+        exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, y INTEGER, m INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0, "
              "wider INTEGER NOT NULL DEFAULT 0)");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
+        // Their pages stay in memory: the engine's own cache for the temporary
+        // tables is small, and a full sheet's rows spilled to a file.
+        exec("PRAGMA temp.cache_size = -65536");
     }
     ~Together() {
         try {
@@ -442,8 +446,9 @@ public:
 
     void book(const xl::SheetReader& sheet, const std::vector<DepositRow>& rows, Marker& marker,
               std::vector<RowResult>& results) {
-        const QVector<int> sizes = load(rows, sheet, results);
-        if (v_ == Variant::Cms) writeNotes();
+        QVector<QPair<qint64, QString>> notes;
+        const QVector<int> sizes = load(rows, sheet, results, notes);
+        writeNotes(notes);
         forEach(("SELECT DISTINCT 회원번호 FROM 금액 WHERE " + oddAmounts()).toUtf8().constData(), {},
                 [&](const QVariantList& r) { oddAmounts_.insert(r[0].toLongLong()); });
         for (int turn = 1; turn <= sizes.size(); ++turn) {
@@ -506,11 +511,11 @@ private:
         return found;
     }
 
-    // The rows with their members and turns: kind 0 a row only for its note,
-    // 1 a payment without a date, 2 a payment. A member's k-th payment row is
-    // in turn k. Returns the number of rows of each turn, from the first.
+    // The dated payment rows of members found, with their turns: a member's
+    // k-th payment row is in turn k. notes: the CMS notes of the rows with a
+    // member, in sheet order. Returns the number of rows of each turn, from the first.
     QVector<int> load(const std::vector<DepositRow>& rows, const xl::SheetReader& sheet,
-                      std::vector<RowResult>& results) {
+                      std::vector<RowResult>& results, QVector<QPair<qint64, QString>>& notes) {
         std::vector<double> nums(rows.size());
         QSet<double> wanted;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -523,31 +528,22 @@ private:
         QVector<QVariantList> values;
         for (size_t i = 0; i < rows.size(); ++i) {
             const DepositRow& r = rows[i];
-            if (!r.payment && v_ != Variant::Cms) continue;
-            const qint64 row = qint64(i) + 2;
             const auto f = nums[i] != 0 ? found.constFind(nums[i]) : found.constEnd();
-            const bool matched = f != found.constEnd();
-            const QVariant member = matched ? QVariant(f->member) : QVariant();
-            const QVariant c = matched ? QVariant(f->c) : QVariant();
-            const QVariant note = v_ == Variant::Cms && !r.note.isEmpty() ? QVariant(r.note) : QVariant();
-            if (r.payment && r.dateOk) {
-                QVariant turn;
-                if (matched) {
-                    const int n = ++paymentsOf[f->c];
-                    if (n > sizes.size()) sizes << 0;
-                    ++sizes[n - 1];
-                    turn = n;
-                }
-                values.append({row, note, 2, r.year, r.month, r.amount, r.payDate, member, c, turn});
-            } else {
-                if (r.payment && matched) results[i] = undated(v_, sheet, int(row));
-                values.append({row, note, r.payment ? 1 : 0, {}, {}, {}, {}, member, c, {}});
+            if (f == found.constEnd()) continue;
+            const qint64 row = qint64(i) + 2;
+            if (v_ == Variant::Cms && !r.note.isEmpty()) notes.append({f->member, r.note});
+            if (!r.payment) continue;
+            if (!r.dateOk) {
+                results[i] = undated(v_, sheet, int(row));
+                continue;
             }
+            const int n = ++paymentsOf[f->c];
+            if (n > sizes.size()) sizes << 0;
+            ++sizes[n - 1];
+            values.append({row, r.year, r.month, f->c, n});
         }
-        insertMany("INSERT INTO temp.booking_rows (row, note, kind, y, m, a, d, member, c, turn) VALUES ",
-                   "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", values);
+        insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn) VALUES ", "(?, ?, ?, ?, ?)", values);
         exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
-        exec("CREATE INDEX temp.booking_rows_member ON booking_rows (member, row)");  // the notes go by member row
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
         return sizes;
     }
@@ -567,20 +563,25 @@ private:
         }
     }
 
-    // Each member keeps the note of its last row; when a note is refused, every
-    // note is written by itself so that only the refused ones are left out.
-    void writeNotes() {
-        try {
-            exec("UPDATE 회원명부 SET 참고11 = (SELECT s.note FROM temp.booking_rows AS s WHERE s.member = 회원명부.rowid "
-                 "AND s.note IS NOT NULL ORDER BY s.row DESC LIMIT 1) "
-                 "WHERE rowid IN (SELECT member FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL)");
-            return;
-        } catch (const AppError&) {
+    // Each member keeps the note of its last row, written by member in stored
+    // order; when that note is refused, the member's notes are written one by
+    // one in sheet order, so that only the refused ones are left out.
+    void writeNotes(const QVector<QPair<qint64, QString>>& notes) {
+        QHash<qint64, qsizetype> last;  // member -> its last note
+        for (qsizetype i = 0; i < notes.size(); ++i) last.insert(notes[i].first, i);
+        QVector<qint64> members = last.keys();
+        std::sort(members.begin(), members.end());
+        QHash<qint64, QVector<qsizetype>> each;  // member -> its notes, made at the first refusal
+        for (const qint64 member : members) {
+            try {
+                db_.Execute(QStringLiteral("UPDATE 회원명부 SET 참고11 = ? WHERE rowid = ?"),
+                            {notes[last.value(member)].second, member});
+            } catch (const AppError&) {
+                if (each.isEmpty())
+                    for (qsizetype i = 0; i < notes.size(); ++i) each[notes[i].first].append(i);
+                for (const qsizetype i : each.value(member)) writeNote(db_, member, notes[i].second);
+            }
         }
-        QVector<QPair<qint64, QString>> notes;
-        forEach("SELECT member, note FROM temp.booking_rows WHERE member IS NOT NULL AND note IS NOT NULL ORDER BY row", {},
-                [&](const QVariantList& r) { notes.append({r[0].toLongLong(), r[1].toString()}); });
-        for (const auto& [member, note] : notes) writeNote(db_, member, note);
     }
 
     void rowByRow(const char* sql, const QVariantList& params, const std::vector<DepositRow>& rows, Marker& marker,
@@ -600,10 +601,10 @@ private:
 
     // Reads dues rows of the turn's rows (t: the sheet row, g: the dues row)
     // onto them, in sheet row order; rows not among them are passed over.
-    void keep(const char* sql, int turn, std::vector<TurnRow>& rows) {
+    void keep(const char* sql, const QVariantList& params, std::vector<TurnRow>& rows) {
         size_t at = 0;
         const auto value = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toLongLong()); };
-        forEach(sql, {turn}, [&](const QVariantList& r) {
+        forEach(sql, params, [&](const QVariantList& r) {
             const int row = r[0].toInt();
             while (at < rows.size() && rows[at].row < row) ++at;
             if (at == rows.size() || rows[at].row != row) return;
@@ -640,11 +641,16 @@ private:
         std::vector<TurnRow> deposits;
         forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
                 [&](const QVariantList& r) { deposits.push_back({r[0].toInt(), r[1].toLongLong(), {}, std::nullopt, true}); });
-        // Most rows pay just their deposit month: that month alone is read for
-        // every row first.
-        keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
-             "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
-             turn, deposits);
+        // Most rows pay just their deposit month: that month alone is read
+        // first, for the turn's first rows; when most of those reach past it (a
+        // sheet of rows paying several months), the others are not read for it.
+        const char* const depositMonths =
+            "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+            "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 "
+            "AND t.row BETWEEN ? AND ? ORDER BY t.row, g.월";
+        const size_t sample = deposits.size() > 2 * kSampleRows ? kSampleRows : deposits.size();
+        const int sampleEnd = sample > 0 ? deposits[sample - 1].row : 0;
+        keep(depositMonths, {turn, 0, sampleEnd}, deposits);
 
         std::vector<Mark> marks;
         QVector<QPair<int, RowResult>> done;
@@ -671,12 +677,33 @@ private:
         };
         // The rows that ask for more: the deposit year's months up to the
         // deposit month one by one, and, for the rows that spread, the unpaid
-        // sum of the others.
+        // sum of the others. A row sure to reach past its deposit month is not
+        // walked on that month alone first.
+        const auto reachesPast = [&](const TurnRow& t) {
+            if (t.kept.empty()) return true;
+            const KeptMonths::Kept& deposit = t.kept.front();
+            if (deposit.paid.value_or(0) != 0) return false;
+            return v_ == Variant::AutoTransfer || rows[size_t(t.row - 2)].amount > deposit.amount.value_or(0);
+        };
         std::vector<TurnRow> turns;
-        for (TurnRow& t : deposits) {
-            if (!t.plain) odd << t.c;
-            else if (markIn(t, true) == Walk::NeedsMonths)
-                turns.push_back({t.row, t.c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(t.c)}, true});
+        const auto readWider = [&](const TurnRow& t) {
+            turns.push_back({t.row, t.c, {}, KeptMonths::Rest{false, 0, false, !oddAmounts_.contains(t.c)}, true});
+        };
+        const auto route = [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) {
+                TurnRow& t = deposits[i];
+                if (!t.plain) odd << t.c;
+                else if (reachesPast(t) || markIn(t, true) == Walk::NeedsMonths) readWider(t);
+            }
+        };
+        route(0, sample);
+        if (sample < deposits.size()) {
+            if (turns.size() * 2 >= sample) {
+                for (size_t i = sample; i < deposits.size(); ++i) readWider(deposits[i]);
+            } else {
+                keep(depositMonths, {turn, sampleEnd + 1, deposits.back().row}, deposits);
+                route(sample, deposits.size());
+            }
         }
         // When most rows of the turn ask for more (a sheet of rows paying several
         // months), marking them in the file would cost more than reading past the others.
@@ -689,7 +716,7 @@ private:
                      : "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
                        "CROSS JOIN 금액 AS g ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 <= t.m "
                        "WHERE t.turn = ? AND t.alone = 0 ORDER BY t.row, g.월",
-                 turn, turns);
+                 {turn}, turns);
         std::vector<TurnRow> further;
         const auto reachFurther = [&](TurnRow& t) {
             exec("UPDATE temp.booking_rows SET further = 1 WHERE row = ?", {t.row});
@@ -742,7 +769,7 @@ private:
             keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
                  "ON g.회원번호 = t.c AND g.년도 <= t.y WHERE t.turn = ? AND t.alone = 0 AND t.further = 1 "
                  "ORDER BY t.row, g.년도, g.월",
-                 turn, further);
+                 {turn}, further);
             for (TurnRow& t : further) {
                 if (!t.plain || markIn(t) != Walk::Done) odd << t.c;
             }

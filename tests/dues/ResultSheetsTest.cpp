@@ -6,6 +6,8 @@
 #include "shared/frmMsg.h"
 
 #include <QFile>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -499,6 +501,33 @@ TEST(ResultSheets, BookingTogetherGivesTheMarksOfTheRowByRowBooking) {
     }
 }
 
+// A CMS sheet booked one way: the dues rows it leaves, as text, and its counts.
+struct CmsBooked {
+    QStringList dues;
+    int marked = 0, alreadyPaid = 0;
+};
+// The same sheet booked together and row by row, each on a member file of its
+// own that fill fills and that gives the sheet's rows.
+std::array<CmsBooked, 2> bookBothWays(const QString& account, const std::function<std::vector<Cells>(DuesDb&)>& fill) {
+    std::array<CmsBooked, 2> booked;
+    for (const Booking booking : {Booking::Together, Booking::RowByRow}) {
+        TempHome home;
+        FixedClock clock(kIn2024);
+        DuesDb dues(home);
+        const std::vector<Cells> rows = fill(dues);
+        const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/cms.xlsx"), rows));
+        const Outcome o = markSheet(dues.db, Variant::Cms, &sheet, account, "test", booking);
+        CmsBooked& b = booked[booking == Booking::Together ? 0 : 1];
+        b = {{}, o.marked, o.alreadyPaid};
+        dues.db.ForEachRow(QStringLiteral("SELECT * FROM 금액 ORDER BY rowid"), {}, [&](const QVariantList& row) {
+            QStringList cells;
+            for (const QVariant& v : row) cells << cellText(v);
+            b.dues << cells.join(u' ');
+        });
+    }
+    return booked;
+}
+
 // Rows that pay one month each, around months the in-memory marking does
 // not read as the statements do: both bookings leave the same months.
 TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
@@ -520,13 +549,7 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
         {"less than the month", "", {"4000", "10000"}},
     };
     for (const Case& c : cases) {
-        QStringList left[2];
-        int marked[2] = {}, alreadyPaid[2] = {};
-        for (const Booking booking : {Booking::Together, Booking::RowByRow}) {
-            const int b = booking == Booking::Together ? 0 : 1;
-            TempHome home;
-            FixedClock clock(kIn2024);
-            DuesDb dues(home);
+        const std::array<CmsBooked, 2> booked = bookBothWays(QStringLiteral("someone"), [&](DuesDb& dues) {
             // Three more members who pay just their month: the turns hold several rows, most of them plain.
             for (qint64 member = 1000000; member <= 1000003; ++member) {
                 dues.member(member, QString::number(member - 999900));
@@ -538,20 +561,56 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
                 rows.push_back(cmsRow("100", "2024-06-25", amount));
                 for (const char* other : {"101", "102", "103"}) rows.push_back(cmsRow(other, "2024-06-25", "10000"));
             }
-            const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/one.xlsx"), rows));
-            const Outcome o = markSheet(dues.db, Variant::Cms, &sheet, QStringLiteral("someone"), "test", booking);
-            marked[b] = o.marked;
-            alreadyPaid[b] = o.alreadyPaid;
-            dues.db.ForEachRow(QStringLiteral("SELECT * FROM 금액 ORDER BY rowid"), {}, [&](const QVariantList& row) {
-                QStringList cells;
-                for (const QVariant& v : row) cells << cellText(v);
-                left[b] << cells.join(u' ');
-            });
-        }
-        EXPECT_EQ(left[0], left[1]) << c.what;
-        EXPECT_EQ(marked[0], marked[1]) << c.what;
-        EXPECT_EQ(alreadyPaid[0], alreadyPaid[1]) << c.what;
-        EXPECT_GE(marked[0], 1) << c.what;
+            return rows;
+        });
+        EXPECT_EQ(booked[0].dues, booked[1].dues) << c.what;
+        EXPECT_EQ(booked[0].marked, booked[1].marked) << c.what;
+        EXPECT_EQ(booked[0].alreadyPaid, booked[1].alreadyPaid) << c.what;
+        EXPECT_GE(booked[0].marked, 1) << c.what;
+    }
+}
+
+// A turn of several hundred rows whose first rows pay several months each
+// and later ones only their month, and the other way round, with later rows
+// whose deposit month is paid, missing or no whole number: both bookings
+// leave the same months.
+TEST(ResultSheets, ALongTurnBooksAsRowByRowWhicheverWayItsFirstRowsGo) {
+    struct Case {
+        const char* what;
+        const char* first;  // the amount of the first rows
+        std::vector<const char*> later;  // the amounts of the later rows, in turn
+    };
+    const Case cases[] = {{"first rows spread", "30000", {"10000", "25000", "4000", "10000"}},
+                          {"first rows pay their month", "10000", {"30000", "10000", "25000", "10000"}}};
+    constexpr int kMembers = 400, kFirst = 200;
+    for (const Case& c : cases) {
+        const std::array<CmsBooked, 2> booked = bookBothWays(QStringLiteral("hoewon2"), [&](DuesDb& dues) {
+            std::vector<Cells> rows{cmsHeading()};
+            {
+                dao::Transaction fill(dues.db);
+                for (int i = 1; i <= kMembers; ++i) {
+                    const qint64 member = 1000000 + i;
+                    dues.member(member, QString::number(i));
+                    dues.months(member, 2024, 0, 6);
+                    const QVariantList at{member};
+                    if (i > kFirst && i % 7 == 0)
+                        dues.db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1 WHERE 회원번호 = ? AND 월 = 4"), at);
+                    if (i > kFirst && i % 11 == 0)
+                        dues.db.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 = ? AND 월 = 4"), at);
+                    if (i > kFirst && i % 13 == 0)
+                        dues.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 'x' WHERE 회원번호 = ? AND 월 = 4"), at);
+                    const char* amount = i <= kFirst ? c.first : c.later[size_t(i) % c.later.size()];
+                    rows.push_back(cmsRow(QString::number(i), "2024-06-25", amount));
+                }
+                fill.commit();
+            }
+            return rows;
+        });
+        EXPECT_EQ(booked[0].dues, booked[1].dues) << c.what;
+        EXPECT_EQ(booked[0].marked, booked[1].marked) << c.what;
+        EXPECT_EQ(booked[0].alreadyPaid, booked[1].alreadyPaid) << c.what;
+        EXPECT_GT(booked[0].marked, kMembers / 2) << c.what;
+        EXPECT_GT(booked[0].alreadyPaid, 10) << c.what;
     }
 }
 
