@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
@@ -63,6 +64,11 @@ dao::Database freshCopy(int members) {
     return dao::Database::Open(work);
 }
 
+int book(dao::Database& db, const QString& sheet, ResultSheets::Booking booking) {
+    const xl::SheetReader s = xl::SheetReader::openFirstSheet(sheet);
+    return ResultSheets::markSheet(db, ResultSheets::Variant::Cms, &s, QStringLiteral("hoewon2"), "bench", booking).marked;
+}
+
 void bookSheet(benchmark::State& state, ResultSheets::Booking booking, int months = 3) {
     const int members = int(state.range(0));
     const QString sheet = sheetFile(members, months);
@@ -71,8 +77,7 @@ void bookSheet(benchmark::State& state, ResultSheets::Booking booking, int month
         state.PauseTiming();
         dao::Database db = freshCopy(members);
         state.ResumeTiming();
-        const xl::SheetReader s = xl::SheetReader::openFirstSheet(sheet);
-        marked = ResultSheets::markSheet(db, ResultSheets::Variant::Cms, &s, QStringLiteral("hoewon2"), "bench", booking).marked;
+        marked = book(db, sheet, booking);
     }
     state.counters["rows"] = sheetRows(members);
     state.counters["marked"] = marked;
@@ -92,6 +97,16 @@ BENCHMARK(BM_CmsSheetRowByRow)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(bench
 // The floor: only the writes the booking ends in, the same months marked by
 // one statement and committed, without reading the sheet or finding anyone;
 // the months of the three-month sheet, then of the one-month sheet.
+void markOnly(dao::Database& db, int rows, int step, int firstMonth) {
+    dao::Transaction t(db);
+    db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                              "UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024.06.25' "
+                              "WHERE 회원번호 IN (SELECT 1000000 + i * ? FROM n WHERE i % 10 <> 0) "
+                              "AND 년도 = 2024 AND 월 BETWEEN ? AND 4"),
+               {rows, step, firstMonth});
+    t.commit();
+}
+
 void sameMarks(benchmark::State& state, int firstMonth) {
     const int members = int(state.range(0));
     const int rows = sheetRows(members), step = members / rows;
@@ -99,18 +114,44 @@ void sameMarks(benchmark::State& state, int firstMonth) {
         state.PauseTiming();
         dao::Database db = freshCopy(members);
         state.ResumeTiming();
-        dao::Transaction t(db);
-        db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                  "UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024.06.25' "
-                                  "WHERE 회원번호 IN (SELECT 1000000 + i * ? FROM n WHERE i % 10 <> 0) "
-                                  "AND 년도 = 2024 AND 월 BETWEEN ? AND 4"),
-                   {rows, step, firstMonth});
-        t.commit();
+        markOnly(db, rows, step, firstMonth);
     }
 }
 void BM_SameMarksByOneStatement(benchmark::State& state) { sameMarks(state, 2); }
 BENCHMARK(BM_SameMarksByOneStatement)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_SameMarkOfOneMonthByOneStatement(benchmark::State& state) { sameMarks(state, 4); }
 BENCHMARK(BM_SameMarkOfOneMonthByOneStatement)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The booking and its floor taken in turn within one run, each on its own
+// fresh copy, so that a slow spell of the disk falls on both: the time is the
+// booking's, "ratio" the booking's time over the floor's.
+void againstFloor(benchmark::State& state, int months) {
+    const int members = int(state.range(0));
+    const int rows = sheetRows(members), step = members / rows;
+    const QString sheet = sheetFile(members, months);
+    double booked = 0, floor = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        const auto timed = [&](auto&& job) {
+            dao::Database db = freshCopy(members);
+            const auto start = std::chrono::steady_clock::now();
+            job(db);
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        const auto floorRun = [&] { floor += timed([&](dao::Database& db) { markOnly(db, rows, step, 5 - months); }); };
+        if (floorFirst) floorRun();
+        const double b = timed([&](dao::Database& db) { benchmark::DoNotOptimize(book(db, sheet, ResultSheets::Booking::Together)); });
+        if (!floorFirst) floorRun();
+        floorFirst = !floorFirst;
+        booked += b;
+        state.SetIterationTime(b);
+    }
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / double(state.iterations()));
+    state.counters["ratio"] = floor > 0 ? booked / floor : 0;
+}
+void BM_CmsOneMonthAgainstItsFloor(benchmark::State& state) { againstFloor(state, 1); }
+BENCHMARK(BM_CmsOneMonthAgainstItsFloor)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+void BM_CmsThreeMonthsAgainstItsFloor(benchmark::State& state) { againstFloor(state, 3); }
+BENCHMARK(BM_CmsThreeMonthsAgainstItsFloor)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 
 }  // namespace
