@@ -733,6 +733,7 @@ private:
             case Walk::Done: break;
             case Walk::NotKept: reachFurther(t); break;
             case Walk::NeedsRest: summed.push_back(i); break;
+            case Walk::NeedsMonths: break;  // only a walk on the deposit month alone asks for them
             }
         }
         if (!summed.empty()) {
