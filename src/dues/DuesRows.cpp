@@ -121,31 +121,37 @@ const ShownDues::Member& ShownDues::member(dao::Database& db, qint64 memberNo, i
 namespace {
 
 // Every row of the members in one query, the year's months and the unpaid
-// sum taken from them here: half the look-ups of the two queries. False when
-// a row holds anything but whole numbers where those queries compare and sum,
-// or the sum would overflow: the engine's own rules then decide.
+// sum taken from them here: half the look-ups of the two queries. The rows
+// pass one by one, none kept beyond what is shown. False when a row holds
+// anything but whole numbers where those queries compare and sum (or bytes
+// where a date is), or the sum would overflow: the engine's own rules then
+// decide.
 bool readTogether(dao::Database& db, const QVariantList& keys, int year, QHash<qint64, ShownDues::Member>& got) {
     static const QString sql =
         QStringLiteral("SELECT 회원번호, 년도, 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 IN (%1)").arg(memberMarks());
     const auto whole = [](const QVariant& v) { return v.isNull() || v.typeId() == QMetaType::LongLong; };
     QHash<qint64, ShownDues::Member> out = got;
     QHash<qint64, qint64> unpaid;
-    for (dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, keys); !rs.isEOF(); rs.MoveNext()) {
-        QVariantList row = rs.Values();
-        if (!whole(row[1]) || !whole(row[2]) || !whole(row[3]) || !whole(row[5])) return false;
+    bool fits = true;
+    db.ForEachRow(sql, keys, [&](const QVariantList& row) {
+        if (!fits) return;
+        if (!whole(row[1]) || !whole(row[2]) || !whole(row[3]) || !whole(row[5]) ||
+            row[4].typeId() == QMetaType::QByteArray) {
+            fits = false;
+            return;
+        }
         const auto it = out.find(row[0].toLongLong());
-        if (it == out.end()) continue;
+        if (it == out.end()) return;
         const bool hasMonth = !row[2].isNull();
         const qint64 month = row[2].toLongLong();
         if (hasMonth && !row[5].isNull() && row[5].toLongLong() == 0 && month < 12 && !row[3].isNull()) {
             qint64& sum = unpaid[it.key()];
-            if (__builtin_add_overflow(sum, row[3].toLongLong(), &sum)) return false;
+            if (__builtin_add_overflow(sum, row[3].toLongLong(), &sum)) fits = false;
         }
-        if (hasMonth && month >= 0 && month <= 11 && !row[1].isNull() && row[1].toLongLong() == year) {
-            row.remove(0, 2);
-            it->months.months[month] = std::move(row);
-        }
-    }
+        if (hasMonth && month >= 0 && month <= 11 && !row[1].isNull() && row[1].toLongLong() == year)
+            it->months.months[month] = QVariantList{row[2], row[3], row[4], row[5]};
+    });
+    if (!fits) return false;
     for (auto it = unpaid.cbegin(); it != unpaid.cend(); ++it) out[it.key()].unpaid = qlonglong(it.value());
     got = std::move(out);
     return true;
