@@ -728,11 +728,19 @@ struct RecordsetData {
     }
 
     QVariantList blockValues(int row) const {
-        const int n = int(fields.size());
         QVariantList out;
-        out.reserve(n);
-        for (int i = 0; i < n; ++i) out.append(blockValue(row, i));
+        fillFromBlock(out, row);
         return out;
+    }
+
+    // A list no one else holds keeps its room: the walk's current row is
+    // filled in place, move after move, without a new list each time.
+    void fillFromBlock(QVariantList& out, int row) const {
+        const int n = int(fields.size());
+        if (!out.isDetached()) out = QVariantList();  // a copy held elsewhere stays as it is
+        out.resize(n);
+        QVariant* at = out.data();
+        for (int i = 0; i < n; ++i) at[i] = blockValue(row, i);
     }
 
     // The block row of the current row; -1 when the set reads rows one by one.
@@ -788,7 +796,7 @@ struct RecordsetData {
             Cell* row = blockCells.data() + i * count;
             for (int c = 0; c < count; ++c) {
                 sqlite3_value* v = sqlite3_column_value(s, c + 1);
-                if (detail::readsAsText(v, fields[c], declared[c])) {
+                if (detail::readsAsText(v, std::as_const(fields)[c], std::as_const(declared)[c])) {
                     const QByteArrayView t = detail::textBytes(cn, v);
                     const qsizetype at = blockText.size();
                     row[c] = Cell{at, qint32(t.size())};
@@ -796,7 +804,7 @@ struct RecordsetData {
                     memcpy(blockText.data() + at, t.data(), size_t(t.size()));
                 } else if (sqlite3_value_type(v) != SQLITE_NULL) {
                     row[c] = Cell{qint32(blockOther.size()), Cell::kOther};
-                    blockOther.append(detail::readOther(v, fields[c], declared[c]));
+                    blockOther.append(detail::readOther(v, std::as_const(fields)[c], std::as_const(declared)[c]));
                 }
             }
             blockHas[i] = true;
@@ -823,7 +831,7 @@ struct RecordsetData {
         const int r = currentBlockRow();
         if (cacheValid && cacheKey == key) return cache;
         if (r >= 0) {
-            cache = blockValues(r);
+            fillFromBlock(cache, r);
             cacheKey = key;
             cacheValid = true;
             cacheSeen = blockSeen;

@@ -327,6 +327,33 @@ TEST(Recordset, LongListsReadTheSameRowsForwardBackwardAndAfterChanges) {
     EXPECT_EQ(rs.Value(0).toInt(), 9);
 }
 
+// A walk fills the current row in place: nothing of the row before stays in
+// it (a Null after a text), and a row a caller has taken whole (a save
+// compares with it later) keeps what it was given.
+TEST(Recordset, RowsOfAWalkReadWholeWhetherTakenOrNot) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    const auto row = [](int i) {
+        return QVariantList{QStringLiteral("이름%1").arg(i), qlonglong(i),
+                            i % 3 ? QVariant(QStringLiteral("메모 %1").arg(i)) : QVariant()};
+    };
+    {
+        Transaction t(db);
+        for (int i = 0; i < 250; ++i)
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이, 메모) VALUES (?, ?, ?)"), row(i));
+        t.commit();
+    }
+    Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 나이"));
+    QVector<QVariantList> kept;
+    for (rs.MoveFirst(); !rs.isEOF(); rs.MoveNext()) {
+        const int i = rs.AbsolutePosition();
+        if (i % 4 == 0) kept << rs.Values();
+        else EXPECT_EQ(rs.Values(), row(i)) << i;
+    }
+    ASSERT_EQ(kept.size(), 63);
+    for (int k = 0; k < kept.size(); ++k) EXPECT_EQ(kept[k], row(4 * k)) << 4 * k;
+}
+
 TEST(Recordset, HeldValuesAreTheWalkedRowsAsReadAndNeverAFileRead) {
     DaoFile f;
     Database db = memberTable(f.path());
