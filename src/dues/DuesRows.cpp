@@ -122,34 +122,35 @@ namespace {
 
 // Every row of the members in one query, the year's months and the unpaid
 // sum taken from them here: half the look-ups of the two queries. The rows
-// pass one by one, none kept beyond what is shown. False when a row holds
-// anything but whole numbers where those queries compare and sum (or bytes
-// where a date is), or the sum would overflow: the engine's own rules then
-// decide.
+// pass one by one, each column read only as far as it is used. False when a
+// row holds anything but whole numbers where those queries compare and sum,
+// or the sum would overflow: the engine's own rules then decide.
 bool readTogether(dao::Database& db, const QVariantList& keys, int year, QHash<qint64, ShownDues::Member>& got) {
     static const QString sql =
         QStringLiteral("SELECT 회원번호, 년도, 월, 금액, 납입날짜, 납입여부 FROM 금액 WHERE 회원번호 IN (%1)").arg(memberMarks());
-    const auto whole = [](const QVariant& v) { return v.isNull() || v.typeId() == QMetaType::LongLong; };
     QHash<qint64, ShownDues::Member> out = got;
     QHash<qint64, qint64> unpaid;
     bool fits = true;
-    db.ForEachRow(sql, keys, [&](const QVariantList& row) {
+    db.ForEachStoredRow(sql, keys, [&](const dao::FunctionArgs& row) {
         if (!fits) return;
-        if (!whole(row[1]) || !whole(row[2]) || !whole(row[3]) || !whole(row[5]) ||
-            row[4].typeId() == QMetaType::QByteArray) {
-            fits = false;
-            return;
-        }
-        const auto it = out.find(row[0].toLongLong());
+        for (int i : {1, 2, 3, 5})
+            if (!row.isNull(i) && !row.isWhole(i)) {
+                fits = false;
+                return;
+            }
+        const auto it = out.find(row.number(0));
         if (it == out.end()) return;
-        const bool hasMonth = !row[2].isNull();
-        const qint64 month = row[2].toLongLong();
-        if (hasMonth && !row[5].isNull() && row[5].toLongLong() == 0 && month < 12 && !row[3].isNull()) {
+        const auto number = [&](int i) { return row.isNull(i) ? QVariant() : QVariant(qlonglong(row.number(i))); };
+        const bool hasMonth = !row.isNull(2);
+        const qint64 month = row.number(2);
+        if (hasMonth && !row.isNull(5) && row.number(5) == 0 && month < 12 && !row.isNull(3)) {
             qint64& sum = unpaid[it.key()];
-            if (__builtin_add_overflow(sum, row[3].toLongLong(), &sum)) fits = false;
+            if (__builtin_add_overflow(sum, row.number(3), &sum)) fits = false;
         }
-        if (hasMonth && month >= 0 && month <= 11 && !row[1].isNull() && row[1].toLongLong() == year)
-            it->months.months[month] = QVariantList{row[2], row[3], row[4], row[5]};
+        // The row as a record set of these columns reads it: the date field gives text.
+        if (hasMonth && month >= 0 && month <= 11 && !row.isNull(1) && row.number(1) == year)
+            it->months.months[month] = {qlonglong(month), number(3), row.isNull(4) ? QVariant() : QVariant(row.text(4)),
+                                        number(5)};
     });
     if (!fits) return false;
     for (auto it = unpaid.cbegin(); it != unpaid.cend(); ++it) out[it.key()].unpaid = qlonglong(it.value());

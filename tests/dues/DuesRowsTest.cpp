@@ -216,10 +216,12 @@ TEST(DuesRows, MembersReadTogetherShowAsEachReadAlone) {
     for (qint64 m : all) expectAsAlone(shown, f.db, m, 2024, all);
     EXPECT_EQ(shown.member(f.db, 6, 2024, {}).unpaid.toDouble(), 1500.75);
 
-    // A date held as bytes reads as the text field it is in, as alone.
+    // A date held as bytes, as a number or empty reads as the text field it is in, as alone.
     DuesFile g;
     fixture::addDues(g.db, 1, 2024, 0, 1000, 1, QStringLiteral("2024.01.02"));
-    g.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (2, 2024, 3, 500, 1, X'323032342E30342E3031')"));
+    g.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES "
+                                "(2, 2024, 3, 500, 1, X'323032342E30342E3031'), (2, 2024, 4, 500, 1, 20240501), "
+                                "(2, 2024, 5, NULL, NULL, '')"));
     DuesRows::ShownDues bytes;
     for (qint64 m : {1, 2}) expectAsAlone(bytes, g.db, m, 2024, {1, 2});
 }

@@ -293,11 +293,14 @@ private:
 };
 
 // The arguments of one call of a function of the caller's own
-// (Database::DefineFunction), valid during that call only.
+// (Database::DefineFunction), or the columns of one row of
+// Database::ForEachStoredRow, valid during that call only.
 class FunctionArgs {
 public:
     int size() const { return count_; }
     bool isNull(int i) const;
+    // Stored as a whole number (not as text, a fraction or bytes).
+    bool isWhole(int i) const;
     // The value as text, UTF-8 as stored ("" for Null): cheap to compare.
     QByteArrayView utf8(int i) const;
     QString text(int i) const;
@@ -364,6 +367,11 @@ public:
     // long lists, where a record set would hold every row.
     void ForEachRow(const QString& sql, const QVariantList& params,
                     const std::function<void(const QVariantList& row)>& each);
+    // The same walk with each row's columns as the file holds them, read only
+    // as they are asked for: a few numbers of many rows without a value made
+    // for every column.
+    void ForEachStoredRow(const QString& sql, const QVariantList& params,
+                          const std::function<void(const FunctionArgs& row)>& each);
 
     // The rows of a query read on a thread and a connection of their own
     // while the caller goes on; get() gives them, or throws what the reading

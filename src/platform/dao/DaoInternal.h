@@ -105,6 +105,13 @@ struct OwnedStmt {
     OwnedStmt& operator=(const OwnedStmt&) = delete;
 };
 
+// The values of a function call or of a row handed to the caller's code.
+struct FunctionCall {
+    static FunctionArgs args(int argc, sqlite3_value** argv) {
+        return FunctionArgs(argc, reinterpret_cast<void* const*>(argv));
+    }
+};
+
 // The error number for a SQLite result code and message.
 int jetNumberFor(int rc, int extended, const QString& message);
 

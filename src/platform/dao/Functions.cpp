@@ -3,14 +3,6 @@
 
 namespace dao {
 
-namespace detail {
-struct FunctionCall {
-    static FunctionArgs args(int argc, sqlite3_value** argv) {
-        return FunctionArgs(argc, reinterpret_cast<void* const*>(argv));
-    }
-};
-}  // namespace detail
-
 namespace {
 
 sqlite3_value* valueAt(void* const* values, int i) { return static_cast<sqlite3_value*>(values[i]); }
@@ -45,6 +37,8 @@ void callFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }  // namespace
 
 bool FunctionArgs::isNull(int i) const { return sqlite3_value_type(valueAt(values_, i)) == SQLITE_NULL; }
+
+bool FunctionArgs::isWhole(int i) const { return sqlite3_value_type(valueAt(values_, i)) == SQLITE_INTEGER; }
 
 QByteArrayView FunctionArgs::utf8(int i) const {
     sqlite3_value* v = valueAt(values_, i);

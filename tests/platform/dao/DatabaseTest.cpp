@@ -260,6 +260,33 @@ TEST(Database, RowsWalkedWhileEachRowRunsTheSameAndManyOtherStatements) {
     EXPECT_EQ(seen.join(QString()), once + once);
 }
 
+TEST(Database, StoredRowsGiveEachColumnAsTheFileHoldsIt) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이, 메모) VALUES ('가', 20, NULL), ('나', 2.5, X'4142'), "
+                              "('다', 'abc', ''), (NULL, -7, '메모')"));
+    struct Seen {
+        QString name;
+        bool nameNull, ageWhole;
+        qint64 age;
+        QByteArray memo;
+        bool memoNull;
+        bool operator==(const Seen&) const = default;
+    };
+    QVector<Seen> seen;
+    db.ForEachStoredRow(QStringLiteral("SELECT 성명, 나이, 메모 FROM 회원 WHERE rowid > ? ORDER BY rowid"), {0},
+                        [&](const FunctionArgs& r) {
+                            ASSERT_EQ(r.size(), 3);
+                            seen.push_back({r.text(0), r.isNull(0), r.isWhole(1), r.isWhole(1) ? r.number(1) : 0,
+                                            r.utf8(2).toByteArray(), r.isNull(2)});
+                        });
+    const QVector<Seen> want{{QStringLiteral("가"), false, true, 20, QByteArray(), true},
+                             {QStringLiteral("나"), false, false, 0, "AB", false},
+                             {QStringLiteral("다"), false, false, 0, "", false},
+                             {QString(), true, true, -7, "메모", false}};
+    EXPECT_EQ(seen, want);
+}
+
 TEST(Database, AWriterHeldByAnotherConnectionGivesFileInUse) {
     DaoFile f;
     memberTable(f.path()).Close();
