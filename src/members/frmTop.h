@@ -50,6 +50,13 @@ public:
     using QTableView::edit;
     QVector<dao::Bookmark> SelBookmarks;
 
+    // Runs a change of the current row and the marks that follows the list.
+    // On a shown grid that no assistive tool reads and no editor is open in,
+    // the views are not told row by row (each would work out the region of
+    // every row and header section that changed): the grid and its headers
+    // are painted whole instead. The selection model holds the same rows.
+    void followList(const std::function<void()>& change);
+
 protected:
     // The list opens no editor when its current row moves: the view would
     // still make up an item's whole style for it at every record move.
