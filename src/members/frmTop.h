@@ -11,6 +11,7 @@
 #include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
+#include "platform/ui/TextFill.h"
 #include "postal/ZipPickList.h"
 #include "shell/MainScreen.h"
 
@@ -629,6 +630,8 @@ private:
     bool gridShownKnown_ = false;
     // The months and balances of the members around the shown one, read at once.
     DuesRows::ShownDues duesAhead_;
+    // What the record display put in the text boxes, while they are untouched.
+    ui::TextFill textFill_;
     // The member numbers the list holds around its current row, nearest first.
     QVector<qint64> membersAhead() const;
     dao::Recordset workAll_;  // the start-up's working member rows
