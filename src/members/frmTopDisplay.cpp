@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPicture>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -195,11 +196,13 @@ void frmTop::Data1_Reposition() {
         const PhotoFolderLook oneLook;
         for (int n = 0; n < 3; ++n) {
             step([&] {
-                const QString file = findPhotoFile(photoBaseName(codeman.toLongLong(), n));
-                const QPixmap picture = file.isEmpty() ? QPixmap() : QPixmap(file);
+                const QString file = findMemberPhoto(codeman.toLongLong(), n);
                 const bool shown = !file.isEmpty();
-                if (shown) gimgPhoto[n]->setPixmap(picture);
-                else gimgPhoto[n]->clear();
+                if (shown) gimgPhoto[n]->setPixmap(QPixmap(file));
+                // An empty slot stays as it is: clearing it again would lay it out anew.
+                else if (!gimgPhoto[n]->pixmap().isNull() || !gimgPhoto[n]->text().isEmpty() || gimgPhoto[n]->movie() ||
+                         !gimgPhoto[n]->picture().isNull())
+                    gimgPhoto[n]->clear();
                 glblPhoto[n]->setVisible(!shown);
                 cmdPDel[n]->setVisible(shown);
             });
