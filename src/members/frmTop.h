@@ -632,6 +632,7 @@ private:
     DuesRows::ShownDues duesAhead_;
     // What the record display put in the text boxes, while they are untouched.
     ui::TextFill textFill_;
+    QString jobYearTag_;  // xDtJobYear's "Tag", as last set
     // The member numbers the list holds around its current row, nearest first.
     QVector<qint64> membersAhead() const;
     dao::Recordset workAll_;  // the start-up's working member rows

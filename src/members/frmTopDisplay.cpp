@@ -26,7 +26,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPicture>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,8 +60,6 @@ bool homeAddressFirst() {
         if (!k.trimmed().isEmpty() && gUserInfo[0].contains(k.trimmed())) return true;
     return false;
 }
-
-QString workYearTag(const QDateEdit* picker) { return picker->property("Tag").toString(); }
 
 // Copies over an existing file, as the old file copy did.
 void copyOver(const QString& from, const QString& to) {
@@ -142,7 +139,7 @@ void frmTop::Data1_Reposition() {
         step([&] { OptKum[RecordFlags::freeOfDues(named(QStringLiteral("납입유무"))) ? 1 : 0]->setChecked(true); });
         step([&] { xOptSunNap[RecordFlags::payLater(named(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
 
-        const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
+        const int year = static_cast<int>(RecordFlags::numericValue(jobYearTag_));
         // The year's twelve months and the unpaid balance, read for the members
         // around this one at once; a month without a row shows empty.
         const qint64 member = codeman.toLongLong();
@@ -200,8 +197,7 @@ void frmTop::Data1_Reposition() {
                 const bool shown = !file.isEmpty();
                 if (shown) gimgPhoto[n]->setPixmap(QPixmap(file));
                 // An empty slot stays as it is: clearing it again would lay it out anew.
-                else if (!gimgPhoto[n]->pixmap().isNull() || !gimgPhoto[n]->text().isEmpty() || gimgPhoto[n]->movie() ||
-                         !gimgPhoto[n]->picture().isNull())
+                else if (!gimgPhoto[n]->pixmap().isNull() || !gimgPhoto[n]->text().isEmpty() || gimgPhoto[n]->movie())
                     gimgPhoto[n]->clear();
                 glblPhoto[n]->setVisible(!shown);
                 cmdPDel[n]->setVisible(shown);
