@@ -39,7 +39,15 @@ double numericValue(const QVariant& value) {
     }
     qsizetype end = 0;
     if (end < t.size() && (t[end] == u'-' || t[end] == u'+')) ++end;
+    const qsizetype digitsFrom = end;
     while (end < t.size() && t[end].isDigit() && t[end].unicode() < 128) ++end;
+    // A whole number of a few digits (the flags, a year) is counted up at once:
+    // exact, as the parse below would give it.
+    if (end > digitsFrom && end - digitsFrom <= 15 && (end == t.size() || t[end] != u'.')) {
+        double whole = 0;
+        for (qsizetype i = digitsFrom; i < end; ++i) whole = whole * 10 + (t[i].unicode() - u'0');
+        return digitsFrom > 0 && t[0] == u'-' ? -whole : whole;
+    }
     if (end < t.size() && t[end] == u'.') {
         ++end;
         while (end < t.size() && t[end].isDigit() && t[end].unicode() < 128) ++end;

@@ -154,32 +154,34 @@ frmTop::frmTop(QWidget* parent) : QWidget(parent) {
 void frmTop::showListPosition() {
     const int row = Data1->AbsolutePosition();
     if (row < 0 || row >= gridModel->rowCount()) return;
-    followingList_ = true;
     const QModelIndex at = gridModel->index(row, 0);
-    if (DBGrid1->isVisible()) {
-        // Moves within one pass of the event loop scroll the shown grid once,
-        // to the last of them: the rows passed between are never painted.
-        const bool autoScroll = DBGrid1->hasAutoScroll();
-        DBGrid1->setAutoScroll(false);
-        DBGrid1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-        DBGrid1->setAutoScroll(autoScroll);
-        if (!gridScrollPending_) {
-            gridScrollPending_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    gridScrollPending_ = false;
-                    const QModelIndex current = DBGrid1->currentIndex();
-                    if (current.isValid()) DBGrid1->scrollTo(gridModel->index(current.row(), 0));
-                },
-                Qt::QueuedConnection);
+    DBGrid1->followList([&] {
+        followingList_ = true;
+        if (DBGrid1->isVisible()) {
+            // Moves within one pass of the event loop scroll the shown grid once,
+            // to the last of them: the rows passed between are never painted.
+            const bool autoScroll = DBGrid1->hasAutoScroll();
+            DBGrid1->setAutoScroll(false);
+            DBGrid1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+            DBGrid1->setAutoScroll(autoScroll);
+            if (!gridScrollPending_) {
+                gridScrollPending_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        gridScrollPending_ = false;
+                        const QModelIndex current = DBGrid1->currentIndex();
+                        if (current.isValid()) DBGrid1->scrollTo(gridModel->index(current.row(), 0));
+                    },
+                    Qt::QueuedConnection);
+            }
+        } else {
+            DBGrid1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+            DBGrid1->scrollTo(at);
         }
-    } else {
-        DBGrid1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-        DBGrid1->scrollTo(at);
-    }
-    followingList_ = false;
-    showGridSelection();
+        followingList_ = false;
+        showGridSelection();
+    });
 }
 
 frmTop::~frmTop() = default;

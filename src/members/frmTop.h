@@ -11,6 +11,7 @@
 #include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
+#include "platform/ui/TextFill.h"
 #include "postal/ZipPickList.h"
 #include "shell/MainScreen.h"
 
@@ -49,6 +50,13 @@ public:
     using QTableView::QTableView;
     using QTableView::edit;
     QVector<dao::Bookmark> SelBookmarks;
+
+    // Runs a change of the current row and the marks that follows the list.
+    // On a shown grid that no assistive tool reads and no editor is open in,
+    // the views are not told row by row (each would work out the region of
+    // every row and header section that changed): the grid and its headers
+    // are painted whole instead. The selection model holds the same rows.
+    void followList(const std::function<void()>& change);
 
 protected:
     // The list opens no editor when its current row moves: the view would
@@ -622,6 +630,9 @@ private:
     bool gridShownKnown_ = false;
     // The months and balances of the members around the shown one, read at once.
     DuesRows::ShownDues duesAhead_;
+    // What the record display put in the text boxes, while they are untouched.
+    ui::TextFill textFill_;
+    QString jobYearTag_;  // xDtJobYear's "Tag", as last set
     // The member numbers the list holds around its current row, nearest first.
     QVector<qint64> membersAhead() const;
     dao::Recordset workAll_;  // the start-up's working member rows

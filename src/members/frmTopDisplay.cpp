@@ -30,9 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 #include <cmath>
@@ -52,51 +49,9 @@ void step(F&& f) {
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// A box that already shows the text, untouched since it was set, is left as
-// it is: setting it again would only lay it out anew. The caret goes to the
-// start, so a value wider than its box shows its beginning.
-void showText(QLineEdit* box, const QString& text) {
-    if (box->text() == text && !box->isModified() && !box->hasSelectedText() && box->cursorPosition() == 0 &&
-        !box->isUndoAvailable() && !box->isRedoAvailable())
-        return;
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
-void showPlainText(QTextEdit* box, const QString& text) {
-    QTextDocument* doc = box->document();
-    const QTextCursor cursor = box->textCursor();
-    const bool untouched = !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable() &&
-                           !cursor.hasSelection() && cursor.position() == 0 && box->verticalScrollBar()->value() == 0 &&
-                           box->horizontalScrollBar()->value() == 0;
-    if (untouched && box->toPlainText() == text) return;
-    const int old = doc->characterCount() - 1;
-    if (!untouched || old == 0) {
-        box->setPlainText(text);
-        return;
-    }
-    // Clearing the document and laying it out for a select-all costs more than
-    // the text itself. A box as setPlainText leaves it takes the new text
-    // behind the old in the box's own format, then loses the old: the box's
-    // cursor stays at the start, nothing goes on the undo stack.
-    const QTextCharFormat format = cursor.charFormat();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    edit.setPosition(old);
-    if (!text.isEmpty()) edit.insertText(text, format);
-    // Taken from its end back to the start, the old text goes without moving
-    // the box's cursor at the start, which would tell the input method and
-    // accessibility of a move.
-    edit.setPosition(old);
-    edit.setPosition(0, QTextCursor::KeepAnchor);
-    edit.removeSelectedText();
-    edit.endEditBlock();
-    doc->setUndoRedoEnabled(undo);
-    doc->setModified(false);
-}
-
+// Each box's place in the display's fill (textFill_): the entry boxes by
+// their number, then the months' amounts and dates, then the memos.
+constexpr int kAmountSlot = 40, kPayDateSlot = 60, kMemoSlot = 80;
 
 bool homeAddressFirst() {
     const QStringList keywords =
@@ -105,8 +60,6 @@ bool homeAddressFirst() {
         if (!k.trimmed().isEmpty() && gUserInfo[0].contains(k.trimmed())) return true;
     return false;
 }
-
-QString workYearTag(const QDateEdit* picker) { return picker->property("Tag").toString(); }
 
 // Copies over an existing file, as the old file copy did.
 void copyOver(const QString& from, const QString& to) {
@@ -146,7 +99,7 @@ void frmTop::Data1_Reposition() {
         };
         for (int i = 0; i <= 33; ++i) {
             step([&] { repair(i); });
-            step([&] { showText(txtData[i], textOf(valueOf(i))); });
+            step([&] { textFill_.line(i, txtData[i], textOf(valueOf(i))); });
         }
         for (int i = 34; i < rs.FieldCount() - 1; ++i) step([&] { repair(i); });
         // A column by name from the row read above; each read of the set would look at the file's mark again.
@@ -186,7 +139,7 @@ void frmTop::Data1_Reposition() {
         step([&] { OptKum[RecordFlags::freeOfDues(named(QStringLiteral("납입유무"))) ? 1 : 0]->setChecked(true); });
         step([&] { xOptSunNap[RecordFlags::payLater(named(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
 
-        const int year = static_cast<int>(RecordFlags::numericValue(workYearTag(xDtJobYear)));
+        const int year = static_cast<int>(RecordFlags::numericValue(jobYearTag_));
         // The year's twelve months and the unpaid balance, read for the members
         // around this one at once; a month without a row shows empty.
         const qint64 member = codeman.toLongLong();
@@ -203,8 +156,8 @@ void frmTop::Data1_Reposition() {
             step([&] {
                 const QVariantList& row = months[m];
                 const bool found = !row.isEmpty();
-                showText(xtxtDon[m], found ? DuesRows::amountText(row[1]) : QString());
-                showText(xTxtDate[m], found ? textOf(row[2]) : QString());
+                textFill_.line(kAmountSlot + m, xtxtDon[m], found ? DuesRows::amountText(row[1]) : QString());
+                textFill_.line(kPayDateSlot + m, xTxtDate[m], found ? textOf(row[2]) : QString());
                 const bool paid = found && RecordFlags::numericValue(row[3]) == 1;
                 bSettingMonths = true;
                 xCheckNap[m]->setChecked(paid);
@@ -216,8 +169,8 @@ void frmTop::Data1_Reposition() {
             gSql = DuesRows::unpaidSql();
             gLblMisu->setText(DuesRows::unpaidCaption(*unpaid));
         });
-        step([&] { showPlainText(RtxtData[0], textOf(named(QStringLiteral("메모1")))); });
-        step([&] { showPlainText(RtxtData[1], textOf(named(QStringLiteral("메모2")))); });
+        step([&] { textFill_.memo(kMemoSlot, RtxtData[0], textOf(named(QStringLiteral("메모1")))); });
+        step([&] { textFill_.memo(kMemoSlot + 1, RtxtData[1], textOf(named(QStringLiteral("메모2")))); });
         step([&] {
             const double mark = RecordFlags::numericValue(named(QStringLiteral("인쇄추가")));
             if (mark != 0 && mark != 1) throw AppError(380, QStringLiteral("Invalid property value"));
@@ -240,11 +193,12 @@ void frmTop::Data1_Reposition() {
         const PhotoFolderLook oneLook;
         for (int n = 0; n < 3; ++n) {
             step([&] {
-                const QString file = findPhotoFile(photoBaseName(codeman.toLongLong(), n));
-                const QPixmap picture = file.isEmpty() ? QPixmap() : QPixmap(file);
+                const QString file = findMemberPhoto(codeman.toLongLong(), n);
                 const bool shown = !file.isEmpty();
-                if (shown) gimgPhoto[n]->setPixmap(picture);
-                else gimgPhoto[n]->clear();
+                if (shown) gimgPhoto[n]->setPixmap(QPixmap(file));
+                // An empty slot stays as it is: clearing it again would lay it out anew.
+                else if (!gimgPhoto[n]->pixmap().isNull() || !gimgPhoto[n]->text().isEmpty() || gimgPhoto[n]->movie())
+                    gimgPhoto[n]->clear();
                 glblPhoto[n]->setVisible(!shown);
                 cmdPDel[n]->setVisible(shown);
             });

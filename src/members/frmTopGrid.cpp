@@ -10,7 +10,9 @@
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QEvent>
 #include <QFrame>
 #include <QMouseEvent>
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <functional>
@@ -181,6 +184,21 @@ void frmTop::xCboItem_Click(int) {
         BuildListOrder();
         RefreshJuso();
     });
+}
+
+void MemberGrid::followList(const std::function<void()>& change) {
+    const bool quiet = isVisible() && updatesEnabled() && !QAccessible::isActive() && state() != EditingState &&
+                       !(editTriggers() & CurrentChanged) && model() && !model()->canFetchMore(rootIndex());
+    if (!quiet) return change();
+    {
+        const QSignalBlocker silent(selectionModel());
+        change();
+    }
+    const QModelIndex current = currentIndex();
+    setAttribute(Qt::WA_InputMethodEnabled, current.isValid() && (current.flags() & Qt::ItemIsEditable));
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
 }
 
 void frmTop::showGridSelection() {

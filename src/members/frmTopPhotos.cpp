@@ -65,7 +65,7 @@ QString frmTop::currentPhoto(int slot) const {
     if (!Data1) return {};  // the screen is still being built
     const dao::Recordset& rs = Data1->Recordset;
     if (!rs.isOpen() || rs.RecordCount() == 0 || rs.isEOF() || rs.isBOF()) return {};
-    return findPhotoFile(photoBaseName(rs.Value(QStringLiteral("codeman")).toLongLong(), slot));
+    return findMemberPhoto(rs.Value(QStringLiteral("codeman")).toLongLong(), slot);
 }
 
 void frmTop::glblPhoto_Click(int index) {

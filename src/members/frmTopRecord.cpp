@@ -3,6 +3,7 @@
 // the photo slots.
 #include "members/frmTop.h"
 
+#include "members/EventHook.h"
 #include "members/MemberList.h"
 #include "shared/DbPath.h"
 #include "shared/Twips.h"
@@ -116,6 +117,13 @@ void frmTop::buildRecordForm() {
     xDtJobYear = new QDateEdit(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), xFrame);
     xDtJobYear->setObjectName(QStringLiteral("xDtJobYear"));
     xDtJobYear->setDisplayFormat(QStringLiteral("yyyy"));
+    // The work year's tag, read at every record move, is kept as it is set.
+    new EventHook(xDtJobYear, [this](QEvent* e) {
+        if (e->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == QByteArrayLiteral("Tag"))
+            jobYearTag_ = xDtJobYear->property("Tag").toString();
+        return false;
+    });
     xDtJobYear->setProperty("Tag", xDtJobYear->date().toString(QStringLiteral("yyyy")));
     setTwips(xDtJobYear, 60, 240, 900, 300);
     connect(xDtJobYear, &QDateEdit::dateChanged, this, [this] { xDtJobYear_Change(); });

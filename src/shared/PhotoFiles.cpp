@@ -90,16 +90,30 @@ PhotoFolderLook::~PhotoFolderLook() {
     if (--lookDepth == 0) lookedAt().clear();
 }
 
-QString photoBaseName(qint64 codeman, int slot) {
-    // The part before the number depends only on the folders and the file's name: made again when one changes.
-    struct Prefix {
-        QString basePath, appPath, dbName, text;
-    };
-    static Prefix p;
+namespace {
+
+// The part of a photo name before the number depends only on the folders and
+// the file's name: made again when one changes.
+struct NamePrefix {
+    QString basePath, appPath, dbName, text;
+    QString folder;  // where the names lead, when that does not follow the working folder
+};
+
+const NamePrefix& namePrefix() {
+    static NamePrefix p;
     if (p.text.isEmpty() || p.basePath != gBasePath || p.appPath != gAppPath || p.dbName != gDbName) {
         const QString base = gBasePath.isEmpty() ? gAppPath : gBasePath;
-        p = {gBasePath, gAppPath, gDbName, QDir(base).filePath(QStringLiteral("사진/")) + gDbName.left(gDbName.size() - 4)};
+        p = {gBasePath, gAppPath, gDbName, QDir(base).filePath(QStringLiteral("사진/")) + gDbName.left(gDbName.size() - 4), {}};
+        QString stem;
+        if (p.text.startsWith(u'/')) p.folder = folderOf(p.text + QStringLiteral("0_0"), &stem);
     }
+    return p;
+}
+
+}  // namespace
+
+QString photoBaseName(qint64 codeman, int slot) {
+    const NamePrefix& p = namePrefix();
     QString out;
     out.reserve(p.text.size() + 24);
     out += p.text;
@@ -107,4 +121,10 @@ QString photoBaseName(qint64 codeman, int slot) {
     out += u'_';
     out += QString::number(slot);
     return out;
+}
+
+QString findMemberPhoto(qint64 codeman, int slot) {
+    const NamePrefix& p = namePrefix();
+    if (!p.folder.isEmpty() && listing(p.folder).isEmpty()) return {};
+    return findPhotoFile(photoBaseName(codeman, slot));
 }

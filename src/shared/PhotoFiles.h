@@ -21,3 +21,7 @@ public:
 // A member's photo number slot without its extension: 사진/ under the base
 // folder, the member file's name less ".mdb", the record number, "_" and slot.
 QString photoBaseName(qint64 codeman, int slot);
+
+// findPhotoFile(photoBaseName(codeman, slot)); a photo folder without files
+// answers before any name is made (a record display asks at every move).
+QString findMemberPhoto(qint64 codeman, int slot);

@@ -1,5 +1,6 @@
 #include "members/RecordFlags.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +53,20 @@ TEST(RecordFlags, NumericValueReadsTheLeadingNumber) {
     EXPECT_EQ(numericValue(QStringLiteral("-3.5kg")), -3.5);
     EXPECT_EQ(numericValue(QStringLiteral("")), 0);
     EXPECT_EQ(numericValue(QVariant(7)), 7);
+    // Whole numbers read as the number parse reads them, sign, zeros and long ones too.
+    for (const char* text : {"0", "1", "2", "-1", "+4", "-0", "007", "2024", "2024년", "12abc", "999999999999999",
+                             "9007199254740993", "123456789012345678901", "3.", "-", "+", "년2", "1e3", "٣"}) {
+        const QString t = QString::fromUtf8(text);
+        qsizetype end = 0;
+        if (end < t.size() && (t[end] == u'-' || t[end] == u'+')) ++end;
+        while (end < t.size() && t[end] >= u'0' && t[end] <= u'9') ++end;
+        if (end < t.size() && t[end] == u'.') ++end;
+        bool ok = false;
+        const double parsed = t.left(end).toDouble(&ok);
+        const double got = numericValue(t);
+        EXPECT_EQ(got, ok ? parsed : 0) << text;
+        EXPECT_EQ(std::signbit(got), ok && std::signbit(parsed)) << text;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThread>
 #include <QTableView>
@@ -224,5 +225,39 @@ TEST(frmTopGrid, MovesBetweenEventsLeaveTheCurrentRowInView) {
         const int value = grid->verticalScrollBar()->value();
         grid->scrollTo(grid->model()->index(c.to, 0));
         EXPECT_EQ(grid->verticalScrollBar()->value(), value) << c.to;
+    }
+}
+
+// A move of the list repaints the grid where its marks changed: what the
+// screen shows after the moves is what a fresh paint of the grid gives, the
+// current row marked in the grid and in its row headers, the row left not.
+TEST(frmTopGrid, TheScreenShowsTheMarksOfTheRowMovedTo) {
+    GridScreen s(30);
+    frmTop& top = *s.top;
+    QTableView* grid = top.DBGrid1;
+    top.activateWindow();
+    QApplication::processEvents();
+    const auto onScreen = [&] {
+        QApplication::processEvents();
+        const QPoint at = grid->mapTo(grid->window(), QPoint(0, 0));
+        return grid->screen()->grabWindow(grid->window()->winId(), at.x(), at.y(), grid->width(), grid->height()).toImage();
+    };
+    const auto freshPaint = [&] { return grid->grab().toImage().convertToFormat(onScreen().format()); };
+    // Each case: the moves made before the screen is looked at.
+    const std::vector<std::vector<int>> cases = {{3}, {4, 5, 6}, {2}, {9, 1}, {1}};
+    for (const std::vector<int>& moves : cases) {
+        for (int row : moves) top.Data1->setAbsolutePosition(row);
+        const int row = moves.back();
+        const QImage shown = onScreen();
+        EXPECT_EQ(shown, freshPaint()) << row;
+        ASSERT_EQ(grid->selectionModel()->selectedRows().size(), 1) << row;
+        EXPECT_EQ(grid->selectionModel()->selectedRows()[0].row(), row);
+        EXPECT_EQ(grid->currentIndex().row(), row);
+        // The marked row shows in another colour than its neighbours.
+        const QRect marked = grid->visualRect(grid->model()->index(row, 0));
+        const QRect other = grid->visualRect(grid->model()->index(row + 1, 0));
+        const QPoint inView = grid->viewport()->mapTo(grid, QPoint(marked.left() + 2, marked.center().y()));
+        const QPoint otherInView = grid->viewport()->mapTo(grid, QPoint(other.left() + 2, other.center().y()));
+        EXPECT_NE(shown.pixel(inView), shown.pixel(otherInView)) << row;
     }
 }

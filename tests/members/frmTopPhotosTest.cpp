@@ -156,9 +156,12 @@ TEST(frmTopPhotos, PhotoNamesAndFilesFollowTheFoldersAndTheMemberFileAsTheyChang
         const QString stem = folder + gDbName.left(gDbName.size() - 4) + QStringLiteral("7_2");
         EXPECT_EQ(photoBaseName(7, 2), stem) << c.app << c.base << c.db;
         QDir().mkpath(folder);
+        EXPECT_EQ(findMemberPhoto(7, 2), findPhotoFile(stem)) << c.app << c.base << c.db;
         const QString onDisk = QFileInfo(stem).fileName().toUpper() + QStringLiteral(".GIF");
         QFile(QDir(folder).filePath(onDisk)).open(QIODevice::WriteOnly);
         EXPECT_EQ(findPhotoFile(stem), QDir::cleanPath(QDir(folder).filePath(onDisk))) << c.app << c.base << c.db;
+        // A folder looked at before the file came has it now.
+        EXPECT_EQ(findMemberPhoto(7, 2), findPhotoFile(stem)) << c.app << c.base << c.db;
     }
     // A name under the working folder is found there.
     const QString current = QDir::currentPath();
