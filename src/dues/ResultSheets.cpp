@@ -425,11 +425,12 @@ public:
     // The rows of a turn whose deposit months tell how the rest is read.
     static constexpr size_t kSampleRows = 128;
 
-    Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
+    Together(dao::Database& db, Variant v, bool receivedAmount)
+        : db_(db), v_(v), receivedAmount_(receivedAmount), quick_(v != Variant::AutoTransfer && oneRowAMonth(db)) {
         drop();
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, y INTEGER, m INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0, "
-             "wider INTEGER NOT NULL DEFAULT 0)");
+             "wider INTEGER NOT NULL DEFAULT 0, slow INTEGER NOT NULL DEFAULT 0, a INTEGER, d TEXT)");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
         // Their pages stay in memory: the engine's own cache for the temporary
         // tables is small, and a full sheet's rows spilled to a file.
@@ -477,6 +478,21 @@ private:
     void drop() {
         for (const char* t : {"booking_rows", "booking_marks"})
             db_.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(t)));
+    }
+
+    // Whether the file keeps no member's month twice.
+    static bool oneRowAMonth(dao::Database& db) {
+        const std::optional<dao::TableDef> dues = db.GetTableDef(QStringLiteral("금액"));
+        if (!dues) return false;
+        const auto key = [](QStringList fields) {
+            for (QString& f : fields) f = f.toLower();
+            fields.sort();
+            return fields;
+        };
+        const QStringList month = key({QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")});
+        return std::any_of(dues->indexes.cbegin(), dues->indexes.cend(), [&](const dao::IndexDef& ix) {
+            return (ix.unique || ix.primary) && ix.where.isEmpty() && key(ix.fields) == month;
+        });
     }
 
     struct Found {
@@ -540,9 +556,9 @@ private:
             const int n = ++paymentsOf[f->c];
             if (n > sizes.size()) sizes << 0;
             ++sizes[n - 1];
-            values.append({row, r.year, r.month, f->c, n});
+            values.append({row, r.year, r.month, f->c, n, r.amount, r.payDate});
         }
-        insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn) VALUES ", "(?, ?, ?, ?, ?)", values);
+        insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn, a, d) VALUES ", "(?, ?, ?, ?, ?, ?, ?)", values);
         exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
         return sizes;
@@ -634,6 +650,36 @@ private:
         }
     }
 
+    // The turn's rows after its first ones whose deposit month is unpaid and
+    // takes the whole amount, as most are: that month is all they pay, so
+    // they are marked by one statement in the file, without their months
+    // read first. The others stay in deposits, their deposit months read.
+    void markQuickly(int turn, int sampleEnd, size_t sample, std::vector<TurnRow>& deposits,
+                     QVector<QPair<int, RowResult>>& done) {
+        QSet<qint64> marked;
+        db_.ForEachRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
+                                      "WHERE t.turn = ? AND t.alone = 0 AND t.row > ? AND 금액.회원번호 = t.c "
+                                      "AND 금액.년도 = t.y AND 금액.월 = t.m AND typeof(금액.년도) = 'integer' "
+                                      "AND typeof(금액.월) = 'integer' AND typeof(금액.납입여부) = 'integer' "
+                                      "AND 금액.납입여부 = 0 AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
+                                      "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
+                           .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
+                       {turn, sampleEnd}, [&](const QVariantList& r) { marked.insert(r[0].toLongLong()); });
+        std::vector<TurnRow> slow;
+        for (size_t i = sample; i < deposits.size(); ++i) {
+            if (marked.contains(deposits[i].c)) done.append({deposits[i].row, RowResult{RowResult::Marked, deposits[i].c, {}}});
+            else slow.push_back(std::move(deposits[i]));
+        }
+        deposits.erase(deposits.begin() + qsizetype(sample), deposits.end());
+        if (slow.empty()) return;
+        flagRows("slow", slow);
+        deposits.insert(deposits.end(), std::make_move_iterator(slow.begin()), std::make_move_iterator(slow.end()));
+        keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+             "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 AND t.slow = 1 "
+             "ORDER BY t.row, g.월",
+             {turn}, deposits);
+    }
+
     // One turn: false when writing its marks failed (nothing of it is written
     // then). odd: members left to the row-by-row marking.
     bool bookTurn(int turn, Marker& marker, const std::vector<DepositRow>& rows, std::vector<RowResult>& results,
@@ -696,10 +742,21 @@ private:
                 else if (reachesPast(t) || markIn(t, true) == Walk::NeedsMonths) readWider(t);
             }
         };
+        // Held until the turn's marks are written, so that a failure takes
+        // back the months marked in the file too.
+        std::optional<dao::Transaction> quickly;
         route(0, sample);
         if (sample < deposits.size()) {
             if (turns.size() * 2 >= sample) {
                 for (size_t i = sample; i < deposits.size(); ++i) readWider(deposits[i]);
+            } else if (quick_) {
+                quickly.emplace(db_);
+                try {
+                    markQuickly(turn, sampleEnd, sample, deposits, done);
+                } catch (const std::exception&) {
+                    return false;
+                }
+                route(sample, deposits.size());
             } else {
                 keep(depositMonths, {turn, sampleEnd + 1, deposits.back().row}, deposits);
                 route(sample, deposits.size());
@@ -791,6 +848,7 @@ private:
                 exec("UPDATE 금액 SET 납입여부 = 1, "
                      "납입날짜 = (SELECT k.d FROM temp.booking_marks AS k WHERE k.rid = 금액.rowid) "
                      "WHERE rowid IN (SELECT rid FROM temp.booking_marks)");
+            if (quickly) quickly->commit();
         } catch (const std::exception&) {
             odd.clear();
             return false;
@@ -802,6 +860,7 @@ private:
     dao::Database& db_;
     Variant v_;
     bool receivedAmount_;
+    bool quick_;  // whether the deposit months that take the whole amount may be marked without reading them
     QSet<qint64> oddAmounts_;  // members with a dues amount below 0 or no whole number
 };
 
