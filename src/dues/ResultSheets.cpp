@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -410,6 +411,35 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
     }
 }
 
+// Every member's customer code as the number it reads as, with the first
+// member in stored order for it (0 and no number left out), and what the
+// file looked like then. only: the numbers wanted, or null for all.
+struct MemberCodes {
+    struct Found {
+        qint64 member;  // row id
+        qint64 c;
+        bool wholeC;  // the member number read as a whole number
+    };
+    QHash<double, Found> first;
+    dao::Database::Mark seen;
+};
+
+MemberCodes readMemberCodes(dao::Database& db, const QSet<double>* only) {
+    MemberCodes codes;
+    dao::ReadTransaction read(db);
+    // Every member's number is looked up here: a probe of a table in the
+    // file for each member cost more than reading them all.
+    db.ForEachRow(QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 ORDER BY rowid"), {},
+                  [&](const QVariantList& r) {
+                      if (r[0].isNull()) return;
+                      const double num = r[0].toDouble();
+                      if (num == 0 || (only && !only->contains(num)) || codes.first.contains(num)) return;
+                      codes.first.insert(num, {r[2].toLongLong(), r[1].toLongLong(), r[1].typeId() == QMetaType::LongLong});
+                  });
+    codes.seen = db.changeMark();
+    return codes;
+}
+
 // The sheet booked by a few statements over all its rows: the rows in a
 // temporary table, their members found by one join, then the rows in turns
 // (every member's first row, then every member's second row, ...). A turn
@@ -425,8 +455,10 @@ public:
     // The rows of a turn whose deposit months tell how the rest is read.
     static constexpr size_t kSampleRows = 128;
 
-    Together(dao::Database& db, Variant v, bool receivedAmount)
-        : db_(db), v_(v), receivedAmount_(receivedAmount), quick_(v != Variant::AutoTransfer && oneRowAMonth(db)) {
+    // codes: the members' codes read before, or null to read them here.
+    Together(dao::Database& db, Variant v, bool receivedAmount, const MemberCodes* codes)
+        : db_(db), v_(v), receivedAmount_(receivedAmount), quick_(v != Variant::AutoTransfer && oneRowAMonth(db)),
+          codes_(codes) {
         drop();
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, y INTEGER, m INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0, "
@@ -495,35 +527,23 @@ private:
         });
     }
 
-    struct Found {
-        qint64 member;  // row id
-        qint64 c;
-    };
-
     // Codes compared as the numbers they read as, the first member in stored
     // order for each; 0 matches no one.
-    QHash<double, Found> findMembers(const QSet<double>& nums) {
-        QHash<double, Found> found;
-        QVector<qint64> odd;  // members whose number is no whole number
-        // Every member's number is looked up here: a probe of a table in the
-        // file for each member cost more than reading them all.
-        forEach("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 ORDER BY rowid",
-                {}, [&](const QVariantList& r) {
-                    if (r[0].isNull()) return;
-                    const double num = r[0].toDouble();
-                    if (!nums.contains(num) || found.contains(num)) return;
-                    found.insert(num, {r[2].toLongLong(), r[1].toLongLong()});
-                    if (r[1].typeId() != QMetaType::LongLong) odd << r[2].toLongLong();
-                });
-        // A member number that is not a whole number is taken as the record set reads it.
-        QHash<qint64, qint64> read;
-        for (const qint64 member : odd) {
-            const dao::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 WHERE rowid = ?"),
-                                                        dao::RecordsetType::Snapshot, {member});
-            read.insert(member, rs.Value(0).toLongLong());
+    QHash<double, MemberCodes::Found> findMembers(const QSet<double>& nums) {
+        const MemberCodes read = codes_ ? MemberCodes{} : readMemberCodes(db_, &nums);
+        const QHash<double, MemberCodes::Found>& first = codes_ ? codes_->first : read.first;
+        QHash<double, MemberCodes::Found> found;
+        for (const double num : nums) {
+            const auto f = first.constFind(num);
+            if (f == first.constEnd()) continue;
+            MemberCodes::Found& member = found[num] = *f;
+            // A member number that is not a whole number is taken as the record set reads it.
+            if (!member.wholeC)
+                member.c = db_.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 WHERE rowid = ?"),
+                                             dao::RecordsetType::Snapshot, {member.member})
+                               .Value(0)
+                               .toLongLong();
         }
-        for (Found& f : found)
-            if (read.contains(f.member)) f.c = read.value(f.member);
         return found;
     }
 
@@ -538,7 +558,7 @@ private:
             nums[i] = text::valNumber(rows[i].code).toDouble();
             if (nums[i] != 0) wanted.insert(nums[i]);
         }
-        const QHash<double, Found> found = findMembers(wanted);
+        const QHash<double, MemberCodes::Found> found = findMembers(wanted);
         QHash<qint64, int> paymentsOf;
         QVector<int> sizes;
         QVector<QVariantList> values;
@@ -659,9 +679,8 @@ private:
         QSet<qint64> marked;
         db_.ForEachRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
                                       "WHERE t.turn = ? AND t.alone = 0 AND t.row > ? AND 금액.회원번호 = t.c "
-                                      "AND 금액.년도 = t.y AND 금액.월 = t.m AND typeof(금액.년도) = 'integer' "
-                                      "AND typeof(금액.월) = 'integer' AND typeof(금액.납입여부) = 'integer' "
-                                      "AND 금액.납입여부 = 0 AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
+                                      "AND 금액.년도 = t.y AND 금액.월 = t.m AND 금액.납입여부 = 0 "
+                                      "AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
                                       "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
                            .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
                        {turn, sampleEnd}, [&](const QVariantList& r) { marked.insert(r[0].toLongLong()); });
@@ -861,6 +880,7 @@ private:
     Variant v_;
     bool receivedAmount_;
     bool quick_;  // whether the deposit months that take the whole amount may be marked without reading them
+    const MemberCodes* codes_;
     QSet<qint64> oddAmounts_;  // members with a dues amount below 0 or no whole number
 };
 
@@ -955,8 +975,10 @@ int dataRowCount(Variant v, const xl::SheetReader& sheet) {
     return n;
 }
 
-Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
-                  const QString& accountId, const char* procedure, Booking booking) {
+namespace {
+// codes: the members' codes read before the run began, or null.
+Outcome markSheetWith(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
+                      const char* procedure, Booking booking, const MemberCodes* codes) {
     const SheetLayout& l = layoutOf(v);
     Outcome out;
     if (!sheet || sheet->text(1, l.headingColumn) != u(l.heading)) {
@@ -977,11 +999,13 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
     std::vector<RowResult> results(rows.size());
 
     dao::Transaction run(db);
+    // Codes read before are good only when nothing was written since.
+    if (codes && !(db.changeMark() == codes->seen)) codes = nullptr;
     if (receivedAmount) ensureReceivedAmountColumn(db);
     if (booking == Booking::RowByRow) {
         bookRowByRow(db, v, *sheet, rows, marker, results);
     } else {
-        Together together(db, v, receivedAmount);
+        Together together(db, v, receivedAmount, codes);
         together.book(*sheet, rows, marker, results);
     }
     // The rows passed over and the failed ones, in sheet order, logged together.
@@ -1026,6 +1050,28 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
     return out;
 }
 
+}  // namespace
+
+Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
+                  const char* procedure, Booking booking) {
+    return markSheetWith(db, v, sheet, accountId, procedure, booking, nullptr);
+}
+
+Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
+                     const char* procedure, Booking booking) {
+    auto read = std::async(std::launch::async, [workbookPath]() -> std::optional<xl::SheetReader> {
+        try {
+            return xl::SheetReader::openFirstSheet(workbookPath);
+        } catch (const AppError&) {
+            return std::nullopt;
+        }
+    });
+    std::optional<MemberCodes> codes;
+    if (booking == Booking::Together) codes = readMemberCodes(db, nullptr);
+    const std::optional<xl::SheetReader> sheet = read.get();
+    return markSheetWith(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr);
+}
+
 QString passedOverLines(const Outcome& o) {
     QString text;
     if (o.alreadyPaid > 0) text += QStringLiteral("\r\n%1건은 이미 입금된 달이라 처리하지 않았습니다").arg(o.alreadyPaid);
@@ -1039,12 +1085,7 @@ Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QSt
     Outcome out;
     {
         BusyNote note;
-        std::optional<xl::SheetReader> sheet;
-        try {
-            sheet = xl::SheetReader::openFirstSheet(workbookPath);
-        } catch (const AppError&) {
-        }
-        out = markSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure);
+        out = markWorkbook(db, v, workbookPath, accountId, procedure);
     }
     switch (out.end) {
     case Outcome::End::Refused:

@@ -77,6 +77,10 @@ enum class Booking { Together, RowByRow };
 // and counted.
 Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
                   const QString& accountId, const char* procedure, Booking booking = Booking::Together);
+// The same for the workbook at workbookPath, read on a thread of its own while
+// the members' codes are read; one that cannot be read is refused.
+Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
+                     const char* procedure, Booking booking = Booking::Together);
 
 // The dues rows whose amount is not a whole number of at least 0 (below 0,
 // a fraction, a text): the condition of the index that finds the few members

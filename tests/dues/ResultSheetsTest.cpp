@@ -399,8 +399,8 @@ QString cellText(const QVariant& v) {
 // code or a member number, codes with and without zeros in front, unknown
 // and non-numeric codes, several rows of one member, paid, missing and
 // zero-amount months, amounts and a year that are no whole numbers, rows that are no
-// payment or have no date.
-Booked bookGenerated(Variant v, const QString& account, Booking booking) {
+// payment or have no date. fromFile: the workbook read as the menu's job reads it.
+Booked bookGenerated(Variant v, const QString& account, Booking booking, bool fromFile = false) {
     TempHome home;
     FixedClock clock(kIn2024);
     DuesDb dues(home);
@@ -463,8 +463,10 @@ Booked bookGenerated(Variant v, const QString& account, Booking booking) {
             break;
         }
     }
-    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/gen.xlsx"), rows));
-    const Outcome o = markSheet(dues.db, v, &sheet, account, "test", booking);
+    const QString path = writeSheet(home, QStringLiteral("결과/gen.xlsx"), rows);
+    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(path);
+    const Outcome o = fromFile ? markWorkbook(dues.db, v, path, account, "test", booking)
+                               : markSheet(dues.db, v, &sheet, account, "test", booking);
 
     Booked b{{}, {}, {}, o.marked, o.failed, o.alreadyPaid};
     dues.db.ForEachRow(QStringLiteral("SELECT * FROM 금액 ORDER BY rowid"), {}, [&](const QVariantList& row) {
@@ -498,6 +500,20 @@ TEST(ResultSheets, BookingTogetherGivesTheMarksOfTheRowByRowBooking) {
         EXPECT_GT(together.marked, 100) << what;
         EXPECT_GT(together.alreadyPaid, 5) << what;
         EXPECT_GT(together.failed, 3) << what;
+    }
+}
+
+// The members' codes read while the workbook is read give the same booking.
+TEST(ResultSheets, AWorkbookReadBesideTheMembersBooksAsTheSheetReadFirst) {
+    for (const Variant v : {Variant::Cms, Variant::Bank, Variant::AutoTransfer}) {
+        const Booked read = bookGenerated(v, QStringLiteral("hoewon2"), Booking::Together, true);
+        const Booked alone = bookGenerated(v, QStringLiteral("hoewon2"), Booking::RowByRow);
+        EXPECT_EQ(read.dues, alone.dues) << int(v);
+        EXPECT_EQ(read.notes, alone.notes) << int(v);
+        EXPECT_EQ(read.log, alone.log) << int(v);
+        EXPECT_EQ(read.marked, alone.marked) << int(v);
+        EXPECT_EQ(read.alreadyPaid, alone.alreadyPaid) << int(v);
+        EXPECT_GT(read.marked, 100) << int(v);
     }
 }
 
@@ -611,6 +627,39 @@ TEST(ResultSheets, ALongTurnBooksAsRowByRowWhicheverWayItsFirstRowsGo) {
         EXPECT_EQ(booked[0].alreadyPaid, booked[1].alreadyPaid) << c.what;
         EXPECT_GT(booked[0].marked, kMembers / 2) << c.what;
         EXPECT_GT(booked[0].alreadyPaid, 10) << c.what;
+    }
+}
+
+// A long turn of rows that pay their month, most of them marked without
+// their months read first, and later rows whose deposit month reads
+// otherwise: no amount, a text, a fraction, less than the row pays, more
+// than a whole number kept, a paid flag that is null, a text or set.
+TEST(ResultSheets, ALongTurnOfOneMonthRowsBooksAsRowByRowAroundOddDepositMonths) {
+    const char* const changes[] = {"금액 = NULL", "금액 = 'x'", "금액 = 10000.5", "금액 = 9000", "금액 = 2199023255552",
+                                   "납입여부 = NULL", "납입여부 = 'x'", "납입여부 = 1"};
+    constexpr int kMembers = 400, kFirst = 200;
+    for (const char* account : {"someone", "hoewon2"}) {
+        const std::array<CmsBooked, 2> booked = bookBothWays(QString::fromUtf8(account), [&](DuesDb& dues) {
+            std::vector<Cells> rows{cmsHeading()};
+            dao::Transaction fill(dues.db);
+            for (int i = 1; i <= kMembers; ++i) {
+                const qint64 member = 1000000 + i;
+                dues.member(member, QString::number(i));
+                dues.months(member, 2024, 0, 6);
+                if (i > kFirst && i % 3 == 0)
+                    dues.db.Execute(QStringLiteral("UPDATE 금액 SET %1 WHERE 회원번호 = ? AND 월 = 4")
+                                        .arg(QString::fromUtf8(changes[size_t(i / 3) % std::size(changes)])),
+                                    {member});
+                rows.push_back(cmsRow(QString::number(i), "2024-06-25", "10000"));
+            }
+            fill.commit();
+            return rows;
+        });
+        EXPECT_EQ(booked[0].dues, booked[1].dues) << account;
+        EXPECT_EQ(booked[0].marked, booked[1].marked) << account;
+        EXPECT_EQ(booked[0].alreadyPaid, booked[1].alreadyPaid) << account;
+        EXPECT_GT(booked[0].marked, kMembers / 2) << account;
+        EXPECT_GT(booked[0].alreadyPaid, 5) << account;
     }
 }
 
