@@ -670,29 +670,33 @@ private:
         }
     }
 
-    // The turn's rows after its first ones whose deposit month is unpaid and
-    // takes the whole amount, as most are: that month is all they pay, so
-    // they are marked by one statement in the file, without their months
-    // read first. The others stay in deposits, their deposit months read.
-    void markQuickly(int turn, int sampleEnd, size_t sample, std::vector<TurnRow>& deposits,
-                     QVector<QPair<int, RowResult>>& done) {
+    // The turn's rows whose deposit month is unpaid and takes the whole
+    // amount, as most are: that month is all they pay, so they are marked by
+    // one statement in the file, without their months read first. The others
+    // stay in deposits, in order, with their deposit months (those of the
+    // first rows, the sample, were read before).
+    void markQuickly(int turn, size_t sample, std::vector<TurnRow>& deposits, QVector<QPair<int, RowResult>>& done) {
         QSet<qint64> marked;
         db_.ForEachRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
-                                      "WHERE t.turn = ? AND t.alone = 0 AND t.row > ? AND 금액.회원번호 = t.c "
+                                      "WHERE t.turn = ? AND t.alone = 0 AND 금액.회원번호 = t.c "
                                       "AND 금액.년도 = t.y AND 금액.월 = t.m AND 금액.납입여부 = 0 "
                                       "AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
                                       "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
                            .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
-                       {turn, sampleEnd}, [&](const QVariantList& r) { marked.insert(r[0].toLongLong()); });
-        std::vector<TurnRow> slow;
-        for (size_t i = sample; i < deposits.size(); ++i) {
-            if (marked.contains(deposits[i].c)) done.append({deposits[i].row, RowResult{RowResult::Marked, deposits[i].c, {}}});
-            else slow.push_back(std::move(deposits[i]));
+                       {turn}, [&](const QVariantList& r) { marked.insert(r[0].toLongLong()); });
+        std::vector<TurnRow> slow, unread;
+        for (size_t i = 0; i < deposits.size(); ++i) {
+            TurnRow& t = deposits[i];
+            if (marked.contains(t.c)) {
+                done.append({t.row, RowResult{RowResult::Marked, t.c, {}}});
+                continue;
+            }
+            if (i >= sample) unread.push_back({t.row, t.c, {}, std::nullopt, true});
+            slow.push_back(std::move(t));
         }
-        deposits.erase(deposits.begin() + qsizetype(sample), deposits.end());
-        if (slow.empty()) return;
-        flagRows("slow", slow);
-        deposits.insert(deposits.end(), std::make_move_iterator(slow.begin()), std::make_move_iterator(slow.end()));
+        deposits = std::move(slow);
+        if (unread.empty()) return;
+        flagRows("slow", unread);
         keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
              "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 AND t.slow = 1 "
              "ORDER BY t.row, g.월",
@@ -764,26 +768,31 @@ private:
         // Held until the turn's marks are written, so that a failure takes
         // back the months marked in the file too.
         std::optional<dao::Transaction> quickly;
-        route(0, sample);
-        if (sample < deposits.size()) {
-            if (turns.size() * 2 >= sample) {
-                for (size_t i = sample; i < deposits.size(); ++i) readWider(deposits[i]);
-            } else if (quick_) {
-                quickly.emplace(db_);
-                try {
-                    markQuickly(turn, sampleEnd, sample, deposits, done);
-                } catch (const std::exception&) {
-                    return false;
+        const auto spreads = std::count_if(deposits.begin(), deposits.begin() + qsizetype(sample),
+                                           [&](const TurnRow& t) { return t.plain && reachesPast(t); });
+        if (quick_ && size_t(spreads) * 2 < sample) {
+            quickly.emplace(db_);
+            try {
+                markQuickly(turn, sample, deposits, done);
+            } catch (const std::exception&) {
+                return false;
+            }
+            route(0, deposits.size());
+        } else {
+            route(0, sample);
+            if (sample < deposits.size()) {
+                if (turns.size() * 2 >= sample) {
+                    for (size_t i = sample; i < deposits.size(); ++i) readWider(deposits[i]);
+                } else {
+                    keep(depositMonths, {turn, sampleEnd + 1, deposits.back().row}, deposits);
+                    route(sample, deposits.size());
                 }
-                route(sample, deposits.size());
-            } else {
-                keep(depositMonths, {turn, sampleEnd + 1, deposits.back().row}, deposits);
-                route(sample, deposits.size());
             }
         }
         // When most rows of the turn ask for more (a sheet of rows paying several
-        // months), marking them in the file would cost more than reading past the others.
-        const bool few = turns.size() * 2 < deposits.size();
+        // months), marking them in the file would cost more than reading past the
+        // others; the rows marked quickly are never read again.
+        const bool few = quickly || turns.size() * 2 < deposits.size();
         if (few) flagRows("wider", turns);
         if (!turns.empty())
             keep(few ? "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
