@@ -426,17 +426,23 @@ struct MemberCodes {
 
 MemberCodes readMemberCodes(dao::Database& db, const QSet<double>* only) {
     MemberCodes codes;
-    dao::ReadTransaction read(db);
+    const auto take = [&](const QVariantList& r) {
+        if (r[0].isNull()) return;
+        const double num = r[0].toDouble();
+        if (num == 0 || (only && !only->contains(num)) || codes.first.contains(num)) return;
+        codes.first.insert(num, {r[2].toLongLong(), r[1].toLongLong(), r[1].typeId() == QMetaType::LongLong});
+    };
     // Every member's number is looked up here: a probe of a table in the
-    // file for each member cost more than reading them all.
-    db.ForEachRow(QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 ORDER BY rowid"), {},
-                  [&](const QVariantList& r) {
-                      if (r[0].isNull()) return;
-                      const double num = r[0].toDouble();
-                      if (num == 0 || (only && !only->contains(num)) || codes.first.contains(num)) return;
-                      codes.first.insert(num, {r[2].toLongLong(), r[1].toLongLong(), r[1].typeId() == QMetaType::LongLong});
-                  });
+    // file for each member cost more than reading them all. The later half
+    // is read beside, on a connection of its own, and taken after the first.
+    // Both reads begin after the mark is taken: the same mark later says that
+    // neither could have seen a change.
+    const QString codesFrom = QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 WHERE %1 ORDER BY rowid");
+    const qint64 half = db.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong() / 2;
     codes.seen = db.changeMark();
+    std::future<QVector<QVariantList>> later = db.ReadBehind(codesFrom.arg(QLatin1String("rowid > ?")), {half});
+    db.ForEachRow(codesFrom.arg(QLatin1String("rowid <= ?")), {half}, take);
+    for (const QVariantList& r : later.get()) take(r);
     return codes;
 }
 
