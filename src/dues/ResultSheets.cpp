@@ -411,20 +411,8 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
     }
 }
 
-// Every member's customer code as the number it reads as, with the first
-// member in stored order for it (0 and no number left out), and what the
-// file looked like then. only: the numbers wanted, or null for all.
-struct MemberCodes {
-    struct Found {
-        qint64 member;  // row id
-        qint64 c;
-        bool wholeC;  // the member number read as a whole number
-    };
-    QHash<double, Found> first;
-    dao::Database::Mark seen;
-};
-
-MemberCodes readMemberCodes(dao::Database& db, const QSet<double>* only) {
+// only: the numbers wanted, or null for all.
+MemberCodes readCodes(dao::Database& db, const QSet<double>* only) {
     MemberCodes codes;
     const auto take = [&](const QVariantList& r) {
         if (r[0].isNull()) return;
@@ -536,7 +524,7 @@ private:
     // Codes compared as the numbers they read as, the first member in stored
     // order for each; 0 matches no one.
     QHash<double, MemberCodes::Found> findMembers(const QSet<double>& nums) {
-        const MemberCodes read = codes_ ? MemberCodes{} : readMemberCodes(db_, &nums);
+        const MemberCodes read = codes_ ? MemberCodes{} : readCodes(db_, &nums);
         const QHash<double, MemberCodes::Found>& first = codes_ ? codes_->first : read.first;
         QHash<double, MemberCodes::Found> found;
         for (const double num : nums) {
@@ -990,10 +978,10 @@ int dataRowCount(Variant v, const xl::SheetReader& sheet) {
     return n;
 }
 
-namespace {
-// codes: the members' codes read before the run began, or null.
-Outcome markSheetWith(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
-                      const char* procedure, Booking booking, const MemberCodes* codes) {
+MemberCodes readMemberCodes(dao::Database& db) { return readCodes(db, nullptr); }
+
+Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
+                  const char* procedure, Booking booking, const MemberCodes* codes) {
     const SheetLayout& l = layoutOf(v);
     Outcome out;
     if (!sheet || sheet->text(1, l.headingColumn) != u(l.heading)) {
@@ -1065,12 +1053,6 @@ Outcome markSheetWith(dao::Database& db, Variant v, const xl::SheetReader* sheet
     return out;
 }
 
-}  // namespace
-
-Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
-                  const char* procedure, Booking booking) {
-    return markSheetWith(db, v, sheet, accountId, procedure, booking, nullptr);
-}
 
 Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
                      const char* procedure, Booking booking) {
@@ -1082,9 +1064,9 @@ Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, 
         }
     });
     std::optional<MemberCodes> codes;
-    if (booking == Booking::Together) codes = readMemberCodes(db, nullptr);
+    if (booking == Booking::Together) codes = readMemberCodes(db);
     const std::optional<xl::SheetReader> sheet = read.get();
-    return markSheetWith(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr);
+    return markSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr);
 }
 
 QString passedOverLines(const Outcome& o) {

@@ -517,6 +517,26 @@ TEST(ResultSheets, AWorkbookReadBesideTheMembersBooksAsTheSheetReadFirst) {
     }
 }
 
+// Codes read ahead of the booking serve only while the file is as it was:
+// codes swapped meanwhile from another computer are booked as they now stand.
+TEST(ResultSheets, CodesReadAheadAreReadAgainWhenTheFileChangedMeanwhile) {
+    TempHome home;
+    FixedClock clock(kIn2024);
+    DuesDb dues(home);
+    for (const qint64 c : {1000001, 1000002}) {
+        dues.member(c, QString::number(c - 1000000));
+        dues.months(c, 2024, 4, 1);
+    }
+    const MemberCodes codes = readMemberCodes(dues.db);
+    dao::Database::Open(dues.db.Name())
+        .Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = CASE 참고14 WHEN '1' THEN '2' ELSE '1' END"));
+    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(
+        writeSheet(home, QStringLiteral("결과/sheet.xlsx"), {cmsHeading(), cmsRow("1", "2024-06-25", "10000")}));
+    EXPECT_EQ(markSheet(dues.db, Variant::Cms, &sheet, {}, "test", Booking::Together, &codes).marked, 1);
+    EXPECT_EQ(dues.paid(1000002), QStringList({"2024/4=2024.06.25"}));
+    EXPECT_EQ(dues.paid(1000001), QStringList());
+}
+
 // A CMS sheet booked one way: the dues rows it leaves, as text, and its counts.
 struct CmsBooked {
     QStringList dues;
