@@ -474,24 +474,30 @@ public:
     void book(const xl::SheetReader& sheet, const std::vector<DepositRow>& rows, Marker& marker,
               std::vector<RowResult>& results) {
         QVector<QPair<qint64, QString>> notes;
-        const QVector<int> sizes = load(rows, sheet, results, notes);
+        const QVector<QVector<QPair<int, qint64>>> turns = load(rows, sheet, results, notes);
         writeNotes(notes);
         forEach(("SELECT DISTINCT 회원번호 FROM 금액 WHERE " + oddAmounts()).toUtf8().constData(), {},
                 [&](const QVariantList& r) { oddAmounts_.insert(r[0].toLongLong()); });
-        for (int turn = 1; turn <= sizes.size(); ++turn) {
+        for (int turn = 1; turn <= turns.size(); ++turn) {
             QVector<qint64> odd;
             // A later turn of a few rows (the rows of a member who pays often)
             // costs more in statements than it saves.
-            if ((turn > 1 && sizes[turn - 1] < kFewRows) || !bookTurn(turn, marker, rows, results, odd)) {
+            if ((turn > 1 && turns[turn - 1].size() < kFewRows) ||
+                !bookTurn(turn, turns[turn - 1], marker, rows, results, odd)) {
                 rowByRow("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn}, rows,
                          marker, results);
                 continue;
             }
             // Members the turn could not book in memory: this row and their later ones.
+            if (!odd.isEmpty() && !byMember_) {
+                exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
+                byMember_ = true;
+            }
             for (const qint64 c : odd) {
                 rowByRow("SELECT row, c FROM temp.booking_rows WHERE c = ? AND turn >= ? AND alone = 0 ORDER BY row",
                          {c, turn}, rows, marker, results);
                 exec("UPDATE temp.booking_rows SET alone = 1 WHERE c = ? AND turn > ?", {c, turn});
+                alone_.insert(c);
             }
         }
     }
@@ -543,8 +549,9 @@ private:
 
     // The dated payment rows of members found, with their turns: a member's
     // k-th payment row is in turn k. notes: the CMS notes of the rows with a
-    // member, in sheet order. Returns the number of rows of each turn, from the first.
-    QVector<int> load(const std::vector<DepositRow>& rows, const xl::SheetReader& sheet,
+    // member, in sheet order. Returns the rows of each turn (sheet row and
+    // member number) in sheet order, from the first turn.
+    QVector<QVector<QPair<int, qint64>>> load(const std::vector<DepositRow>& rows, const xl::SheetReader& sheet,
                       std::vector<RowResult>& results, QVector<QPair<qint64, QString>>& notes) {
         std::vector<double> nums(rows.size());
         QSet<double> wanted;
@@ -554,7 +561,7 @@ private:
         }
         const QHash<double, MemberCodes::Found> found = findMembers(wanted);
         QHash<qint64, int> paymentsOf;
-        QVector<int> sizes;
+        QVector<QVector<QPair<int, qint64>>> turns;
         QVector<QVariantList> values;
         for (size_t i = 0; i < rows.size(); ++i) {
             const DepositRow& r = rows[i];
@@ -568,14 +575,13 @@ private:
                 continue;
             }
             const int n = ++paymentsOf[f->c];
-            if (n > sizes.size()) sizes << 0;
-            ++sizes[n - 1];
+            if (n > turns.size()) turns.resize(n);
+            turns[n - 1].append({int(row), f->c});
             values.append({row, r.year, r.month, f->c, n, r.amount, r.payDate});
         }
         insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn, a, d) VALUES ", "(?, ?, ?, ?, ?, ?, ?)", values);
-        exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
-        return sizes;
+        return turns;
     }
 
     // Rows of values, a few hundred to a statement.
@@ -699,11 +705,11 @@ private:
 
     // One turn: false when writing its marks failed (nothing of it is written
     // then). odd: members left to the row-by-row marking.
-    bool bookTurn(int turn, Marker& marker, const std::vector<DepositRow>& rows, std::vector<RowResult>& results,
-                  QVector<qint64>& odd) {
+    bool bookTurn(int turn, const QVector<QPair<int, qint64>>& turnRows, Marker& marker,
+                  const std::vector<DepositRow>& rows, std::vector<RowResult>& results, QVector<qint64>& odd) {
         std::vector<TurnRow> deposits;
-        forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
-                [&](const QVariantList& r) { deposits.push_back({r[0].toInt(), r[1].toLongLong(), {}, std::nullopt, true}); });
+        for (const auto& [row, c] : turnRows)
+            if (!alone_.contains(c)) deposits.push_back({row, c, {}, std::nullopt, true});
         // Most rows pay just their deposit month: that month alone is read
         // first, for the turn's first rows; when most of those reach past it (a
         // sheet of rows paying several months), the others are not read for it.
@@ -884,6 +890,8 @@ private:
     bool receivedAmount_;
     bool quick_;  // whether the deposit months that take the whole amount may be marked without reading them
     const MemberCodes* codes_;
+    QSet<qint64> alone_;     // members booked row by row from a turn on, as the rows' flag says
+    bool byMember_ = false;  // whether booking_rows has its index by member
     QSet<qint64> oddAmounts_;  // members with a dues amount below 0 or no whole number
 };
 
