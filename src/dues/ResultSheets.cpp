@@ -1061,7 +1061,6 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, co
     return out;
 }
 
-
 Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
                      const char* procedure, Booking booking) {
     auto read = std::async(std::launch::async, [workbookPath]() -> std::optional<xl::SheetReader> {
@@ -1072,7 +1071,11 @@ Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, 
         }
     });
     std::optional<MemberCodes> codes;
-    if (booking == Booking::Together) codes = readMemberCodes(db);
+    try {
+        if (booking == Booking::Together) codes = readMemberCodes(db);
+    } catch (const std::exception&) {
+        // Read again in the run, which refuses a sheet first and says what failed.
+    }
     const std::optional<xl::SheetReader> sheet = read.get();
     return markSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr);
 }
