@@ -64,9 +64,9 @@ dao::Database freshCopy(int members) {
     return dao::Database::Open(work);
 }
 
+// The workbook read and booked as the menu's job does it.
 int book(dao::Database& db, const QString& sheet, ResultSheets::Booking booking) {
-    const xl::SheetReader s = xl::SheetReader::openFirstSheet(sheet);
-    return ResultSheets::markSheet(db, ResultSheets::Variant::Cms, &s, QStringLiteral("hoewon2"), "bench", booking).marked;
+    return ResultSheets::markWorkbook(db, ResultSheets::Variant::Cms, sheet, QStringLiteral("hoewon2"), "bench", booking).marked;
 }
 
 void bookSheet(benchmark::State& state, ResultSheets::Booking booking, int months = 3) {

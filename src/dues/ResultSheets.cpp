@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -410,6 +411,29 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
     }
 }
 
+// only: the numbers wanted, or null for all.
+MemberCodes readCodes(dao::Database& db, const QSet<double>* only) {
+    MemberCodes codes;
+    const auto take = [&](const QVariantList& r) {
+        if (r[0].isNull()) return;
+        const double num = r[0].toDouble();
+        if (num == 0 || (only && !only->contains(num)) || codes.first.contains(num)) return;
+        codes.first.insert(num, {r[2].toLongLong(), r[1].toLongLong(), r[1].typeId() == QMetaType::LongLong});
+    };
+    // Every member's number is looked up here: a probe of a table in the
+    // file for each member cost more than reading them all. The later half
+    // is read beside, on a connection of its own, and taken after the first.
+    // Both reads begin after the mark is taken: the same mark later says that
+    // neither could have seen a change.
+    const QString codesFrom = QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 WHERE %1 ORDER BY rowid");
+    const qint64 half = db.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong() / 2;
+    codes.seen = db.changeMark();
+    std::future<QVector<QVariantList>> later = db.ReadBehind(codesFrom.arg(QLatin1String("rowid > ?")), {half});
+    db.ForEachRow(codesFrom.arg(QLatin1String("rowid <= ?")), {half}, take);
+    for (const QVariantList& r : later.get()) take(r);
+    return codes;
+}
+
 // The sheet booked by a few statements over all its rows: the rows in a
 // temporary table, their members found by one join, then the rows in turns
 // (every member's first row, then every member's second row, ...). A turn
@@ -425,11 +449,14 @@ public:
     // The rows of a turn whose deposit months tell how the rest is read.
     static constexpr size_t kSampleRows = 128;
 
-    Together(dao::Database& db, Variant v, bool receivedAmount) : db_(db), v_(v), receivedAmount_(receivedAmount) {
+    // codes: the members' codes read before, or null to read them here.
+    Together(dao::Database& db, Variant v, bool receivedAmount, const MemberCodes* codes)
+        : db_(db), v_(v), receivedAmount_(receivedAmount), quick_(v != Variant::AutoTransfer && oneRowAMonth(db)),
+          codes_(codes) {
         drop();
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, y INTEGER, m INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0, "
-             "wider INTEGER NOT NULL DEFAULT 0)");
+             "wider INTEGER NOT NULL DEFAULT 0, slow INTEGER NOT NULL DEFAULT 0, a INTEGER, d TEXT)");
         exec("CREATE TEMP TABLE booking_marks (rid INTEGER PRIMARY KEY, d TEXT, received INTEGER)");
         // Their pages stay in memory: the engine's own cache for the temporary
         // tables is small, and a full sheet's rows spilled to a file.
@@ -447,24 +474,30 @@ public:
     void book(const xl::SheetReader& sheet, const std::vector<DepositRow>& rows, Marker& marker,
               std::vector<RowResult>& results) {
         QVector<QPair<qint64, QString>> notes;
-        const QVector<int> sizes = load(rows, sheet, results, notes);
+        const QVector<QVector<QPair<int, qint64>>> turns = load(rows, sheet, results, notes);
         writeNotes(notes);
         forEach(("SELECT DISTINCT 회원번호 FROM 금액 WHERE " + oddAmounts()).toUtf8().constData(), {},
                 [&](const QVariantList& r) { oddAmounts_.insert(r[0].toLongLong()); });
-        for (int turn = 1; turn <= sizes.size(); ++turn) {
+        for (int turn = 1; turn <= turns.size(); ++turn) {
             QVector<qint64> odd;
             // A later turn of a few rows (the rows of a member who pays often)
             // costs more in statements than it saves.
-            if ((turn > 1 && sizes[turn - 1] < kFewRows) || !bookTurn(turn, marker, rows, results, odd)) {
+            if ((turn > 1 && turns[turn - 1].size() < kFewRows) ||
+                !bookTurn(turn, turns[turn - 1], marker, rows, results, odd)) {
                 rowByRow("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn}, rows,
                          marker, results);
                 continue;
             }
             // Members the turn could not book in memory: this row and their later ones.
+            if (!odd.isEmpty() && !byMember_) {
+                exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
+                byMember_ = true;
+            }
             for (const qint64 c : odd) {
                 rowByRow("SELECT row, c FROM temp.booking_rows WHERE c = ? AND turn >= ? AND alone = 0 ORDER BY row",
                          {c, turn}, rows, marker, results);
                 exec("UPDATE temp.booking_rows SET alone = 1 WHERE c = ? AND turn > ?", {c, turn});
+                alone_.insert(c);
             }
         }
     }
@@ -479,42 +512,46 @@ private:
             db_.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(QLatin1String(t)));
     }
 
-    struct Found {
-        qint64 member;  // row id
-        qint64 c;
-    };
+    // Whether the file keeps no member's month twice.
+    static bool oneRowAMonth(dao::Database& db) {
+        const std::optional<dao::TableDef> dues = db.GetTableDef(QStringLiteral("금액"));
+        if (!dues) return false;
+        const auto key = [](QStringList fields) {
+            for (QString& f : fields) f = f.toLower();
+            fields.sort();
+            return fields;
+        };
+        const QStringList month = key({QStringLiteral("회원번호"), QStringLiteral("년도"), QStringLiteral("월")});
+        return std::any_of(dues->indexes.cbegin(), dues->indexes.cend(), [&](const dao::IndexDef& ix) {
+            return (ix.unique || ix.primary) && ix.where.isEmpty() && key(ix.fields) == month;
+        });
+    }
 
     // Codes compared as the numbers they read as, the first member in stored
     // order for each; 0 matches no one.
-    QHash<double, Found> findMembers(const QSet<double>& nums) {
-        QHash<double, Found> found;
-        QVector<qint64> odd;  // members whose number is no whole number
-        // Every member's number is looked up here: a probe of a table in the
-        // file for each member cost more than reading them all.
-        forEach("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 ORDER BY rowid",
-                {}, [&](const QVariantList& r) {
-                    if (r[0].isNull()) return;
-                    const double num = r[0].toDouble();
-                    if (!nums.contains(num) || found.contains(num)) return;
-                    found.insert(num, {r[2].toLongLong(), r[1].toLongLong()});
-                    if (r[1].typeId() != QMetaType::LongLong) odd << r[2].toLongLong();
-                });
-        // A member number that is not a whole number is taken as the record set reads it.
-        QHash<qint64, qint64> read;
-        for (const qint64 member : odd) {
-            const dao::Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 WHERE rowid = ?"),
-                                                        dao::RecordsetType::Snapshot, {member});
-            read.insert(member, rs.Value(0).toLongLong());
+    QHash<double, MemberCodes::Found> findMembers(const QSet<double>& nums) {
+        const MemberCodes read = codes_ ? MemberCodes{} : readCodes(db_, &nums);
+        const QHash<double, MemberCodes::Found>& first = codes_ ? codes_->first : read.first;
+        QHash<double, MemberCodes::Found> found;
+        for (const double num : nums) {
+            const auto f = first.constFind(num);
+            if (f == first.constEnd()) continue;
+            MemberCodes::Found& member = found[num] = *f;
+            // A member number that is not a whole number is taken as the record set reads it.
+            if (!member.wholeC)
+                member.c = db_.OpenRecordset(QStringLiteral("SELECT codeman FROM 회원명부 WHERE rowid = ?"),
+                                             dao::RecordsetType::Snapshot, {member.member})
+                               .Value(0)
+                               .toLongLong();
         }
-        for (Found& f : found)
-            if (read.contains(f.member)) f.c = read.value(f.member);
         return found;
     }
 
     // The dated payment rows of members found, with their turns: a member's
     // k-th payment row is in turn k. notes: the CMS notes of the rows with a
-    // member, in sheet order. Returns the number of rows of each turn, from the first.
-    QVector<int> load(const std::vector<DepositRow>& rows, const xl::SheetReader& sheet,
+    // member, in sheet order. Returns the rows of each turn (sheet row and
+    // member number) in sheet order, from the first turn.
+    QVector<QVector<QPair<int, qint64>>> load(const std::vector<DepositRow>& rows, const xl::SheetReader& sheet,
                       std::vector<RowResult>& results, QVector<QPair<qint64, QString>>& notes) {
         std::vector<double> nums(rows.size());
         QSet<double> wanted;
@@ -522,9 +559,9 @@ private:
             nums[i] = text::valNumber(rows[i].code).toDouble();
             if (nums[i] != 0) wanted.insert(nums[i]);
         }
-        const QHash<double, Found> found = findMembers(wanted);
+        const QHash<double, MemberCodes::Found> found = findMembers(wanted);
         QHash<qint64, int> paymentsOf;
-        QVector<int> sizes;
+        QVector<QVector<QPair<int, qint64>>> turns;
         QVector<QVariantList> values;
         for (size_t i = 0; i < rows.size(); ++i) {
             const DepositRow& r = rows[i];
@@ -538,14 +575,13 @@ private:
                 continue;
             }
             const int n = ++paymentsOf[f->c];
-            if (n > sizes.size()) sizes << 0;
-            ++sizes[n - 1];
-            values.append({row, r.year, r.month, f->c, n});
+            if (n > turns.size()) turns.resize(n);
+            turns[n - 1].append({int(row), f->c});
+            values.append({row, r.year, r.month, f->c, n, r.amount, r.payDate});
         }
-        insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn) VALUES ", "(?, ?, ?, ?, ?)", values);
-        exec("CREATE INDEX temp.booking_rows_c ON booking_rows (c, row)");
+        insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn, a, d) VALUES ", "(?, ?, ?, ?, ?, ?, ?)", values);
         exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
-        return sizes;
+        return turns;
     }
 
     // Rows of values, a few hundred to a statement.
@@ -634,13 +670,46 @@ private:
         }
     }
 
+    // The turn's rows whose deposit month is unpaid and takes the whole
+    // amount, as most are: that month is all they pay, so they are marked by
+    // one statement in the file, without their months read first. The others
+    // stay in deposits, in order, with their deposit months (those of the
+    // first rows, the sample, were read before).
+    void markQuickly(int turn, size_t sample, std::vector<TurnRow>& deposits, QVector<QPair<int, RowResult>>& done) {
+        QSet<qint64> marked;
+        db_.ForEachRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
+                                      "WHERE t.turn = ? AND t.alone = 0 AND 금액.회원번호 = t.c "
+                                      "AND 금액.년도 = t.y AND 금액.월 = t.m AND 금액.납입여부 = 0 "
+                                      "AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
+                                      "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
+                           .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
+                       {turn}, [&](const QVariantList& r) { marked.insert(r[0].toLongLong()); });
+        std::vector<TurnRow> slow, unread;
+        for (size_t i = 0; i < deposits.size(); ++i) {
+            TurnRow& t = deposits[i];
+            if (marked.contains(t.c)) {
+                done.append({t.row, RowResult{RowResult::Marked, t.c, {}}});
+                continue;
+            }
+            if (i >= sample) unread.push_back({t.row, t.c, {}, std::nullopt, true});
+            slow.push_back(std::move(t));
+        }
+        deposits = std::move(slow);
+        if (unread.empty()) return;
+        flagRows("slow", unread);
+        keep("SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t CROSS JOIN 금액 AS g "
+             "ON g.회원번호 = t.c AND g.년도 = t.y AND g.월 = t.m WHERE t.turn = ? AND t.alone = 0 AND t.slow = 1 "
+             "ORDER BY t.row, g.월",
+             {turn}, deposits);
+    }
+
     // One turn: false when writing its marks failed (nothing of it is written
     // then). odd: members left to the row-by-row marking.
-    bool bookTurn(int turn, Marker& marker, const std::vector<DepositRow>& rows, std::vector<RowResult>& results,
-                  QVector<qint64>& odd) {
+    bool bookTurn(int turn, const QVector<QPair<int, qint64>>& turnRows, Marker& marker,
+                  const std::vector<DepositRow>& rows, std::vector<RowResult>& results, QVector<qint64>& odd) {
         std::vector<TurnRow> deposits;
-        forEach("SELECT row, c FROM temp.booking_rows WHERE turn = ? AND alone = 0 ORDER BY row", {turn},
-                [&](const QVariantList& r) { deposits.push_back({r[0].toInt(), r[1].toLongLong(), {}, std::nullopt, true}); });
+        for (const auto& [row, c] : turnRows)
+            if (!alone_.contains(c)) deposits.push_back({row, c, {}, std::nullopt, true});
         // Most rows pay just their deposit month: that month alone is read
         // first, for the turn's first rows; when most of those reach past it (a
         // sheet of rows paying several months), the others are not read for it.
@@ -696,18 +765,34 @@ private:
                 else if (reachesPast(t) || markIn(t, true) == Walk::NeedsMonths) readWider(t);
             }
         };
-        route(0, sample);
-        if (sample < deposits.size()) {
-            if (turns.size() * 2 >= sample) {
-                for (size_t i = sample; i < deposits.size(); ++i) readWider(deposits[i]);
-            } else {
-                keep(depositMonths, {turn, sampleEnd + 1, deposits.back().row}, deposits);
-                route(sample, deposits.size());
+        // Held until the turn's marks are written, so that a failure takes
+        // back the months marked in the file too.
+        std::optional<dao::Transaction> quickly;
+        const auto spreads = std::count_if(deposits.begin(), deposits.begin() + qsizetype(sample),
+                                           [&](const TurnRow& t) { return t.plain && reachesPast(t); });
+        if (quick_ && size_t(spreads) * 2 < sample) {
+            quickly.emplace(db_);
+            try {
+                markQuickly(turn, sample, deposits, done);
+            } catch (const std::exception&) {
+                return false;
+            }
+            route(0, deposits.size());
+        } else {
+            route(0, sample);
+            if (sample < deposits.size()) {
+                if (turns.size() * 2 >= sample) {
+                    for (size_t i = sample; i < deposits.size(); ++i) readWider(deposits[i]);
+                } else {
+                    keep(depositMonths, {turn, sampleEnd + 1, deposits.back().row}, deposits);
+                    route(sample, deposits.size());
+                }
             }
         }
         // When most rows of the turn ask for more (a sheet of rows paying several
-        // months), marking them in the file would cost more than reading past the others.
-        const bool few = turns.size() * 2 < deposits.size();
+        // months), marking them in the file would cost more than reading past the
+        // others; the rows marked quickly are never read again.
+        const bool few = quickly || turns.size() * 2 < deposits.size();
         if (few) flagRows("wider", turns);
         if (!turns.empty())
             keep(few ? "SELECT t.row, g.rowid, g.년도, g.월, g.금액, g.납입여부 FROM temp.booking_rows AS t "
@@ -791,6 +876,7 @@ private:
                 exec("UPDATE 금액 SET 납입여부 = 1, "
                      "납입날짜 = (SELECT k.d FROM temp.booking_marks AS k WHERE k.rid = 금액.rowid) "
                      "WHERE rowid IN (SELECT rid FROM temp.booking_marks)");
+            if (quickly) quickly->commit();
         } catch (const std::exception&) {
             odd.clear();
             return false;
@@ -802,6 +888,10 @@ private:
     dao::Database& db_;
     Variant v_;
     bool receivedAmount_;
+    bool quick_;  // whether the deposit months that take the whole amount may be marked without reading them
+    const MemberCodes* codes_;
+    QSet<qint64> alone_;     // members booked row by row from a turn on, as the rows' flag says
+    bool byMember_ = false;  // whether booking_rows has its index by member
     QSet<qint64> oddAmounts_;  // members with a dues amount below 0 or no whole number
 };
 
@@ -896,8 +986,10 @@ int dataRowCount(Variant v, const xl::SheetReader& sheet) {
     return n;
 }
 
-Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
-                  const QString& accountId, const char* procedure, Booking booking) {
+MemberCodes readMemberCodes(dao::Database& db) { return readCodes(db, nullptr); }
+
+Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
+                  const char* procedure, Booking booking, const MemberCodes* codes) {
     const SheetLayout& l = layoutOf(v);
     Outcome out;
     if (!sheet || sheet->text(1, l.headingColumn) != u(l.heading)) {
@@ -918,11 +1010,13 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
     std::vector<RowResult> results(rows.size());
 
     dao::Transaction run(db);
+    // Codes read before are good only when nothing was written since.
+    if (codes && !(db.changeMark() == codes->seen)) codes = nullptr;
     if (receivedAmount) ensureReceivedAmountColumn(db);
     if (booking == Booking::RowByRow) {
         bookRowByRow(db, v, *sheet, rows, marker, results);
     } else {
-        Together together(db, v, receivedAmount);
+        Together together(db, v, receivedAmount, codes);
         together.book(*sheet, rows, marker, results);
     }
     // The rows passed over and the failed ones, in sheet order, logged together.
@@ -967,6 +1061,25 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
     return out;
 }
 
+Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
+                     const char* procedure, Booking booking) {
+    auto read = std::async(std::launch::async, [workbookPath]() -> std::optional<xl::SheetReader> {
+        try {
+            return xl::SheetReader::openFirstSheet(workbookPath);
+        } catch (const AppError&) {
+            return std::nullopt;
+        }
+    });
+    std::optional<MemberCodes> codes;
+    try {
+        if (booking == Booking::Together) codes = readMemberCodes(db);
+    } catch (const std::exception&) {
+        // Read again in the run, which refuses a sheet first and says what failed.
+    }
+    const std::optional<xl::SheetReader> sheet = read.get();
+    return markSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr);
+}
+
 QString passedOverLines(const Outcome& o) {
     QString text;
     if (o.alreadyPaid > 0) text += QStringLiteral("\r\n%1건은 이미 입금된 달이라 처리하지 않았습니다").arg(o.alreadyPaid);
@@ -980,12 +1093,7 @@ Outcome run(dao::Database& db, Variant v, const QString& workbookPath, const QSt
     Outcome out;
     {
         BusyNote note;
-        std::optional<xl::SheetReader> sheet;
-        try {
-            sheet = xl::SheetReader::openFirstSheet(workbookPath);
-        } catch (const AppError&) {
-        }
-        out = markSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure);
+        out = markWorkbook(db, v, workbookPath, accountId, procedure);
     }
     switch (out.end) {
     case Outcome::End::Refused:

@@ -9,6 +9,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/xl/SheetReader.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -71,12 +72,31 @@ QString passedOverLines(const Outcome& o);
 // also books what the statements leave to it.
 enum class Booking { Together, RowByRow };
 
+// Every member's customer code as the number it reads as, with the first
+// member in stored order for it (0 and no number left out), and what the
+// file looked like then.
+struct MemberCodes {
+    struct Found {
+        qint64 member;  // row id
+        qint64 c;
+        bool wholeC;  // the member number read as a whole number
+    };
+    QHash<double, Found> first;
+    dao::Database::Mark seen;
+};
+MemberCodes readMemberCodes(dao::Database& db);
+
 // Marks the sheet's payments in db: one transaction for the run; a row that
 // fails leaves nothing of its marks. sheet null means the workbook could not
 // be read (refused). Errors of single rows are logged under source/procedure
-// and counted.
-Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet,
-                  const QString& accountId, const char* procedure, Booking booking = Booking::Together);
+// and counted. codes: the members' codes read before, used for a booking
+// together when nothing was written to the file since.
+Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
+                  const char* procedure, Booking booking = Booking::Together, const MemberCodes* codes = nullptr);
+// The same for the workbook at workbookPath, read on a thread of its own while
+// the members' codes are read; one that cannot be read is refused.
+Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
+                     const char* procedure, Booking booking = Booking::Together);
 
 // The dues rows whose amount is not a whole number of at least 0 (below 0,
 // a fraction, a text): the condition of the index that finds the few members

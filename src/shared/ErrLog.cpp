@@ -53,10 +53,13 @@ void ErrLog(const QString& sourceFile, const QString& procedure, const std::vect
         QFile file;
         bool opened = false;
         QString lines;
+        // Written together, the lines share their moment: the clock read for
+        // each line was a good part of a long batch's cost.
+        const QDateTime at = sys::now();
         for (const ErrInfo& err : errs) {
             if (err.number == 0) continue;
             if (!opened && !(opened = openLog(file))) return;
-            lines += logLine(sys::now(), sourceFile, procedure, err);
+            lines += logLine(at, sourceFile, procedure, err);
         }
         if (opened) file.write(Cp949::encode(lines));
     } catch (...) {

@@ -399,8 +399,8 @@ QString cellText(const QVariant& v) {
 // code or a member number, codes with and without zeros in front, unknown
 // and non-numeric codes, several rows of one member, paid, missing and
 // zero-amount months, amounts and a year that are no whole numbers, rows that are no
-// payment or have no date.
-Booked bookGenerated(Variant v, const QString& account, Booking booking) {
+// payment or have no date. fromFile: the workbook read as the menu's job reads it.
+Booked bookGenerated(Variant v, const QString& account, Booking booking, bool fromFile = false) {
     TempHome home;
     FixedClock clock(kIn2024);
     DuesDb dues(home);
@@ -463,8 +463,10 @@ Booked bookGenerated(Variant v, const QString& account, Booking booking) {
             break;
         }
     }
-    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(writeSheet(home, QStringLiteral("결과/gen.xlsx"), rows));
-    const Outcome o = markSheet(dues.db, v, &sheet, account, "test", booking);
+    const QString path = writeSheet(home, QStringLiteral("결과/gen.xlsx"), rows);
+    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(path);
+    const Outcome o = fromFile ? markWorkbook(dues.db, v, path, account, "test", booking)
+                               : markSheet(dues.db, v, &sheet, account, "test", booking);
 
     Booked b{{}, {}, {}, o.marked, o.failed, o.alreadyPaid};
     dues.db.ForEachRow(QStringLiteral("SELECT * FROM 금액 ORDER BY rowid"), {}, [&](const QVariantList& row) {
@@ -499,6 +501,40 @@ TEST(ResultSheets, BookingTogetherGivesTheMarksOfTheRowByRowBooking) {
         EXPECT_GT(together.alreadyPaid, 5) << what;
         EXPECT_GT(together.failed, 3) << what;
     }
+}
+
+// The members' codes read while the workbook is read give the same booking.
+TEST(ResultSheets, AWorkbookReadBesideTheMembersBooksAsTheSheetReadFirst) {
+    for (const Variant v : {Variant::Cms, Variant::Bank, Variant::AutoTransfer}) {
+        const Booked read = bookGenerated(v, QStringLiteral("hoewon2"), Booking::Together, true);
+        const Booked alone = bookGenerated(v, QStringLiteral("hoewon2"), Booking::RowByRow);
+        EXPECT_EQ(read.dues, alone.dues) << int(v);
+        EXPECT_EQ(read.notes, alone.notes) << int(v);
+        EXPECT_EQ(read.log, alone.log) << int(v);
+        EXPECT_EQ(read.marked, alone.marked) << int(v);
+        EXPECT_EQ(read.alreadyPaid, alone.alreadyPaid) << int(v);
+        EXPECT_GT(read.marked, 100) << int(v);
+    }
+}
+
+// Codes read ahead of the booking serve only while the file is as it was:
+// codes swapped meanwhile from another computer are booked as they now stand.
+TEST(ResultSheets, CodesReadAheadAreReadAgainWhenTheFileChangedMeanwhile) {
+    TempHome home;
+    FixedClock clock(kIn2024);
+    DuesDb dues(home);
+    for (const qint64 c : {1000001, 1000002}) {
+        dues.member(c, QString::number(c - 1000000));
+        dues.months(c, 2024, 4, 1);
+    }
+    const MemberCodes codes = readMemberCodes(dues.db);
+    dao::Database::Open(dues.db.Name())
+        .Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = CASE 참고14 WHEN '1' THEN '2' ELSE '1' END"));
+    const xl::SheetReader sheet = xl::SheetReader::openFirstSheet(
+        writeSheet(home, QStringLiteral("결과/sheet.xlsx"), {cmsHeading(), cmsRow("1", "2024-06-25", "10000")}));
+    EXPECT_EQ(markSheet(dues.db, Variant::Cms, &sheet, {}, "test", Booking::Together, &codes).marked, 1);
+    EXPECT_EQ(dues.paid(1000002), QStringList({"2024/4=2024.06.25"}));
+    EXPECT_EQ(dues.paid(1000001), QStringList());
 }
 
 // A CMS sheet booked one way: the dues rows it leaves, as text, and its counts.
@@ -570,10 +606,32 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
     }
 }
 
-// A turn of several hundred rows whose first rows pay several months each
-// and later ones only their month, and the other way round, with later rows
-// whose deposit month is paid, missing or no whole number: both bookings
-// leave the same months.
+// A turn of several hundred rows, one a member, each for June 2024, whose
+// members owe January to June 2024 at 10,000: amount(i) is what member i's
+// row pays; the statements of changes(i), each ending where the member's
+// deposit month is named, are run on it first.
+constexpr int kTurnMembers = 400, kTurnFirst = 200;
+std::array<CmsBooked, 2> bookLongTurn(const QString& account, const std::function<const char*(int)>& amount,
+                                      const std::function<QStringList(int)>& changes) {
+    return bookBothWays(account, [&](DuesDb& dues) {
+        std::vector<Cells> rows{cmsHeading()};
+        dao::Transaction fill(dues.db);
+        for (int i = 1; i <= kTurnMembers; ++i) {
+            const qint64 member = 1000000 + i;
+            dues.member(member, QString::number(i));
+            dues.months(member, 2024, 0, 6);
+            for (const QString& change : changes(i))
+                dues.db.Execute(change + QStringLiteral(" WHERE 회원번호 = ? AND 월 = 4"), {member});
+            rows.push_back(cmsRow(QString::number(i), "2024-06-25", amount(i)));
+        }
+        fill.commit();
+        return rows;
+    });
+}
+
+// A turn whose first rows pay several months each and later ones only their
+// month, and the other way round, with later rows whose deposit month is
+// paid, missing or no whole number: both bookings leave the same months.
 TEST(ResultSheets, ALongTurnBooksAsRowByRowWhicheverWayItsFirstRowsGo) {
     struct Case {
         const char* what;
@@ -582,35 +640,45 @@ TEST(ResultSheets, ALongTurnBooksAsRowByRowWhicheverWayItsFirstRowsGo) {
     };
     const Case cases[] = {{"first rows spread", "30000", {"10000", "25000", "4000", "10000"}},
                           {"first rows pay their month", "10000", {"30000", "10000", "25000", "10000"}}};
-    constexpr int kMembers = 400, kFirst = 200;
     for (const Case& c : cases) {
-        const std::array<CmsBooked, 2> booked = bookBothWays(QStringLiteral("hoewon2"), [&](DuesDb& dues) {
-            std::vector<Cells> rows{cmsHeading()};
-            {
-                dao::Transaction fill(dues.db);
-                for (int i = 1; i <= kMembers; ++i) {
-                    const qint64 member = 1000000 + i;
-                    dues.member(member, QString::number(i));
-                    dues.months(member, 2024, 0, 6);
-                    const QVariantList at{member};
-                    if (i > kFirst && i % 7 == 0)
-                        dues.db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1 WHERE 회원번호 = ? AND 월 = 4"), at);
-                    if (i > kFirst && i % 11 == 0)
-                        dues.db.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 = ? AND 월 = 4"), at);
-                    if (i > kFirst && i % 13 == 0)
-                        dues.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 'x' WHERE 회원번호 = ? AND 월 = 4"), at);
-                    const char* amount = i <= kFirst ? c.first : c.later[size_t(i) % c.later.size()];
-                    rows.push_back(cmsRow(QString::number(i), "2024-06-25", amount));
-                }
-                fill.commit();
-            }
-            return rows;
-        });
+        const std::array<CmsBooked, 2> booked = bookLongTurn(
+            QStringLiteral("hoewon2"),
+            [&](int i) { return i <= kTurnFirst ? c.first : c.later[size_t(i) % c.later.size()]; },
+            [](int i) {
+                QStringList changes;
+                if (i <= kTurnFirst) return changes;
+                if (i % 7 == 0) changes << QStringLiteral("UPDATE 금액 SET 납입여부 = 1");
+                if (i % 11 == 0) changes << QStringLiteral("DELETE FROM 금액");
+                if (i % 13 == 0) changes << QStringLiteral("UPDATE 금액 SET 금액 = 'x'");
+                return changes;
+            });
         EXPECT_EQ(booked[0].dues, booked[1].dues) << c.what;
         EXPECT_EQ(booked[0].marked, booked[1].marked) << c.what;
         EXPECT_EQ(booked[0].alreadyPaid, booked[1].alreadyPaid) << c.what;
-        EXPECT_GT(booked[0].marked, kMembers / 2) << c.what;
+        EXPECT_GT(booked[0].marked, kTurnMembers / 2) << c.what;
         EXPECT_GT(booked[0].alreadyPaid, 10) << c.what;
+    }
+}
+
+// A long turn of rows that pay their month, most of them marked without
+// their months read first, and later rows whose deposit month reads
+// otherwise: no amount, a text, a fraction, less than the row pays, more
+// than a whole number kept, a paid flag that is null, a text or set.
+TEST(ResultSheets, ALongTurnOfOneMonthRowsBooksAsRowByRowAroundOddDepositMonths) {
+    const char* const changes[] = {"금액 = NULL", "금액 = 'x'", "금액 = 10000.5", "금액 = 9000", "금액 = 2199023255552",
+                                   "납입여부 = NULL", "납입여부 = 'x'", "납입여부 = 1"};
+    for (const char* account : {"someone", "hoewon2"}) {
+        const std::array<CmsBooked, 2> booked =
+            bookLongTurn(QString::fromUtf8(account), [](int) { return "10000"; }, [&](int i) {
+                if (i <= kTurnFirst || i % 3 != 0) return QStringList();
+                return QStringList{QStringLiteral("UPDATE 금액 SET ") +
+                                   QString::fromUtf8(changes[size_t(i / 3) % std::size(changes)])};
+            });
+        EXPECT_EQ(booked[0].dues, booked[1].dues) << account;
+        EXPECT_EQ(booked[0].marked, booked[1].marked) << account;
+        EXPECT_EQ(booked[0].alreadyPaid, booked[1].alreadyPaid) << account;
+        EXPECT_GT(booked[0].marked, kTurnMembers / 2) << account;
+        EXPECT_GT(booked[0].alreadyPaid, 5) << account;
     }
 }
 
