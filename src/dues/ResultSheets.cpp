@@ -587,15 +587,25 @@ private:
     // Rows of values, a few hundred to a statement.
     void insertMany(const char* head, const char* one, const QVector<QVariantList>& values) {
         constexpr qsizetype kPerStatement = 200;
+        const auto statement = [&](qsizetype n) {
+            const QString tuple = QString::fromUtf8(one);
+            QString sql = QString::fromUtf8(head);
+            sql.reserve(sql.size() + n * (tuple.size() + 1));
+            for (qsizetype i = 0; i < n; ++i) {
+                if (i > 0) sql += u',';
+                sql += tuple;
+            }
+            return sql;
+        };
+        const qsizetype most = std::min(kPerStatement, values.size());
+        const QString full = statement(most);
+        QVariantList params;
         for (qsizetype first = 0; first < values.size(); first += kPerStatement) {
             const qsizetype n = std::min(kPerStatement, values.size() - first);
-            QStringList tuples;
-            QVariantList params;
-            for (qsizetype i = first; i < first + n; ++i) {
-                tuples << QString::fromUtf8(one);
-                params += values[i];
-            }
-            db_.Execute(QString::fromUtf8(head) + tuples.join(u','), params);
+            params.clear();
+            params.reserve(n * values[first].size());
+            for (qsizetype i = first; i < first + n; ++i) params += values[i];
+            db_.Execute(n == most ? full : statement(n), params);
         }
     }
 
