@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <exception>
 #include <future>
 #include <optional>
 #include <vector>
@@ -411,28 +412,45 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
     }
 }
 
-// only: the numbers wanted, or null for all.
-MemberCodes readCodes(dao::Database& db, const QSet<double>* only) {
-    MemberCodes codes;
-    const auto take = [&](const QVariantList& r) {
+// The members' codes, read in two halves: the later half is read beside, on
+// a connection of its own, from the start, and taken after the first at the
+// finish. Every member's number is looked up here: a probe of a table in the
+// file for each member cost more than reading them all. Both reads begin
+// after the mark is taken: the same mark later says that neither could have
+// seen a change. only: the numbers wanted, or null for all.
+class CodesAhead {
+public:
+    CodesAhead(dao::Database& db, const QSet<double>* only) : db_(db), only_(only) {
+        half_ = db.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong() / 2;
+        codes_.seen = db.changeMark();
+        later_ = db.ReadBehind(from(QStringLiteral("rowid > ?")), {half_});
+    }
+    const dao::Database::Mark& seen() const { return codes_.seen; }
+    MemberCodes finish() {
+        db_.ForEachRow(from(QStringLiteral("rowid <= ?")), {half_}, [this](const QVariantList& r) { take(r); });
+        for (const QVariantList& r : later_.get()) take(r);
+        return std::move(codes_);
+    }
+
+private:
+    static QString from(const QString& where) {
+        return QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 WHERE %1 ORDER BY rowid").arg(where);
+    }
+    void take(const QVariantList& r) {
         if (r[0].isNull()) return;
         const double num = r[0].toDouble();
-        if (num == 0 || (only && !only->contains(num)) || codes.first.contains(num)) return;
-        codes.first.insert(num, {r[2].toLongLong(), r[1].toLongLong(), r[1].typeId() == QMetaType::LongLong});
-    };
-    // Every member's number is looked up here: a probe of a table in the
-    // file for each member cost more than reading them all. The later half
-    // is read beside, on a connection of its own, and taken after the first.
-    // Both reads begin after the mark is taken: the same mark later says that
-    // neither could have seen a change.
-    const QString codesFrom = QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 WHERE %1 ORDER BY rowid");
-    const qint64 half = db.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong() / 2;
-    codes.seen = db.changeMark();
-    std::future<QVector<QVariantList>> later = db.ReadBehind(codesFrom.arg(QLatin1String("rowid > ?")), {half});
-    db.ForEachRow(codesFrom.arg(QLatin1String("rowid <= ?")), {half}, take);
-    for (const QVariantList& r : later.get()) take(r);
-    return codes;
-}
+        if (num == 0 || (only_ && !only_->contains(num)) || codes_.first.contains(num)) return;
+        codes_.first.insert(num, {r[2].toLongLong(), r[1].toLongLong(), r[1].typeId() == QMetaType::LongLong});
+    }
+
+    dao::Database& db_;
+    const QSet<double>* only_;
+    qint64 half_ = 0;
+    MemberCodes codes_;
+    std::future<QVector<QVariantList>> later_;
+};
+
+MemberCodes readCodes(dao::Database& db, const QSet<double>* only) { return CodesAhead(db, only).finish(); }
 
 // The sheet booked by a few statements over all its rows: the rows in a
 // temporary table, their members found by one join, then the rows in turns
@@ -449,10 +467,8 @@ public:
     // The rows of a turn whose deposit months tell how the rest is read.
     static constexpr size_t kSampleRows = 128;
 
-    // codes: the members' codes read before, or null to read them here.
-    Together(dao::Database& db, Variant v, bool receivedAmount, const MemberCodes* codes)
-        : db_(db), v_(v), receivedAmount_(receivedAmount), quick_(v != Variant::AutoTransfer && oneRowAMonth(db)),
-          codes_(codes) {
+    Together(dao::Database& db, Variant v, bool receivedAmount)
+        : db_(db), v_(v), receivedAmount_(receivedAmount), quick_(v != Variant::AutoTransfer && oneRowAMonth(db)) {
         drop();
         exec("CREATE TEMP TABLE booking_rows (row INTEGER PRIMARY KEY, y INTEGER, m INTEGER, c INTEGER, turn INTEGER, "
              "alone INTEGER NOT NULL DEFAULT 0, further INTEGER NOT NULL DEFAULT 0, summed INTEGER NOT NULL DEFAULT 0, "
@@ -461,6 +477,8 @@ public:
         // Their pages stay in memory: the engine's own cache for the temporary
         // tables is small, and a full sheet's rows spilled to a file.
         exec("PRAGMA temp.cache_size = -65536");
+        forEach(("SELECT DISTINCT 회원번호 FROM 금액 WHERE " + oddAmounts()).toUtf8().constData(), {},
+                [&](const QVariantList& r) { oddAmounts_.insert(r[0].toLongLong()); });
     }
     ~Together() {
         try {
@@ -471,13 +489,13 @@ public:
     Together(const Together&) = delete;
     Together& operator=(const Together&) = delete;
 
+    // codes: the members' codes read before, or null to read them here.
     void book(const xl::SheetReader& sheet, const std::vector<DepositRow>& rows, Marker& marker,
-              std::vector<RowResult>& results) {
+              std::vector<RowResult>& results, const MemberCodes* codes) {
+        codes_ = codes;
         QVector<QPair<qint64, QString>> notes;
         const QVector<QVector<QPair<int, qint64>>> turns = load(rows, sheet, results, notes);
         writeNotes(notes);
-        forEach(("SELECT DISTINCT 회원번호 FROM 금액 WHERE " + oddAmounts()).toUtf8().constData(), {},
-                [&](const QVariantList& r) { oddAmounts_.insert(r[0].toLongLong()); });
         for (int turn = 1; turn <= turns.size(); ++turn) {
             QVector<qint64> odd;
             // A later turn of a few rows (the rows of a member who pays often)
@@ -587,15 +605,25 @@ private:
     // Rows of values, a few hundred to a statement.
     void insertMany(const char* head, const char* one, const QVector<QVariantList>& values) {
         constexpr qsizetype kPerStatement = 200;
+        const auto statement = [&](qsizetype n) {
+            const QString tuple = QString::fromUtf8(one);
+            QString sql = QString::fromUtf8(head);
+            sql.reserve(sql.size() + n * (tuple.size() + 1));
+            for (qsizetype i = 0; i < n; ++i) {
+                if (i > 0) sql += u',';
+                sql += tuple;
+            }
+            return sql;
+        };
+        const qsizetype most = std::min(kPerStatement, values.size());
+        const QString full = statement(most);
+        QVariantList params;
         for (qsizetype first = 0; first < values.size(); first += kPerStatement) {
             const qsizetype n = std::min(kPerStatement, values.size() - first);
-            QStringList tuples;
-            QVariantList params;
-            for (qsizetype i = first; i < first + n; ++i) {
-                tuples << QString::fromUtf8(one);
-                params += values[i];
-            }
-            db_.Execute(QString::fromUtf8(head) + tuples.join(u','), params);
+            params.clear();
+            params.reserve(n * values[first].size());
+            for (qsizetype i = first; i < first + n; ++i) params += values[i];
+            db_.Execute(n == most ? full : statement(n), params);
         }
     }
 
@@ -889,7 +917,7 @@ private:
     Variant v_;
     bool receivedAmount_;
     bool quick_;  // whether the deposit months that take the whole amount may be marked without reading them
-    const MemberCodes* codes_;
+    const MemberCodes* codes_ = nullptr;
     QSet<qint64> alone_;     // members booked row by row from a turn on, as the rows' flag says
     bool byMember_ = false;  // whether booking_rows has its index by member
     QSet<qint64> oddAmounts_;  // members with a dues amount below 0 or no whole number
@@ -988,8 +1016,30 @@ int dataRowCount(Variant v, const xl::SheetReader& sheet) {
 
 MemberCodes readMemberCodes(dao::Database& db) { return readCodes(db, nullptr); }
 
-Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
-                  const char* procedure, Booking booking, const MemberCodes* codes) {
+namespace {
+// What a run makes before it looks at the sheet's rows: its transaction, the
+// received-amount column and, for a booking together, its temporary tables.
+// The menu's job makes it while the workbook is read.
+struct Opened {
+    // seen: the mark of codes read ahead, or null.
+    Opened(dao::Database& db, Variant v, const QString& accountId, Booking booking, const dao::Database::Mark* seen)
+        : receivedAmount(receivedAmountAccounts().contains(accountId)), run(db),
+          // Codes read ahead are good only when nothing was written since.
+          codesHold(seen && db.changeMark() == *seen) {
+        if (receivedAmount) ensureReceivedAmountColumn(db);
+        if (booking == Booking::Together) together.emplace(db, v, receivedAmount);
+    }
+    bool receivedAmount;
+    dao::Transaction run;
+    bool codesHold;
+    std::optional<Together> together;
+};
+
+// opened: made before, or null to make it here once the sheet is seen to hold
+// rows; openFailed: what making it before met, raised once the sheet is.
+Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
+                  const char* procedure, Booking booking, const MemberCodes* codes, Opened* opened,
+                  std::exception_ptr openFailed = nullptr) {
     const SheetLayout& l = layoutOf(v);
     Outcome out;
     if (!sheet || sheet->text(1, l.headingColumn) != u(l.heading)) {
@@ -1004,21 +1054,14 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, co
     std::vector<DepositRow> rows;
     rows.reserve(size_t(count));
     for (int row = 2; row < count + 2; ++row) rows.push_back(readRow(v, *sheet, row));
-    const bool receivedAmount = receivedAmountAccounts().contains(accountId);
-    Marker marker(receivedAmount, sys::today().year());
+    if (openFailed) std::rethrow_exception(openFailed);
+    std::optional<Opened> own;
+    if (!opened) opened = &own.emplace(db, v, accountId, booking, codes ? &codes->seen : nullptr);
+    Marker marker(opened->receivedAmount, sys::today().year());
     const QString proc = QString::fromUtf8(procedure);
     std::vector<RowResult> results(rows.size());
-
-    dao::Transaction run(db);
-    // Codes read before are good only when nothing was written since.
-    if (codes && !(db.changeMark() == codes->seen)) codes = nullptr;
-    if (receivedAmount) ensureReceivedAmountColumn(db);
-    if (booking == Booking::RowByRow) {
-        bookRowByRow(db, v, *sheet, rows, marker, results);
-    } else {
-        Together together(db, v, receivedAmount, codes);
-        together.book(*sheet, rows, marker, results);
-    }
+    if (booking == Booking::RowByRow) bookRowByRow(db, v, *sheet, rows, marker, results);
+    else opened->together->book(*sheet, rows, marker, results, opened->codesHold ? codes : nullptr);
     // The rows passed over and the failed ones, in sheet order, logged together.
     std::vector<ErrInfo> logged;
     for (size_t i = 0; i < results.size(); ++i) {
@@ -1057,8 +1100,15 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, co
         }
     }
     ErrLog(kSource, proc, logged);
-    run.commit();
+    opened->together.reset();
+    opened->run.commit();
     return out;
+}
+}  // namespace
+
+Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
+                  const char* procedure, Booking booking, const MemberCodes* codes) {
+    return bookSheet(db, v, sheet, accountId, procedure, booking, codes, nullptr);
 }
 
 Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
@@ -1070,14 +1120,31 @@ Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, 
             return std::nullopt;
         }
     });
+    // A booking together opens its run and reads the members' codes meanwhile.
+    // Codes that cannot be read ahead are read in the run; a run that cannot
+    // be opened says so once the sheet is seen not to be refused.
     std::optional<MemberCodes> codes;
-    try {
-        if (booking == Booking::Together) codes = readMemberCodes(db);
-    } catch (const std::exception&) {
-        // Read again in the run, which refuses a sheet first and says what failed.
+    std::optional<Opened> opened;
+    std::exception_ptr openFailed;
+    if (booking == Booking::Together) {
+        std::optional<CodesAhead> ahead;
+        try {
+            ahead.emplace(db, nullptr);
+        } catch (const std::exception&) {
+        }
+        try {
+            opened.emplace(db, v, accountId, booking, ahead ? &ahead->seen() : nullptr);
+        } catch (...) {
+            openFailed = std::current_exception();
+        }
+        try {
+            if (ahead) codes = ahead->finish();
+        } catch (const std::exception&) {
+        }
     }
     const std::optional<xl::SheetReader> sheet = read.get();
-    return markSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr);
+    return bookSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr,
+                     opened ? &*opened : nullptr, openFailed);
 }
 
 QString passedOverLines(const Outcome& o) {

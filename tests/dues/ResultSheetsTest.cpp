@@ -309,6 +309,19 @@ TEST(ResultSheets, RefusedAndEmptySheetsChangeNothing) {
         EXPECT_TRUE(t.dues.paid(m).isEmpty());
         EXPECT_EQ(frmMsg::loaded(), nullptr);
     }
+    {
+        // The run is opened while the workbook is read: refused, it leaves no received-amount column behind.
+        ImportRun t;
+        t.dues.member(1000000, "1");
+        const auto received = [&] { return t.dues.db.GetTableDef(QStringLiteral("금액"))->fieldIndex(QStringLiteral("입금액")); };
+        ASSERT_LT(received(), 0);
+        EXPECT_EQ(t.import(Variant::Cms, {Cells{{B, "구분 "}}, cmsRow("1", "2024-06-25", "10000")}, QStringLiteral("hoewon2")).end,
+                  Outcome::End::Refused);
+        EXPECT_LT(received(), 0);
+        EXPECT_EQ(t.import(Variant::Cms, {cmsHeading(), cmsRow("1", "2024-06-25", "10000")}, QStringLiteral("hoewon2")).end,
+                  Outcome::End::Done);
+        EXPECT_GE(received(), 0);
+    }
     ImportRun t;
     t.home.write("결과/plain.xlsx", "거래일시\r\n");
     run(t.dues.db, Variant::Bank, t.home.file("결과/plain.xlsx"), {}, "test");

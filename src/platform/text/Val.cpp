@@ -1,8 +1,17 @@
 #include "platform/text/Val.h"
 
+#include <algorithm>
+
 namespace text {
 
 QVariant valNumber(const QString& text) {
+    // Plain digits, the usual code or amount, read without the texts below.
+    if (!text.isEmpty() && text.size() <= 18 &&
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        qlonglong n = 0;
+        for (const QChar c : text) n = n * 10 + (c.unicode() - u'0');
+        return n;
+    }
     QString s;
     for (QChar c : text)
         if (c != u' ' && c != u'\t' && c != u'\n') s += c;
