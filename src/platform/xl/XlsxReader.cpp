@@ -222,6 +222,14 @@ int sharedIndex(const char* v) {
     return n > 0 && v[n] == 0 ? i : QByteArray(v).toInt();
 }
 
+// Up to 15 digits without a leading zero: a whole number held exactly,
+// whose plain decimal text is the digits themselves.
+bool plainWhole(const char* v) {
+    int n = 0;
+    while (n <= 15 && v[n] >= '0' && v[n] <= '9') ++n;
+    return n > 0 && n <= 15 && v[n] == 0 && (v[0] != '0' || n == 1);
+}
+
 // One row's cells into the sheet. A cell's attributes and children are
 // each looked at once: the first "r", "t" and "s" by exact name, the first
 // "v" and "is" by local name.
@@ -265,11 +273,15 @@ void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVe
         } else if (std::strcmp(t, "b") == 0) {
             if (*v) text = booleanText(std::strcmp(v, "0") != 0);
         } else if (*v) {
-            bool ok = false;
-            const double d = QByteArray(v).toDouble(&ok);
             const int s = sa.as_int(0);
-            text = ok ? shownText(d, s >= 0 && s < styles.size() ? styles[s] : Shown::Number, date1904)
-                      : QString::fromUtf8(v);
+            const Shown shown = s >= 0 && s < styles.size() ? styles[s] : Shown::Number;
+            if (shown == Shown::Number && plainWhole(v)) {
+                text = QString::fromLatin1(v);  // its own plain decimal text
+            } else {
+                bool ok = false;
+                const double d = QByteArray(v).toDouble(&ok);
+                text = ok ? shownText(d, shown, date1904) : QString::fromUtf8(v);
+            }
         }
         sheet.set(rowNo, colNo, text);
     }
