@@ -255,17 +255,24 @@ QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& parts) {
     return out;
 }
 
-QByteArray bookAround(const QByteArray& sheet) {
+// With a shared strings part when sst is given.
+QByteArray bookAround(const QByteArray& sheet, const QByteArray& sst = {}) {
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-    return storedZip({
+    const QByteArray sstRel = sst.isEmpty() ? QByteArray()
+                                            : "<Relationship Id=\"rId2\" Type=\"" + rel +
+                                                  "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+    QList<QPair<QByteArray, QByteArray>> parts = {
         {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
                             "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
         {"xl/workbook.xml", "<x:workbook xmlns:x=\"m\" xmlns:r=\"r\"><x:sheets><x:sheet name=\"S\" sheetId=\"1\" "
                             "r:id=\"rId1\"/></x:sheets></x:workbook>"},
         {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel +
-                                           "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                                           "/worksheet\" Target=\"worksheets/sheet1.xml\"/>" + sstRel +
+                                           "</Relationships>"},
         {"xl/worksheets/sheet1.xml", sheet},
-    });
+    };
+    if (!sst.isEmpty()) parts.append({"xl/sharedStrings.xml", sst});
+    return storedZip(parts);
 }
 
 TEST(SheetReader, SheetDataWithPrefixesLongOrCutShort) {
@@ -305,6 +312,59 @@ TEST(SheetReader, SheetDataWithPrefixesLongOrCutShort) {
             EXPECT_EQ(e.number, xl::kNotAWorkbook) << c.name;
         }
     }
+}
+
+TEST(SheetReader, CellValuesAndTheirMarkupAsOtherProducersWriteThem) {
+    // Numbers as written, not as a spreadsheet application would write them;
+    // a cell's kind is its first unprefixed "t", its value its first v or is
+    // under any prefix.
+    TempHome home;
+    const struct {
+        const char* cell;
+        const char* text;
+    } cases[] = {
+        {"<c r=\"A1\"><v>007</v></c>", "7"},
+        {"<c r=\"A1\"><v>123456789012345</v></c>", "123456789012345"},
+        {"<c r=\"A1\"><v>1234567890123456</v></c>", "1.23456789012346E+15"},
+        {"<c r=\"A1\"><v>0</v></c>", "0"},
+        {"<c r=\"A1\"><v>-0</v></c>", "0"},
+        {"<c r=\"A1\"><v>1E3</v></c>", "1000"},
+        {"<c r=\"A1\"><v>12abc</v></c>", "12abc"},
+        {"<c r=\"A1\" x:t=\"b\" t=\"str\"><v>0</v></c>", "0"},
+        {"<c r=\"A1\" t=\"str\" t=\"b\"><v>0</v></c>", "0"},
+        {"<c r=\"A1\" t=\"b\" r=\"B1\"><v>0</v></c>", "False"},
+        {"<c r=\"A1\"><x:v>5</x:v><v>6</v></c>", "5"},
+        {"<c r=\"A1\" t=\"inlineStr\"><v>9</v><x:is><x:t>안</x:t></x:is><is><t>밖</t></is></c>", "안"},
+    };
+    for (const auto& c : cases) {
+        home.write("cell.xlsx", bookAround(QByteArray("<worksheet><sheetData><row r=\"1\">") + c.cell +
+                                          "</row></sheetData></worksheet>"));
+        const SheetReader s = SheetReader::openFirstSheet(home.file("cell.xlsx"));
+        EXPECT_EQ(s.text(1, 1).toStdString(), c.text) << c.cell;
+    }
+}
+
+TEST(SheetReader, ALongSheetOfSharedStringsIsFiledInItsOrder) {
+    // Many runs of rows in flight; rows without a number count on from the
+    // one before, so a run filed out of turn moves every cell after it.
+    TempHome home;
+    const int n = 30000;
+    QByteArray sst = "<sst>", rows;
+    for (int r = 1; r <= n; ++r) {
+        const QByteArray i = QByteArray::number(r - 1);
+        sst += "<si><t>" + QByteArray::number(r) + "행</t></si>";
+        rows += "<row><c t=\"s\"><v>" + i + "</v></c><c><v>" + QByteArray::number(r) + "</v></c></row>";
+    }
+    sst += "</sst>";
+    home.write("long.xlsx", bookAround("<worksheet><sheetData>" + rows + "</sheetData></worksheet>", sst));
+    const SheetReader s = SheetReader::openFirstSheet(home.file("long.xlsx"));
+    ASSERT_EQ(s.lastRow(), n);
+    int wrong = 0;
+    for (int r = 1; r <= n; ++r)
+        if (s.text(r, 1) != QString::number(r) + QStringLiteral("행") || s.text(r, 2) != QString::number(r)) {
+            if (++wrong <= 3) ADD_FAILURE() << "row " << r << ": " << s.text(r, 1).toStdString();
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(SheetReader, ALongSheetFailingEarlyOrLateIsRefused) {

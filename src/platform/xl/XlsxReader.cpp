@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <minizip/unzip.h>
@@ -17,9 +18,10 @@ namespace xl {
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    throw AppError(kNotAWorkbook, QString::fromUtf8(what), QStringLiteral("xl"));
+AppError notAWorkbook(const char* what) {
+    return AppError(kNotAWorkbook, QString::fromUtf8(what), QStringLiteral("xl"));
 }
+[[noreturn]] void fail(const char* what) { throw notAWorkbook(what); }
 
 // No part of a sheet this program reads comes near this; a bomb does.
 constexpr qsizetype kMaxPartBytes = qsizetype(512) << 20;
@@ -220,25 +222,49 @@ int sharedIndex(const char* v) {
     return n > 0 && v[n] == 0 ? i : QByteArray(v).toInt();
 }
 
-// One row's cells into the sheet.
+// Up to 15 digits without a leading zero: a whole number held exactly,
+// whose plain decimal text is the digits themselves.
+bool plainWhole(const char* v) {
+    int n = 0;
+    while (n <= 15 && v[n] >= '0' && v[n] <= '9') ++n;
+    return n > 0 && n <= 15 && v[n] == 0 && (v[0] != '0' || n == 1);
+}
+
+// One row's cells into the sheet. A cell's attributes and children are
+// each looked at once: the first "r", "t" and "s" by exact name, the first
+// "v" and "is" by local name.
 void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVector<QString>& strings,
              const QVector<Shown>& styles, bool date1904) {
     int colNo = 0;
     for (auto c : row.children()) {
         if (!is(c, "c")) continue;
+        pugi::xml_attribute ra, ta, sa;
+        for (auto a = c.first_attribute(); a; a = a.next_attribute()) {
+            const char* n = a.name();
+            if (n[0] == 0 || n[1] != 0) continue;
+            if (n[0] == 'r' && !ra) ra = a;
+            else if (n[0] == 't' && !ta) ta = a;
+            else if (n[0] == 's' && !sa) sa = a;
+        }
+        pugi::xml_node vn, isn;
+        for (auto k = c.first_child(); k; k = k.next_sibling()) {
+            const char* n = local(k.name());
+            if (!vn && std::strcmp(n, "v") == 0) vn = k;
+            else if (!isn && std::strcmp(n, "is") == 0) isn = k;
+        }
         int rr = 0, cc = 0;
-        const Ref ref = cellRef(c.attribute("r").value(), rr, cc);
+        const Ref ref = cellRef(ra.value(), rr, cc);
         if (ref == Ref::OutOfSheet) fail("cell outside the sheet");
         if (ref == Ref::Ok) colNo = cc;
         else if (++colNo > kMaxColumns) fail("cell outside the sheet");
-        const char* t = c.attribute("t").value();
-        const char* v = child(c, "v").child_value();
+        const char* t = ta.value();
+        const char* v = vn.child_value();
         QString text;
         if (std::strcmp(t, "s") == 0) {
             const int i = sharedIndex(v);
             if (*v && i >= 0 && i < strings.size()) text = strings[i];
         } else if (std::strcmp(t, "inlineStr") == 0) {
-            text = itemText(child(c, "is"));
+            text = itemText(isn);
         } else if (std::strcmp(t, "e") == 0) {
             sheet.setError(rowNo, colNo);
             continue;
@@ -247,11 +273,15 @@ void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVe
         } else if (std::strcmp(t, "b") == 0) {
             if (*v) text = booleanText(std::strcmp(v, "0") != 0);
         } else if (*v) {
-            bool ok = false;
-            const double d = QByteArray(v).toDouble(&ok);
-            const int s = c.attribute("s").as_int(0);
-            text = ok ? shownText(d, s >= 0 && s < styles.size() ? styles[s] : Shown::Number, date1904)
-                      : QString::fromUtf8(v);
+            const int s = sa.as_int(0);
+            const Shown shown = s >= 0 && s < styles.size() ? styles[s] : Shown::Number;
+            if (shown == Shown::Number && plainWhole(v)) {
+                text = QString::fromLatin1(v);  // its own plain decimal text
+            } else {
+                bool ok = false;
+                const double d = QByteArray(v).toDouble(&ok);
+                text = ok ? shownText(d, shown, date1904) : QString::fromUtf8(v);
+            }
         }
         sheet.set(rowNo, colNo, text);
     }
@@ -263,8 +293,8 @@ void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVe
 // end tags found as text are the real ones.
 class RowPieces {
 public:
-    // Each run of rows is handed over parsed, with the text its tree lies in.
-    using Take = std::function<void(QByteArray text, std::unique_ptr<pugi::xml_document> run)>;
+    // Each run of rows is handed over as a document of its own, to be parsed.
+    using Take = std::function<void(QByteArray text)>;
     explicit RowPieces(Take rows) : rows_(std::move(rows)) {}
 
     void add(const char* data, int n) {
@@ -278,12 +308,12 @@ public:
         const qsizetype stop = buf_.indexOf(dataEnd_);
         if (stop >= 0) {
             buf_.truncate(stop);
-            parse(buf_.size());
+            cut(buf_.size());
             done_ = true;
             return;
         }
         const qsizetype last = buf_.lastIndexOf(rowEnd_);
-        if (last >= 0) parse(last + rowEnd_.size());
+        if (last >= 0) cut(last + rowEnd_.size());
         if (buf_.size() > kMaxPiece) fail("row too large");
     }
 
@@ -317,22 +347,33 @@ private:
         return false;
     }
 
-    void parse(qsizetype end) {
+    void cut(qsizetype end) {
         QByteArray piece;
         piece.reserve(end + 16);
         piece.append("<p>").append(buf_.constData(), end).append("</p>");
         buf_.remove(0, end);
-        auto doc = std::make_unique<pugi::xml_document>();
-        if (!doc->load_buffer_inplace(piece.data(), size_t(piece.size()),
-                                      pugi::parse_default | pugi::parse_ws_pcdata_single))
-            fail("bad XML part");
-        rows_(std::move(piece), std::move(doc));
+        rows_(std::move(piece));
     }
 
     static constexpr qsizetype kMaxPiece = qsizetype(256) << 20;
     Take rows_;
     QByteArray buf_, rowEnd_, dataEnd_;
     bool done_ = false;
+};
+
+// A run of rows parsed in place in its text, or why it could not be.
+struct Run {
+    QByteArray text;
+    std::unique_ptr<pugi::xml_document> doc;
+    std::exception_ptr error;
+};
+
+// The runs go to the parsers in turn and are taken back in the same turn,
+// so their cells are filed in sheet order.
+constexpr int kParsers = 2;
+struct Lane {
+    Handoff<QByteArray> text{1};
+    Handoff<Run> parsed{2};
 };
 
 }  // namespace
@@ -354,6 +395,49 @@ SheetReader readXlsx(const QString& path) {
     if (!firstSheet) fail("no worksheet");
     const QString sheetPart = rels.value(QString::fromUtf8(attr(firstSheet, "id").value())).target;
     if (sheetPart.isEmpty()) fail("no worksheet");
+
+    // The sheet part is streamed at once through a handle of its own: one
+    // thread inflates it and cuts it into runs of rows for the parsers,
+    // while this one reads the shared strings and styles, then files the
+    // runs' cells. A few runs are in flight at most.
+    Lane lanes[kParsers];
+    auto stopAll = [&] {
+        for (Lane& l : lanes) {
+            l.text.stop();
+            l.parsed.stop();
+        }
+    };
+    bool found = false;
+    std::exception_ptr cutError;
+    HandoffJob reading([&] {
+        try {
+            Zip own(path);
+            int next = 0;
+            RowPieces pieces([&](QByteArray text) {
+                if (!lanes[next].text.push(std::move(text))) fail("stopped");  // this side failed
+                next = (next + 1) % kParsers;
+            });
+            found = own.stream(sheetPart, [&](const char* data, int n) { pieces.add(data, n); });
+            if (found) pieces.finish();
+        } catch (...) {
+            // Raised once the runs cut before it are filed, as when read in one go.
+            cutError = std::current_exception();
+        }
+        for (Lane& l : lanes) l.text.close();
+    }, stopAll);
+    std::unique_ptr<HandoffJob> parsers[kParsers];
+    for (int k = 0; k < kParsers; ++k)
+        parsers[k] = std::make_unique<HandoffJob>([&lane = lanes[k]] {
+            for (QByteArray text; lane.text.pop(text);) {
+                Run run{std::move(text), std::make_unique<pugi::xml_document>(), nullptr};
+                if (!run.doc->load_buffer_inplace(run.text.data(), size_t(run.text.size()),
+                                                  pugi::parse_default | pugi::parse_ws_pcdata_single))
+                    run.error = std::make_exception_ptr(notAWorkbook("bad XML part"));
+                const bool bad = bool(run.error);
+                if (!lane.parsed.push(std::move(run)) || bad) break;
+            }
+            lane.parsed.close();
+        }, stopAll);
 
     QVector<QString> strings;
     const QString sstPart = firstOfType(rels, "/sharedStrings");
@@ -392,24 +476,15 @@ SheetReader readXlsx(const QString& path) {
             readRow(sheet, row, rowNo, strings, shown, date1904);
         }
     };
-    // The part is inflated and cut into parsed runs of rows on a second
-    // thread while this one files their cells: the two take about as long.
-    struct Run {
-        QByteArray text;
-        std::unique_ptr<pugi::xml_document> doc;
-    };
-    Handoff<Run> runs(4);
-    RowPieces pieces([&](QByteArray text, std::unique_ptr<pugi::xml_document> doc) {
-        if (!runs.push(Run{std::move(text), std::move(doc)})) fail("stopped");  // this side failed
-    });
-    bool found = false;
-    HandoffJob reading([&] {
-        found = zip.stream(sheetPart, [&](const char* data, int n) { pieces.add(data, n); });
-        if (found) pieces.finish();
-        runs.close();
-    }, [&] { runs.stop(); });
-    for (Run run; runs.pop(run);) rows(run.doc->first_child());
+    for (int k = 0;; k = (k + 1) % kParsers) {
+        Run run;
+        if (!lanes[k].parsed.pop(run)) break;
+        if (run.error) std::rethrow_exception(run.error);
+        rows(run.doc->first_child());
+    }
     reading.finish();
+    for (auto& p : parsers) p->finish();
+    if (cutError) std::rethrow_exception(cutError);
     if (!found) fail("no worksheet");
     return sheet;
 }
