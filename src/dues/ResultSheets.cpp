@@ -301,13 +301,14 @@ public:
     }
 
     // Whether a dues row reads here as the statements read it: whole numbers
-    // of a sane size.
-    static bool plain(const QVariant& y, const QVariant& m, const QVariant& amount, const QVariant& paid) {
-        const auto whole = [](const QVariant& v, bool nullOk) {
-            if (v.isNull()) return nullOk;
-            return v.typeId() == QMetaType::LongLong && qAbs(v.toLongLong()) < (qint64(1) << 40);
+    // of a sane size. Its year, month, amount and paid flag are the row's
+    // columns from year on.
+    static bool plain(const dao::FunctionArgs& row, int year) {
+        const auto whole = [&](int i, bool nullOk) {
+            if (row.isNull(i)) return nullOk;
+            return row.isWhole(i) && qAbs(row.number(i)) < (qint64(1) << 40);
         };
-        return whole(y, false) && whole(m, false) && whole(amount, true) && whole(paid, true);
+        return whole(year, false) && whole(year + 1, false) && whole(year + 2, true) && whole(year + 3, true);
     }
 
 private:
@@ -421,14 +422,22 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
 class CodesAhead {
 public:
     CodesAhead(dao::Database& db, const QSet<double>* only) : db_(db), only_(only) {
+        // The reading thread fills laterFirst_ through this object: it stays in place.
         half_ = db.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong() / 2;
         codes_.seen = db.changeMark();
-        later_ = db.ReadBehind(from(QStringLiteral("rowid > ?")), {half_});
+        later_ = db.ReadBehindStored(from(QStringLiteral("rowid > ?")), {half_},
+                                     [this](const dao::FunctionArgs& r) { take(r, laterFirst_); });
     }
+    CodesAhead(const CodesAhead&) = delete;
+    CodesAhead& operator=(const CodesAhead&) = delete;
     const dao::Database::Mark& seen() const { return codes_.seen; }
     MemberCodes finish() {
-        db_.ForEachRow(from(QStringLiteral("rowid <= ?")), {half_}, [this](const QVariantList& r) { take(r); });
-        for (const QVariantList& r : later_.get()) take(r);
+        db_.ForEachStoredRow(from(QStringLiteral("rowid <= ?")), {half_},
+                             [this](const dao::FunctionArgs& r) { take(r, codes_.first); });
+        later_.get();
+        // The later half's first member of a number counts only where the earlier half has none.
+        for (auto i = laterFirst_.cbegin(); i != laterFirst_.cend(); ++i)
+            if (!codes_.first.contains(i.key())) codes_.first.insert(i.key(), i.value());
         return std::move(codes_);
     }
 
@@ -436,18 +445,20 @@ private:
     static QString from(const QString& where) {
         return QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 WHERE %1 ORDER BY rowid").arg(where);
     }
-    void take(const QVariantList& r) {
-        if (r[0].isNull()) return;
-        const double num = r[0].toDouble();
-        if (num == 0 || (only_ && !only_->contains(num)) || codes_.first.contains(num)) return;
-        codes_.first.insert(num, {r[2].toLongLong(), r[1].toLongLong(), r[1].typeId() == QMetaType::LongLong});
+    // Into the table of its half; the later half's is filled on the reading thread.
+    void take(const dao::FunctionArgs& r, QHash<double, MemberCodes::Found>& first) const {
+        if (r.isNull(0)) return;
+        const double num = r.real(0);
+        if (num == 0 || (only_ && !only_->contains(num)) || first.contains(num)) return;
+        first.insert(num, {r.number(2), r.number(1), r.isWhole(1)});
     }
 
     dao::Database& db_;
     const QSet<double>* only_;
     qint64 half_ = 0;
     MemberCodes codes_;
-    std::future<QVector<QVariantList>> later_;
+    QHash<double, MemberCodes::Found> laterFirst_;
+    std::future<void> later_;
 };
 
 MemberCodes readCodes(dao::Database& db, const QSet<double>* only) { return CodesAhead(db, only).finish(); }
@@ -602,9 +613,10 @@ private:
         return turns;
     }
 
-    // Rows of values, a few hundred to a statement.
+    // Rows of values, a few dozen to a statement: a longer statement saves
+    // few steps and costs more to prepare than it saves.
     void insertMany(const char* head, const char* one, const QVector<QVariantList>& values) {
-        constexpr qsizetype kPerStatement = 200;
+        constexpr qsizetype kPerStatement = 64;
         const auto statement = [&](qsizetype n) {
             const QString tuple = QString::fromUtf8(one);
             QString sql = QString::fromUtf8(head);
@@ -667,18 +679,17 @@ private:
     // onto them, in sheet row order; rows not among them are passed over.
     void keep(const char* sql, const QVariantList& params, std::vector<TurnRow>& rows) {
         size_t at = 0;
-        const auto value = [](const QVariant& v) { return v.isNull() ? std::nullopt : std::optional(v.toLongLong()); };
-        forEach(sql, params, [&](const QVariantList& r) {
-            const int row = r[0].toInt();
+        db_.ForEachStoredRow(QString::fromUtf8(sql), params, [&](const dao::FunctionArgs& r) {
+            const auto value = [&](int i) { return r.isNull(i) ? std::nullopt : std::optional(r.number(i)); };
+            const int row = int(r.number(0));
             while (at < rows.size() && rows[at].row < row) ++at;
             if (at == rows.size() || rows[at].row != row) return;
             TurnRow& t = rows[at];
             if (!t.plain) return;
-            const int y = int(r[2].toLongLong()), m = int(r[3].toLongLong());
+            const int y = int(r.number(2)), m = int(r.number(3));
             // A month kept twice would be read otherwise by the statements.
-            t.plain = KeptMonths::plain(r[2], r[3], r[4], r[5]) &&
-                      (t.kept.empty() || t.kept.back().y != y || t.kept.back().m != m);
-            if (t.plain) t.kept.push_back({r[1].toLongLong(), y, m, value(r[4]), value(r[5])});
+            t.plain = KeptMonths::plain(r, 2) && (t.kept.empty() || t.kept.back().y != y || t.kept.back().m != m);
+            if (t.plain) t.kept.push_back({r.number(1), y, m, value(4), value(5)});
         });
     }
 
@@ -1099,9 +1110,11 @@ Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, co
             break;
         }
     }
-    ErrLog(kSource, proc, logged);
+    // Written while the run commits: the two wait on different files.
+    const std::future<void> log = std::async(std::launch::async, [&] { ErrLog(kSource, proc, logged); });
     opened->together.reset();
     opened->run.commit();
+    log.wait();
     return out;
 }
 }  // namespace

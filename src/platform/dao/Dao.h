@@ -305,6 +305,7 @@ public:
     QByteArrayView utf8(int i) const;
     QString text(int i) const;
     qint64 number(int i) const;
+    double real(int i) const;
 
 private:
     friend struct detail::FunctionCall;
@@ -378,6 +379,10 @@ public:
     // met. Inside a transaction (whose writes another connection cannot see)
     // or on a file of no name they are read at once.
     std::future<QVector<QVariantList>> ReadBehind(const QString& sql, const QVariantList& params = {});
+    // The same read beside, each row handed to each on the reading thread as
+    // the file holds it (as ForEachStoredRow); get() waits for the last row.
+    std::future<void> ReadBehindStored(const QString& sql, const QVariantList& params,
+                                       std::function<void(const FunctionArgs& row)> each);
 
     // A Table record set over a table name, or a Dynaset/Snapshot over a query
     // (a bare table name is taken as "SELECT * FROM name").

@@ -392,6 +392,37 @@ std::future<QVector<QVariantList>> Database::ReadBehind(const QString& sql, cons
     });
 }
 
+std::future<void> Database::ReadBehindStored(const QString& sql, const QVariantList& params,
+                                             std::function<void(const FunctionArgs& row)> each) {
+    if (!c_ || !c_->db) raise(err::ObjectClosed);
+    c_->checkOpen();
+    const char* file = sqlite3_db_filename(c_->db, "main");
+    if (!sqlite3_get_autocommit(c_->db) || !file || !*file) {
+        std::promise<void> now;
+        try {
+            ForEachStoredRow(sql, params, each);
+            now.set_value();
+        } catch (...) {
+            now.set_exception(std::current_exception());
+        }
+        return now.get_future();
+    }
+    return std::async(std::launch::async, [path = QString::fromUtf8(file), busyMs = c_->busyMs, sql, params,
+                                           each = std::move(each)] {
+        const std::shared_ptr<Connection> c = detail::openReader(path, busyMs);
+        OwnedStmt s(c->prepare(sql));
+        detail::bindAll(*c, s.s, params);
+        const int n = sqlite3_column_count(s.s);
+        QVarLengthArray<sqlite3_value*, 16> values(n);
+        int rc;
+        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i) values[i] = sqlite3_column_value(s.s, i);
+            each(detail::FunctionCall::args(n, values.data()));
+        }
+        if (rc != SQLITE_DONE) c->fail(rc, sql);
+    });
+}
+
 QStringList Database::TableNames() const {
     if (!c_) raise(err::ObjectClosed);
     QStringList out;

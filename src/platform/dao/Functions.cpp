@@ -53,6 +53,8 @@ QString FunctionArgs::text(int i) const {
 
 qint64 FunctionArgs::number(int i) const { return sqlite3_value_int64(valueAt(values_, i)); }
 
+double FunctionArgs::real(int i) const { return sqlite3_value_double(valueAt(values_, i)); }
+
 FunctionScope::~FunctionScope() {
     // Refused while a statement of the connection runs; the function then
     // stays known, which harms nothing: it holds its own state.

@@ -120,6 +120,14 @@ qint64 wholeOf(const QVariant& v) {
 
 void bindValue(const Connection& c, sqlite3_stmt* s, int i, const QVariant& v) {
     int rc = SQLITE_OK;
+    // The commonest values, whole numbers, bound straight from what they hold:
+    // a conversion through the variant cost more than the binding.
+    if (const int type = v.typeId(); (type == QMetaType::LongLong || type == QMetaType::Int) && !v.isNull()) {
+        rc = sqlite3_bind_int64(s, i, type == QMetaType::LongLong ? *static_cast<const qlonglong*>(v.constData())
+                                                                  : *static_cast<const int*>(v.constData()));
+        if (rc != SQLITE_OK) c.fail(rc);
+        return;
+    }
     const ValueKind kind = kindOf(v);
     if (kind == ValueKind::Null) {
         rc = sqlite3_bind_null(s, i);

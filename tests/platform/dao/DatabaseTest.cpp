@@ -2,6 +2,9 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <optional>
+#include <set>
+#include <thread>
 #include <unistd.h>
 
 using namespace dao;
@@ -285,6 +288,36 @@ TEST(Database, StoredRowsGiveEachColumnAsTheFileHoldsIt) {
                              {QStringLiteral("다"), false, false, 0, "", false},
                              {QString(), true, true, -7, "메모", false}};
     EXPECT_EQ(seen, want);
+}
+
+// Read beside, the rows come on a thread of their own as the file holds them;
+// inside a transaction they are read at once, the transaction's own rows too.
+TEST(Database, StoredRowsReadBesideComeOnTheirOwnThreadOrAtOnceInATransaction) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {QStringLiteral("가"), QStringLiteral("나")});
+    db.Execute(QStringLiteral("UPDATE 회원 SET 나이 = 2.5 WHERE 성명 = '나'"));
+    const auto read = [&](bool inTransaction) {
+        QStringList seen;
+        std::set<std::thread::id> threads;
+        std::optional<Transaction> t;
+        if (inTransaction) {
+            t.emplace(db);
+            db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이) VALUES ('다', 7)"));
+        }
+        db.ReadBehindStored(QStringLiteral("SELECT 성명, 나이 FROM 회원 WHERE rowid > ? ORDER BY rowid"), {0},
+                            [&](const FunctionArgs& r) {
+                                threads.insert(std::this_thread::get_id());
+                                seen << r.text(0) + u':' + (r.isWhole(1) ? QString::number(r.number(1)) : QString::number(r.real(1)));
+                            })
+            .get();
+        EXPECT_EQ(threads.size(), 1u);
+        EXPECT_EQ(threads.count(std::this_thread::get_id()), inTransaction ? 1u : 0u);
+        return seen.join(u' ');
+    };
+    EXPECT_EQ(read(false), QStringLiteral("가:20 나:2.5"));
+    EXPECT_EQ(read(true), QStringLiteral("가:20 나:2.5 다:7"));
+    std::future<void> bad = db.ReadBehindStored(QStringLiteral("SELECT nosuch FROM 회원"), {}, [](const FunctionArgs&) {});
+    EXPECT_NE(jetErrorOf([&] { bad.get(); }), 0);
 }
 
 TEST(Database, AWriterHeldByAnotherConnectionGivesFileInUse) {
