@@ -373,54 +373,59 @@ QVector<QVariantList> readRows(Connection& c, const QString& sql, const QVariant
 
 }  // namespace
 
-std::future<QVector<QVariantList>> Database::ReadBehind(const QString& sql, const QVariantList& params) {
-    if (!c_ || !c_->db) raise(err::ObjectClosed);
-    c_->checkOpen();
-    const char* file = sqlite3_db_filename(c_->db, "main");
-    if (!sqlite3_get_autocommit(c_->db) || !file || !*file) {
-        std::promise<QVector<QVariantList>> now;
+namespace {
+
+void readStoredRows(Connection& c, const QString& sql, const QVariantList& params,
+                    const std::function<void(const FunctionArgs& row)>& each) {
+    OwnedStmt s(c.prepare(sql));
+    detail::bindAll(c, s.s, params);
+    const int n = sqlite3_column_count(s.s);
+    QVarLengthArray<sqlite3_value*, 16> values(n);
+    int rc;
+    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) values[i] = sqlite3_column_value(s.s, i);
+        each(detail::FunctionCall::args(n, values.data()));
+    }
+    if (rc != SQLITE_DONE) c.fail(rc, sql);
+}
+
+// read(connection) on a thread and a reading connection of its own; inside a
+// transaction (whose writes another connection cannot see) or on a file of no
+// name, on own at once.
+template <class Read>
+auto readBeside(const std::shared_ptr<Connection>& own, Read read) -> std::future<decltype(read(*own))> {
+    using Result = decltype(read(*own));
+    if (!own || !own->db) raise(err::ObjectClosed);
+    own->checkOpen();
+    const char* file = sqlite3_db_filename(own->db, "main");
+    if (!sqlite3_get_autocommit(own->db) || !file || !*file) {
+        std::promise<Result> now;
         try {
-            now.set_value(readRows(*c_, sql, params));
+            if constexpr (std::is_void_v<Result>) {
+                read(*own);
+                now.set_value();
+            } else {
+                now.set_value(read(*own));
+            }
         } catch (...) {
             now.set_exception(std::current_exception());
         }
         return now.get_future();
     }
-    return std::async(std::launch::async, [path = QString::fromUtf8(file), busyMs = c_->busyMs, sql, params] {
-        const std::shared_ptr<Connection> c = detail::openReader(path, busyMs);
-        return readRows(*c, sql, params);
+    return std::async(std::launch::async, [path = QString::fromUtf8(file), busyMs = own->busyMs, read = std::move(read)] {
+        return read(*detail::openReader(path, busyMs));
     });
+}
+
+}  // namespace
+
+std::future<QVector<QVariantList>> Database::ReadBehind(const QString& sql, const QVariantList& params) {
+    return readBeside(c_, [sql, params](Connection& c) { return readRows(c, sql, params); });
 }
 
 std::future<void> Database::ReadBehindStored(const QString& sql, const QVariantList& params,
                                              std::function<void(const FunctionArgs& row)> each) {
-    if (!c_ || !c_->db) raise(err::ObjectClosed);
-    c_->checkOpen();
-    const char* file = sqlite3_db_filename(c_->db, "main");
-    if (!sqlite3_get_autocommit(c_->db) || !file || !*file) {
-        std::promise<void> now;
-        try {
-            ForEachStoredRow(sql, params, each);
-            now.set_value();
-        } catch (...) {
-            now.set_exception(std::current_exception());
-        }
-        return now.get_future();
-    }
-    return std::async(std::launch::async, [path = QString::fromUtf8(file), busyMs = c_->busyMs, sql, params,
-                                           each = std::move(each)] {
-        const std::shared_ptr<Connection> c = detail::openReader(path, busyMs);
-        OwnedStmt s(c->prepare(sql));
-        detail::bindAll(*c, s.s, params);
-        const int n = sqlite3_column_count(s.s);
-        QVarLengthArray<sqlite3_value*, 16> values(n);
-        int rc;
-        while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
-            for (int i = 0; i < n; ++i) values[i] = sqlite3_column_value(s.s, i);
-            each(detail::FunctionCall::args(n, values.data()));
-        }
-        if (rc != SQLITE_DONE) c->fail(rc, sql);
-    });
+    return readBeside(c_, [sql, params, each = std::move(each)](Connection& c) { readStoredRows(c, sql, params, each); });
 }
 
 QStringList Database::TableNames() const {
