@@ -1046,13 +1046,14 @@ struct Opened {
     std::optional<Together> together;
 };
 
-// opened: made before, or null to make it here once the sheet is seen to hold
-// rows; openFailed: what making it before met, raised once the sheet is.
-Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
-                  const char* procedure, Booking booking, const MemberCodes* codes, Opened* opened,
-                  std::exception_ptr openFailed = nullptr) {
+// The sheet's data rows, or how a run on it ends when it is refused or holds none.
+struct SheetRows {
+    std::optional<Outcome::End> end;
+    std::vector<DepositRow> rows;
+};
+SheetRows sheetRows(Variant v, const xl::SheetReader* sheet) {
     const SheetLayout& l = layoutOf(v);
-    Outcome out;
+    SheetRows out;
     if (!sheet || sheet->text(1, l.headingColumn) != u(l.heading)) {
         out.end = Outcome::End::Refused;
         return out;
@@ -1062,9 +1063,24 @@ Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, co
         out.end = Outcome::End::NoRows;
         return out;
     }
-    std::vector<DepositRow> rows;
-    rows.reserve(size_t(count));
-    for (int row = 2; row < count + 2; ++row) rows.push_back(readRow(v, *sheet, row));
+    out.rows.reserve(size_t(count));
+    for (int row = 2; row < count + 2; ++row) out.rows.push_back(readRow(v, *sheet, row));
+    return out;
+}
+
+// taken: the sheet's rows; opened: made before, or null to make it here once
+// the sheet is seen to hold rows; openFailed: what making it before met,
+// raised once the sheet is.
+Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, SheetRows taken,
+                  const QString& accountId, const char* procedure, Booking booking, const MemberCodes* codes,
+                  Opened* opened, std::exception_ptr openFailed = nullptr) {
+    const SheetLayout& l = layoutOf(v);
+    Outcome out;
+    if (taken.end) {
+        out.end = *taken.end;
+        return out;
+    }
+    const std::vector<DepositRow>& rows = taken.rows;
     if (openFailed) std::rethrow_exception(openFailed);
     std::optional<Opened> own;
     if (!opened) opened = &own.emplace(db, v, accountId, booking, codes ? &codes->seen : nullptr);
@@ -1121,17 +1137,20 @@ Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, co
 
 Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, const QString& accountId,
                   const char* procedure, Booking booking, const MemberCodes* codes) {
-    return bookSheet(db, v, sheet, accountId, procedure, booking, codes, nullptr);
+    return bookSheet(db, v, sheet, sheetRows(v, sheet), accountId, procedure, booking, codes, nullptr);
 }
 
 Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
                      const char* procedure, Booking booking) {
-    auto read = std::async(std::launch::async, [workbookPath]() -> std::optional<xl::SheetReader> {
+    // The rows are taken from the sheet on its thread too.
+    auto read = std::async(std::launch::async, [workbookPath, v] {
+        std::pair<std::optional<xl::SheetReader>, SheetRows> read;
         try {
-            return xl::SheetReader::openFirstSheet(workbookPath);
+            read.first = xl::SheetReader::openFirstSheet(workbookPath);
         } catch (const AppError&) {
-            return std::nullopt;
         }
+        read.second = sheetRows(v, read.first ? &*read.first : nullptr);
+        return read;
     });
     // A booking together opens its run and reads the members' codes meanwhile.
     // Codes that cannot be read ahead are read in the run; a run that cannot
@@ -1155,9 +1174,9 @@ Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, 
         } catch (const std::exception&) {
         }
     }
-    const std::optional<xl::SheetReader> sheet = read.get();
-    return bookSheet(db, v, sheet ? &*sheet : nullptr, accountId, procedure, booking, codes ? &*codes : nullptr,
-                     opened ? &*opened : nullptr, openFailed);
+    auto [sheet, taken] = read.get();
+    return bookSheet(db, v, sheet ? &*sheet : nullptr, std::move(taken), accountId, procedure, booking,
+                     codes ? &*codes : nullptr, opened ? &*opened : nullptr, openFailed);
 }
 
 QString passedOverLines(const Outcome& o) {
