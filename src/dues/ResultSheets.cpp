@@ -422,11 +422,11 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
 class CodesAhead {
 public:
     CodesAhead(dao::Database& db, const QSet<double>* only) : db_(db), only_(only) {
-        // The reading thread fills laterFirst_ through this object: it stays in place.
+        // The reading thread fills codes_.later through this object: it stays in place.
         half_ = db.Scalar(QStringLiteral("SELECT max(rowid) FROM 회원명부")).toLongLong() / 2;
         codes_.seen = db.changeMark();
         later_ = db.ReadBehindStored(from(QStringLiteral("rowid > ?")), {half_},
-                                     [this](const dao::FunctionArgs& r) { take(r, laterFirst_); });
+                                     [this](const dao::FunctionArgs& r) { take(r, codes_.later); });
     }
     CodesAhead(const CodesAhead&) = delete;
     CodesAhead& operator=(const CodesAhead&) = delete;
@@ -435,9 +435,6 @@ public:
         db_.ForEachStoredRow(from(QStringLiteral("rowid <= ?")), {half_},
                              [this](const dao::FunctionArgs& r) { take(r, codes_.first); });
         later_.get();
-        // The later half's first member of a number counts only where the earlier half has none.
-        for (auto i = laterFirst_.cbegin(); i != laterFirst_.cend(); ++i)
-            if (!codes_.first.contains(i.key())) codes_.first.insert(i.key(), i.value());
         return std::move(codes_);
     }
 
@@ -457,7 +454,6 @@ private:
     const QSet<double>* only_;
     qint64 half_ = 0;
     MemberCodes codes_;
-    QHash<double, MemberCodes::Found> laterFirst_;
     std::future<void> later_;
 };
 
@@ -560,11 +556,11 @@ private:
     // order for each; 0 matches no one.
     QHash<double, MemberCodes::Found> findMembers(const QSet<double>& nums) {
         const MemberCodes read = codes_ ? MemberCodes{} : readCodes(db_, &nums);
-        const QHash<double, MemberCodes::Found>& first = codes_ ? codes_->first : read.first;
+        const MemberCodes& codes = codes_ ? *codes_ : read;
         QHash<double, MemberCodes::Found> found;
         for (const double num : nums) {
-            const auto f = first.constFind(num);
-            if (f == first.constEnd()) continue;
+            const MemberCodes::Found* f = codes.find(num);
+            if (!f) continue;
             MemberCodes::Found& member = found[num] = *f;
             // A member number that is not a whole number is taken as the record set reads it.
             if (!member.wholeC)

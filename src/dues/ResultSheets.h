@@ -81,7 +81,15 @@ struct MemberCodes {
         qint64 c;
         bool wholeC;  // the member number read as a whole number
     };
-    QHash<double, Found> first;
+    // Numeric code -> the first member in stored order with it: read in two
+    // halves, an earlier half's member counts before a later half's.
+    const Found* find(double num) const {
+        auto f = first.constFind(num);
+        if (f != first.constEnd()) return &*f;
+        f = later.constFind(num);
+        return f != later.constEnd() ? &*f : nullptr;
+    }
+    QHash<double, Found> first, later;
     dao::Database::Mark seen;
 };
 MemberCodes readMemberCodes(dao::Database& db);
