@@ -54,30 +54,6 @@ private:
     bool closed_ = false, stopped_ = false;
 };
 
-// A go-ahead given once to every thread that waits for it; stop lets them
-// go without it.
-class Gate {
-public:
-    void open() { set(open_); }
-    void stop() { set(stopped_); }
-    // Waits for the go-ahead; false once stopped.
-    bool wait() {
-        std::unique_lock l(m_);
-        changed_.wait(l, [&] { return open_ || stopped_; });
-        return !stopped_;
-    }
-
-private:
-    void set(bool& flag) {
-        std::lock_guard l(m_);
-        flag = true;
-        changed_.notify_all();
-    }
-    std::mutex m_;
-    std::condition_variable changed_;
-    bool open_ = false, stopped_ = false;
-};
-
 // Threads kept between jobs. A thread just made by a busy one is often left
 // waiting on that one's processor until it waits; a kept thread that waits
 // is woken at once. Each job gets a thread of its own, made when none waits,

@@ -13,15 +13,15 @@
 #include <memory>
 #include <minizip/unzip.h>
 #include <pugixml.hpp>
-#include <vector>
 
 namespace xl {
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    throw AppError(kNotAWorkbook, QString::fromUtf8(what), QStringLiteral("xl"));
+AppError notAWorkbook(const char* what) {
+    return AppError(kNotAWorkbook, QString::fromUtf8(what), QStringLiteral("xl"));
 }
+[[noreturn]] void fail(const char* what) { throw notAWorkbook(what); }
 
 // No part of a sheet this program reads comes near this; a bomb does.
 constexpr qsizetype kMaxPartBytes = qsizetype(512) << 20;
@@ -237,32 +237,11 @@ bool plainWhole(const char* v) {
     return n > 0 && n <= 15 && v[n] == 0 && (v[0] != '0' || n == 1);
 }
 
-// A cell made from the sheet's XML, to be filed in its row.
-struct CellText {
-    int column;
-    bool error;
-    QString text;
-};
-// A row's cells are cells[first] up to the next row's first; r is its
-// number as written, 0 when it has none.
-struct RowCells {
-    long long r;
-    size_t first;
-};
-
-// What the sheet's cells are read with: known before any is made.
-struct Lookups {
-    QVector<QString> strings;
-    QVector<Shown> shown;
-    bool date1904 = false;
-};
-
-// One row's cells. A cell's attributes and children are each looked at
-// once: the first "r", "t" and "s" by exact name, the first "v" and "is" by
-// local name.
-void readRow(std::vector<CellText>& cells, const pugi::xml_node& row, const Lookups& with) {
-    const QVector<QString>& strings = with.strings;
-    const QVector<Shown>& styles = with.shown;
+// One row's cells into the sheet. A cell's attributes and children are
+// each looked at once: the first "r", "t" and "s" by exact name, the first
+// "v" and "is" by local name.
+void readRow(SheetReader& sheet, const pugi::xml_node& row, int rowNo, const QVector<QString>& strings,
+             const QVector<Shown>& styles, bool date1904) {
     int colNo = 0;
     for (auto c : row.children()) {
         if (!is(c, "c")) continue;
@@ -294,7 +273,7 @@ void readRow(std::vector<CellText>& cells, const pugi::xml_node& row, const Look
         } else if (std::strcmp(t, "inlineStr") == 0) {
             text = itemText(isn);
         } else if (std::strcmp(t, "e") == 0) {
-            cells.push_back({colNo, true, {}});
+            sheet.setError(rowNo, colNo);
             continue;
         } else if (std::strcmp(t, "str") == 0 || std::strcmp(t, "d") == 0) {
             text = unescape(v);
@@ -308,10 +287,10 @@ void readRow(std::vector<CellText>& cells, const pugi::xml_node& row, const Look
             } else {
                 bool ok = false;
                 const double d = QByteArray(v).toDouble(&ok);
-                text = ok ? shownText(d, shown, with.date1904) : QString::fromUtf8(v);
+                text = ok ? shownText(d, shown, date1904) : QString::fromUtf8(v);
             }
         }
-        cells.push_back({colNo, false, std::move(text)});
+        sheet.set(rowNo, colNo, text);
     }
 }
 
@@ -389,26 +368,12 @@ private:
     bool done_ = false;
 };
 
-// A run of rows made into cells by its parser, or why it could not be.
+// A run of rows parsed in place in its text, or why it could not be.
 struct Run {
-    std::vector<RowCells> rows;
-    std::vector<CellText> cells;
+    QByteArray text;
+    std::unique_ptr<pugi::xml_document> doc;
     std::exception_ptr error;
 };
-
-// A run parsed in place in its text, its rows made into cells once the
-// lookups are known; false when the reading stopped meanwhile.
-bool makeCells(Run& run, QByteArray& text, Gate& known, const Lookups& with) {
-    pugi::xml_document doc;
-    parseInPlace(doc, text);
-    if (!known.wait()) return false;
-    for (auto row : doc.first_child().children()) {
-        if (!is(row, "row")) continue;
-        run.rows.push_back({row.attribute("r").as_llong(0), run.cells.size()});
-        readRow(run.cells, row, with);
-    }
-    return true;
-}
 
 // The runs go to the parsers in turn and are taken back in the same turn,
 // so their cells are filed in sheet order.
@@ -440,15 +405,10 @@ SheetReader readXlsx(const QString& path) {
 
     // The sheet part is streamed at once through a handle of its own: one
     // thread inflates it and cuts it into runs of rows for the parsers,
-    // while this one reads the shared strings and styles. The parsers make
-    // their runs' cells once those are known; this thread files them in
-    // sheet order. A few runs are in flight at most.
-    Lookups with;
-    with.date1904 = date1904;
-    Gate known;
+    // while this one reads the shared strings and styles, then files the
+    // runs' cells. A few runs are in flight at most.
     Lane lanes[kParsers];
     auto stopAll = [&] {
-        known.stop();
         for (Lane& l : lanes) {
             l.text.stop();
             l.parsed.stop();
@@ -474,29 +434,29 @@ SheetReader readXlsx(const QString& path) {
     }, stopAll);
     std::unique_ptr<HandoffJob> parsers[kParsers];
     for (int k = 0; k < kParsers; ++k)
-        parsers[k] = std::make_unique<HandoffJob>(KeptThreads::shared(), [&lane = lanes[k], &known, &with] {
+        parsers[k] = std::make_unique<HandoffJob>(KeptThreads::shared(), [&lane = lanes[k]] {
             for (QByteArray text; lane.text.pop(text);) {
-                Run run;
-                try {
-                    if (!makeCells(run, text, known, with)) break;
-                } catch (...) {
-                    run.error = std::current_exception();
-                }
+                Run run{std::move(text), std::make_unique<pugi::xml_document>(), nullptr};
+                if (!run.doc->load_buffer_inplace(run.text.data(), size_t(run.text.size()),
+                                                  pugi::parse_default | pugi::parse_ws_pcdata_single))
+                    run.error = std::make_exception_ptr(notAWorkbook("bad XML part"));
                 const bool bad = bool(run.error);
                 if (!lane.parsed.push(std::move(run)) || bad) break;
             }
             lane.parsed.close();
         }, stopAll);
 
+    QVector<QString> strings;
     const QString sstPart = firstOfType(rels, "/sharedStrings");
     if (!sstPart.isEmpty() && zip.read(sstPart, bytes)) {
         pugi::xml_document doc;
         parseInPlace(doc, bytes);  // a long list is not copied first
         for (auto si : child(doc, "sst").children())
-            if (is(si, "si")) with.strings << itemText(si);
+            if (is(si, "si")) strings << itemText(si);
     }
 
     // Per cell style: does its number format show a date or a boolean?
+    QVector<Shown> shown;
     const QString stylesPart = firstOfType(rels, "/styles");
     if (!stylesPart.isEmpty() && zip.read(stylesPart, bytes)) {
         const auto doc = parse(bytes);
@@ -509,28 +469,26 @@ SheetReader readXlsx(const QString& path) {
         for (auto xf : child(styles, "cellXfs").children()) {
             if (!is(xf, "xf")) continue;
             const int id = xf.attribute("numFmtId").as_int();
-            with.shown << shownAs(id, codes.value(id));
+            shown << shownAs(id, codes.value(id));
         }
     }
-    known.open();
 
     SheetReader sheet;
     int rowNo = 0;
+    auto rows = [&](const pugi::xml_node& parent) {
+        for (auto row : parent.children()) {
+            if (!is(row, "row")) continue;
+            const long long r = row.attribute("r").as_llong(0);
+            rowNo = r > 0 ? (r > kMaxRows ? kMaxRows + 1 : int(r)) : rowNo + 1;
+            if (rowNo > kMaxRows) fail("row outside the sheet");
+            readRow(sheet, row, rowNo, strings, shown, date1904);
+        }
+    };
     for (int k = 0;; k = (k + 1) % kParsers) {
         Run run;
         if (!lanes[k].parsed.pop(run)) break;
         if (run.error) std::rethrow_exception(run.error);
-        for (size_t i = 0; i < run.rows.size(); ++i) {
-            const long long r = run.rows[i].r;
-            rowNo = r > 0 ? (r > kMaxRows ? kMaxRows + 1 : int(r)) : rowNo + 1;
-            if (rowNo > kMaxRows) fail("row outside the sheet");
-            const size_t end = i + 1 < run.rows.size() ? run.rows[i + 1].first : run.cells.size();
-            for (size_t c = run.rows[i].first; c < end; ++c) {
-                CellText& cell = run.cells[c];
-                if (cell.error) sheet.setError(rowNo, cell.column);
-                else sheet.set(rowNo, cell.column, std::move(cell.text));
-            }
-        }
+        rows(run.doc->first_child());
     }
     reading.finish();
     for (auto& p : parsers) p->finish();
