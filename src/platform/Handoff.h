@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 template <class T>
 class Handoff {
@@ -53,36 +54,114 @@ private:
     bool closed_ = false, stopped_ = false;
 };
 
-// One side of a hand-off run on a thread of its own. stop makes the work
-// return early; it is called when the work fails and when the job is left
-// before finish (an error on this side), so that neither side waits forever.
+// Threads kept between jobs. A thread just made by a busy one is often left
+// waiting on that one's processor until it waits; a kept thread that waits
+// is woken at once. Each job gets a thread of its own, made when none waits,
+// so the threads are as many as the most jobs ever run at once; they end
+// with the program.
+class KeptThreads {
+public:
+    static KeptThreads& shared() {
+        static KeptThreads threads;
+        return threads;
+    }
+    // The job must not throw.
+    void run(std::function<void()> job) {
+        std::lock_guard l(m_);
+        if (waiting_ <= jobs_.size()) threads_.emplace_back([this] { serve(); });
+        jobs_.push_back(std::move(job));
+        ready_.notify_one();
+    }
+    ~KeptThreads() {
+        {
+            std::lock_guard l(m_);
+            quit_ = true;
+            ready_.notify_all();
+        }
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    KeptThreads() = default;
+    void serve() {
+        std::unique_lock l(m_);
+        for (;;) {
+            ++waiting_;
+            ready_.wait(l, [&] { return !jobs_.empty() || quit_; });
+            --waiting_;
+            if (jobs_.empty()) return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            l.unlock();
+            job();
+            job = nullptr;
+            l.lock();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t waiting_ = 0;
+    bool quit_ = false;
+};
+
+// One side of a hand-off run on a thread of its own, or on one of the kept
+// threads. stop makes the work return early; it is called when the work
+// fails and when the job is left before finish (an error on this side), so
+// that neither side waits forever.
 class HandoffJob {
 public:
     HandoffJob(std::function<void()> work, std::function<void()> stop) : stop_(std::move(stop)) {
-        thread_ = std::thread([this, work = std::move(work)] {
-            try {
-                work();
-            } catch (...) {
-                error_ = std::current_exception();
-                stop_();
-            }
+        thread_ = std::thread([this, work = std::move(work)] { run(work); });
+    }
+    HandoffJob(KeptThreads& threads, std::function<void()> work, std::function<void()> stop)
+        : stop_(std::move(stop)), kept_(true) {
+        threads.run([this, work = std::move(work)]() mutable {
+            run(work);
+            work = nullptr;
+            std::lock_guard l(m_);
+            ended_ = true;
+            end_.notify_all();
         });
     }
     ~HandoffJob() {
-        if (!thread_.joinable()) return;
+        if (waited_) return;
         stop_();
-        thread_.join();
+        wait();
     }
     // Waits for the work to end and passes its error on.
     void finish() {
-        thread_.join();
+        wait();
         if (error_) std::rethrow_exception(error_);
     }
     HandoffJob(const HandoffJob&) = delete;
     HandoffJob& operator=(const HandoffJob&) = delete;
 
 private:
+    void run(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (...) {
+            error_ = std::current_exception();
+            stop_();
+        }
+    }
+    void wait() {
+        waited_ = true;
+        if (!kept_) {
+            thread_.join();
+            return;
+        }
+        std::unique_lock l(m_);
+        end_.wait(l, [&] { return ended_; });
+    }
     std::function<void()> stop_;
     std::exception_ptr error_;
     std::thread thread_;
+    const bool kept_ = false;
+    bool waited_ = false;
+    std::mutex m_;
+    std::condition_variable end_;
+    bool ended_ = false;
 };

@@ -6,7 +6,9 @@
 #include "XlsxFixture.h"
 
 #include <QFile>
+#include <future>
 #include <gtest/gtest.h>
+#include <vector>
 
 using xl::SheetReader;
 
@@ -399,6 +401,50 @@ TEST(SheetReader, ALongSheetFailingEarlyOrLateIsRefused) {
             EXPECT_EQ(e.number, xl::kNotAWorkbook) << c.name;
         }
     }
+}
+
+TEST(SheetReader, WorkbooksReadInTurnOrAtOnceGiveEachItsOwnCells) {
+    // The reader's threads and buffers outlive a read: each workbook, read
+    // after another, after a refused one or beside others, gets only its cells.
+    TempHome home;
+    const auto book = [](int n, int tag) {
+        QByteArray sst = "<sst>", rows;
+        for (int r = 1; r <= n; ++r) {
+            sst += "<si><t>" + QByteArray::number(tag) + "-" + QByteArray::number(r) + "</t></si>";
+            rows += "<row><c t=\"s\"><v>" + QByteArray::number(r - 1) + "</v></c><c><v>" +
+                    QByteArray::number(qint64(r) * tag) + "</v></c></row>";
+        }
+        return bookAround("<worksheet><sheetData>" + rows + "</sheetData></worksheet>", sst + "</sst>");
+    };
+    const int sizes[] = {3000, 7000, 12000};
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("book%1.xlsx").arg(i);
+        home.write(name, book(sizes[i], i + 1));
+        paths << home.file(name);
+    }
+    QByteArray bad = book(5000, 9);
+    bad.replace("<v>4000</v></c>", "<v>4000</c>");
+    home.write("bad.xlsx", bad);
+    // The cells of book i that are not its own, as a count.
+    const auto wrongIn = [&](const SheetReader& s, int i) {
+        int wrong = s.lastRow() == sizes[i] ? 0 : 1;
+        for (int r = 1; r <= sizes[i]; ++r)
+            if (s.text(r, 1) != QStringLiteral("%1-%2").arg(i + 1).arg(r) ||
+                s.text(r, 2) != QString::number(qint64(r) * (i + 1)))
+                ++wrong;
+        return wrong;
+    };
+    for (int i : {2, 0, 1, 0}) {
+        EXPECT_THROW(SheetReader::openFirstSheet(home.file("bad.xlsx")), AppError);
+        EXPECT_EQ(wrongIn(SheetReader::openFirstSheet(paths[i]), i), 0) << "book " << i;
+    }
+    std::vector<std::future<int>> atOnce;
+    for (int k = 0; k < 6; ++k)
+        atOnce.push_back(std::async(std::launch::async, [&, i = k % 3] {
+            return wrongIn(SheetReader::openFirstSheet(paths[i]), i);
+        }));
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(atOnce[size_t(k)].get(), 0) << "read " << k;
 }
 
 TEST(SheetReader, TheLastCellOfTheSheetIsReadAndOneBeyondIsRefused) {

@@ -97,6 +97,13 @@ pugi::xml_document parse(const QByteArray& bytes) {
     return doc;
 }
 
+// The tree then points into the bytes, which it changes.
+void parseInPlace(pugi::xml_document& doc, QByteArray& bytes) {
+    if (!doc.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size()),
+                                 pugi::parse_default | pugi::parse_ws_pcdata_single))
+        fail("bad XML part");
+}
+
 // The local name of a node, without its namespace prefix.
 const char* local(const char* name) {
     const char* colon = std::strrchr(name, ':');
@@ -409,7 +416,7 @@ SheetReader readXlsx(const QString& path) {
     };
     bool found = false;
     std::exception_ptr cutError;
-    HandoffJob reading([&] {
+    HandoffJob reading(KeptThreads::shared(), [&] {
         try {
             Zip own(path);
             int next = 0;
@@ -427,7 +434,7 @@ SheetReader readXlsx(const QString& path) {
     }, stopAll);
     std::unique_ptr<HandoffJob> parsers[kParsers];
     for (int k = 0; k < kParsers; ++k)
-        parsers[k] = std::make_unique<HandoffJob>([&lane = lanes[k]] {
+        parsers[k] = std::make_unique<HandoffJob>(KeptThreads::shared(), [&lane = lanes[k]] {
             for (QByteArray text; lane.text.pop(text);) {
                 Run run{std::move(text), std::make_unique<pugi::xml_document>(), nullptr};
                 if (!run.doc->load_buffer_inplace(run.text.data(), size_t(run.text.size()),
@@ -442,7 +449,8 @@ SheetReader readXlsx(const QString& path) {
     QVector<QString> strings;
     const QString sstPart = firstOfType(rels, "/sharedStrings");
     if (!sstPart.isEmpty() && zip.read(sstPart, bytes)) {
-        const auto doc = parse(bytes);
+        pugi::xml_document doc;
+        parseInPlace(doc, bytes);  // a long list is not copied first
         for (auto si : child(doc, "sst").children())
             if (is(si, "si")) strings << itemText(si);
     }
