@@ -413,9 +413,9 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
     }
 }
 
-// The members' codes, read in two halves: the later half is read beside, on
-// a connection of its own, from the start, and taken after the first at the
-// finish. Every member's number is looked up here: a probe of a table in the
+// The members' codes, read in two halves kept apart: the later half is read
+// beside, on a connection of its own, from the start; a code is looked up in
+// the earlier half first. Every member's number is looked up here: a probe of a table in the
 // file for each member cost more than reading them all. Both reads begin
 // after the mark is taken: the same mark later says that neither could have
 // seen a change. only: the numbers wanted, or null for all.
@@ -443,11 +443,11 @@ private:
         return QStringLiteral("SELECT CAST(val(참고14) AS REAL), codeman, rowid FROM 회원명부 WHERE %1 ORDER BY rowid").arg(where);
     }
     // Into the table of its half; the later half's is filled on the reading thread.
-    void take(const dao::FunctionArgs& r, QHash<double, MemberCodes::Found>& first) const {
+    void take(const dao::FunctionArgs& r, QHash<double, MemberCodes::Found>& half) const {
         if (r.isNull(0)) return;
         const double num = r.real(0);
-        if (num == 0 || (only_ && !only_->contains(num)) || first.contains(num)) return;
-        first.insert(num, {r.number(2), r.number(1), r.isWhole(1)});
+        if (num == 0 || (only_ && !only_->contains(num)) || half.contains(num)) return;
+        half.insert(num, {r.number(2), r.number(1), r.isWhole(1)});
     }
 
     dao::Database& db_;
@@ -1123,10 +1123,11 @@ Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, Sh
         }
     }
     // Written while the run commits: the two wait on different files.
-    const std::future<void> log = std::async(std::launch::async, [&] { ErrLog(kSource, proc, logged); });
+    std::future<void> log;
+    if (!logged.empty()) log = std::async(std::launch::async, [&] { ErrLog(kSource, proc, logged); });
     opened->together.reset();
     opened->run.commit();
-    log.wait();
+    if (log.valid()) log.wait();
     return out;
 }
 }  // namespace
