@@ -721,13 +721,13 @@ private:
     // first rows, the sample, were read before).
     void markQuickly(int turn, size_t sample, std::vector<TurnRow>& deposits, QVector<QPair<int, RowResult>>& done) {
         QSet<qint64> marked;
-        db_.ForEachRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
-                                      "WHERE t.turn = ? AND t.alone = 0 AND 금액.회원번호 = t.c "
-                                      "AND 금액.년도 = t.y AND 금액.월 = t.m AND 금액.납입여부 = 0 "
-                                      "AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
-                                      "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
-                           .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
-                       {turn}, [&](const QVariantList& r) { marked.insert(r[0].toLongLong()); });
+        db_.ForEachStoredRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
+                                            "WHERE t.turn = ? AND t.alone = 0 AND 금액.회원번호 = t.c "
+                                            "AND 금액.년도 = t.y AND 금액.월 = t.m AND 금액.납입여부 = 0 "
+                                            "AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
+                                            "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
+                                 .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
+                             {turn}, [&](const dao::FunctionArgs& r) { marked.insert(r.number(0)); });
         std::vector<TurnRow> slow, unread;
         for (size_t i = 0; i < deposits.size(); ++i) {
             TurnRow& t = deposits[i];
