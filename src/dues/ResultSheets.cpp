@@ -3,6 +3,7 @@
 #include "shared/BulkResult.h"
 #include "shared/BusyNote.h"
 
+#include "platform/Handoff.h"
 #include "platform/sys/Sys.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
@@ -36,6 +37,13 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 // The digits of a cell (a leading minus kept) as a whole number; 0 without any.
 qint64 digitsOf(QString text) {
     bool ok = false;
+    // A plain whole number, as a sheet's number cell reads, is its own digits.
+    const qsizetype from = text.startsWith(u'-') ? 1 : 0;
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (text.size() > from && std::all_of(text.cbegin() + from, text.cend(), digit)) {
+        const qint64 n = text.toLongLong(&ok);
+        return ok ? n : 0;
+    }
     const qint64 n = Gm::Su(text).toLongLong(&ok);
     return ok ? n : 0;
 }
@@ -454,7 +462,7 @@ private:
     const QSet<double>* only_;
     qint64 half_ = 0;
     MemberCodes codes_;
-    std::future<void> later_;
+    KeptFuture<void> later_;
 };
 
 MemberCodes readCodes(dao::Database& db, const QSet<double>* only) { return CodesAhead(db, only).finish(); }
@@ -605,7 +613,8 @@ private:
             values.append({row, r.year, r.month, f->c, n, r.amount, r.payDate});
         }
         insertMany("INSERT INTO temp.booking_rows (row, y, m, c, turn, a, d) VALUES ", "(?, ?, ?, ?, ?, ?, ?)", values);
-        exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
+        // With one turn every row is of it: a walk of the table reads no more.
+        if (turns.size() > 1) exec("CREATE INDEX temp.booking_rows_turn ON booking_rows (turn)");
         return turns;
     }
 
@@ -712,13 +721,13 @@ private:
     // first rows, the sample, were read before).
     void markQuickly(int turn, size_t sample, std::vector<TurnRow>& deposits, QVector<QPair<int, RowResult>>& done) {
         QSet<qint64> marked;
-        db_.ForEachRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
-                                      "WHERE t.turn = ? AND t.alone = 0 AND 금액.회원번호 = t.c "
-                                      "AND 금액.년도 = t.y AND 금액.월 = t.m AND 금액.납입여부 = 0 "
-                                      "AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
-                                      "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
-                           .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
-                       {turn}, [&](const QVariantList& r) { marked.insert(r[0].toLongLong()); });
+        db_.ForEachStoredRow(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = t.d%1 FROM temp.booking_rows AS t "
+                                            "WHERE t.turn = ? AND t.alone = 0 AND 금액.회원번호 = t.c "
+                                            "AND 금액.년도 = t.y AND 금액.월 = t.m AND 금액.납입여부 = 0 "
+                                            "AND typeof(금액.금액) = 'integer' AND 금액.금액 >= t.a "
+                                            "AND 금액.금액 < 1099511627776 RETURNING 금액.회원번호")
+                                 .arg(receivedAmount_ ? QStringLiteral(", 입금액 = t.a") : QString()),
+                             {turn}, [&](const dao::FunctionArgs& r) { marked.insert(r.number(0)); });
         std::vector<TurnRow> slow, unread;
         for (size_t i = 0; i < deposits.size(); ++i) {
             TurnRow& t = deposits[i];
@@ -988,13 +997,15 @@ DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row) {
     switch (v) {
     case Variant::Cms:
         r.result = sheet.text(row, Q);
-        r.payment = r.result == u("출금성공") && r.amount > 0;
+        static const QString kWithdrawn = u("출금성공");
+        r.payment = r.result == kWithdrawn && r.amount > 0;
         r.note = sheet.text(row, F);
         break;
     case Variant::Bank: r.payment = isNumeric(r.code) && r.amount > 0; break;
     case Variant::AutoTransfer:
         r.result = sheet.text(row, I);
-        r.payment = r.amount > 0 && !r.code.isEmpty() && r.result == u("Y-출금완료");
+        static const QString kTransferred = u("Y-출금완료");
+        r.payment = r.amount > 0 && !r.code.isEmpty() && r.result == kTransferred;
         break;
     }
     // A sheet's rows carry a few dates, mostly one after another: the last
@@ -1123,8 +1134,8 @@ Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, Sh
         }
     }
     // Written while the run commits: the two wait on different files.
-    std::future<void> log;
-    if (!logged.empty()) log = std::async(std::launch::async, [&] { ErrLog(kSource, proc, logged); });
+    KeptFuture<void> log;
+    if (!logged.empty()) log = KeptThreads::shared().async([&] { ErrLog(kSource, proc, logged); });
     opened->together.reset();
     opened->run.commit();
     if (log.valid()) log.wait();
@@ -1139,8 +1150,9 @@ Outcome markSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, co
 
 Outcome markWorkbook(dao::Database& db, Variant v, const QString& workbookPath, const QString& accountId,
                      const char* procedure, Booking booking) {
-    // The rows are taken from the sheet on its thread too.
-    auto read = std::async(std::launch::async, [workbookPath, v] {
+    // The rows are taken from the sheet on its thread too: a kept thread, as
+    // one made now would often start only once this one waits.
+    auto read = KeptThreads::shared().async([workbookPath, v] {
         std::pair<std::optional<xl::SheetReader>, SheetRows> read;
         try {
             read.first = xl::SheetReader::openFirstSheet(workbookPath);

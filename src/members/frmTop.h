@@ -403,7 +403,7 @@ public:
     QLabel* lblHelp = nullptr;        // the help line
     QPushButton* xCmdGroup = nullptr; // drops the group list above box 19
     bool groupPick = false;           // a click in listGroup copies only when set
-    mutable std::future<QVector<QVariantList>> groupsBehind_;
+    mutable KeptFuture<QVector<QVariantList>> groupsBehind_;
     bool gridExtending = false;       // a Ctrl/Shift click or Shift key is adding to the selection
     QString lastSavedGroup;           // the group of the last saved member
     void buildGridControls();

@@ -2,13 +2,17 @@
 // Work handed from one thread to another in order, a few pieces ahead at
 // most, so that a long job can make its next pieces while the other thread
 // finishes the ones before.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -54,6 +58,41 @@ private:
     bool closed_ = false, stopped_ = false;
 };
 
+// What a job run on a kept thread gives, as std::async's future does: get()
+// gives it or raises what the job raised, and leaving it waits for the job,
+// so that a job may use what its caller holds.
+template <class T>
+class KeptFuture {
+public:
+    KeptFuture() = default;
+    explicit KeptFuture(std::future<T> f) : f_(std::move(f)) {}
+    KeptFuture(KeptFuture&&) noexcept = default;
+    KeptFuture& operator=(KeptFuture&& o) noexcept {
+        if (this != &o) {
+            settle();
+            f_ = std::move(o.f_);
+        }
+        return *this;
+    }
+    ~KeptFuture() { settle(); }
+    KeptFuture(const KeptFuture&) = delete;
+    KeptFuture& operator=(const KeptFuture&) = delete;
+
+    T get() { return f_.get(); }
+    void wait() const { f_.wait(); }
+    bool valid() const { return f_.valid(); }
+    template <class Rep, class Period>
+    std::future_status wait_for(const std::chrono::duration<Rep, Period>& d) const {
+        return f_.wait_for(d);
+    }
+
+private:
+    void settle() {
+        if (f_.valid()) f_.wait();
+    }
+    std::future<T> f_;
+};
+
 // Threads kept between jobs. A thread just made by a busy one is often left
 // waiting on that one's processor until it waits; a kept thread that waits
 // is woken at once. Each job gets a thread of its own, made when none waits,
@@ -71,6 +110,15 @@ public:
         if (waiting_ <= jobs_.size()) threads_.emplace_back([this] { serve(); });
         jobs_.push_back(std::move(job));
         ready_.notify_one();
+    }
+    // The job on a kept thread, its result (or what it raised) through the future.
+    template <class Job>
+    auto async(Job job) -> KeptFuture<std::invoke_result_t<Job&>> {
+        using Result = std::invoke_result_t<Job&>;
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+        KeptFuture<Result> result(task->get_future());
+        run([task] { (*task)(); });
+        return result;
     }
     ~KeptThreads() {
         {

@@ -27,6 +27,7 @@
 // shared over a network) and wait up to OpenOptions::busyTimeoutMs for
 // another writer before 3008.
 #include "platform/AppError.h"
+#include "platform/Handoff.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -378,11 +379,11 @@ public:
     // while the caller goes on; get() gives them, or throws what the reading
     // met. Inside a transaction (whose writes another connection cannot see)
     // or on a file of no name they are read at once.
-    std::future<QVector<QVariantList>> ReadBehind(const QString& sql, const QVariantList& params = {});
+    KeptFuture<QVector<QVariantList>> ReadBehind(const QString& sql, const QVariantList& params = {});
     // The same read beside, each row handed to each on the reading thread as
     // the file holds it (as ForEachStoredRow); get() waits for the last row.
-    std::future<void> ReadBehindStored(const QString& sql, const QVariantList& params,
-                                       std::function<void(const FunctionArgs& row)> each);
+    KeptFuture<void> ReadBehindStored(const QString& sql, const QVariantList& params,
+                                      std::function<void(const FunctionArgs& row)> each);
 
     // A Table record set over a table name, or a Dynaset/Snapshot over a query
     // (a bare table name is taken as "SELECT * FROM name").

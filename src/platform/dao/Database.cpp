@@ -393,7 +393,7 @@ void readStoredRows(Connection& c, const QString& sql, const QVariantList& param
 // transaction (whose writes another connection cannot see) or on a file of no
 // name, on own at once.
 template <class Read>
-auto readBeside(const std::shared_ptr<Connection>& own, Read read) -> std::future<decltype(read(*own))> {
+auto readBeside(const std::shared_ptr<Connection>& own, Read read) -> KeptFuture<decltype(read(*own))> {
     using Result = decltype(read(*own));
     if (!own || !own->db) raise(err::ObjectClosed);
     own->checkOpen();
@@ -410,21 +410,21 @@ auto readBeside(const std::shared_ptr<Connection>& own, Read read) -> std::futur
         } catch (...) {
             now.set_exception(std::current_exception());
         }
-        return now.get_future();
+        return KeptFuture<Result>(now.get_future());
     }
-    return std::async(std::launch::async, [path = QString::fromUtf8(file), busyMs = own->busyMs, read = std::move(read)] {
+    return KeptThreads::shared().async([path = QString::fromUtf8(file), busyMs = own->busyMs, read = std::move(read)] {
         return read(*detail::openReader(path, busyMs));
     });
 }
 
 }  // namespace
 
-std::future<QVector<QVariantList>> Database::ReadBehind(const QString& sql, const QVariantList& params) {
+KeptFuture<QVector<QVariantList>> Database::ReadBehind(const QString& sql, const QVariantList& params) {
     return readBeside(c_, [sql, params](Connection& c) { return readRows(c, sql, params); });
 }
 
-std::future<void> Database::ReadBehindStored(const QString& sql, const QVariantList& params,
-                                             std::function<void(const FunctionArgs& row)> each) {
+KeptFuture<void> Database::ReadBehindStored(const QString& sql, const QVariantList& params,
+                                            std::function<void(const FunctionArgs& row)> each) {
     return readBeside(c_, [sql, params, each = std::move(each)](Connection& c) { readStoredRows(c, sql, params, each); });
 }
 

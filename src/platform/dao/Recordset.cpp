@@ -195,7 +195,9 @@ public:
         waitUntil_ = cn->busyMs;
         sqlite3_busy_handler(cn->db, &KeyReader::busy, this);
         db_ = cn->db;
-        thread_ = std::thread([this, cn = std::move(cn), q = std::move(q)]() mutable { run(std::move(cn), q); });
+        // A kept thread: one made now would often start only once this one waits.
+        running_ = KeptThreads::shared().async(
+            [this, cn = std::move(cn), q = std::move(q)]() mutable { run(std::move(cn), q); });
     }
     ~KeyReader() {
         {
@@ -203,7 +205,7 @@ public:
             stop_ = true;
             if (db_) sqlite3_interrupt(db_);
         }
-        thread_.join();
+        running_.wait();
     }
     // Waits for every key; false when the reading failed.
     bool take(QVector<qint64>& keys) {
@@ -261,7 +263,7 @@ private:
     int waitUntil_ = 0;
     sqlite3* db_ = nullptr;
     QVector<qint64> keys_;
-    std::thread thread_;
+    KeptFuture<void> running_;
 };
 
 }  // namespace

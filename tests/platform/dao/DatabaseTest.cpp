@@ -316,7 +316,7 @@ TEST(Database, StoredRowsReadBesideComeOnTheirOwnThreadOrAtOnceInATransaction) {
     };
     EXPECT_EQ(read(false), QStringLiteral("가:20 나:2.5"));
     EXPECT_EQ(read(true), QStringLiteral("가:20 나:2.5 다:7"));
-    std::future<void> bad = db.ReadBehindStored(QStringLiteral("SELECT nosuch FROM 회원"), {}, [](const FunctionArgs&) {});
+    KeptFuture<void> bad = db.ReadBehindStored(QStringLiteral("SELECT nosuch FROM 회원"), {}, [](const FunctionArgs&) {});
     EXPECT_NE(jetErrorOf([&] { bad.get(); }), 0);
 }
 
