@@ -423,8 +423,8 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
 
 // The members' codes, read in two halves kept apart: the later half is read
 // beside, on a connection of its own, from the start; a code is looked up in
-// the earlier half first. Every member's number is looked up here: a probe of a table in the
-// file for each member cost more than reading them all. Both reads begin
+// the earlier half first. Every member's number is looked up here: a probe
+// of a table in the file for each member cost more than reading them all. Both reads begin
 // after the mark is taken: the same mark later says that neither could have
 // seen a change. only: the numbers wanted, or null for all.
 class CodesAhead {

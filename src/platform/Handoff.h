@@ -164,13 +164,11 @@ public:
         thread_ = std::thread([this, work = std::move(work)] { run(work); });
     }
     HandoffJob(KeptThreads& threads, std::function<void()> work, std::function<void()> stop)
-        : stop_(std::move(stop)), kept_(true) {
-        threads.run([this, work = std::move(work)]() mutable {
+        : stop_(std::move(stop)) {
+        // The work goes before the job counts as ended: what it holds may be the caller's.
+        running_ = threads.async([this, work = std::move(work)]() mutable {
             run(work);
             work = nullptr;
-            std::lock_guard l(m_);
-            ended_ = true;
-            end_.notify_all();
         });
     }
     ~HandoffJob() {
@@ -197,19 +195,12 @@ private:
     }
     void wait() {
         waited_ = true;
-        if (!kept_) {
-            thread_.join();
-            return;
-        }
-        std::unique_lock l(m_);
-        end_.wait(l, [&] { return ended_; });
+        if (running_.valid()) running_.wait();
+        else thread_.join();
     }
     std::function<void()> stop_;
     std::exception_ptr error_;
     std::thread thread_;
-    const bool kept_ = false;
+    KeptFuture<void> running_;  // a job on a kept thread
     bool waited_ = false;
-    std::mutex m_;
-    std::condition_variable end_;
-    bool ended_ = false;
 };

@@ -128,6 +128,12 @@ void bindAll(const Connection& c, sqlite3_stmt* s, const QVariantList& params, i
 // reset (declare it before the CachedStmt).
 using TextBuffer = QVarLengthArray<char, 4096>;
 void bindAllOnce(const Connection& c, sqlite3_stmt* s, const QVariantList& params, TextBuffer& texts);
+// A query's rows on a connection, through its kept statement: as values, or
+// as the file holds them (see Database::ForEachRow and ForEachStoredRow).
+void forEachRow(Connection& c, const QString& sql, const QVariantList& params,
+                const std::function<void(const QVariantList& row)>& each);
+void forEachStoredRow(Connection& c, const QString& sql, const QVariantList& params,
+                      const std::function<void(const FunctionArgs& row)>& each);
 // A column read as the field says: text fields always give QString.
 QVariant readColumn(const Connection& c, sqlite3_stmt* s, int col, const FieldDef& f, bool declared);
 // The same in two steps, for rows kept before their values are asked for:

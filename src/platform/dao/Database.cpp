@@ -355,40 +355,6 @@ QVariant Database::Scalar(const QString& sql, const QVariantList& params) {
 
 namespace {
 
-QVector<QVariantList> readRows(Connection& c, const QString& sql, const QVariantList& params) {
-    OwnedStmt s(c.prepare(sql));
-    detail::bindAll(c, s.s, params);
-    QVector<QVariantList> rows;
-    const int n = sqlite3_column_count(s.s);
-    int rc;
-    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
-        QVariantList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i) row << detail::readColumn(c, s.s, i, FieldDef{}, false);
-        rows.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) c.fail(rc, sql);
-    return rows;
-}
-
-}  // namespace
-
-namespace {
-
-void readStoredRows(Connection& c, const QString& sql, const QVariantList& params,
-                    const std::function<void(const FunctionArgs& row)>& each) {
-    OwnedStmt s(c.prepare(sql));
-    detail::bindAll(c, s.s, params);
-    const int n = sqlite3_column_count(s.s);
-    QVarLengthArray<sqlite3_value*, 16> values(n);
-    int rc;
-    while ((rc = sqlite3_step(s.s)) == SQLITE_ROW) {
-        for (int i = 0; i < n; ++i) values[i] = sqlite3_column_value(s.s, i);
-        each(detail::FunctionCall::args(n, values.data()));
-    }
-    if (rc != SQLITE_DONE) c.fail(rc, sql);
-}
-
 // read(connection) on a thread and a reading connection of its own; inside a
 // transaction (whose writes another connection cannot see) or on a file of no
 // name, on own at once.
@@ -420,12 +386,18 @@ auto readBeside(const std::shared_ptr<Connection>& own, Read read) -> KeptFuture
 }  // namespace
 
 KeptFuture<QVector<QVariantList>> Database::ReadBehind(const QString& sql, const QVariantList& params) {
-    return readBeside(c_, [sql, params](Connection& c) { return readRows(c, sql, params); });
+    return readBeside(c_, [sql, params](Connection& c) {
+        QVector<QVariantList> rows;
+        detail::forEachRow(c, sql, params, [&](const QVariantList& row) { rows.push_back(row); });
+        return rows;
+    });
 }
 
 KeptFuture<void> Database::ReadBehindStored(const QString& sql, const QVariantList& params,
                                             std::function<void(const FunctionArgs& row)> each) {
-    return readBeside(c_, [sql, params, each = std::move(each)](Connection& c) { readStoredRows(c, sql, params, each); });
+    return readBeside(c_, [sql, params, each = std::move(each)](Connection& c) {
+        detail::forEachStoredRow(c, sql, params, each);
+    });
 }
 
 QStringList Database::TableNames() const {

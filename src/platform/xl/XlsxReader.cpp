@@ -437,9 +437,11 @@ SheetReader readXlsx(const QString& path) {
         parsers[k] = std::make_unique<HandoffJob>(KeptThreads::shared(), [&lane = lanes[k]] {
             for (QByteArray text; lane.text.pop(text);) {
                 Run run{std::move(text), std::make_unique<pugi::xml_document>(), nullptr};
-                if (!run.doc->load_buffer_inplace(run.text.data(), size_t(run.text.size()),
-                                                  pugi::parse_default | pugi::parse_ws_pcdata_single))
-                    run.error = std::make_exception_ptr(notAWorkbook("bad XML part"));
+                try {
+                    parseInPlace(*run.doc, run.text);
+                } catch (const AppError&) {
+                    run.error = std::current_exception();
+                }
                 const bool bad = bool(run.error);
                 if (!lane.parsed.push(std::move(run)) || bad) break;
             }
