@@ -1354,7 +1354,11 @@ Bookmark Recordset::LastModified() const {
 void Recordset::AddNew() {
     RecordsetData& d = data(d_);
     d.checkUpdatable();
-    d.ensureKeys();  // a row added goes after every key
+    // A dynaset's row added goes after every key. A table's keys are read
+    // again only when a move needs them (the row takes its place in index
+    // order): reading them at every AddNew made a run of adds grow with the
+    // square of the table.
+    if (d.type != RecordsetType::Table) d.ensureKeys();
     d.dropEdit();
     d.mode = EditMode::Add;
     d.buf = QVariantList(d.fields.size());
@@ -1367,7 +1371,7 @@ void Recordset::AddNew() {
 void Recordset::Edit() {
     RecordsetData& d = data(d_);
     d.checkUpdatable();
-    d.ensureKeys();  // its write would wait for the reader's lock
+    if (d.reader) d.takeReaderKeys();  // its write would wait for the reader's lock
     if (d.keyed) d.checkUnchangedBehind();
     const QVariantList row = d.currentRow();
     d.dropEdit();

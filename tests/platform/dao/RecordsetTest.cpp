@@ -297,6 +297,31 @@ TEST(Recordset, TableWalksAndDeletesInIndexOrder) {
     EXPECT_EQ(names(rs), (QStringList{"가", "다"}));
 }
 
+TEST(Recordset, ATablesAddNewReadsNothingOfTheFileAndItsRowsTakeTheirIndexPlaces) {
+    // A run of adds that read every key again at each AddNew grew with the
+    // square of the table; AddNew only readies the row, so a file held by
+    // another program refuses the Update alone.
+    DaoFile f;
+    memberTable(f.path(), {"다", "가"}).Close();
+    Database db = Database::Open(f.path(), {.busyTimeoutMs = 50});
+    Recordset rs = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Table);
+    rs.setIndex(QStringLiteral("성명"));
+    rs.AddNew();
+    rs.setValue(QStringLiteral("성명"), QStringLiteral("나"));
+    rs.Update();
+    Database holder = Database::Open(f.path());
+    holder.Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(jetErrorOf([&] {
+                  rs.AddNew();
+                  rs.setValue(QStringLiteral("성명"), QStringLiteral("라"));
+              }),
+              0);
+    EXPECT_EQ(jetErrorOf([&] { rs.Update(); }), err::InUse);
+    holder.Execute(QStringLiteral("COMMIT"));
+    rs.Update();
+    EXPECT_EQ(names(rs), (QStringList{"가", "나", "다", "라"}));
+}
+
 TEST(Recordset, LongListsReadTheSameRowsForwardBackwardAndAfterChanges) {
     DaoFile f;
     Database db = memberTable(f.path());
