@@ -1,5 +1,6 @@
 #include "dues/DuesRows.h"
 
+#include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
 #include <QSet>
@@ -160,16 +161,26 @@ bool readTogether(dao::Database& db, const QVariantList& keys, int year, QHash<q
 
 }  // namespace
 
+ShownDues::Member ShownDues::readAlone(dao::Database& db, qint64 memberNo, int year) {
+    Member m{yearRows(db, memberNo, year), std::nullopt};
+    try {
+        m.unpaid = db.OpenRecordset(unpaidSql(), dao::RecordsetType::Snapshot, {memberNo}).Value(QStringLiteral("misu"));
+    } catch (const AppError& e) {
+        if (e.number == dao::err::InUse) throw;  // the file is held: the caller waits for it
+        ErrLog(QStringLiteral("Top"), QStringLiteral("psShowUnpaid"), e);
+    }
+    return m;
+}
+
 void ShownDues::read(dao::Database& db, const QVector<qint64>& members, int year) {
+    const auto alone = [&] {
+        QHash<qint64, Member> each;
+        for (qint64 m : members) each.insert(m, readAlone(db, m, year));
+        held_ = std::move(each);
+    };
+    if (members.size() == 1) return alone();
     QHash<qint64, Member> got;
     for (qint64 m : members) got.insert(m, Member{YearRows{m, year, {}}, QVariant()});
-    if (members.size() == 1) {
-        got[members[0]].months = yearRows(db, members[0], year);
-        got[members[0]].unpaid =
-            db.OpenRecordset(unpaidSql(), dao::RecordsetType::Snapshot, {members[0]}).Value(QStringLiteral("misu"));
-        held_ = std::move(got);
-        return;
-    }
     QVariantList keys;
     for (qint64 m : members) keys << m;
     while (keys.size() < kShownAhead) keys << QVariant();
@@ -188,18 +199,24 @@ void ShownDues::read(dao::Database& db, const QVector<qint64>& members, int year
             .arg(memberMarks());
     QVariantList params = keys;
     params << year;
-    for (dao::Recordset rs = db.OpenRecordset(monthsSql, dao::RecordsetType::Snapshot, params); !rs.isEOF();
-         rs.MoveNext()) {
-        const auto it = got.find(rs.Value(0).toLongLong());
-        if (it == got.end()) continue;
-        QVariantList row = rs.Values();
-        row.removeFirst();
-        it->months.months[row[0].toInt()] = std::move(row);
-    }
-    for (dao::Recordset rs = db.OpenRecordset(unpaidManySql, dao::RecordsetType::Snapshot, keys); !rs.isEOF();
-         rs.MoveNext()) {
-        const auto it = got.find(rs.Value(0).toLongLong());
-        if (it != got.end()) it->unpaid = rs.Value(1);
+    try {
+        for (dao::Recordset rs = db.OpenRecordset(monthsSql, dao::RecordsetType::Snapshot, params); !rs.isEOF();
+             rs.MoveNext()) {
+            const auto it = got.find(rs.Value(0).toLongLong());
+            if (it == got.end()) continue;
+            QVariantList row = rs.Values();
+            row.removeFirst();
+            it->months.months[row[0].toInt()] = std::move(row);
+        }
+        for (dao::Recordset rs = db.OpenRecordset(unpaidManySql, dao::RecordsetType::Snapshot, keys); !rs.isEOF();
+             rs.MoveNext()) {
+            const auto it = got.find(rs.Value(0).toLongLong());
+            if (it != got.end()) it->unpaid = rs.Value(1);
+        }
+    } catch (const AppError& e) {
+        // One member's sum past the range fails the whole batch's: its neighbours are read alone.
+        if (e.number == dao::err::InUse) throw;
+        return alone();
     }
     held_ = std::move(got);
 }

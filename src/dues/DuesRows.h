@@ -46,7 +46,9 @@ class ShownDues {
 public:
     struct Member {
         YearRows months;
-        QVariant unpaid;  // the field misu of unpaidSql()
+        // The field misu of unpaidSql(); none when that sum cannot be made
+        // (it passes the range of whole numbers): logged, and no balance shown.
+        std::optional<QVariant> unpaid;
     };
     // The member's rows. When they are not held, they are read together with
     // those of the members ahead() names (the rows the walk shows next).
@@ -54,6 +56,9 @@ public:
 
 private:
     void read(dao::Database& db, const QVector<qint64>& members, int year);
+    // A batch read that failed: each member read alone, so that only one
+    // whose rows cannot be read goes without them.
+    static Member readAlone(dao::Database& db, qint64 memberNo, int year);
     dao::Database::Mark mark_;
     int year_ = 0;
     QHash<qint64, Member> held_;

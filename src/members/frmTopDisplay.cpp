@@ -273,6 +273,8 @@ QVector<qint64> frmTop::membersAhead() const {
 }
 
 void frmTop::psShowUnpaid(qint64 memberNo) {
+    // A sum that cannot be made shows no balance, never the last member's.
+    gLblMisu->clear();
     gSql = DuesRows::unpaidSql();
     gRsTemp = gDbMember.OpenRecordset(gSql, dao::RecordsetType::Snapshot, {memberNo});
     gLblMisu->setText(DuesRows::unpaidCaption(gRsTemp.Value(QStringLiteral("misu"))));

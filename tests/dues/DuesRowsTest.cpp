@@ -1,8 +1,11 @@
 #include "dues/DuesRows.h"
 
 #include "MemberFixture.h"
+#include "TestSupport.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -188,8 +191,9 @@ void expectAsAlone(DuesRows::ShownDues& shown, dao::Database& db, qint64 member,
     EXPECT_EQ(held.months.memberNo, member);
     EXPECT_EQ(held.months.year, year);
     for (int m = 0; m < 12; ++m) EXPECT_EQ(held.months.months[m], alone.months[m]) << m;
-    EXPECT_EQ(held.unpaid.isNull(), alone.unpaid.isNull());
-    EXPECT_EQ(DuesRows::unpaidCaption(held.unpaid), DuesRows::unpaidCaption(alone.unpaid));
+    ASSERT_TRUE(held.unpaid.has_value());
+    EXPECT_EQ(held.unpaid->isNull(), alone.unpaid.isNull());
+    EXPECT_EQ(DuesRows::unpaidCaption(*held.unpaid), DuesRows::unpaidCaption(alone.unpaid));
 }
 
 }  // namespace
@@ -214,7 +218,7 @@ TEST(DuesRows, MembersReadTogetherShowAsEachReadAlone) {
     f.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부) VALUES (6, 2024, 2, 1500.5, 0)"));
     f.db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부) VALUES (6, 2023, 2, 0.25, 0)"));
     for (qint64 m : all) expectAsAlone(shown, f.db, m, 2024, all);
-    EXPECT_EQ(shown.member(f.db, 6, 2024, {}).unpaid.toDouble(), 1500.75);
+    EXPECT_EQ(shown.member(f.db, 6, 2024, {}).unpaid->toDouble(), 1500.75);
 
     // A date held as bytes, as a number or empty reads as the text field it is in, as alone.
     DuesFile g;
@@ -226,6 +230,33 @@ TEST(DuesRows, MembersReadTogetherShowAsEachReadAlone) {
     for (qint64 m : {1, 2}) expectAsAlone(bytes, g.db, m, 2024, {1, 2});
 }
 
+TEST(DuesRows, AnUnpaidSumPastTheRangeLeavesOnlyItsOwnMemberWithoutABalance) {
+    TempHome home;
+    DuesFile f;
+    for (qint64 m : {1, 2, 3})
+        for (int month = 0; month < 12; ++month) fixture::addDues(f.db, m, 2024, month, 10000, month % 2);
+    // Member 2's unpaid rows add up past the largest whole number.
+    f.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 9223372036854775807 WHERE 회원번호 = 2 AND 월 = 0"));
+    const QVector<qint64> all{1, 2, 3};
+    const QString log = QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+    // Read ahead from either side and alone: the neighbours show whole each time.
+    for (const QVector<qint64>& ahead : {all, QVector<qint64>{3, 2, 1}, QVector<qint64>{}}) {
+        QFile::remove(home.file(log));
+        DuesRows::ShownDues shown;
+        for (qint64 m : ahead.isEmpty() ? all : ahead) {
+            if (m == 2) continue;
+            expectAsAlone(shown, f.db, m, 2024, ahead);
+        }
+        const DuesRows::ShownDues::Member& held = shown.member(f.db, 2, 2024, [&] { return ahead; });
+        EXPECT_FALSE(held.unpaid.has_value());
+        EXPECT_EQ(held.months.months, DuesRows::yearRows(f.db, 2, 2024).months);
+        EXPECT_EQ(held.months.months[5].value(1).toLongLong(), 10000);
+        const QByteArray written = home.read(log);
+        EXPECT_EQ(written.count('\n'), 1) << written.toStdString();
+        EXPECT_TRUE(written.contains("psShowUnpaid")) << written.toStdString();
+    }
+}
+
 TEST(DuesRows, HeldMembersAreReadAgainAfterAWriteOfThisOrAnotherConnection) {
     DuesFile f;
     for (qint64 m : {1, 2, 3}) fixture::addDues(f.db, m, 2024, 0, 1000 * m, 0);
@@ -235,12 +266,12 @@ TEST(DuesRows, HeldMembersAreReadAgainAfterAWriteOfThisOrAnotherConnection) {
 
     f.db.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 2500 WHERE 회원번호 = 2"));
     expectAsAlone(shown, f.db, 2, 2024, all);
-    EXPECT_EQ(shown.member(f.db, 2, 2024, {}).unpaid.toLongLong(), 2500);
+    EXPECT_EQ(shown.member(f.db, 2, 2024, {}).unpaid->toLongLong(), 2500);
 
     dao::Database other = dao::Database::Open(f.db.Name());
     other.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024.01.05' WHERE 회원번호 = 3"));
     expectAsAlone(shown, f.db, 3, 2024, all);
-    EXPECT_TRUE(shown.member(f.db, 3, 2024, {}).unpaid.isNull());
+    EXPECT_TRUE(shown.member(f.db, 3, 2024, {}).unpaid->isNull());
     other.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 = 1"));
     expectAsAlone(shown, f.db, 1, 2024, all);
     EXPECT_TRUE(shown.member(f.db, 1, 2024, {}).months.months[0].isEmpty());

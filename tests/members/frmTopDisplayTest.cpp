@@ -148,6 +148,23 @@ TEST(frmTopDisplay, MemberWithoutUnpaidRowsHasNoBalance) {
     EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 없음"));
 }
 
+TEST(frmTopDisplay, AnUnpaidSumPastTheRangeBlanksOnlyItsOwnMembersBalance) {
+    Screen s;
+    for (qint64 m : {1, 2, 3}) {
+        s.add(m);
+        for (int month = 0; month < 12; ++month) fixture::addDues(gDbMember, m, 2024, month, 10000, 0);
+    }
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 9223372036854775807 WHERE 회원번호 = 2 AND 월 = 0"));
+    s.open();
+    const QStringList balances{QStringLiteral("미수금 120,000 원"), QString(), QStringLiteral("미수금 120,000 원")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) s.top->Data1->MoveNext();
+        for (int m = 1; m < 12; ++m) EXPECT_EQ(s.top->xtxtDon[m]->text(), QStringLiteral("10,000")) << m;
+        EXPECT_EQ(s.top->gLblMisu->text(), balances[i]);
+    }
+}
+
 TEST(frmTopDisplay, TickingAMonthWritesItWithTheWorkingDate) {
     FixedClock clock(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
     Screen s;
