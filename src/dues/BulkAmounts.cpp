@@ -110,22 +110,21 @@ MemberFees memberFees(dao::Database& db, qint64 row) {
     return *found;
 }
 
-// Runs write for each member under its own savepoint inside one transaction.
+// Runs write for each member in a transaction of its own inside one
+// transaction: a member that fails is put back whole.
 template <class F>
 Outcome eachMember(dao::Database& db, const QVector<qint64>& rows, const char* source, const char* procedure,
                    F&& write) {
     Outcome o;
     dao::Transaction t(db);
     for (qint64 row : rows) {
-        db.Execute(QStringLiteral("SAVEPOINT member"));
         try {
+            dao::Transaction member(db);
             write(memberFees(db, row));
-            db.Execute(QStringLiteral("RELEASE member"));
+            member.commit();
             ++o.done;
         } catch (const std::exception& e) {
             ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), e);
-            db.Execute(QStringLiteral("ROLLBACK TO member"));
-            db.Execute(QStringLiteral("RELEASE member"));
             ++o.failed;
         }
     }

@@ -322,6 +322,33 @@ TEST(Recordset, ATablesAddNewReadsNothingOfTheFileAndItsRowsTakeTheirIndexPlaces
     EXPECT_EQ(names(rs), (QStringList{"가", "나", "다", "라"}));
 }
 
+TEST(Recordset, RowsHeldAcrossARollbackWrittenAsSqlReadAsTheFileHoldsThem) {
+    DaoFile f;
+    Database db = memberTable(f.path(), {"가", "나"});
+    Recordset list = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+    struct Case {
+        const char *begin, *undo, *end;
+    };
+    const Case cases[] = {{"SAVEPOINT member", "ROLLBACK TO member", "RELEASE member"},
+                          {"savepoint member", "  rollback transaction to savepoint member", "release member"},
+                          {"BEGIN", "ROLLBACK", nullptr},
+                          {"begin", "\n rollback transaction", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.undo);
+        const bool nested = c.end != nullptr;
+        if (nested) db.BeginTrans();
+        db.Execute(QString::fromLatin1(c.begin));
+        db.Execute(QStringLiteral("UPDATE 회원 SET 나이 = 99 WHERE 성명 = '가'"));
+        list.MoveFirst();
+        EXPECT_EQ(list.Value(QStringLiteral("나이")).toInt(), 99);
+        db.Execute(QString::fromLatin1(c.undo));
+        if (nested) db.Execute(QString::fromLatin1(c.end));
+        EXPECT_EQ(list.Value(QStringLiteral("나이")).toInt(), 20);
+        EXPECT_EQ(list.ValuesAt(0).value(1).toInt(), 20);
+        if (nested) db.CommitTrans();
+    }
+}
+
 TEST(Recordset, LongListsReadTheSameRowsForwardBackwardAndAfterChanges) {
     DaoFile f;
     Database db = memberTable(f.path());
