@@ -196,10 +196,33 @@ KeysetPlan planKeyset(const QString& sql) {
         break;
     }
     const QString list = sql.mid(toks[listStart].start, toks[from].start - toks[listStart].start).trimmed();
+    // Terms that name a column of the list by its place ("order by 2"): the
+    // keys are read beside the whole list, one place further on.
+    QVector<int> byPlace;
+    if (orderBy >= 0) {
+        bool termStart = true;
+        for (int j = orderBy + 2; j < toks.size() && toks[j].end <= orderEnd; ++j) {
+            const Token& t = toks[j];
+            if (t.depth == 0 && isPunct(sql, t, u',')) {
+                termStart = true;
+                continue;
+            }
+            const bool start = termStart;
+            termStart = false;
+            if (!start || t.kind != Token::Word) continue;
+            bool digits = true;
+            for (const QChar c : text(sql, t)) digits = digits && c >= u'0' && c <= u'9';
+            const bool alone = j + 1 >= toks.size() || toks[j + 1].end > orderEnd ||
+                               (toks[j + 1].depth == 0 && isPunct(sql, toks[j + 1], u',')) ||
+                               isWord(sql, toks[j + 1], "asc") || isWord(sql, toks[j + 1], "desc") ||
+                               isWord(sql, toks[j + 1], "collate") || isWord(sql, toks[j + 1], "nulls");
+            if (digits && alone) byPlace << j;
+        }
+    }
     // A filtered list sorts the rows it keeps: walking an index in the
     // order's sequence would read every row of the table out of its place.
     qsizetype unindexedOrder = -1;
-    if (orderBy >= 0 && orderEnd == toks.back().end) {
+    if (orderBy >= 0 && orderEnd == toks.back().end && byPlace.isEmpty()) {
         // The terms of the order, each without its direction.
         QStringList terms;
         QVector<bool> falling;
@@ -304,6 +327,20 @@ KeysetPlan planKeyset(const QString& sql) {
     if (orderEnd >= 0) rest.insert(orderEnd - tab.start, QStringLiteral(", %1.rowid").arg(q));
     plan.ok = true;
     plan.table = unquote(tableText);
+    plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
+    plan.blockSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 WHERE %1.rowid IN (%4)").arg(q, list, fromItem, blockMarks());
+    if (!byPlace.isEmpty()) {
+        QString full = rest;
+        for (qsizetype i = byPlace.size() - 1; i >= 0; --i) {
+            const Token& t = toks[byPlace[i]];
+            bool ok = false;
+            const qlonglong place = text(sql, t).toLongLong(&ok);
+            // A place the list does not have stays as written: the engine refuses it.
+            if (ok && place > 0) full.replace(t.start - tab.start, t.end - t.start, QString::number(place + 1));
+        }
+        plan.keysSqlFull = plan.keysSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(q, list, full);
+        return plan;
+    }
     plan.keysSqlFull = QStringLiteral("SELECT %1.rowid, %2 FROM %3").arg(q, list, rest);
     // A unary plus keeps the column's comparison and leaves the index out.
     if (unindexedOrder >= 0) rest.insert(unindexedOrder - tab.start, u'+');
@@ -313,8 +350,6 @@ KeysetPlan planKeyset(const QString& sql) {
         plan.countSql = QStringLiteral("SELECT count(*) FROM ") + fromItem;
         plan.firstKeysSql = plan.keysSql + QStringLiteral(" LIMIT ") + QString::number(kEdgeKeys);
     }
-    plan.rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3.rowid = ?").arg(list, fromItem, q);
-    plan.blockSql = QStringLiteral("SELECT %1.rowid, %2 FROM %3 WHERE %1.rowid IN (%4)").arg(q, list, fromItem, blockMarks());
     return plan;
 }
 

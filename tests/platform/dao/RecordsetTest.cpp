@@ -643,6 +643,38 @@ TEST(Recordset, ListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
 // Lists of a table's rows picked through another table, long enough to be put
 // in order from the table's index: the same rows in the same order as the
 // sorted query, a row listed once for each of its matches.
+TEST(Recordset, ListsOrderedByColumnPlacesFollowTheNumberedColumns) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    const QVariantList names = {"다", "가", "나", "가", "Kim", "kim", "다", "나", "가"};
+    for (int i = 0; i < names.size(); ++i)
+        db.Execute(QStringLiteral("INSERT INTO 회원 (성명, 나이, 메모) VALUES (?, ?, ?)"),
+                   {names[i], (i * 5) % 4, QStringLiteral("메모%1").arg((i * 2) % 3)});
+    const QString lists[] = {QStringLiteral("*"), QStringLiteral("나이, 성명"), QStringLiteral("메모, 나이, 성명"),
+                             QStringLiteral("회원.*")};
+    const QString orders[] = {QStringLiteral("order by 1"), QStringLiteral("order by 2"), QStringLiteral("order by 3, 2"),
+                              QStringLiteral("order by 2 desc"), QStringLiteral("order by 1 DESC, 2"),
+                              QStringLiteral("order by 2 collate binary, 1 desc")};
+    for (const QString& filter : {QStringLiteral("where 나이 < ?"), QString()})
+        for (const QString& list : lists)
+            for (const QString& order : orders) {
+                if (order.contains(u'3') && list.count(u',') == 1) continue;  // no third column
+                const QString sql = QStringLiteral("Select %1 from 회원 %2 %3").arg(list, filter, order);
+                SCOPED_TRACE(sql.toStdString());
+                const QVariantList values = filter.isEmpty() ? QVariantList() : QVariantList{3};
+                Recordset keyed = db.OpenRecordset(sql, RecordsetType::Dynaset, values);
+                QVector<qint64> shown;
+                for (; !keyed.isEOF(); keyed.MoveNext()) shown << keyed.bookmark();
+                // The sorted query itself, ties in the table's order.
+                QVector<qint64> sorted;
+                Recordset plain = db.OpenRecordset(QStringLiteral("Select %1, rowid from 회원 %2 %3, rowid").arg(list, filter, order),
+                                                   RecordsetType::Snapshot, values);
+                for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
+                EXPECT_EQ(shown, sorted);
+                EXPECT_GT(shown.size(), 4);
+            }
+}
+
 TEST(Recordset, ListsPickedThroughOtherTablesKeepTheOrderOfTheSortedQuery) {
     DaoFile f;
     Database db = Database::Create(f.path());
