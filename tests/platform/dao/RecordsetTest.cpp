@@ -600,6 +600,22 @@ TEST(Recordset, FindFirstAndNextFollowTheSetsOrderAndKeepTheRowWhenNothingMatche
     EXPECT_EQ(jetErrorOf([&] { snap.FindFirst(QStringLiteral("1")); }), err::NotSupported);
 }
 
+namespace {
+
+// The bookmarks of a keyed list "Select <list> <rest>", beside the row ids of
+// the same query sorted by the engine itself, ties in the table's order.
+std::pair<QVector<qint64>, QVector<qint64>> keyedAndSorted(Database& db, const QString& list, const QString& rest,
+                                                           const QVariantList& values) {
+    QVector<qint64> shown, sorted;
+    Recordset keyed = db.OpenRecordset(QStringLiteral("Select %1 %2").arg(list, rest), RecordsetType::Dynaset, values);
+    for (; !keyed.isEOF(); keyed.MoveNext()) shown << keyed.bookmark();
+    Recordset plain = db.OpenRecordset(QStringLiteral("Select %1, rowid %2, rowid").arg(list, rest), RecordsetType::Snapshot, values);
+    for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
+    return {shown, sorted};
+}
+
+}  // namespace
+
 TEST(Recordset, ListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
     DaoFile f;
     Database db = Database::Create(f.path());
@@ -626,15 +642,8 @@ TEST(Recordset, ListsFallingOrRisingKeepTheOrderOfTheSortedQuery) {
         for (const QString& order : orders) {
             const QString from = order.contains(QStringLiteral("m.")) ? QStringLiteral("회원 m") : QStringLiteral("회원");
             const QVariantList values = filter.isEmpty() ? QVariantList() : QVariantList{4};
-            Recordset list = db.OpenRecordset(QStringLiteral("Select * from %1 %2 %3").arg(from, filter, order),
-                                              RecordsetType::Dynaset, values);
-            QVector<qint64> shown;
-            for (; !list.isEOF(); list.MoveNext()) shown << list.bookmark();
-            // The sorted query itself, ties in the table's order.
-            QVector<qint64> sorted;
-            Recordset plain = db.OpenRecordset(QStringLiteral("Select *, rowid from %1 %2 %3, rowid").arg(from, filter, order),
-                                               RecordsetType::Snapshot, values);
-            for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
+            const auto [shown, sorted] =
+                keyedAndSorted(db, QStringLiteral("*"), QStringLiteral("from %1 %2 %3").arg(from, filter, order), values);
             EXPECT_EQ(shown, sorted) << filter.toStdString() << " " << order.toStdString();
             EXPECT_GT(shown.size(), 20);
         }
@@ -659,17 +668,10 @@ TEST(Recordset, ListsOrderedByColumnPlacesFollowTheNumberedColumns) {
         for (const QString& list : lists)
             for (const QString& order : orders) {
                 if (order.contains(u'3') && list.count(u',') == 1) continue;  // no third column
-                const QString sql = QStringLiteral("Select %1 from 회원 %2 %3").arg(list, filter, order);
-                SCOPED_TRACE(sql.toStdString());
+                const QString rest = QStringLiteral("from 회원 %1 %2").arg(filter, order);
+                SCOPED_TRACE((list + u' ' + rest).toStdString());
                 const QVariantList values = filter.isEmpty() ? QVariantList() : QVariantList{3};
-                Recordset keyed = db.OpenRecordset(sql, RecordsetType::Dynaset, values);
-                QVector<qint64> shown;
-                for (; !keyed.isEOF(); keyed.MoveNext()) shown << keyed.bookmark();
-                // The sorted query itself, ties in the table's order.
-                QVector<qint64> sorted;
-                Recordset plain = db.OpenRecordset(QStringLiteral("Select %1, rowid from 회원 %2 %3, rowid").arg(list, filter, order),
-                                                   RecordsetType::Snapshot, values);
-                for (; !plain.isEOF(); plain.MoveNext()) sorted << plain.Value(plain.FieldCount() - 1).toLongLong();
+                const auto [shown, sorted] = keyedAndSorted(db, list, rest, values);
                 EXPECT_EQ(shown, sorted);
                 EXPECT_GT(shown.size(), 4);
             }
