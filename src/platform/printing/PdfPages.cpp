@@ -12,9 +12,9 @@ namespace printing {
 
 namespace {
 
-// Pages in one run at most, and runs in the pipe a thread: a run of this
-// size carries its own copy of the used glyphs, and waiting runs hold their
-// drawing in memory.
+// Pages in one run at most, and runs in the pipe a thread: each run carries
+// its own font dictionaries and glyph maps (the glyphs themselves are joined
+// into one program a face), and waiting runs hold their drawing in memory.
 constexpr long kMostPages = 96;
 constexpr long kFewestPages = 8;
 constexpr int kRunsPerThread = 2;

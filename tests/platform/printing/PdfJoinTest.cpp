@@ -55,7 +55,7 @@ void drawRegisterPage(QPainter& p, int n) {
                    QStringLiteral("%1 %2, %3동 %4호 %5원").arg(places[m % places.size()]).arg(m % 300 + 1)
                        .arg(m % 30 + 101).arg(m % 1500).arg(m * 1000 % 70000));
     }
-    p.setFont(QFont(QStringLiteral("OCR-B"), 12));
+    p.setFont(QFont(QStringLiteral("OCR B"), 12));
     p.drawText(QPointF(500, 9800), QStringLiteral("<%1+%2>").arg(n * 7919 % 100000, 8, 10, QChar(u'0')).arg(n));
     if (n % 4 == 0) {
         QImage picture(120, 90, QImage::Format_RGB32);
