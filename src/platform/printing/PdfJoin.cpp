@@ -175,6 +175,13 @@ void PdfJoin::write(QByteArrayView bytes) {
     at_ += bytes.size();
 }
 
+void PdfJoin::writeStream(QByteArrayView data, const QByteArray& entries) {
+    const QByteArray z = deflated(data);
+    write("\n<<\n" + entries + "/Length " + QByteArray::number(z.size()) + "\n/Filter /FlateDecode\n>>\nstream\n");
+    write(z);
+    write("\nendstream\nendobj\n");
+}
+
 void PdfJoin::startObject(int number) {
     if (offsets_.size() <= number) offsets_.resize(number + 1, -1);
     offsets_[number] = at_;
@@ -397,11 +404,7 @@ bool PdfJoin::add(const QByteArray& part) {
         QByteArray head = renumbered(heads[n], map, ok);
         startObject(map[n]);
         if (squeezed.contains(n) && !data[n].isNull() && head.count('/') == 1) {
-            // "/Length" alone: a plain stream.
-            const QByteArray z = deflated(data[n]);
-            write("\n<<\n/Length " + QByteArray::number(z.size()) + "\n/Filter /FlateDecode\n>>\nstream\n");
-            write(z);
-            write("\nendstream\nendobj\n");
+            writeStream(data[n]);  // "/Length" alone: a plain stream
             continue;
         }
         const auto glyphs = glyphMaps.constFind(n);
@@ -413,11 +416,8 @@ bool PdfJoin::add(const QByteArray& part) {
             QByteArray table;
             table.reserve(2 * glyphs->size());
             for (const quint16 g : *glyphs) table += char(g >> 8), table += char(g & 0xFF);
-            const QByteArray z = deflated(table);
             startObject(numbers);
-            write("\n<<\n/Length " + QByteArray::number(z.size()) + "\n/Filter /FlateDecode\n>>\nstream\n");
-            write(z);
-            write("\nendstream\nendobj\n");
+            writeStream(table);
         }
     }
     if (!ok) ok_ = false;
@@ -428,12 +428,8 @@ bool PdfJoin::finish() {
     if (kids_.isEmpty()) ok_ = false;
     for (const Face& face : faces_) {
         const QByteArray font = face.glyphs.font();
-        const QByteArray z = deflated(font);
         startObject(face.program);
-        write("\n<<\n/Length1 " + QByteArray::number(font.size()) + "\n/Length " + QByteArray::number(z.size()) +
-              "\n/Filter /FlateDecode\n>>\nstream\n");
-        write(z);
-        write("\nendstream\nendobj\n");
+        writeStream(font, "/Length1 " + QByteArray::number(font.size()) + '\n');
     }
     if (!info_) {
         startObject(1);

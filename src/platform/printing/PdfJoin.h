@@ -45,6 +45,9 @@ private:
         FontUnion glyphs;
     };
     void write(QByteArrayView bytes);
+    // The rest of an object: the data as a compressed stream, its dictionary
+    // holding the entries given (each on its own line) and the length.
+    void writeStream(QByteArrayView data, const QByteArray& entries = {});
     void startObject(int number);
     QByteArray nextTag();
 

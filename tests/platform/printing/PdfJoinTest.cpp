@@ -104,6 +104,29 @@ QStringList fontNames(const QString& pdf) {
     return names;
 }
 
+// The parts' pages (from, to) joined into the file at path.
+bool joinInto(const QString& path, const std::vector<std::pair<int, int>>& parts,
+              void (*draw)(QPainter&, int) = drawPage) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    PdfJoin join(out);
+    for (const auto& [from, to] : parts)
+        if (!join.add(pdfOf(from, to, draw))) return false;
+    return join.finish();
+}
+
+// Every word of the joined file on its page, as it reads and stands in the file written whole.
+void expectSameWords(const QString& joined, const QString& whole) {
+    const std::vector<PdfWord> expected = pdfWords(whole), words = pdfWords(joined);
+    ASSERT_EQ(words.size(), expected.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(words[i].page, expected[i].page) << i;
+        EXPECT_EQ(words[i].text, expected[i].text) << i;
+        EXPECT_NEAR(words[i].mm.left(), expected[i].mm.left(), 0.01) << i;
+        EXPECT_NEAR(words[i].mm.top(), expected[i].mm.top(), 0.01) << i;
+    }
+}
+
 void save(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -117,23 +140,9 @@ TEST(PdfJoinTest, AJoinedPdfReadsPageForPageLikeOneWrittenWhole) {
     const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
     const QString joined = dir.filePath(QStringLiteral("joined.pdf"));
     save(whole, pdfOf(1, 9));
-    {
-        QFile out(joined);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        PdfJoin join(out);
-        for (const auto& [from, to] : {std::pair{1, 1}, std::pair{2, 5}, std::pair{6, 9}})
-            ASSERT_TRUE(join.add(pdfOf(from, to))) << from;
-        ASSERT_TRUE(join.finish());
-    }
+    ASSERT_TRUE(joinInto(joined, {{1, 1}, {2, 5}, {6, 9}}));
     ASSERT_EQ(pdfPageCount(joined), 9);
-    const std::vector<PdfWord> expected = pdfWords(whole), words = pdfWords(joined);
-    ASSERT_EQ(words.size(), expected.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        EXPECT_EQ(words[i].page, expected[i].page) << i;
-        EXPECT_EQ(words[i].text, expected[i].text) << i;
-        EXPECT_NEAR(words[i].mm.left(), expected[i].mm.left(), 0.01) << i;
-        EXPECT_NEAR(words[i].mm.top(), expected[i].mm.top(), 0.01) << i;
-    }
+    expectSameWords(joined, whole);
     for (int page = 1; page <= 9; ++page) {
         EXPECT_EQ(pdfPageSize(joined, page), pdfPageSize(whole, page)) << page;
         EXPECT_EQ(pdfPageImage(joined, page, 30), pdfPageImage(whole, page, 30)) << page;
@@ -149,14 +158,9 @@ TEST(PdfJoinTest, AJoinedPdfCarriesEachFaceAndPictureOnceAndStaysNearTheSizeOfOn
     const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
     const QString joined = dir.filePath(QStringLiteral("joined.pdf"));
     save(whole, pdfOf(1, kPages, drawRegisterPage));
-    {
-        QFile out(joined);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        PdfJoin join(out);
-        for (int from = 1; from <= kPages; from += kRun)
-            ASSERT_TRUE(join.add(pdfOf(from, from + kRun - 1, drawRegisterPage))) << from;
-        ASSERT_TRUE(join.finish());
-    }
+    std::vector<std::pair<int, int>> runs;
+    for (int from = 1; from <= kPages; from += kRun) runs.push_back({from, from + kRun - 1});
+    ASSERT_TRUE(joinInto(joined, runs, drawRegisterPage));
     ASSERT_TRUE(isWholePdf(joined));
     EXPECT_LE(QFileInfo(joined).size(), 1.3 * QFileInfo(whole).size())
         << QFileInfo(joined).size() << " against " << QFileInfo(whole).size();
@@ -177,13 +181,7 @@ TEST(PdfJoinTest, AJoinedPdfCarriesEachFaceAndPictureOnceAndStaysNearTheSizeOfOn
     EXPECT_EQ(faceOf.size(), 6);
 
     // The text reads and the pages look as written whole, in every part.
-    const std::vector<PdfWord> expected = pdfWords(whole), words = pdfWords(joined);
-    ASSERT_EQ(words.size(), expected.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        EXPECT_EQ(words[i].page, expected[i].page) << i;
-        EXPECT_EQ(words[i].text, expected[i].text) << i;
-        EXPECT_NEAR(words[i].mm.left(), expected[i].mm.left(), 0.01) << i;
-    }
+    expectSameWords(joined, whole);
     for (const int page : {1, 8, 9, 20, 33, 48}) EXPECT_EQ(pdfPageImage(joined, page, 72), pdfPageImage(whole, page, 72)) << page;
 }
 
