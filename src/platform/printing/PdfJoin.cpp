@@ -105,12 +105,15 @@ void setTag(QByteArray& text, QByteArrayView key, const QByteArray& tag) {
     else text.insert(at, tag + '+');
 }
 
-// The text without the entry "key n 0 R".
+// The text without the entry "key n 0 R" and the line break after it.
 void removeReference(QByteArray& text, QByteArrayView key) {
     const qsizetype p = valueOf(text, key);
     if (p < 0) return;
-    const qsizetype end = text.indexOf(" 0 R", p);
-    if (end >= 0) text.remove(p - key.size(), end + 4 - (p - key.size()));
+    qsizetype end = text.indexOf(" 0 R", p);
+    if (end < 0) return;
+    end += 4;
+    if (end < text.size() && text[end] == '\n') ++end;
+    text.remove(p - key.size(), end - (p - key.size()));
 }
 
 // The text is a stream: its dictionary is behind it.
