@@ -178,8 +178,9 @@ void PdfJoin::write(QByteArrayView bytes) {
     at_ += bytes.size();
 }
 
-void PdfJoin::writeStream(QByteArrayView data, const QByteArray& entries) {
-    const QByteArray z = deflated(data);
+void PdfJoin::writeStream(QByteArrayView data, const QByteArray& entries) { writeCompressed(deflated(data), entries); }
+
+void PdfJoin::writeCompressed(const QByteArray& z, const QByteArray& entries) {
     write("\n<<\n" + entries + "/Length " + QByteArray::number(z.size()) + "\n/Filter /FlateDecode\n>>\nstream\n");
     write(z);
     write("\nendstream\nendobj\n");
@@ -193,30 +194,48 @@ void PdfJoin::startObject(int number) {
 
 QByteArray PdfJoin::nextTag() { return subsetTag(tags_++); }
 
-bool PdfJoin::add(const QByteArray& part) {
-    const QByteArrayView all(part);
+// A part as read: views into its own bytes.
+struct PdfJoin::Part {
+    QByteArray pdf;
+    qint64 count = 0, tree = -1;
+    QByteArrayView header, info, kids;  // the file's header, the information's body, the page tree's kid list
+    // The objects to copy: each one's dictionary (edited as it is joined)
+    // and what follows it; a stream's data. The holders of streams' lengths
+    // are left out, each length written into its stream's dictionary.
+    QList<QByteArray> heads;
+    QList<QByteArrayView> tails, data;
+    QList<bool> copied;
+    QHash<qint64, FontUnion::Subset> subsets;  // a font descriptor whose subset can be gathered: the subset
+    QHash<qint64, QByteArray> squeezed;         // a plain ToUnicode map: its data compressed
+};
+
+std::shared_ptr<PdfJoin::Part> PdfJoin::read(const QByteArray& pdf) {
+    auto read = std::make_shared<Part>();
+    Part& part = *read;
+    part.pdf = pdf;
+    const QByteArrayView all(part.pdf);
     qsizetype p = all.lastIndexOf(QByteArrayView("startxref"));
-    if (p < 0) return ok_ = false;
+    if (p < 0) return nullptr;
     p += 9;
     const qint64 xref = numberAt(all, p);
-    if (xref < 0 || xref >= all.size() || !all.sliced(xref).startsWith("xref")) return ok_ = false;
+    if (xref < 0 || xref >= all.size() || !all.sliced(xref).startsWith("xref")) return nullptr;
     p = qsizetype(xref) + 4;
     const qint64 first = numberAt(all, p);
     const qint64 count = numberAt(all, p);
-    if (first != 0 || count < 2 || count > 0x7FFFFFFF) return ok_ = false;
+    if (first != 0 || count < 2 || count > 0x7FFFFFFF) return nullptr;
     while (p < all.size() && blank(all[p])) ++p;
     QList<qint64> offsets(count, -1);
     for (qint64 i = 0; i < count; ++i, p += 20) {
-        if (p + 20 > all.size()) return ok_ = false;
+        if (p + 20 > all.size()) return nullptr;
         qsizetype q = p;
         const qint64 offset = numberAt(all, q);
         if (all[p + 17] == 'n') {
-            if (offset <= 0 || offset >= xref) return ok_ = false;
+            if (offset <= 0 || offset >= xref) return nullptr;
             offsets[i] = offset;
         }
     }
     const QByteArrayView trailer = all.sliced(p);
-    if (!trailer.trimmed().startsWith("trailer")) return ok_ = false;
+    if (!trailer.trimmed().startsWith("trailer")) return nullptr;
     const qint64 root = numberAfter(trailer, "/Root");
     const qint64 info = numberAfter(trailer, "/Info");
 
@@ -238,18 +257,28 @@ bool PdfJoin::add(const QByteArray& part) {
     const QByteArrayView catalog = body(root);
     const qint64 tree = numberAfter(catalog, "/Pages");
     const QByteArrayView pages = body(tree);
-    if (catalog.isEmpty() || pages.isEmpty() || catalog.contains(QByteArrayView("/Metadata"))) return ok_ = false;
+    if (catalog.isEmpty() || pages.isEmpty() || catalog.contains(QByteArrayView("/Metadata"))) return nullptr;
+    const qsizetype kids = pages.indexOf(QByteArrayView("/Kids"));
+    const qsizetype open = kids < 0 ? -1 : pages.indexOf('[', kids);
+    const qsizetype close = open < 0 ? -1 : pages.indexOf(']', open);
+    if (close < 0) return nullptr;
+    part.count = count;
+    part.tree = tree;
+    part.header = all.first(starts.first());
+    part.info = body(info);
+    part.kids = pages.sliced(open + 1, close - open - 1);
 
-    // The objects to copy: each one's dictionary (edited below) and what
-    // follows it; a stream's data. The holders of streams' lengths are left
-    // out, each length written into its stream's dictionary.
-    QList<QByteArray> heads(count);
-    QList<QByteArrayView> tails(count), data(count);
-    QList<bool> copied(count, false);
+    QList<QByteArray>& heads = part.heads;
+    QList<QByteArrayView>&tails = part.tails, &data = part.data;
+    QList<bool>& copied = part.copied;
+    heads.resize(count);
+    tails.resize(count);
+    data.resize(count);
+    copied.resize(count, false);
     for (qint64 n = 1; n < count; ++n) {
         if (offsets[n] <= 0 || n == root || n == tree || n == info) continue;
         const QByteArrayView text = body(n);
-        if (text.isEmpty()) return ok_ = false;
+        if (text.isEmpty()) return nullptr;
         // A stream's data is copied as it is; only its dictionary is read.
         const qsizetype stream = text.indexOf(QByteArrayView(">>\nstream\n"));
         const qsizetype split = stream < 0 ? text.size() : stream + 2;
@@ -267,40 +296,64 @@ bool PdfJoin::add(const QByteArray& part) {
             const qint64 holder = length;
             qsizetype q = 0;
             length = numberAt(body(holder), q);
-            if (length < 0) return ok_ = false;
+            if (length < 0) return nullptr;
             copied[holder] = false;
             head.replace(key, at + 4 - key, ' ' + QByteArray::number(length));
         }
-        if (length < 0 || 8 + length > tails[n].size()) return ok_ = false;
+        if (length < 0 || 8 + length > tails[n].size()) return nullptr;
         data[n] = tails[n].sliced(8, length);
     }
 
-    // New numbers by the part's; those given in this part are written here.
-    QList<int> map(count, 0);
-    QList<bool> fresh(count, false);
-    map[tree] = 3;
-
-    // A font descriptor's subset goes into its face's one program where the
-    // fonts that use it number their glyphs as the subset does.
+    // A font descriptor's subset can be gathered into its face's one program
+    // where the fonts that use it number their glyphs as the subset does.
     QSet<qint64> ownNumbering;
     for (qint64 n = 1; n < count; ++n) {
         const qint64 d = copied[n] ? referenceAfter(heads[n], "/FontDescriptor") : -1;
         if (d > 0 && !(heads[n].contains("/CIDFontType2") && heads[n].contains("/CIDToGIDMap /Identity")))
             ownNumbering << d;
     }
-    QHash<qint64, QByteArray> tagOf;           // descriptor: its subset's tag
-    QHash<qint64, QList<quint16>> numbersOf;   // descriptor gathered: its glyphs' numbers in the face's program
+    for (qint64 n = 1; n < count; ++n) {
+        if (!copied[n]) continue;
+        const QByteArray& head = heads[n];
+        if (head.contains("/Type /FontDescriptor") && !ownNumbering.contains(n)) {
+            const qint64 program = referenceAfter(head, "/FontFile2");
+            if (program <= 0 || program >= count || data[program].isNull() ||
+                nameAfter(heads[program], "/Filter") != "FlateDecode")
+                continue;
+            if (const auto font = inflated(data[program], numberAfter(heads[program], "/Length1")))
+                if (auto subset = FontUnion::read(*font)) part.subsets.insert(n, std::move(*subset));
+        } else if (head.contains("/Subtype /Type0")) {
+            const qint64 cmap = referenceAfter(head, "/ToUnicode");
+            if (cmap > 0 && cmap < count && !data[cmap].isNull() && heads[cmap].count('/') == 1)  // "/Length" alone
+                part.squeezed.insert(cmap, deflated(data[cmap]));
+        }
+    }
+    return read;
+}
+
+bool PdfJoin::add(const QByteArray& part) {
+    const std::shared_ptr<Part> read = PdfJoin::read(part);
+    return read ? add(*read) : (ok_ = false);
+}
+
+bool PdfJoin::add(Part& part) {
+    const qint64 count = part.count;
+    QList<QByteArray>& heads = part.heads;
+    QList<bool>& copied = part.copied;
+
+    // New numbers by the part's; those given in this part are written here.
+    QList<int> map(count, 0);
+    QList<bool> fresh(count, false);
+    map[part.tree] = 3;
+
+    QHash<qint64, QByteArray> tagOf;          // descriptor: its subset's tag
+    QHash<qint64, QList<quint16>> numbersOf;  // descriptor gathered: its glyphs' numbers in the face's program
     for (qint64 n = 1; n < count; ++n) {
         if (!copied[n] || !heads[n].contains("/Type /FontDescriptor")) continue;
         QByteArray& head = heads[n];
-        const qint64 program = referenceAfter(head, "/FontFile2");
-        std::optional<QByteArray> font;
-        if (program > 0 && program < count && !ownNumbering.contains(n) && !data[program].isNull() &&
-            nameAfter(heads[program], "/Filter") == "FlateDecode")
-            font = inflated(data[program], numberAfter(heads[program], "/Length1"));
         std::optional<QList<quint16>> numbers;
         std::size_t f = 0;
-        if (font) {
+        if (const auto subset = part.subsets.constFind(n); subset != part.subsets.constEnd()) {
             // The face: its PostScript name and its measures.
             QByteArrayView name = nameAfter(head, "/FontName");
             if (taggedName(name)) name = name.sliced(7);
@@ -310,7 +363,7 @@ bool PdfJoin::add(const QByteArray& part) {
                     key += '\n' + line;
             while (f < faces_.size() && faces_[f].key != key) ++f;
             if (f == faces_.size()) faces_.push_back({key, {}, 0, 0, {}});
-            numbers = faces_[f].glyphs.add(*font);
+            numbers = faces_[f].glyphs.add(*subset);
             if (!numbers && !faces_[f].program) faces_.pop_back();
         }
         if (!numbers) {
@@ -325,6 +378,7 @@ bool PdfJoin::add(const QByteArray& part) {
         }
         tagOf.insert(n, face.tag);
         numbersOf.insert(n, *numbers);
+        const qint64 program = referenceAfter(head, "/FontFile2");
         copied[program] = false;
         map[program] = face.program;
         // One descriptor for the face; which glyphs a part's fonts use is
@@ -340,9 +394,8 @@ bool PdfJoin::add(const QByteArray& part) {
         map[n] = face.descriptor;
     }
     // The fonts take their subset's tag; a gathered one gets its glyphs'
-    // numbers in the program, and its ToUnicode map is compressed.
+    // numbers in the program.
     QHash<qint64, QList<quint16>> glyphMaps;
-    QSet<qint64> squeezed;
     for (qint64 n = 1; n < count; ++n) {
         if (!copied[n]) continue;
         QByteArray& head = heads[n];
@@ -354,8 +407,6 @@ bool PdfJoin::add(const QByteArray& part) {
             const qint64 cid = referenceAfter(head, "/DescendantFonts");
             const qint64 d = cid > 0 && cid < count ? referenceAfter(heads[cid], "/FontDescriptor") : -1;
             if (tagOf.contains(d)) setTag(head, "/BaseFont", tagOf[d]);
-            const qint64 cmap = referenceAfter(head, "/ToUnicode");
-            if (cmap > 0 && cmap < count) squeezed << cmap;
         }
     }
 
@@ -369,7 +420,7 @@ bool PdfJoin::add(const QByteArray& part) {
             if (numbered) {
                 QCryptographicHash hash(QCryptographicHash::Sha256);
                 hash.addData(head);
-                hash.addData(tails[n]);
+                hash.addData(part.tails[n]);
                 digest = hash.result();
                 if (const auto it = pictures_.constFind(digest); it != pictures_.constEnd()) {
                     map[n] = *it;
@@ -382,19 +433,15 @@ bool PdfJoin::add(const QByteArray& part) {
         if (!digest.isEmpty()) pictures_.insert(digest, map[n]);
     }
 
-    if (at_ == 0) write(part.left(starts.first()));  // the first part's header
-    if (!info_ && !body(info).isEmpty()) {
+    if (at_ == 0) write(part.header);
+    if (!info_ && !part.info.isEmpty()) {
         startObject(1);
-        write(body(info));
+        write(part.info);
         info_ = true;
     }
 
     bool ok = true;
-    qsizetype kids = pages.indexOf(QByteArrayView("/Kids"));
-    const qsizetype open = kids < 0 ? -1 : pages.indexOf('[', kids);
-    const qsizetype close = open < 0 ? -1 : pages.indexOf(']', open);
-    if (close < 0) return ok_ = false;
-    const QByteArray kidList = renumbered(pages.sliced(open + 1, close - open - 1), map, ok);
+    const QByteArray kidList = renumbered(part.kids, map, ok);
     for (qsizetype k = 0; ok;) {
         const qint64 number = numberAt(QByteArrayView(kidList), k);
         if (number < 0) break;
@@ -406,15 +453,15 @@ bool PdfJoin::add(const QByteArray& part) {
         if (!fresh[n]) continue;
         QByteArray head = renumbered(heads[n], map, ok);
         startObject(map[n]);
-        if (squeezed.contains(n) && !data[n].isNull() && head.count('/') == 1) {
-            writeStream(data[n]);  // "/Length" alone: a plain stream
+        if (const auto z = part.squeezed.constFind(n); z != part.squeezed.constEnd()) {
+            writeCompressed(*z);
             continue;
         }
         const auto glyphs = glyphMaps.constFind(n);
         const int numbers = glyphs == glyphMaps.constEnd() ? 0 : next_++;
         if (numbers) head.replace("/CIDToGIDMap /Identity", "/CIDToGIDMap " + QByteArray::number(numbers) + " 0 R");
         write(head);
-        write(tails[n]);
+        write(part.tails[n]);
         if (numbers) {
             QByteArray table;
             table.reserve(2 * glyphs->size());

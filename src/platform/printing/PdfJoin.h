@@ -15,6 +15,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace printing {
@@ -29,9 +30,17 @@ public:
     // Writes the joined file into out, which stays open and is not closed.
     explicit PdfJoin(QIODevice& out);
 
+    // A part read, its fonts' glyphs taken apart and its plain streams
+    // compressed: the slow half of adding it, which any thread may do.
+    struct Part;
+    // Null when the PDF is not a whole part of the shape this joins.
+    static std::shared_ptr<Part> read(const QByteArray& pdf);
+
     // Appends the pages of one whole part; false when it cannot be read or
     // written.
     bool add(const QByteArray& part);
+    // The same for a part read; the part is used up.
+    bool add(Part& part);
     // Writes the faces' font programs, the page tree, the catalogue and the
     // cross-reference table; false when nothing was added or a write failed.
     bool finish();
@@ -48,6 +57,7 @@ private:
     // The rest of an object: the data as a compressed stream, its dictionary
     // holding the entries given (each on its own line) and the length.
     void writeStream(QByteArrayView data, const QByteArray& entries = {});
+    void writeCompressed(const QByteArray& z, const QByteArray& entries = {});
     void startObject(int number);
     QByteArray nextTag();
 

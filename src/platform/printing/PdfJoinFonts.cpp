@@ -67,7 +67,7 @@ void padded(QByteArray& b) {
 
 }  // namespace
 
-std::optional<QList<quint16>> FontUnion::add(QByteArrayView subset) {
+std::optional<FontUnion::Subset> FontUnion::read(QByteArrayView subset) {
     const auto tables = tablesOf(subset);
     if (!tables) return std::nullopt;
     for (auto it = tables->cbegin(); it != tables->cend(); ++it)
@@ -82,50 +82,52 @@ std::optional<QList<quint16>> FontUnion::add(QByteArrayView subset) {
     if (glyphs == 0 || metrics == 0 || metrics > glyphs) return std::nullopt;
     if (loca.size() < qsizetype(glyphs + 1) * (longOffsets ? 4 : 2)) return std::nullopt;
     if (hmtx.size() < 4 * qsizetype(metrics) + 2 * qsizetype(glyphs - metrics)) return std::nullopt;
-    if (glyphs_.size() + glyphs > 0xFFFF) return std::nullopt;
 
-    QList<std::pair<QByteArray, QByteArray>> kept;
+    Subset read{{}, head.toByteArray(), hhea.toByteArray(), maxp.toByteArray(), {}};
     for (const char* tag : kKeptTables)
-        if (tables->contains(QByteArray(tag, 4))) kept.append({QByteArray(tag, 4), tables->value(tag).toByteArray()});
-    if (!glyphs_.isEmpty() && (kept != kept_ || u16(head, 18) != u16(head_, 18) || maxp.size() != maxp_.size()))
-        return std::nullopt;
-
-    // Read every glyph before any is taken, so that a subset refused halfway leaves the union as it was.
-    QList<QByteArray> keys;
-    keys.reserve(glyphs);
+        if (tables->contains(QByteArray(tag, 4))) read.kept.append({QByteArray(tag, 4), tables->value(tag).toByteArray()});
+    read.glyphs.reserve(glyphs);
     const auto offset = [&](int g) -> qint64 { return longOffsets ? u32(loca, 4 * g) : 2 * qint64(u16(loca, 2 * g)); };
     for (int g = 0; g < glyphs; ++g) {
         const qint64 from = offset(g), to = offset(g + 1);
         if (from > to || to > glyf.size()) return std::nullopt;
-        QByteArray key = glyf.sliced(from, to - from).toByteArray();
-        if (key.size() >= 2 && s16(key, 0) < 0) return std::nullopt;  // composite: its parts are numbered
+        QByteArray glyph = glyf.sliced(from, to - from).toByteArray();
+        if (glyph.size() >= 2 && s16(glyph, 0) < 0) return std::nullopt;  // composite: its parts are numbered
         const int m = std::min(g, metrics - 1);
-        append16(key, u16(hmtx, 4 * m));
-        append16(key, quint16(g < metrics ? s16(hmtx, 4 * g + 2) : s16(hmtx, 4 * metrics + 2 * (g - metrics))));
-        keys << std::move(key);
+        append16(glyph, u16(hmtx, 4 * m));
+        append16(glyph, quint16(g < metrics ? s16(hmtx, 4 * g + 2) : s16(hmtx, 4 * metrics + 2 * (g - metrics))));
+        read.glyphs << std::move(glyph);
     }
+    return read;
+}
 
-    if (glyphs_.isEmpty()) {
-        kept_ = std::move(kept);
-        head_ = head.toByteArray();
-        hhea_ = hhea.toByteArray();
-        maxp_ = maxp.toByteArray();
+std::optional<QList<quint16>> FontUnion::add(const Subset& subset) {
+    Subset& u = union_;
+    if (u.glyphs.size() + subset.glyphs.size() > 0xFFFF) return std::nullopt;
+    if (u.glyphs.isEmpty()) {
+        u.kept = subset.kept;
+        u.head = subset.head;
+        u.hhea = subset.hhea;
+        u.maxp = subset.maxp;
     } else {
+        if (subset.kept != u.kept || u16(subset.head, 18) != u16(u.head, 18) || subset.maxp.size() != u.maxp.size())
+            return std::nullopt;
         // The union's bounds and most points, contours and the like are the widest any subset had.
-        for (const qsizetype at : {36, 38}) put16(head_, at, quint16(std::min(s16(head_, at), s16(head, at))));
-        for (const qsizetype at : {40, 42}) put16(head_, at, quint16(std::max(s16(head_, at), s16(head, at))));
-        put16(hhea_, 10, std::max(u16(hhea_, 10), u16(hhea, 10)));
-        for (const qsizetype at : {12, 14}) put16(hhea_, at, quint16(std::min(s16(hhea_, at), s16(hhea, at))));
-        put16(hhea_, 16, quint16(std::max(s16(hhea_, 16), s16(hhea, 16))));
-        for (qsizetype at = 6; at + 2 <= maxp_.size(); at += 2) put16(maxp_, at, std::max(u16(maxp_, at), u16(maxp, at)));
+        const QByteArray &head = subset.head, &hhea = subset.hhea, &maxp = subset.maxp;
+        for (const qsizetype at : {36, 38}) put16(u.head, at, quint16(std::min(s16(u.head, at), s16(head, at))));
+        for (const qsizetype at : {40, 42}) put16(u.head, at, quint16(std::max(s16(u.head, at), s16(head, at))));
+        put16(u.hhea, 10, std::max(u16(u.hhea, 10), u16(hhea, 10)));
+        for (const qsizetype at : {12, 14}) put16(u.hhea, at, quint16(std::min(s16(u.hhea, at), s16(hhea, at))));
+        put16(u.hhea, 16, quint16(std::max(s16(u.hhea, 16), s16(hhea, 16))));
+        for (qsizetype at = 6; at + 2 <= u.maxp.size(); at += 2) put16(u.maxp, at, std::max(u16(u.maxp, at), u16(maxp, at)));
     }
     QList<quint16> numbers;
-    numbers.reserve(glyphs);
-    for (QByteArray& key : keys) {
-        auto it = numbers_.constFind(key);
+    numbers.reserve(subset.glyphs.size());
+    for (const QByteArray& glyph : subset.glyphs) {
+        auto it = numbers_.constFind(glyph);
         if (it == numbers_.constEnd()) {
-            it = numbers_.insert(key, quint16(glyphs_.size()));
-            glyphs_ << std::move(key);
+            it = numbers_.insert(glyph, quint16(u.glyphs.size()));
+            u.glyphs << glyph;
         }
         numbers << *it;
     }
@@ -134,20 +136,21 @@ std::optional<QList<quint16>> FontUnion::add(QByteArrayView subset) {
 
 QByteArray FontUnion::font() const {
     QByteArray glyf, loca, hmtx;
-    for (const QByteArray& g : glyphs_) {
+    const Subset& u = union_;
+    for (const QByteArray& g : u.glyphs) {
         append32(loca, quint32(glyf.size()));
         glyf += QByteArrayView(g).first(g.size() - 4);
         padded(glyf);
         hmtx += QByteArrayView(g).last(4);
     }
     append32(loca, quint32(glyf.size()));
-    QByteArray head = head_, hhea = hhea_, maxp = maxp_;
+    QByteArray head = u.head, hhea = u.hhea, maxp = u.maxp;
     put32(head, 8, 0);    // the whole font's checksum adjustment, set below
     put16(head, 50, 1);   // long glyph offsets
-    put16(hhea, 34, quint16(glyphs_.size()));
-    put16(maxp, 4, quint16(glyphs_.size()));
+    put16(hhea, 34, quint16(u.glyphs.size()));
+    put16(maxp, 4, quint16(u.glyphs.size()));
 
-    QList<std::pair<QByteArray, QByteArray>> tables = kept_;
+    QList<std::pair<QByteArray, QByteArray>> tables = u.kept;
     tables << std::pair{QByteArray("glyf"), glyf} << std::pair{QByteArray("head"), head}
            << std::pair{QByteArray("hhea"), hhea} << std::pair{QByteArray("hmtx"), hmtx}
            << std::pair{QByteArray("loca"), loca} << std::pair{QByteArray("maxp"), maxp};

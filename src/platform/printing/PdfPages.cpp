@@ -100,13 +100,14 @@ void PdfPages::joinDone(bool wait) {
             }
         }
         sent_.pop_front();
-        if (!front->ok || !join_.add(front->pdf)) ok_ = false;
+        if (!front->pdf || !join_.add(*front->pdf)) ok_ = false;
         wait = false;
     }
 }
 
 void PdfPages::draw(Run& run) const {
-    QBuffer buffer(&run.pdf);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
@@ -128,10 +129,12 @@ void PdfPages::draw(Run& run) const {
             for (const Call& c : page.calls) surface.play(c);
         }
         surface.flushTexts();
-        run.ok = painter.end();
+        if (!painter.end()) return;
     }
     run.pages.clear();
     run.pages.shrink_to_fit();
+    // Read here too, so that the joining thread only numbers and writes.
+    run.pdf = PdfJoin::read(pdf);
 }
 
 bool PdfPages::end() {
