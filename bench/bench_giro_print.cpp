@@ -17,6 +17,7 @@
 #include "shared/MemberState.h"
 
 #include <QDir>
+#include <QFile>
 #include <map>
 #include <benchmark/benchmark.h>
 
@@ -111,6 +112,7 @@ void BM_GiroOcrSlipsIntoPdf(benchmark::State& state) {
     state.counters["pages"] = double(pages);
     state.counters["slips/s"] = benchmark::Counter(kSelected, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["pdf_MB"] = QFile(file).size() / 1e6;
     gRsWork = nullptr;
     sel.list = dao::Recordset();
     gDbMember.Close();

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,7 @@ void BM_A4LabelsIntoPdf(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["labels/s"] = benchmark::Counter(kMembers, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["pdf_MB"] = QFile(file).size() / 1e6;
     gRsWork = nullptr;
 }
 

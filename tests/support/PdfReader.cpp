@@ -68,7 +68,8 @@ QStringList pdfFonts(const QString& pdf) {
     const QStringList lines = QString::fromUtf8(run(QStringLiteral("pdffonts"), {pdf})).split(u'\n');
     QStringList names;
     for (int i = 2; i < lines.size(); ++i) {
-        const QString name = lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+        QString name = lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (name.size() > 7 && name[6] == u'+') name.remove(0, 7);  // the subset's tag
         if (!name.isEmpty()) names << name;
     }
     return names;

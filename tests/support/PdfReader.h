@@ -21,7 +21,7 @@ QStringList pdfPageWords(const QString& pdf, int page);
 int pdfPageCount(const QString& pdf);
 // Page size in millimetres.
 QSizeF pdfPageSize(const QString& pdf, int page = 1);
-// Names of the embedded fonts (pdffonts).
+// Names of the embedded fonts (pdffonts), without their subsets' tags.
 QStringList pdfFonts(const QString& pdf);
 // One page rendered at a resolution.
 QImage pdfPageImage(const QString& pdf, int page, int dpi);

@@ -12,9 +12,9 @@ namespace printing {
 
 namespace {
 
-// Pages in one run at most, and runs in the pipe a thread: a run of this
-// size carries its own copy of the used glyphs, and waiting runs hold their
-// drawing in memory.
+// Pages in one run at most, and runs in the pipe a thread: each run carries
+// its own font dictionaries and glyph maps (the glyphs themselves are joined
+// into one program a face), and waiting runs hold their drawing in memory.
 constexpr long kMostPages = 96;
 constexpr long kFewestPages = 8;
 constexpr int kRunsPerThread = 2;
@@ -100,13 +100,14 @@ void PdfPages::joinDone(bool wait) {
             }
         }
         sent_.pop_front();
-        if (!front->ok || !join_.add(front->pdf)) ok_ = false;
+        if (!front->pdf || !join_.add(*front->pdf)) ok_ = false;
         wait = false;
     }
 }
 
 void PdfPages::draw(Run& run) const {
-    QBuffer buffer(&run.pdf);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
@@ -128,10 +129,12 @@ void PdfPages::draw(Run& run) const {
             for (const Call& c : page.calls) surface.play(c);
         }
         surface.flushTexts();
-        run.ok = painter.end();
+        if (!painter.end()) return;
     }
     run.pages.clear();
     run.pages.shrink_to_fit();
+    // Read here too, so that the joining thread only numbers and writes.
+    run.pdf = PdfJoin::read(pdf);
 }
 
 bool PdfPages::end() {

@@ -54,9 +54,8 @@ private:
     };
     struct Run {
         std::vector<Page> pages;
-        QByteArray pdf;
+        std::shared_ptr<PdfJoin::Part> pdf;  // drawn and read on the run's thread
         bool done = false;
-        bool ok = false;
     };
     void draw(Run& run) const;
     void send();
