@@ -401,7 +401,7 @@ public:
     QPushButton* cmdFirst = nullptr;  // drops the search, reloads the whole list
     QFrame* FrameFind = nullptr;      // the quick-search frame
     QLabel* lblHelp = nullptr;        // the help line
-    QPushButton* xCmdGroup = nullptr; // drops the group list above box 19
+    QPushButton* xCmdGroup = nullptr; // drops the group list beside box 19
     bool groupPick = false;           // a click in listGroup copies only when set
     mutable KeptFuture<QVector<QVariantList>> groupsBehind_;
     bool gridExtending = false;       // a Ctrl/Shift click or Shift key is adding to the selection
