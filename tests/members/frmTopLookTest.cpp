@@ -6,6 +6,8 @@
 #include "MemberFixture.h"
 #include "platform/ui/Pictures.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenuBar>
@@ -65,6 +67,28 @@ TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
         frame.reset();
         top = nullptr;
     }
+}
+
+// Box 34 belongs to no member column: it sits on the dues panel beside its
+// caption, under the fee options, not among the member's own fields.
+TEST_F(LookedAt, TheUnboundDateBoxSitsOnTheDuesPanelBesideItsCaption) {
+    members(1);
+    start(QSize(904, 632));
+    QWidget* frameArea = top->xFrame;
+    const auto at = [&](const QWidget* w) { return QRect(w->mapTo(frameArea, QPoint(0, 0)), w->size()); };
+    const QRect box = at(top->txtData[34]), caption = at(top->Label1[34]);
+    EXPECT_TRUE(top->txtData[34]->isVisible());
+    EXPECT_TRUE(top->Label1[34]->isVisible());
+    // Beside its caption, on one line.
+    EXPECT_LE(caption.right(), box.left());
+    EXPECT_TRUE(caption.top() < box.bottom() && box.top() < caption.bottom());
+    // In the dues column beside the tab strip, below the billing-period choice.
+    const QRect tabs = at(top->SSTab1), period = at(top->xCboKae);
+    EXPECT_GT(box.left(), tabs.right());
+    EXPECT_GT(box.top(), period.bottom());
+    EXPECT_LE(box.bottom(), tabs.bottom());
+    EXPECT_EQ(caption.left(), at(top->Label1[36]).left());
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 TEST_F(LookedAt, PictureButtonsShowWhatTheyDo) {
