@@ -85,8 +85,9 @@ public:
     QLabel* lblNap = nullptr;               // "납 입 내역"
     QLabel* lblJobYear = nullptr;           // "작업년도", the caption of xDtJobYear
     std::array<QLabel*, 39> Label1{};
-    // Widths of the first address line: empty while typed, and widened.
-    static constexpr double kNarrowAddress = 3000, kWideAddress = 5655;
+    // Widths of the first address line: empty while typed, and widened; wide,
+    // it ends where the detail line does, inside the panels that open over it.
+    static constexpr double kNarrowAddress = 3000, kWideAddress = 5430;
     // Pairs (upper, lower) of controls that lie on one another by design;
     // a null lower: the upper opens over anything.
     QList<QPair<QWidget*, QWidget*>> overlapsByDesign() const;

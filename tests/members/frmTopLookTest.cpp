@@ -4,6 +4,7 @@
 #include "LayoutCheck.h"
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
+#include "dues/BulkAmountPanel.h"
 #include "platform/ui/Pictures.h"
 
 #include <QComboBox>
@@ -50,6 +51,9 @@ TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
         top->SSTab1->setCurrentIndex(1);
         EXPECT_THAT(problems(), IsEmpty()) << "payment dates";
         top->SSTab1->setCurrentIndex(0);
+        // An address typed widens its first line; the panels still cover it whole.
+        top->txtData[3]->setText(QStringLiteral("서울특별시 종로구 세종대로 209"));
+        top->txtData_GotFocus(3);
         for (int label : {1, 2, 0}) {
             frame->zLblDisplay_Click(label);
             EXPECT_THAT(problems(), IsEmpty()) << "panel label " << label;
@@ -89,6 +93,27 @@ TEST_F(LookedAt, TheUnboundDateBoxSitsOnTheDuesPanelBesideItsCaption) {
     EXPECT_LE(box.bottom(), tabs.bottom());
     EXPECT_EQ(caption.left(), at(top->Label1[36]).left());
     EXPECT_THAT(problems(), IsEmpty());
+}
+
+// The block of members is picked in the list while the bulk-amount panel is
+// open: the panel opens under the list, its caption no longer over the
+// list's scroll bar.
+TEST_F(LookedAt, TheBulkAmountPanelLeavesTheWholeListInSight) {
+    members(30);
+    for (const QSize size : {QSize(904, 632), QSize(1600, 1000)}) {
+        start(size);
+        SCOPED_TRACE(size.width());
+        top->xCmdNext->click();
+        QWidget* panel = top->xFrameList;
+        ASSERT_TRUE(panel->isVisible());
+        const QRect list(top->DBGrid1->mapTo(top->xFrame, QPoint(0, 0)), top->DBGrid1->size());
+        EXPECT_FALSE(panel->geometry().intersects(list));
+        EXPECT_TRUE(top->xFrame->rect().contains(panel->geometry()));
+        EXPECT_THAT(problems(), IsEmpty());
+        top->Form_Unload();
+        frame.reset();
+        top = nullptr;
+    }
 }
 
 TEST_F(LookedAt, PictureButtonsShowWhatTheyDo) {
