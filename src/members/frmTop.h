@@ -251,6 +251,8 @@ public:
 
     // The controls the caption loader and editor work on.
     FieldCaptions::CaptionScreen captionScreen() const;
+    // Caption n as other windows list it: Label1(n), or the column's name where it has none.
+    QString listedCaption(int n) const;
     // True once the start-up has ended the program (install check and the
     // other fatal checks): nothing more of it runs.
     bool programEnded() const { return ended_; }

@@ -171,7 +171,7 @@ void frmTop::buildGridControls() {
 void frmTop::EditGrid(int col, int field, double width) {
     // An empty item list chooses nothing: the column stays as it is.
     if (field < 0) return;
-    gridModel->setGridColumn(col, field, Startup::gridCaption(field, [&](int i) { return Label1[i]->text(); }));
+    gridModel->setGridColumn(col, field, Startup::gridCaption(field, [&](int i) { return listedCaption(i); }));
     DBGrid1->setColumnWidth(col, twipsToPx(width));
 }
 
