@@ -610,6 +610,8 @@ void frmTop::writeSampleMembers() {
     }
     gBusy = false;
     RefreshJuso();
+    // The start-up read the groups of the still empty file.
+    trap("Top", "RefreshGroup", [&] { RefreshGroup(); });
 }
 
 // --- shutdown -------------------------------------------------------------------
