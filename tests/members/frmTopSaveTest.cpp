@@ -77,14 +77,6 @@ TEST(frmTopSave, EnterOnTheSaveButtonSavesAsTheWalkLeadsThere) {
     top.show();
     top.activateWindow();
     QApplication::processEvents();
-    const auto press = [](int key, const QString& text = {}) {
-        QWidget* to = QApplication::focusWidget();
-        ASSERT_NE(to, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text), up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(to, &down);
-        QApplication::sendEvent(to, &up);
-        QApplication::processEvents();
-    };
     struct Case {
         int key;
         QString text;
@@ -96,14 +88,14 @@ TEST(frmTopSave, EnterOnTheSaveButtonSavesAsTheWalkLeadsThere) {
         type(top, QStringLiteral("홍길동%1").arg(saved));
         top.txtData[1]->setFocus();
         QApplication::processEvents();
-        press(Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_TRUE(pressOnFocus(Qt::Key_Return, QStringLiteral("\r")));
         EXPECT_EQ(QApplication::focusWidget(), top.txtData[2]) << "Enter in a box moves to the next one";
         top.txtData[19]->setFocus();
         QApplication::processEvents();
-        press(Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_TRUE(pressOnFocus(Qt::Key_Return, QStringLiteral("\r")));
         ASSERT_EQ(QApplication::focusWidget(), top.xCmdSave);
         EXPECT_EQ(s.members(), saved);
-        press(c.key, c.text);
+        ASSERT_TRUE(pressOnFocus(c.key, c.text));
         EXPECT_EQ(s.members(), ++saved) << c.text.toStdString();
         EXPECT_FALSE(top.xCmdAddNew->isHidden());
     }

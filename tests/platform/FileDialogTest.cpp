@@ -43,6 +43,15 @@ struct DialogDriver {
     ~DialogDriver() { ui::setModalHook({}); }
 };
 
+// An open dialog on a folder, showing member files.
+ui::FileDialogRequest openMdbIn(const QString& folder) {
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Open;
+    r.initialDir = folder;
+    r.filters = {{"(*.mdb)", {"*.mdb"}}};
+    return r;
+}
+
 TEST(FileDialog, FiltersBecomeNameFiltersAndTheIndexSelectsOne) {
     QTemporaryDir dir;
     DialogDriver driver;
@@ -142,10 +151,7 @@ TEST(FileDialog, TheDetailColumnsShowTheirTextsWhole) {
         } while (!cut.isEmpty() && waited.elapsed() < 5000);
         return int(QDialog::Rejected);
     });
-    ui::FileDialogRequest r;
-    r.kind = ui::FileDialogRequest::Kind::Open;
-    r.initialDir = dir.path();
-    r.filters = {{"(*.mdb)", {"*.mdb"}}};
+    ui::FileDialogRequest r = openMdbIn(dir.path());
     ui::fileDialog(r);
     ui::setModalHook({});
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'|').toStdString();
@@ -173,10 +179,7 @@ TEST(FileDialog, TheTypeColumnNamesAFolderInKorean) {
             types[model->fileName(model->index(i, 0, root))] = model->index(i, 2, root).data().toString();
         return int(QDialog::Rejected);
     });
-    ui::FileDialogRequest r;
-    r.kind = ui::FileDialogRequest::Kind::Open;
-    r.initialDir = dir.path();
-    r.filters = {{"(*.mdb)", {"*.mdb"}}};
+    ui::FileDialogRequest r = openMdbIn(dir.path());
     ui::fileDialog(r);
     r.kind = ui::FileDialogRequest::Kind::Folder;
     const QMap<QString, QString> inOpen = types;

@@ -1,5 +1,6 @@
 #include "platform/ui/ScreenLook.h"
 #include "platform/ui/Ui.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -114,16 +115,6 @@ TEST(ScreenLook, MessageBoxButtonsAreKorean) {
 
 namespace {
 
-// Presses a key where the keyboard sends it: to the focused control.
-void pressOnFocus(int key, const QString& text = {}) {
-    QWidget* to = QApplication::focusWidget();
-    ASSERT_NE(to, nullptr);
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text), up(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &down);
-    QApplication::sendEvent(to, &up);
-    QApplication::processEvents();
-}
-
 void focusIn(QWidget& window, QWidget* control) {
     window.show();
     window.activateWindow();
@@ -175,7 +166,7 @@ TEST(ScreenLook, EnterAndSpaceOnAFocusedCommandButtonClickItOnce) {
         QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
         focusIn(*window, button);
         ASSERT_EQ(QApplication::focusWidget(), button) << c.window;
-        pressOnFocus(c.key, c.key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        ASSERT_TRUE(pressOnFocus(c.key, c.key == Qt::Key_Space ? QStringLiteral(" ") : QString()));
         EXPECT_EQ(clicks, 1) << c.window;
         if (auto* d = qobject_cast<QDialog*>(window.get())) EXPECT_TRUE(d->isVisible()) << c.window;
     }
@@ -212,13 +203,13 @@ TEST(ScreenLook, EnterElsewhereKeepsItsOwnMeaning) {
     own->installEventFilter(&ownEnter);
 
     focusIn(window, box);
-    pressOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
     EXPECT_EQ(returns, 1);
     focusIn(window, tick);
-    pressOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
     EXPECT_FALSE(tick->isChecked());
     focusIn(window, own);
-    pressOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
     EXPECT_EQ(windowEnters, 1);
     EXPECT_EQ(ownClicks, 0);
     EXPECT_EQ(otherClicks, 1);
@@ -236,9 +227,9 @@ TEST(ScreenLook, EnterElsewhereKeepsItsOwnMeaning) {
     } walkOn(other);
     walking->installEventFilter(&walkOn);
     focusIn(window, walking);
-    pressOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
     EXPECT_EQ(QApplication::focusWidget(), other);
     EXPECT_EQ(otherClicks, 1);
-    pressOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
     EXPECT_EQ(otherClicks, 2);
 }

@@ -94,12 +94,12 @@ TEST_F(frmUserTest, EnterOnTheSaveButtonSavesAndInABoxMovesOn) {
     f.txtData[0]->setFocus();
     QApplication::processEvents();
     f.txtData[0]->setText("changed");
-    press(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
     EXPECT_EQ(QApplication::focusWidget(), f.txtData[1]);
     EXPECT_TRUE(f.isVisible());
     f.CmdButton[0]->setFocus();
     QApplication::processEvents();
-    press(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(file(), QByteArray("changed\r\nb\r\n\r\n\r\n\r\n\r\n0\r\n7\r\n"));
 }
