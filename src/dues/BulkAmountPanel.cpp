@@ -19,11 +19,11 @@ BulkAmountPanel::BulkAmountPanel(BulkListHost& host, QWidget* parent, QComboBox*
     : QGroupBox(QStringLiteral("블럭으로 선택된 인원만 변경됩니다."), parent), host_(host) {
     setObjectName(QStringLiteral("xFrameList"));
     setAutoFillBackground(true);
-    setTwips(this, kLeft, kTop, 3600, 2220);
+    setTwips(this, kLeft, kTop, 3600, 2160);
 
     xDtMiN1 = new QDateEdit(this);
     xDtMiN1->setDisplayFormat(QStringLiteral("yyyy-MM"));
-    setTwips(xDtMiN1, 120, 300, 1320, 315);
+    setTwips(xDtMiN1, 120, 270, 1320, 345);
     lblMonth = new QLabel(QStringLiteral("월"), this);
     setTwips(lblMonth, 1500, 330, 300, 255);
 
@@ -59,10 +59,10 @@ BulkAmountPanel::BulkAmountPanel(BulkListHost& host, QWidget* parent, QComboBox*
     setTwips(xChkJon, 120, 1380, 3420, 255);
 
     xCmdNew = new QPushButton(QStringLiteral("적용"), this);
-    setTwips(xCmdNew, 1080, 1740, 1140, 375);
+    setTwips(xCmdNew, 1080, 1680, 1140, 375);
     connect(xCmdNew, &QPushButton::clicked, this, [this] { xCmdNew_Click(); });
     xCmdKumExit = new QPushButton(QStringLiteral("닫기"), this);
-    setTwips(xCmdKumExit, 2340, 1740, 1140, 375);
+    setTwips(xCmdKumExit, 2340, 1680, 1140, 375);
     connect(xCmdKumExit, &QPushButton::clicked, this, [this] { xCmdKumExit_Click(); });
 
     hide();

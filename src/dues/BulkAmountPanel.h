@@ -18,8 +18,9 @@ class QPushButton;
 class BulkAmountPanel : public QGroupBox {
 public:
     // Where it opens in the content area, in twips: beside the fee options
-    // rather than over them, above the foot of the list.
-    static constexpr double kLeft = 8760, kTop = 5910;
+    // rather than over them, just under the list (its grid ends at 6120), so
+    // that the block is picked in a list seen whole, scroll bar and all.
+    static constexpr double kLeft = 8760, kTop = 6120;
 
     // parent: the main screen's content area, where the panel opens.
     // monthCount: the main screen's xCboKae2, which its start-up fills; the

@@ -1,5 +1,6 @@
 #include "members/FieldCaptions.h"
 
+#include "members/MemberDb.h"
 #include "platform/dao/Dao.h"
 #include "platform/sys/Sys.h"
 #include "shared/ErrLog.h"
@@ -52,9 +53,14 @@ QStringList toStore(const Captions& shown) {
     return row;
 }
 
+QString listed(int i, const QString& caption) {
+    if (!caption.trimmed().isEmpty() || i < 0 || i >= kCount) return caption;
+    return MemberDb::memberFields().at(i).name;
+}
+
 QString choiceCaption(const Captions& c, int i) {
-    if (i == 4 || i == 7) return c[i - 1] + QStringLiteral("2");
-    return c[i];
+    if (i == 4 || i == 7) return listed(i - 1, c[i - 1]) + QStringLiteral("2");
+    return listed(i, c[i]);
 }
 
 QStringList listChoices(const Captions& c) {

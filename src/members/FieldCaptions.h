@@ -28,6 +28,11 @@ Captions fromStored(const QStringList& stored);
 // as "집배코드"), then 항목34 = "가".
 QStringList toStore(const Captions& shown);
 
+// The name column i goes by where columns are listed for a choice or a
+// heading: its caption, or, where it has none (32 by default), the column's
+// own name, so that no list holds a blank entry nobody can tell apart.
+QString listed(int i, const QString& caption);
+
 // xCboItem(0/1): 34 column entries, then "고객코드순", "고유번호순".
 QStringList listChoices(const Captions& c);
 // xCboFindItem: "전체", then the 34 column entries.

@@ -79,7 +79,10 @@ frmChangeLbl::frmChangeLbl(FieldCaptions::CaptionScreen& screen, const QString& 
     FrameMain2->setObjectName(QStringLiteral("FrameMain2"));
     FrameMain2->setFrameShape(QFrame::StyledPanel);
     FrameMain2->setAutoFillBackground(true);
-    setTwips(FrameMain2, 315, 1590, 6810, 4335);
+    // It covers the main page's boxes from slot 3 down whole: wide enough for
+    // the wide boxes (they end at 7140), and starting under slot 2's box,
+    // which the boxes' taller font makes reach down to 1620.
+    setTwips(FrameMain2, 315, 1620, 6825, 4335);
     for (int i = 20; i <= 31; ++i) {
         const int top = (i - 20) * 360 + 30;
         Label1[i]->setParent(FrameMain2);

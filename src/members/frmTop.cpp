@@ -270,6 +270,10 @@ FieldCaptions::CaptionScreen frmTop::captionScreen() const {
     return s;
 }
 
+QString frmTop::listedCaption(int n) const {
+    return FieldCaptions::listed(n, Label1[n] ? Label1[n]->text() : QString());
+}
+
 // --- start-up -------------------------------------------------------------------
 
 void frmTop::endNow() {
@@ -422,7 +426,7 @@ void frmTop::AddGrid(int position, int field, double width) {
     // An item list with no choice (a stored item out of range) adds no column.
     if (field < 0) return;
     logAndRethrow("Top", "AddGrid", [&] {
-        const QString caption = Startup::gridCaption(field, [&](int i) { return Label1[i]->text(); });
+        const QString caption = Startup::gridCaption(field, [&](int i) { return listedCaption(i); });
         gridModel->insertGridColumn(position, field, caption);
         DBGrid1->setColumnWidth(position, twipsToPx(width));
         DBGrid1->setColumnHidden(position, false);
@@ -606,6 +610,8 @@ void frmTop::writeSampleMembers() {
     }
     gBusy = false;
     RefreshJuso();
+    // The start-up read the groups of the still empty file.
+    trap("Top", "RefreshGroup", [&] { RefreshGroup(); });
 }
 
 // --- shutdown -------------------------------------------------------------------

@@ -85,8 +85,9 @@ public:
     QLabel* lblNap = nullptr;               // "납 입 내역"
     QLabel* lblJobYear = nullptr;           // "작업년도", the caption of xDtJobYear
     std::array<QLabel*, 39> Label1{};
-    // Widths of the first address line: empty while typed, and widened.
-    static constexpr double kNarrowAddress = 3000, kWideAddress = 5655;
+    // Widths of the first address line: empty while typed, and widened; wide,
+    // it ends where the detail line does, inside the panels that open over it.
+    static constexpr double kNarrowAddress = 3000, kWideAddress = 5430;
     // Pairs (upper, lower) of controls that lie on one another by design;
     // a null lower: the upper opens over anything.
     QList<QPair<QWidget*, QWidget*>> overlapsByDesign() const;
@@ -250,6 +251,8 @@ public:
 
     // The controls the caption loader and editor work on.
     FieldCaptions::CaptionScreen captionScreen() const;
+    // Caption n as other windows list it: Label1(n), or the column's name where it has none.
+    QString listedCaption(int n) const;
     // True once the start-up has ended the program (install check and the
     // other fatal checks): nothing more of it runs.
     bool programEnded() const { return ended_; }
@@ -401,7 +404,7 @@ public:
     QPushButton* cmdFirst = nullptr;  // drops the search, reloads the whole list
     QFrame* FrameFind = nullptr;      // the quick-search frame
     QLabel* lblHelp = nullptr;        // the help line
-    QPushButton* xCmdGroup = nullptr; // drops the group list above box 19
+    QPushButton* xCmdGroup = nullptr; // drops the group list beside box 19
     bool groupPick = false;           // a click in listGroup copies only when set
     mutable KeptFuture<QVector<QVariantList>> groupsBehind_;
     bool gridExtending = false;       // a Ctrl/Shift click or Shift key is adding to the selection

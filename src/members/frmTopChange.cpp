@@ -32,7 +32,7 @@ public:
     dao::Database& memberDb() override { return gDbMember; }
     QStringList fieldCaptions() override {
         QStringList out;
-        for (int n = 0; n < 34; ++n) out << (top_.Label1[n] ? top_.Label1[n]->text() : QString());
+        for (int n = 0; n < 34; ++n) out << top_.listedCaption(n);
         return out;
     }
     QVector<qint64> selectedRows() override { return top_.selectedRows(); }

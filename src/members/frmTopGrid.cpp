@@ -1,6 +1,6 @@
 // The member list grid and the controls around it: the two chosen columns,
 // the selection kept in step with the current row, the list reset, and the
-// group list that drops above the group box.
+// group list that drops beside the group box.
 #include "members/frmTop.h"
 
 #include "members/EventHook.h"
@@ -126,7 +126,7 @@ void frmTop::buildGridControls() {
                 DBGrid1_SelChange();
             });
 
-    // The group list drops above box 19, in the tooltip colour.
+    // The group list drops beside box 19, in the tooltip colour.
     listGroup->setParent(xFrame);
     listGroup->setObjectName(QStringLiteral("listGroup"));
     listGroup->resize(twipsSize(2895, 1860));
@@ -171,7 +171,7 @@ void frmTop::buildGridControls() {
 void frmTop::EditGrid(int col, int field, double width) {
     // An empty item list chooses nothing: the column stays as it is.
     if (field < 0) return;
-    gridModel->setGridColumn(col, field, Startup::gridCaption(field, [&](int i) { return Label1[i]->text(); }));
+    gridModel->setGridColumn(col, field, Startup::gridCaption(field, [&](int i) { return listedCaption(i); }));
     DBGrid1->setColumnWidth(col, twipsToPx(width));
 }
 
@@ -271,7 +271,14 @@ void frmTop::xCmdGroup_MouseDown() {
     if (listGroup->isVisible()) return listGroup->hide();
     groupsRead();
     if (listGroup->count() == 0) return;
-    listGroup->move(txtData[19]->x(), txtData[19]->y() - listGroup->height());
+    // Above the box where the frame has the room, else below it: the box
+    // sits near the frame's top, and a list above it was cut off by the frame.
+    const QRect box = txtData[19]->geometry();
+    const QRect room = listGroup->parentWidget()->rect();
+    int top = box.top() - listGroup->height();
+    if (top < room.top()) top = std::min(box.bottom() + 1, room.bottom() + 1 - listGroup->height());
+    const int left = std::clamp(box.left(), room.left(), std::max(room.left(), room.right() + 1 - listGroup->width()));
+    listGroup->move(left, std::max(top, room.top()));
     groupPick = false;
     listGroup->raise();
     listGroup->show();

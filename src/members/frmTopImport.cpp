@@ -28,7 +28,7 @@ public:
     QWidget* window() override { return &top_; }
     QStringList fieldCaptions() override {
         QStringList out;
-        for (int n = 0; n < 34; ++n) out << (top_.Label1[n] ? top_.Label1[n]->text() : QString());
+        for (int n = 0; n < 34; ++n) out << top_.listedCaption(n);
         return out;
     }
     QStringList groupList() override {

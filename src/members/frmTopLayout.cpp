@@ -76,7 +76,6 @@ void frmTop::layOutScreen() {
     field(Label1[1], txtData[1], kLabelA, kBoxA, row(1), 2200);
     field(Label1[2], txtData[2], kLabelA, kBoxA, row(2), 2200);
     field(Label1[9], txtData[9], kLabelA, kBoxA, row(3), 2200);
-    field(Label1[34], txtData[34], kLabelA, kBoxA, row(4), 1300);
     setTwips(lblDDD, kBoxA, row(5) + 30, 2200, 255);
 
     field(Label1[33], txtData[33], kLabelB, kBoxB, row(0), 1500);
@@ -193,6 +192,8 @@ void frmTop::layOutScreen() {
     setTwips(xOptSunNap[1], kColC + 1250, kTabTop + 4 * kRow, 760, 285);
     setTwips(Label1[36], kColC, kTabTop + 5 * kRow + 30, 900, 255);
     setTwips(xCboKae, kColC + 930, kTabTop + 5 * kRow, 800, kH);
+    // The date box of the dues panel, bound to no member column.
+    field(Label1[34], txtData[34], kColC, kColC + 930, kTabTop + 6 * kRow, 1150, 900);
 
     // The save row and the commands.
     onPage(chkClear, 120, kSaveRow, 1700, kH);

@@ -73,6 +73,7 @@ public:
     }
 
     QString fieldCaption(int n) const override {
+        if (n >= 0 && n < FieldCaptions::kCount) return top_.listedCaption(n);
         return n >= 0 && n < int(top_.Label1.size()) && top_.Label1[n] ? top_.Label1[n]->text() : QString();
     }
     QString workYear() const override {
@@ -107,9 +108,9 @@ void frmTop::buildPrintTools() {
 }
 
 namespace {
-QStringList fieldCaptions(const std::array<QLabel*, 39>& labels) {
+QStringList fieldCaptions(const frmTop& top) {
     QStringList out;
-    for (int i = 0; i < 34; ++i) out << (labels[i] ? labels[i]->text() : QString());
+    for (int i = 0; i < 34; ++i) out << top.listedCaption(i);
     return out;
 }
 }  // namespace
@@ -117,12 +118,12 @@ QStringList fieldCaptions(const std::array<QLabel*, 39>& labels) {
 void frmTop::xCmdSms_Click() { ::xCmdSms_Click(*printTools, *printTools, this); }
 
 void frmTop::mnuEnv_Click() {
-    frmEnv20 window(fieldCaptions(Label1), this);
+    frmEnv20 window(fieldCaptions(*this), this);
     ui::showModal(window);
 }
 
 void frmTop::mnuJulSu_Click() {
-    frmEnv49 window(fieldCaptions(Label1), this);
+    frmEnv49 window(fieldCaptions(*this), this);
     ui::showModal(window);
 }
 

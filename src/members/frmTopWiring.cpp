@@ -106,7 +106,7 @@ public:
         top_.DBGrid1->setVisible(shown);
         top_.xFrame->setVisible(shown);
     }
-    QString fieldCaption(int n) const override { return top_.Label1[n]->text(); }
+    QString fieldCaption(int n) const override { return top_.listedCaption(n); }
     void setPrintTag(const QString& tag) override { top_.xCmdPrint->setProperty("Tag", tag); }
 
     // ListExportHost

@@ -47,7 +47,7 @@ TEST_F(Panel, OpensAtTheCurrentMonthWithTheDefaultModeAndTheFee) {
 
     panel.xCmdNext_Click();
     EXPECT_TRUE(panel.isVisible());
-    EXPECT_EQ(panel.pos(), twipsRect(8760, 5910, 0, 0).topLeft());
+    EXPECT_EQ(panel.pos(), twipsRect(BulkAmountPanel::kLeft, BulkAmountPanel::kTop, 0, 0).topLeft());
     EXPECT_TRUE(xCmdNext->font().bold());
     EXPECT_EQ(panel.title(), QStringLiteral("블럭으로 선택된 인원만 변경됩니다."));
     EXPECT_EQ(panel.xDtMiN1->date(), QDate(2024, 11, 1));

@@ -228,7 +228,7 @@ TEST(frmTopEntry, ArrivalHighlightsAndShapesTheAddressBox) {
     EXPECT_EQ(s.top->lblHelp->text(), QStringLiteral("동명/구명등 일부만 입력시키면 나머지 주소와 우편번호가 나옵니다"));
     EXPECT_EQ(gFocusBox, 4);
     s.focus(3);
-    EXPECT_EQ(s.box(3)->width(), twipsToPx(5655));
+    EXPECT_EQ(s.box(3)->width(), twipsToPx(frmTop::kWideAddress));
     EXPECT_EQ(s.top->glblJuso->text(), QStringLiteral("   ◀- 주소 일부만 입력&엔터"));
     EXPECT_NE(s.box(4)->palette().color(QPalette::Base), QColor(0xF4, 0xF9, 0xF9));
 
@@ -237,7 +237,7 @@ TEST(frmTopEntry, ArrivalHighlightsAndShapesTheAddressBox) {
     s.focus(4);
     EXPECT_EQ(s.box(4)->selectedText(), QStringLiteral("예시빌딩"));
     s.focus(3);
-    EXPECT_EQ(s.box(3)->width(), twipsToPx(3000));
+    EXPECT_EQ(s.box(3)->width(), twipsToPx(frmTop::kNarrowAddress));
 
     s.top->roleMenus->mnuZipCheck->setChecked(true);
     s.box(3)->resize(twipsToPx(4000), s.box(3)->height());
@@ -324,7 +324,7 @@ TEST(frmTopEntry, AnUnchangedFirstAddressLineEndsTheLeaveHandling) {
     s.focus(2);
     EXPECT_EQ(searched, QList<int>{3});
     EXPECT_EQ(s.box(3)->text(), QStringLiteral("서울 555-1778"));
-    EXPECT_EQ(s.box(3)->width(), twipsToPx(5655));
+    EXPECT_EQ(s.box(3)->width(), twipsToPx(frmTop::kWideAddress));
 }
 
 TEST(frmTopEntry, DuplicateNameOffersTheExistingMembers) {

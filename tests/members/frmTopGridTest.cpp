@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QThread>
@@ -169,6 +170,33 @@ TEST(frmTopGrid, GroupsReadBehindFillTheListAndGiveWayToALaterRefresh) {
     EXPECT_EQ(s.top->listGroup->item(0)->text(), QStringLiteral("다"));
 }
 
+// The group box sits near the top of the frame: a list dropped above it was
+// cut off by the frame and a clerk picked from entries never seen.
+TEST(frmTopGrid, GroupListOpensWhereEveryEntryIsSeen) {
+    GridScreen s(8);
+    frmTop& top = *s.top;
+    top.RefreshGroup();
+    ASSERT_EQ(top.listGroup->count(), 2);
+    for (const QSize size : {QSize(1200, 800), QSize(904, 632)}) {
+        top.resize(size);
+        QApplication::processEvents();
+        top.xCmdGroup_MouseDown();
+        ASSERT_TRUE(top.listGroup->isVisible());
+        QApplication::processEvents();
+        const QRegion seen = top.listGroup->viewport()->visibleRegion();
+        for (int i = 0; i < top.listGroup->count(); ++i) {
+            const QRect entry = top.listGroup->visualItemRect(top.listGroup->item(i));
+            EXPECT_FALSE(entry.isEmpty()) << i;
+            EXPECT_EQ(seen.intersected(entry), QRegion(entry)) << "entry " << i << " at " << size.width();
+        }
+        // Beside the box it fills, not over it.
+        EXPECT_FALSE(top.listGroup->geometry().intersects(top.txtData[19]->geometry()));
+        EXPECT_EQ(top.listGroup->x(), top.txtData[19]->x());
+        top.xCmdGroup_MouseDown();
+        EXPECT_TRUE(top.listGroup->isHidden());
+    }
+}
+
 TEST(frmTopGrid, GroupPickCopiesOnlyOnEnterOrAMouseButton) {
     GridScreen s(8);
     frmTop& top = *s.top;
@@ -176,7 +204,6 @@ TEST(frmTopGrid, GroupPickCopiesOnlyOnEnterOrAMouseButton) {
     top.txtData[19]->setText(QStringLiteral("원래"));
     top.xCmdGroup_MouseDown();
     ASSERT_TRUE(top.listGroup->isVisible());
-    EXPECT_EQ(top.listGroup->y() + top.listGroup->height(), top.txtData[19]->y());
     s.key(top.listGroup, Qt::Key_Down);
     EXPECT_EQ(top.listGroup->currentRow(), 1);
     EXPECT_EQ(top.txtData[19]->text(), QStringLiteral("원래"));

@@ -37,6 +37,11 @@ TEST_F(LoadedScreen, ImportItemsOpenTheMatchingWindowOverTheScreensList) {
     ASSERT_EQ(targets.size(), 37);
     EXPECT_EQ(targets[2], top->Label1[1]->text());
     EXPECT_EQ(targets[5], top->Label1[3]->text() + QStringLiteral(" #2"));
+    // Column 32 has no caption of its own: it is listed by its name, not as a blank.
+    EXPECT_EQ(targets[32], QStringLiteral("집배코드"));
+    EXPECT_EQ(targets[33], QStringLiteral("참고13"));
+    EXPECT_EQ(targets[34], top->Label1[33]->text());
+    for (int k = 0; k < targets.size(); ++k) EXPECT_FALSE(targets[k].trimmed().isEmpty()) << k;
     EXPECT_EQ(groups, (QStringList{QStringLiteral("그룹명 입력/선택"), QStringLiteral("서울")}));
     EXPECT_TRUE(workIsList);
 }

@@ -4,8 +4,11 @@
 #include "LayoutCheck.h"
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
+#include "dues/BulkAmountPanel.h"
 #include "platform/ui/Pictures.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenuBar>
@@ -48,6 +51,9 @@ TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
         top->SSTab1->setCurrentIndex(1);
         EXPECT_THAT(problems(), IsEmpty()) << "payment dates";
         top->SSTab1->setCurrentIndex(0);
+        // An address typed widens its first line; the panels still cover it whole.
+        top->txtData[3]->setText(QStringLiteral("서울특별시 종로구 세종대로 209"));
+        top->txtData_GotFocus(3);
         for (int label : {1, 2, 0}) {
             frame->zLblDisplay_Click(label);
             EXPECT_THAT(problems(), IsEmpty()) << "panel label " << label;
@@ -61,6 +67,49 @@ TEST_F(LookedAt, EveryPanelAtTheRestoredAndALargeSize) {
         top->cmdJuso2_Click();
         EXPECT_TRUE(top->cmdJuso->isVisible());
         EXPECT_FALSE(top->cmdJuso2->isVisible());
+        top->Form_Unload();
+        frame.reset();
+        top = nullptr;
+    }
+}
+
+// Box 34 belongs to no member column: it sits on the dues panel beside its
+// caption, under the fee options, not among the member's own fields.
+TEST_F(LookedAt, TheUnboundDateBoxSitsOnTheDuesPanelBesideItsCaption) {
+    members(1);
+    start(QSize(904, 632));
+    QWidget* frameArea = top->xFrame;
+    const auto at = [&](const QWidget* w) { return QRect(w->mapTo(frameArea, QPoint(0, 0)), w->size()); };
+    const QRect box = at(top->txtData[34]), caption = at(top->Label1[34]);
+    EXPECT_TRUE(top->txtData[34]->isVisible());
+    EXPECT_TRUE(top->Label1[34]->isVisible());
+    // Beside its caption, on one line.
+    EXPECT_LE(caption.right(), box.left());
+    EXPECT_TRUE(caption.top() < box.bottom() && box.top() < caption.bottom());
+    // In the dues column beside the tab strip, below the billing-period choice.
+    const QRect tabs = at(top->SSTab1), period = at(top->xCboKae);
+    EXPECT_GT(box.left(), tabs.right());
+    EXPECT_GT(box.top(), period.bottom());
+    EXPECT_LE(box.bottom(), tabs.bottom());
+    EXPECT_EQ(caption.left(), at(top->Label1[36]).left());
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
+// The block of members is picked in the list while the bulk-amount panel is
+// open: the panel opens under the list, its caption no longer over the
+// list's scroll bar.
+TEST_F(LookedAt, TheBulkAmountPanelLeavesTheWholeListInSight) {
+    members(30);
+    for (const QSize size : {QSize(904, 632), QSize(1600, 1000)}) {
+        start(size);
+        SCOPED_TRACE(size.width());
+        top->xCmdNext->click();
+        QWidget* panel = top->xFrameList;
+        ASSERT_TRUE(panel->isVisible());
+        const QRect list(top->DBGrid1->mapTo(top->xFrame, QPoint(0, 0)), top->DBGrid1->size());
+        EXPECT_FALSE(panel->geometry().intersects(list));
+        EXPECT_TRUE(top->xFrame->rect().contains(panel->geometry()));
+        EXPECT_THAT(problems(), IsEmpty());
         top->Form_Unload();
         frame.reset();
         top = nullptr;

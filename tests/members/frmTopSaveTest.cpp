@@ -4,7 +4,9 @@
 #include "members/FieldRoles.h"
 #include "members/MemberListModel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +65,41 @@ TEST(frmTopSave, MemberTypedOnAnEmptyListIsStoredAndShowsAfterARestart) {
     EXPECT_EQ(s.top->RtxtData[0]->toPlainText(), QStringLiteral("인물 메모"));
     EXPECT_EQ(s.top->xtxtDon[0]->text(), QStringLiteral("30,000"));
     EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("미수금 30,000 원"));
+}
+
+// A clerk entering by keyboard: Enter moves from box to box, from the group
+// box to 저장, and on 저장 saves; Space on it saves as well.
+TEST(frmTopSave, EnterOnTheSaveButtonSavesAsTheWalkLeadsThere) {
+    RecordScreen s;
+    s.open();
+    frmTop& top = *s.top;
+    top.resize(904, 632);
+    top.show();
+    top.activateWindow();
+    QApplication::processEvents();
+    struct Case {
+        int key;
+        QString text;
+    };
+    const Case cases[] = {{Qt::Key_Return, QStringLiteral("\r")}, {Qt::Key_Space, QStringLiteral(" ")}};
+    int saved = 0;
+    for (const Case& c : cases) {
+        top.xCmdAddNew->click();
+        type(top, QStringLiteral("홍길동%1").arg(saved));
+        top.txtData[1]->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(pressOnFocus(Qt::Key_Return, QStringLiteral("\r")));
+        EXPECT_EQ(QApplication::focusWidget(), top.txtData[2]) << "Enter in a box moves to the next one";
+        top.txtData[19]->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(pressOnFocus(Qt::Key_Return, QStringLiteral("\r")));
+        ASSERT_EQ(QApplication::focusWidget(), top.xCmdSave);
+        EXPECT_EQ(s.members(), saved);
+        ASSERT_TRUE(pressOnFocus(c.key, c.text));
+        EXPECT_EQ(s.members(), ++saved) << c.text.toStdString();
+        EXPECT_FALSE(top.xCmdAddNew->isHidden());
+    }
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
 }
 
 TEST(frmTopSave, NewMemberWithATakenCodeKeepsTheMode) {

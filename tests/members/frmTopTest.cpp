@@ -236,6 +236,12 @@ TEST_F(StartedScreen, FirstActivationWritesTheSamplesIntoAnEmptyDefaultDatabaseO
     EXPECT_EQ(rs.Value(QStringLiteral("codeman")).toLongLong(), 1000001);
     EXPECT_EQ(rs.Value(QStringLiteral("직책")).toString(), QStringLiteral("실장"));
     EXPECT_EQ(charLimit(top->txtData[1]), 50);  // DefTab ran: 성명 holds 50
+    // The samples' group is offered at once, not only after a first save.
+    top->xCmdGroup_MouseDown();
+    ASSERT_EQ(top->listGroup->count(), 1);
+    EXPECT_EQ(top->listGroup->item(0)->text(), rs.Value(QStringLiteral("그룹")).toString());
+    EXPECT_FALSE(top->listGroup->item(0)->text().isEmpty());
+    top->listGroup->hide();
 
     // The user empties the register; a later activation with the flag off writes nothing.
     rs.Close();

@@ -352,6 +352,9 @@ TEST(frmTopWiring, TheExcelButtonShowsTheAddressPanelOfTheNulbomOrganisations) {
     ASSERT_EQ(opened.size(), 1) << s.ui.texts().join(u'|').toStdString();
     const xl::SheetReader book = xl::SheetReader::openFirstSheet(opened[0]);
     EXPECT_EQ(book.text(1, 4), s.top->Label1[6]->text());
+    // Every column has a heading: 32, without a caption, goes by its name.
+    for (int c = 1; c <= 30; ++c) EXPECT_FALSE(book.text(1, c).trimmed().isEmpty()) << c;
+    EXPECT_EQ(book.text(1, 29), QStringLiteral("참고13"));
     EXPECT_EQ(book.text(2, 2), QStringLiteral("회원3"));
     EXPECT_EQ(book.text(3, 2), QStringLiteral("회원1"));
     s.top->xCmdExcel->click();

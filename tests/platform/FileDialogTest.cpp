@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QMap>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -41,6 +42,15 @@ struct DialogDriver {
     }
     ~DialogDriver() { ui::setModalHook({}); }
 };
+
+// An open dialog on a folder, showing member files.
+ui::FileDialogRequest openMdbIn(const QString& folder) {
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::Kind::Open;
+    r.initialDir = folder;
+    r.filters = {{"(*.mdb)", {"*.mdb"}}};
+    return r;
+}
 
 TEST(FileDialog, FiltersBecomeNameFiltersAndTheIndexSelectsOne) {
     QTemporaryDir dir;
@@ -141,13 +151,47 @@ TEST(FileDialog, TheDetailColumnsShowTheirTextsWhole) {
         } while (!cut.isEmpty() && waited.elapsed() < 5000);
         return int(QDialog::Rejected);
     });
-    ui::FileDialogRequest r;
-    r.kind = ui::FileDialogRequest::Kind::Open;
-    r.initialDir = dir.path();
-    r.filters = {{"(*.mdb)", {"*.mdb"}}};
+    ui::FileDialogRequest r = openMdbIn(dir.path());
     ui::fileDialog(r);
     ui::setModalHook({});
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'|').toStdString();
+}
+
+// The type column named a folder "Folder": Qt's Korean texts lack the word
+// where its file model takes it from.
+TEST(FileDialog, TheTypeColumnNamesAFolderInKorean) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("사진"));
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("회원.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QMap<QString, QString> types;
+    int listed = 2;  // the folder dialog lists the folder alone
+    ui::setModalHook([&](QDialog& d) {
+        auto* model = d.findChild<QFileSystemModel*>();
+        if (!model) return int(QDialog::Rejected);
+        const QModelIndex root = model->index(dir.path());
+        QElapsedTimer waited;
+        waited.start();
+        while (model->rowCount(root) < listed && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int i = 0; i < model->rowCount(root); ++i)
+            types[model->fileName(model->index(i, 0, root))] = model->index(i, 2, root).data().toString();
+        return int(QDialog::Rejected);
+    });
+    ui::FileDialogRequest r = openMdbIn(dir.path());
+    ui::fileDialog(r);
+    r.kind = ui::FileDialogRequest::Kind::Folder;
+    const QMap<QString, QString> inOpen = types;
+    types.clear();
+    listed = 1;
+    ui::fileDialog(r);
+    ui::setModalHook({});
+    for (const auto& seen : {inOpen, types}) {
+        EXPECT_EQ(seen.value(QStringLiteral("사진")), QStringLiteral("폴더"));
+        EXPECT_FALSE(seen.value(QStringLiteral("회원.mdb")).contains(QStringLiteral("Folder")));
+    }
+    EXPECT_TRUE(inOpen.contains(QStringLiteral("회원.mdb")));
 }
 
 TEST(FileDialog, PatternsListNamesInAnyLetterCase) {

@@ -119,6 +119,17 @@ TEST_F(BadWindow, PanelBeneathTheBoxesItShouldCoverIsReported) {
     EXPECT_THAT(problems({{panel, box}}), IsEmpty());
 }
 
+TEST_F(BadWindow, BoxPokingOutBesideAnOpenPanelIsReported) {
+    // The widened address line reached past the extra-fields panel's edge.
+    auto* box = add(new QLineEdit, QRect(10, 10, 220, 24), "txtData3");
+    auto* panel = add(new QFrame, QRect(0, 0, 200, 100), "FrameMain2");
+    panel->setAutoFillBackground(true);
+    EXPECT_THAT(check({{panel, box}}),
+                ElementsAre("partly covered: txtData3 shows beside FrameMain2, which covers the rest of it"));
+    box->setGeometry(10, 10, 180, 24);
+    EXPECT_THAT(problems({{panel, box}}), IsEmpty());
+}
+
 TEST_F(BadWindow, DeclaredPanelMustPaintItsBackground) {
     add(new QLineEdit, QRect(10, 10, 150, 24), "txtData3");
     auto* panel = add(new QFrame, QRect(0, 0, 200, 100), "FrameMain3");

@@ -1,5 +1,6 @@
 #include "platform/ui/ScreenLook.h"
 #include "platform/ui/Ui.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,6 +16,12 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
 #include <clocale>
 #include <gtest/gtest.h>
 #include <string>
@@ -105,3 +112,124 @@ TEST(ScreenLook, MessageBoxButtonsAreKorean) {
 }
 
 }  // namespace
+
+namespace {
+
+void focusIn(QWidget& window, QWidget* control) {
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Enter and Space on a focused command button click it in every kind of
+// window: a plain one (whose buttons ignored Enter), a dialog whose buttons
+// are not default ones, and a dialog's own default-taking buttons, once.
+TEST(ScreenLook, EnterAndSpaceOnAFocusedCommandButtonClickItOnce) {
+    struct Case {
+        const char* window;
+        bool dialog;
+        bool autoDefault;
+        bool toolButton;
+        int key;
+    };
+    const Case cases[] = {
+        {"plain, Enter", false, false, false, Qt::Key_Return},
+        {"plain, keypad Enter", false, false, false, Qt::Key_Enter},
+        {"plain, picture button", false, false, true, Qt::Key_Return},
+        {"plain, Space", false, false, false, Qt::Key_Space},
+        {"dialog, buttons not default", true, false, false, Qt::Key_Return},
+        {"dialog, default-taking buttons", true, true, false, Qt::Key_Return},
+        {"dialog, Space", true, false, false, Qt::Key_Space},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> window(c.dialog ? new QDialog : new QWidget);
+        auto* layout = new QVBoxLayout(window.get());
+        auto* box = new QLineEdit(window.get());
+        auto* panel = new QWidget(window.get());  // the button sits in a frame, as most do
+        new QVBoxLayout(panel);
+        QAbstractButton* button;
+        if (c.toolButton) {
+            button = new QToolButton(panel);
+        } else {
+            auto* push = new QPushButton(QStringLiteral("저장"), panel);
+            push->setAutoDefault(c.autoDefault);
+            button = push;
+        }
+        panel->layout()->addWidget(button);
+        layout->addWidget(box);
+        layout->addWidget(panel);
+        int clicks = 0;
+        QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+        focusIn(*window, button);
+        ASSERT_EQ(QApplication::focusWidget(), button) << c.window;
+        ASSERT_TRUE(pressOnFocus(c.key, c.key == Qt::Key_Space ? QStringLiteral(" ") : QString()));
+        EXPECT_EQ(clicks, 1) << c.window;
+        if (auto* d = qobject_cast<QDialog*>(window.get())) EXPECT_TRUE(d->isVisible()) << c.window;
+    }
+}
+
+// Enter stays the window's own where it is not on a command button: in an
+// entry box, on a check box, and on a button whose window takes Enter itself.
+TEST(ScreenLook, EnterElsewhereKeepsItsOwnMeaning) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit(&window);
+    auto* tick = new QCheckBox(QStringLiteral("제외"), &window);
+    auto* own = new QPushButton(QStringLiteral("찾기"), &window);
+    auto* other = new QPushButton(QStringLiteral("닫기"), &window);
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(tick), static_cast<QWidget*>(own),
+                       static_cast<QWidget*>(other)})
+        layout->addWidget(w);
+    int returns = 0, ownClicks = 0, otherClicks = 0, windowEnters = 0;
+    QObject::connect(box, &QLineEdit::returnPressed, [&] { ++returns; });
+    QObject::connect(own, &QPushButton::clicked, [&] { ++ownClicks; });
+    QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+    // The window's own handler: Enter on "찾기" presses "닫기".
+    struct OwnEnter : QObject {
+        QPushButton* to;
+        int* seen;
+        OwnEnter(QPushButton* t, int* s) : to(t), seen(s) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Return) return false;
+            ++*seen;
+            to->click();
+            return true;
+        }
+    } ownEnter(other, &windowEnters);
+    own->installEventFilter(&ownEnter);
+
+    focusIn(window, box);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
+    EXPECT_EQ(returns, 1);
+    focusIn(window, tick);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
+    EXPECT_FALSE(tick->isChecked());
+    focusIn(window, own);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
+    EXPECT_EQ(windowEnters, 1);
+    EXPECT_EQ(ownClicks, 0);
+    EXPECT_EQ(otherClicks, 1);
+
+    // Enter in a box that walks on to a button leaves the focus there, unpressed.
+    auto* walking = new QLineEdit(&window);
+    layout->addWidget(walking);
+    struct WalkOn : QObject {
+        QWidget* to;
+        explicit WalkOn(QWidget* t) : to(t) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) to->setFocus();
+            return false;
+        }
+    } walkOn(other);
+    walking->installEventFilter(&walkOn);
+    focusIn(window, walking);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(otherClicks, 1);
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
+    EXPECT_EQ(otherClicks, 2);
+}

@@ -84,6 +84,26 @@ TEST_F(frmUserTest, SavesTheBoxesAndTheTickAndKeepsTheHiddenPassword) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// By keyboard alone: Enter in a box moves on, Enter on the save button saves.
+TEST_F(frmUserTest, EnterOnTheSaveButtonSavesAndInABoxMovesOn) {
+    put("a\r\nb\r\n\r\n\r\n\r\n\r\n0\r\n7\r\n");
+    frmUser f;
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.txtData[0]->setFocus();
+    QApplication::processEvents();
+    f.txtData[0]->setText("changed");
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtData[1]);
+    EXPECT_TRUE(f.isVisible());
+    f.CmdButton[0]->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(pressOnFocus(Qt::Key_Return));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(file(), QByteArray("changed\r\nb\r\n\r\n\r\n\r\n\r\n0\r\n7\r\n"));
+}
+
 TEST_F(frmUserTest, TheCloseButtonWritesNothing) {
     put("a\r\nb\r\n\r\n\r\n\r\n\r\n0\r\n7\r\n");
     frmUser f;

@@ -48,6 +48,12 @@ bool isInput(const QWidget* w) {
            qobject_cast<const QTabBar*>(w) || qobject_cast<const QMenuBar*>(w);
 }
 
+// What a person types into.
+bool isEntryBox(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
 // A container that a person sees: a border, a title or a background.
 bool isDrawnContainer(const QWidget* w) {
     if (qobject_cast<const QGroupBox*>(w)) return true;
@@ -403,6 +409,11 @@ QStringList problems(const QWidget* window, const std::vector<Overlap>& delibera
             const QWidget* lower = upper == a ? b : a;
             if (declared(deliberate, upper, lower)) {
                 const QWidget* panel = declaredPanel(deliberate, upper, lower);
+                // A panel covers an entry box whole or not at all: a box half
+                // under it shows a piece a person can still click and type into.
+                if (upper == panel && !isControl(panel) && isEntryBox(lower) && common != visibleRect(lower, window))
+                    out << QStringLiteral("partly covered: %1 shows beside %2, which covers the rest of it")
+                               .arg(describe(lower, window), describe(panel, window));
                 if (upper == panel && !isControl(panel) && !seeThrough.count(panel)) {
                     if (!paintsBackground(panel)) {
                         seeThrough.insert(panel);

@@ -7,7 +7,8 @@
 //     overlap deliberate (a panel over the boxes it covers, a label inside
 //     its frame); an input control under a later control is "covered";
 //   - a declared panel that lies over controls without painting its own
-//     background (they show through) or lets the mouse through to them;
+//     background (they show through) or lets the mouse through to them, or
+//     that covers an entry box only in part;
 //   - a grid's column heading wider than its column (or taller than the
 //     header), measured as the header draws it.
 //

@@ -2,7 +2,10 @@
 
 #include "platform/sys/Sys.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
@@ -82,6 +85,16 @@ QStringList ScriptedUi::texts() const {
     QStringList out;
     for (const auto& b : shown) out << b.text;
     return out;
+}
+
+bool pressOnFocus(int key, const QString& text) {
+    QWidget* to = QApplication::focusWidget();
+    if (!to) return false;
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text), up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &down);
+    QApplication::sendEvent(to, &up);
+    QApplication::processEvents();
+    return true;
 }
 
 FixedClock::FixedClock(const QDateTime& at) : at_(at) {

@@ -72,6 +72,11 @@ private:
     std::deque<ui::Reply> replies_;
 };
 
+// Presses and lets go of a key where the keyboard sends it, at the focused
+// control (text: what the key types, " " for Space); false when nothing has
+// the focus. Posted events are handled before it returns.
+bool pressOnFocus(int key, const QString& text = {});
+
 // Holds the program clock at a set time while it lives.
 class FixedClock {
 public:

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTimer>
@@ -36,6 +38,15 @@ QString folderPath(const QString& chosen) {
     return path;
 }
 
+// Qt's file model takes a folder's type from its icon provider, whose word
+// its Korean texts lack: the type column read "Folder" beside Korean dates.
+class KoreanFolderType : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() && !info.isRoot() ? QStringLiteral("폴더") : QFileIconProvider::type(info);
+    }
+};
+
 }  // namespace
 
 void setFileDialogHook(FileDialogHook hook) { fileDialogHook() = std::move(hook); }
@@ -44,7 +55,9 @@ std::optional<QString> fileDialog(const FileDialogRequest& request) {
     if (fileDialogHook()) return fileDialogHook()(request);
 
     using Kind = FileDialogRequest::Kind;
+    KoreanFolderType types;  // outlives the dialog, which only borrows it
     QFileDialog dialog(request.parent);
+    dialog.setIconProvider(&types);
     // Qt's own dialog matches the filter patterns without regard to letter
     // case on every platform, as the program's file names are matched.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -1,11 +1,16 @@
 #include "platform/ui/ScreenLook.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QTranslator>
@@ -37,10 +42,49 @@ public:
     }
 };
 
+// Enter on a focused command button clicks it, as Space does, in every
+// window: Qt gives Enter only to a dialog's default-taking buttons, so the
+// buttons of plain windows, and those kept from taking a box's Enter, let it
+// pass on to their parents. The click comes where the key that went to the
+// button is passed on: a window that handles Enter on its button itself keeps
+// it so, and Enter in a box that moves the focus to a button does not press it.
+class ButtonsTakeEnter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        // The same key handed from the control it went to on to its parent.
+        const bool passedOn = event == event_ && stage_ && stage_->parentWidget() == w;
+        if (!passedOn) button_ = commandButton(w);
+        event_ = event;
+        stage_ = w;
+        if (!passedOn || !button_) return false;
+        QAbstractButton* button = button_;
+        button_ = nullptr;
+        // A held key clicks once: a save is not repeated by a key left down.
+        if (!key->isAutoRepeat() && button->isEnabled()) button->click();
+        return true;
+    }
+
+private:
+    static QAbstractButton* commandButton(QWidget* w) {
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) return static_cast<QAbstractButton*>(w);
+        return nullptr;
+    }
+    const QEvent* event_ = nullptr;  // compared only, never read
+    QPointer<QWidget> stage_;
+    QPointer<QAbstractButton> button_;
+};
+
 }  // namespace
 
 void useScreenLook(QApplication& app) {
     app.installEventFilter(new CalendarOnScreen(&app));
+    app.installEventFilter(new ButtonsTakeEnter(&app));
     const QString face = QString::fromLatin1(kScreenFace);
     for (const char* windowsFace : {"굴림", "굴림체", "돋움", "돋움체", "MS Sans Serif"})
         QFont::insertSubstitution(QString::fromUtf8(windowsFace), face);

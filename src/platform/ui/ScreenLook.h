@@ -1,7 +1,8 @@
 #pragma once
 // How the program's windows look on this platform: the Korean faces the
-// screen design was made with stand in for its Windows faces, and Qt's own
-// dialogs and buttons speak Korean.
+// screen design was made with stand in for its Windows faces, Qt's own
+// dialogs and buttons speak Korean, and Enter on a focused command button
+// clicks it as on Windows.
 #include <QByteArray>
 #include <QFont>
 
