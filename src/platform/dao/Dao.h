@@ -270,6 +270,11 @@ struct OpenOptions {
     int busyTimeoutMs = 5000;  // how long to wait for another writer before 3008
 };
 
+// Told of each trigger and view that opening a file for writing took out of
+// it (the file's path, "trigger" or "view", the name): the program makes none.
+using ForeignSchemaHook = std::function<void(const QString& path, const QString& type, const QString& name)>;
+void setForeignSchemaHook(ForeignSchemaHook hook);
+
 // Values made ready for binding ahead of their statement, on any thread: a
 // bulk store converts the next rows' texts while the engine writes the ones
 // before. Texts are kept converted; every other value as it is.
