@@ -65,23 +65,18 @@ TEST(FileFault, APlantedPartLinkSteersNoWriter) {
     ASSERT_TRUE(in.open(QIODevice::WriteOnly));
     in.write("the member file");
     in.close();
+    const auto workbook = [](const QString& target, xl::XlWriter::Mode mode) {
+        xl::XlWriter book(target, mode);
+        book.text(1, 1, QStringLiteral("회원"));
+        book.close();
+        return true;
+    };
     const Writer writers[] = {
         {"copyFile", "mdb",
          [&](const QString& target) { return sys::copyFile(member, target) == sys::FileFault::None; }},
-        {"XlWriter", "xlsx",
-         [](const QString& target) {
-             xl::XlWriter book(target, xl::XlWriter::Mode::Normal);
-             book.text(1, 1, QStringLiteral("회원"));
-             book.close();
-             return true;
-         }},
+        {"XlWriter", "xlsx", [&](const QString& target) { return workbook(target, xl::XlWriter::Mode::Normal); }},
         {"XlWriter streaming", "xlsx",
-         [](const QString& target) {
-             xl::XlWriter book(target, xl::XlWriter::Mode::ConstantMemory);
-             book.text(1, 1, QStringLiteral("회원"));
-             book.close();
-             return true;
-         }},
+         [&](const QString& target) { return workbook(target, xl::XlWriter::Mode::ConstantMemory); }},
         {"PrinterSurface", "pdf",
          [](const QString& target) {
              printing::PrinterSurface p;

@@ -18,6 +18,7 @@ TEST(ErrLog, NoErrorWritesNothingAndCreatesNoFolder) {
 }
 
 TEST(ErrLog, ATriggerTakenOutOfAFileIsLoggedWithTheFile) {
+    PlantedTriggersRefused asTheProgramRuns;
     TempHome home;
     FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
     const QString path = home.file("b.mdb");

@@ -275,6 +275,11 @@ struct OpenOptions {
 using ForeignSchemaHook = std::function<void(const QString& path, const QString& type, const QString& name)>;
 void setForeignSchemaHook(ForeignSchemaHook hook);
 
+// Tests make a row fail where they want it through triggers of their own:
+// while this is set, connections opened after it run triggers and keep the
+// ones a file holds (views stay refused).
+void setTestTriggers(bool allowed);
+
 // Values made ready for binding ahead of their statement, on any thread: a
 // bulk store converts the next rows' texts while the engine writes the ones
 // before. Texts are kept converted; every other value as it is.

@@ -1,9 +1,12 @@
 #include "platform/dao/DaoInternal.h"
 
+#include <atomic>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <array>
+#include <atomic>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
@@ -233,6 +236,8 @@ ForeignSchemaHook& foreignSchemaHook() {
     return hook;
 }
 
+std::atomic<bool> testTriggers{false};
+
 // The program makes no trigger and no view of its own: one found in a file
 // written by us came with the file (exchanged between offices, opened from a
 // shared folder) and would run on our writes. It is taken out, each one told.
@@ -240,7 +245,8 @@ void dropForeignSchema(Connection& c) {
     QList<std::pair<QString, QString>> found;
     {
         OwnedStmt s(c.prepare(QStringLiteral(
-            "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY rowid")));
+            "SELECT type, name FROM sqlite_master WHERE type = 'view' OR (type = 'trigger' AND ?) ORDER BY rowid")));
+        detail::bindAll(c, s.s, {!testTriggers.load()});
         while (sqlite3_step(s.s) == SQLITE_ROW)
             found.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0))),
                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 1)))});
@@ -310,11 +316,13 @@ void detail::harden(sqlite3* db) {
     // our functions, and a trigger or view that is still there runs nowhere.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, testTriggers.load() ? 1 : 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 }
 
 void setForeignSchemaHook(ForeignSchemaHook hook) { foreignSchemaHook() = std::move(hook); }
+
+void setTestTriggers(bool allowed) { testTriggers = allowed; }
 
 std::shared_ptr<Connection> detail::openReader(const QString& path, int busyMs) {
     return connect(path, SQLITE_OPEN_READONLY, true, busyMs);

@@ -454,6 +454,7 @@ TEST(Database, AListOfTheSameTextSeesAChangedTable) {
 // they are taken out when the file is opened for writing, and none runs on
 // any connection of ours meanwhile.
 TEST(Database, APlantedTriggerOrViewNeverRunsOnOurWrites) {
+    PlantedTriggersRefused asTheProgramRuns;
     DaoFile f;
     {
         Database db = memberTable(f.path(), {"가", "나"});
