@@ -64,6 +64,8 @@ void closeFd(int fd) {
 #endif
 }
 
+// A new part file beside target under a name never used, open for writing;
+// -1 with errno set when none can be made.
 int newPart(const QString& target, QString& part) {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
