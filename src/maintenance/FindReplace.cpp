@@ -136,8 +136,11 @@ std::optional<Result> wholeTableAtOnce(dao::Database& db, const Request& r, cons
 Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection) {
     const QString column = columnOf(db, r.item, r.itemText);
     const AddressColumns* address = r.partial ? addressOf(r) : nullptr;
-    // An empty old word (refused by the window) is left to the rows' own replace.
-    if (r.wholeTable && !(r.partial && r.oldWord.isEmpty()))
+    // An empty old word (refused by the window) is left to the rows' own
+    // replace, and so is one that begins with NUL: the engine's replace()
+    // takes it for an empty word and would change nothing it found.
+    const bool ownReplace = r.partial && !address && r.oldWord.startsWith(QChar(0));
+    if (r.wholeTable && !(r.partial && r.oldWord.isEmpty()) && !ownReplace)
         if (const std::optional<Result> done = wholeTableAtOnce(db, r, column, address)) return *done;
     QStringList read{QStringLiteral("rowid"), dao::quoteName(column)};
     if (address) read << dao::quoteName(nameAt(db, address->line2)) << dao::quoteName(nameAt(db, address->overflow));

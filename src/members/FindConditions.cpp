@@ -45,10 +45,9 @@ SqlCond addressEqual(int slot, bool home, const QString& mode, const QString& w)
 QString connective(int slot) { return slot == 0 ? QStringLiteral(" where ") : QStringLiteral(" and "); }
 
 QString column(const QString& name) {
-    const bool plain = !name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
-        return c.isLetterOrNumber() || c == u'_';
-    });
-    return plain ? name : dao::quoteName(name);
+    // Always quoted: a plain-looking name ("1", "ORDER") is a literal or a
+    // keyword when it stands bare.
+    return dao::quoteName(name);
 }
 
 SqlCond word(int slot, const QString& f, const QString& mode, const QString& w) {

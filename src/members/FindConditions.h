@@ -21,8 +21,7 @@ inline const QString kPosition = QStringLiteral("Position");  // "위치"
 // " where " for slot 0, " and " for a later one.
 QString connective(int slot);
 
-// A column name read from the open file, as it may stand in SQL text: as it
-// is when plain (letters, digits, Hangul, "_"), else quoted.
+// A column name read from the open file, quoted as it must stand in SQL text.
 QString column(const QString& name);
 
 // The word condition of one column (the word bound).

@@ -36,7 +36,11 @@ void refuseServiceInClear(const QString& url) {
 http::Request makeRequest(const QString& method, const QString& url, const QString& body,
                           const QString& headerName, const QString& headerValue, int timeoutMs) {
     refuseServiceInClear(url);
-    return {method, url, body.toUtf8(), headerName, headerValue, timeoutMs};
+    http::Request request{method, url, body.toUtf8(), headerName, headerValue, timeoutMs};
+    // Each redirect meets the same rule: what may go in the clear to this
+    // computer goes on to no other computer in the clear.
+    request.mayFollow = [inClear = sendsInClear(url)](const QString& to) { return inClear || !sendsInClear(to); };
+    return request;
 }
 
 // The error text names the host at most; neither the request's body nor the

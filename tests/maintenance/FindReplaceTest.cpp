@@ -214,3 +214,31 @@ TEST(FindReplace, TheWholeTableAndASelectionOfEveryRowChangeTheSameWay) {
         EXPECT_EQ(contents(whole), contents(chosen));
     }
 }
+
+// The engine's replace() takes a word that begins with NUL for an empty one
+// and leaves the text as it is: such a word must still change what it finds.
+TEST(FindReplace, AWordBeginningWithNulChangesEveryRowItFinds) {
+    const QString nul(QChar(0));
+    struct Case {
+        int item;
+        const char* text;
+        const char* column;
+    };
+    const Case cases[] = {{17, "비고1", "비고1"}, {3, "주소(회사)", "주소11"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const bool whole : {true, false}) {
+            File f;
+            const QString column = QString::fromUtf8(c.column);
+            fixture::addMember(f.db, 1, {{column, QStringLiteral("서울") + nul + QStringLiteral("ab 끝")}});
+            fixture::addMember(f.db, 2, {{column, QStringLiteral("ab")}});
+            FindReplace::Request r = request(c.item, c.text, true, whole, "", "중구");
+            r.oldWord = nul + QStringLiteral("ab");
+            const FindReplace::Result out = FindReplace::run(f.db, r, {1, 2});
+            EXPECT_EQ(out.found, whole ? 1 : 0);
+            EXPECT_EQ(out.changed, 1);
+            EXPECT_EQ(f.at(1, c.column), QStringLiteral("서울중구 끝"));
+            EXPECT_EQ(f.at(2, c.column), QStringLiteral("ab"));
+        }
+    }
+}

@@ -114,11 +114,29 @@ TEST(FindConditions, AddressConditionsIgnoreLetterCaseAsTheShellDoes) {
                 }
 }
 
-TEST(FindConditions, ColumnsReadFromTheFileAreQuotedUnlessPlain) {
-    EXPECT_EQ(column("참고14"), "참고14");
-    EXPECT_EQ(column("my_col2"), "my_col2");
-    EXPECT_EQ(column("a) or (1=1"), dao::quoteName("a) or (1=1"));
-    EXPECT_NE(column("이름 2"), "이름 2");
+TEST(FindConditions, EveryColumnReadFromTheFileStandsAsItsName) {
+    TempHome home;
+    dao::Database db = dao::Database::Create(home.file("m.mdb"));
+    // A file's own names: a number, a keyword, blanks, quotes and brackets.
+    const QStringList names = {"참고14", "my_col2", "1", "ORDER", "select", "이름 2", "a) or (1=1", "say \"hi\"", "[x]"};
+    QStringList defs, marks;
+    QVariantList values;
+    for (const QString& n : names) {
+        defs << dao::quoteName(n) + " TEXT";
+        marks << "?";
+        values << "값 " + n;
+    }
+    db.Execute("CREATE TABLE t (" + defs.join(',') + ")");
+    db.Execute("INSERT INTO t VALUES (" + marks.join(',') + ")", values);
+    db.Execute("INSERT INTO t (" + dao::quoteName("1") + ") VALUES ('1')");
+    for (const QString& n : names) {
+        for (const QString& mode : {kSame, kLike}) {
+            const SqlCond c = word(0, column(n), mode, "값 " + n);
+            int found = -1;
+            EXPECT_NO_THROW(found = db.Scalar("SELECT count(*) FROM t" + c.text, c.values).toInt()) << n.toStdString();
+            EXPECT_EQ(found, 1) << n.toStdString() << " " << mode.toStdString();
+        }
+    }
 }
 
 TEST(FindConditions, ByteSearchSwitch) {

@@ -51,7 +51,7 @@ TEST_F(Complex, AMissingFileGivesTheDefaultsAndASearchWritesTheRows) {
         d.txtFind[1]->setText(QStringLiteral("회원2"));
         d.txtFind[2]->setText(QStringLiteral("  a,b"));
         d.Command1_Click(0);
-        EXPECT_EQ(gFindText, QStringLiteral("Where ((instr(성명, ?)<>0) )"));
+        EXPECT_EQ(gFindText, QStringLiteral("Where ((instr(\"성명\", ?)<>0) )"));
         EXPECT_EQ(d.found.values, QVariantList({"회원2"}));
     }
     frmFindComplex again(*top);
@@ -97,7 +97,7 @@ TEST_F(Complex, TheMenuInstallsTheConditionAloneAndRememberAddsToIt) {
         return 1;
     });
     top->mnuFindAll_Click();
-    EXPECT_EQ(gFindCond[0].text, QStringLiteral("Where ((instr(성명, ?)<>0) )"));
+    EXPECT_EQ(gFindCond[0].text, QStringLiteral("Where ((instr(\"성명\", ?)<>0) )"));
     for (int i = 1; i < 10; ++i) EXPECT_TRUE(gFindCond[i].text.isEmpty());
     EXPECT_EQ(gFindCondOld[0].text, QStringLiteral(" where 1 "));
     EXPECT_EQ(top->Data1->RecordCount(), 5);
@@ -106,7 +106,7 @@ TEST_F(Complex, TheMenuInstallsTheConditionAloneAndRememberAddsToIt) {
     top->cboFind->setEditText(QStringLiteral("비슷"));
     top->txtFind->setText(QStringLiteral("회원3"));
     top->xCmdFind_Click();
-    EXPECT_EQ(gFindCond[1].text, QStringLiteral(" and (instr(성명, ?)<>0) "));
+    EXPECT_EQ(gFindCond[1].text, QStringLiteral(" and (instr(\"성명\", ?)<>0) "));
     EXPECT_EQ(top->Data1->RecordCount(), 1);
 }
 

@@ -45,7 +45,7 @@ TEST_F(FindFrame, OneFieldNarrowsAndWidensTheFrameRememberStacksASecond) {
     top->xChkRem->setChecked(true);
     find(2, QStringLiteral("시작"), QStringLiteral("회원10"));
     EXPECT_EQ(top->Data1->RecordCount(), 1);
-    EXPECT_EQ(gFindCond[1].text, QStringLiteral(" and   (instr(성명, ?)=1) "));
+    EXPECT_EQ(gFindCond[1].text, QStringLiteral(" and   (instr(\"성명\", ?)=1) "));
     EXPECT_THAT(layoutProblems(), ::testing::IsEmpty());
     top->cmdFirst_Click();
     EXPECT_FALSE(top->xChkRem->isVisible());

@@ -63,11 +63,11 @@ TEST_F(CaptionSearch, AFieldCaptionNarrowsTheListThroughTheQuickFind) {
     top->Label1_MouseDown(1);
     EXPECT_EQ(top->Data1->RecordCount(), 1);
     EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원3"));
-    EXPECT_EQ(gFindCond[0].text, QStringLiteral(" where (instr(성명, ?)<>0) "));
+    EXPECT_EQ(gFindCond[0].text, QStringLiteral(" where (instr(\"성명\", ?)<>0) "));
     // With "현재 검색된 자료" the next condition follows the first.
     answers = {word(QStringLiteral("원"), 0, true)};
     top->mnuFindList_Click(1);
-    EXPECT_EQ(gFindCond[1].text, QStringLiteral(" and (instr(성명, ?)<>0) "));
+    EXPECT_EQ(gFindCond[1].text, QStringLiteral(" and (instr(\"성명\", ?)<>0) "));
     EXPECT_EQ(top->Data1->RecordCount(), 1);
 }
 

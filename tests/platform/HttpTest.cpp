@@ -3,6 +3,7 @@
 #include "DevService.h"
 
 #include <QElapsedTimer>
+#include <QUrl>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -108,6 +109,73 @@ TEST(Http, AReplyInsideTheTimeOutIsAnswered) {
     const http::Reply r = http::send(http::Client::First, get(service.url(QStringLiteral("/test/slow?ms=600")), 1500));
     EXPECT_EQ(r.outcome, Outcome::Answered);
     EXPECT_EQ(r.body, "slow");
+}
+
+TEST(Http, ARedirectNeverLeavesHttpsForPlainHttpWhateverTheLetterCase) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"HTTPS://svc.example/api/auth/login", "http://other.example/login", false},
+        {"Https://svc.example/api", "http://127.0.0.1:8080/api", false},
+        {"https://svc.example/api", "HTTP://other.example/", false},
+        {"https://svc.example/api", "HTTPS://other.example/api", true},
+        {"HTTP://127.0.0.1:8080/api", "https://svc.example/api", true},
+        {"http://127.0.0.1:8080/api", "http://localhost:8081/api", true},
+        {"http://svc.example/api", "ftp://svc.example/x", false},
+        {"https://svc.example/api", "file:///etc/passwd", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(http::redirectAllowed(QString::fromUtf8(c.from), QString::fromUtf8(c.to)), c.followed)
+            << c.from << " -> " << c.to;
+}
+
+TEST(Http, EachRedirectIsCheckedBeforeItsAddressGetsTheRequest) {
+    DevService first, next;
+    http::setTestHosts({QStringLiteral("svc.example:%1").arg(next.port())});
+    const auto via = [&](int code, const QString& to) {
+        return first.url(QStringLiteral("/test/redirect?code=%1&to=").arg(code) +
+                         QString::fromLatin1(QUrl::toPercentEncoding(to)));
+    };
+    const QString echo = QStringLiteral("http://svc.example:%1/test/echo").arg(next.port());
+    struct Case {
+        int code;
+        const char* method;  // what reaches the next address
+        bool bodyKept;
+    };
+    const Case cases[] = {{307, "POST", true}, {308, "POST", true}, {303, "GET", false}, {302, "GET", false},
+                          {301, "GET", false}};
+    for (const Case& c : cases) {
+        Attempts attempts;
+        const http::Reply r = http::request({QStringLiteral("POST"), via(c.code, echo), "pw=secret", {}, {}, 8000});
+        ASSERT_EQ(r.outcome, Outcome::Answered) << c.code;
+        EXPECT_EQ(echoed(r)["method"].toString(), QString::fromUtf8(c.method)) << c.code;
+        EXPECT_EQ(echoed(r)["body"].toString(), c.bodyKept ? "pw=secret" : "") << c.code;
+        EXPECT_EQ(attempts.count(), 1u) << c.code;
+    }
+
+    // The caller refuses the next address: nothing goes there, and the
+    // request, which reached the first server, is not sent again.
+    QStringList asked;
+    Attempts attempts;
+    http::Request refused{QStringLiteral("POST"), via(307, echo), "pw=secret", {}, {}, 8000};
+    refused.mayFollow = [&](const QString& to) {
+        asked << to;
+        return false;
+    };
+    const http::Reply r = http::request(refused);
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_EQ(asked, QStringList{echo});
+    EXPECT_EQ(attempts.count(), 1u);
+    EXPECT_FALSE(r.errorText.contains("secret"));
+    // Nor does a redirect to another protocol, or an endless one, get anywhere.
+    EXPECT_EQ(http::send(http::Client::First, get(via(307, QStringLiteral("ftp://127.0.0.1/x")))).outcome,
+              Outcome::Failed);
+    EXPECT_EQ(http::send(http::Client::First, get(first.url(QStringLiteral("/test/redirect")))).errorCode, 47);
+    http::setTestHosts({});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +97,36 @@ TEST(ApiHttp, APlainServiceAddressElsewhereSendsNoPassword) {
     EXPECT_FALSE(Api::HttpSend("GET", QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()), {}, {}, {}, 8000,
                                status, text));
     EXPECT_EQ(attempts.count(), 2u);
+}
+
+TEST(ApiHttp, APlainServiceOnThisComputerSendsThePasswordToNoOtherInTheClear) {
+    TempHome home;
+    FixedClock clock(kNoon);
+    DevService service, elsewhere;
+    service.useAsServiceBase();
+    // svc.example stands for another computer; the tests reach it at 127.0.0.1.
+    http::setTestHosts({QStringLiteral("svc.example:%1").arg(elsewhere.port())});
+    struct Case {
+        QString to;
+        bool sent;
+    };
+    const Case cases[] = {
+        {QStringLiteral("http://svc.example:%1/test/echo").arg(elsewhere.port()), false},
+        {QStringLiteral("HTTP://SVC.EXAMPLE:%1/test/echo").arg(elsewhere.port()), false},
+        {QStringLiteral("http://localhost:%1/test/echo").arg(elsewhere.port()), true},
+        {elsewhere.url("/test/echo"), true},
+    };
+    for (const Case& c : cases) {
+        int status = -1;
+        QString text;
+        const bool answered = Api::HttpSend(
+            "POST", Api::ServiceBase() + "/test/redirect?code=307&to=" + QString::fromLatin1(QUrl::toPercentEncoding(c.to)),
+            "{\"password\":\"secret-pw\"}", "Content-Type", "application/json", 8000, status, text);
+        EXPECT_EQ(answered, c.sent) << c.to.toStdString();
+        EXPECT_EQ(text.contains("secret-pw"), c.sent) << c.to.toStdString();
+    }
+    http::setTestHosts({});
+    for (const QString& line : logLines(home)) EXPECT_FALSE(line.contains("secret-pw"));
 }
 
 TEST(ApiHttp, ASlowServerTimesOutOnceAndTheBodyStaysOutOfTheLog) {

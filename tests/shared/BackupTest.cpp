@@ -224,7 +224,7 @@ TEST(CopyDatabase, AFailedCopyLeavesTheOlderCopyWhole) {
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
     EXPECT_EQ(rowsIn(home.file("b.baz")), 9);
-    EXPECT_FALSE(QFileInfo::exists(home.file("b.baz.copying")));
+    EXPECT_EQ(QDir(home.file(".")).entryList({"b.baz*"}, QDir::Files), QStringList{"b.baz"});
 }
 
 TEST(VBCopyFolder, CopiesTheFolderIntoTheDestinationAndOverwrites) {

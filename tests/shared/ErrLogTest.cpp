@@ -1,6 +1,7 @@
 #include "shared/ErrLog.h"
 
 #include "TestSupport.h"
+#include "platform/dao/Dao.h"
 #include "platform/text/Cp949.h"
 
 #include <QDir>
@@ -14,6 +15,22 @@ TEST(ErrLog, NoErrorWritesNothingAndCreatesNoFolder) {
     ErrLog("Gm2001", "LenH", std::nullopt);
     ErrLog("Gm2001", "LenH", ErrInfo{0, "x", {}});
     EXPECT_FALSE(QDir(home.file("Log")).exists());
+}
+
+TEST(ErrLog, ATriggerTakenOutOfAFileIsLoggedWithTheFile) {
+    PlantedTriggersRefused asTheProgramRuns;
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
+    const QString path = home.file("b.mdb");
+    {
+        dao::Database db = dao::Database::Create(path);
+        db.Execute("CREATE TABLE 회원명부 (성명 TEXT)");
+        db.Execute("CREATE TRIGGER planted AFTER UPDATE ON 회원명부 BEGIN DELETE FROM 회원명부; END");
+    }
+    dao::Database::Open(path).Close();
+    EXPECT_EQ(Cp949::decode(home.read("Log/20260105.log")),
+              "2026-01-05 09:00:00\tDatabase\tOpen\t5\t" + QDir::toNativeSeparators(path) +
+                  QString::fromUtf8(" 파일에서 이 프로그램이 만들지 않은 트리거 'planted'을(를) 지웠습니다\r\n"));
 }
 
 TEST(ErrLog, AppendsTheLineInCodePage949ToTheDaysFile) {

@@ -1,5 +1,10 @@
 #include "shared/SafeName.h"
 
+#include "shared/Workspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(SafeName, KeepsPlainNamesAndEncodesEverythingElseOneToOne) {
@@ -15,4 +20,25 @@ TEST(SafeName, KeepsPlainNamesAndEncodesEverythingElseOneToOne) {
     };
     for (const Case& c : cases) EXPECT_EQ(safeToken(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
     EXPECT_NE(safeToken("a/"), safeToken("a-2f"));
+}
+
+TEST(SafeName, ALongIdGivesANameThatCanBeMadeAndStaysItsOwn) {
+    QTemporaryDir folder;
+    QStringList tokens;
+    for (const int letters : {21, 22, 27, 28, 40, 80}) {
+        for (const QString& id : {QString(letters, QChar(0xD64D)), QString(letters, QChar(0xD64D)) + u'a',
+                                  QString(letters, QChar(0xD64D)) + u'b', u'x' + QString(letters, QChar(0xD64D))}) {
+            const QString token = safeToken(id);
+            EXPECT_LE(token.size(), kSafeTokenMax) << letters;
+            tokens << token;
+            QFile made(QDir(folder.path()).filePath(Gm::workspaceFileName(id)));
+            EXPECT_TRUE(made.open(QIODevice::WriteOnly)) << letters << " " << made.errorString().toStdString();
+            made.close();
+            made.remove();
+        }
+    }
+    // Still one name for one text: every token apart, and a short one as it was.
+    tokens.removeDuplicates();
+    EXPECT_EQ(tokens.size(), 24);
+    EXPECT_EQ(safeToken(QString(21, QChar(0xD64D))), QString("-ed-99-8d").repeated(21));
 }

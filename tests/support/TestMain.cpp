@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/dao/Dao.h"
 #include "platform/ui/ScreenLook.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     korean.restore();
     // Windows are looked at in the faces the program uses.
     ui::useScreenLook(app);
+    // Tests refuse rows where they want through triggers of their own.
+    dao::setTestTriggers(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

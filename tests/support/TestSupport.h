@@ -1,6 +1,7 @@
 #pragma once
 // What every test needs: its own program folder, a clock it sets, and the
 // user's answers to the boxes the program shows.
+#include "platform/dao/Dao.h"
 #include "platform/ui/Ui.h"
 
 #include <QDateTime>
@@ -11,6 +12,16 @@
 
 // A fresh program folder, Windows folder and system folder for one test;
 // the environment goes back as it was when it ends.
+// Tests refuse rows through triggers of their own; one that checks the
+// program's guard against a file's planted triggers holds this while it runs.
+class PlantedTriggersRefused {
+public:
+    PlantedTriggersRefused() { dao::setTestTriggers(false); }
+    ~PlantedTriggersRefused() { dao::setTestTriggers(true); }
+    PlantedTriggersRefused(const PlantedTriggersRefused&) = delete;
+    PlantedTriggersRefused& operator=(const PlantedTriggersRefused&) = delete;
+};
+
 class TempHome {
 public:
     TempHome();

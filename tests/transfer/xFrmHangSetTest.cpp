@@ -5,9 +5,12 @@
 #include "platform/text/Cp949.h"
 #include "shared/SettingsFile.h"
 #include "shared/Twips.h"
+#include "transfer/reports/ListExport.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +86,24 @@ TEST(xFrmHangSet, TheExcelButtonMakesTheWorkCopyOnceAndLeavesTheBusyFlagSet) {
     w.xCmdExcel->click();
     EXPECT_EQ(h.templateCopies, 1) << "an existing work copy is reused";
     EXPECT_EQ(h.lastBook().text(1, 1), u("항목0"));
+}
+
+// The work copy lies in the shared data folder under a fixed name: a link
+// planted there must not steer the export's writes into the file it names.
+TEST(xFrmHangSet, APlantedWorkCopyLinkIsReplacedByACopyOfOurOwn) {
+    Window h;
+    h.select({1, 0});
+    const QString theirs = h.home.file(u("elsewhere/theirs.mdb"));
+    QDir().mkpath(QFileInfo(theirs).path());
+    MemberDb::copyTemplateTo(theirs);
+    const QByteArray before = h.home.read(u("elsewhere/theirs.mdb"));
+    ASSERT_TRUE(QFile::link(theirs, ListExport::workCopyPath()));
+    xFrmHangSet w(h);
+    w.xCmdExcel->click();
+    ASSERT_EQ(h.opened.size(), 1) << h.boxes.texts().join(u'|').toStdString();
+    EXPECT_EQ(h.lastBook().text(2, 1), u("회원2"));
+    EXPECT_EQ(h.home.read(u("elsewhere/theirs.mdb")), before);
+    EXPECT_FALSE(QFileInfo(ListExport::workCopyPath()).isSymLink());
 }
 
 TEST(xFrmHangSet, TheCsvButton) {

@@ -315,7 +315,7 @@ void addAddressDeliveryCode(httplib::Server& srv, const std::string& files) {
     });
 }
 
-// For the tests only: a late reply, any status, and the request seen back.
+// For the tests only: a late reply, any status, a redirect, and the request seen back.
 void addTestEndpoints(httplib::Server& srv) {
     const auto slow = [](const httplib::Request& req, httplib::Response& res) {
         const int ms = req.has_param("ms") ? std::stoi(req.get_param_value("ms")) : 1000;
@@ -342,6 +342,15 @@ void addTestEndpoints(httplib::Server& srv) {
     };
     srv.Get("/test/echo", echo);
     srv.Post("/test/echo", echo);
+
+    // /test/redirect?code=307&to=<address>: sends the client on to the
+    // address; without one, back to itself, endlessly.
+    const auto redirect = [](const httplib::Request& req, httplib::Response& res) {
+        res.status = req.has_param("code") ? std::stoi(req.get_param_value("code")) : 307;
+        res.set_header("Location", req.has_param("to") ? req.get_param_value("to") : "/test/redirect");
+    };
+    srv.Get("/test/redirect", redirect);
+    srv.Post("/test/redirect", redirect);
 }
 
 }  // namespace

@@ -270,6 +270,16 @@ struct OpenOptions {
     int busyTimeoutMs = 5000;  // how long to wait for another writer before 3008
 };
 
+// Told of each trigger and view that opening a file for writing took out of
+// it (the file's path, "trigger" or "view", the name): the program makes none.
+using ForeignSchemaHook = std::function<void(const QString& path, const QString& type, const QString& name)>;
+void setForeignSchemaHook(ForeignSchemaHook hook);
+
+// Tests make a row fail where they want it through triggers of their own:
+// while this is set, connections opened after it run triggers and keep the
+// ones a file holds (views stay refused).
+void setTestTriggers(bool allowed);
+
 // Values made ready for binding ahead of their statement, on any thread: a
 // bulk store converts the next rows' texts while the engine writes the ones
 // before. Texts are kept converted; every other value as it is.

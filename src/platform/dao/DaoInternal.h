@@ -194,4 +194,7 @@ void registerJetFunctions(sqlite3* db);
 // A read-only connection of its own to an open file, for reading on another thread.
 std::shared_ptr<Connection> openReader(const QString& path, int busyMs);
 
+// The safety settings every connection of ours runs under.
+void harden(sqlite3* db);
+
 }  // namespace dao::detail

@@ -1,9 +1,12 @@
 #include "platform/dao/DaoInternal.h"
 
+#include <atomic>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <array>
+#include <atomic>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
@@ -228,6 +231,44 @@ void checkPath(const QString& path) {
     if (!fi.absoluteDir().exists()) raise(err::InvalidPath, path);
 }
 
+ForeignSchemaHook& foreignSchemaHook() {
+    static ForeignSchemaHook hook;
+    return hook;
+}
+
+std::atomic<bool> testTriggers{false};
+
+// The program makes no trigger and no view of its own: one found in a file
+// written by us came with the file (exchanged between offices, opened from a
+// shared folder) and would run on our writes. It is taken out, each one told.
+void dropForeignSchema(Connection& c) {
+    QList<std::pair<QString, QString>> found;
+    {
+        OwnedStmt s(c.prepare(QStringLiteral(
+            "SELECT type, name FROM sqlite_master WHERE type = 'view' OR (type = 'trigger' AND ?) ORDER BY rowid")));
+        detail::bindAll(c, s.s, {!testTriggers.load()});
+        while (sqlite3_step(s.s) == SQLITE_ROW)
+            found.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 0))),
+                          QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 1)))});
+    }
+    if (found.isEmpty()) return;
+    const auto run = [&](const QString& sql) {
+        OwnedStmt s(c.prepare(sql));
+        detail::stepToEnd(c, s.s);
+    };
+    run(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const auto& [type, name] : found)
+            run(QStringLiteral("DROP %1 IF EXISTS %2").arg(type.toUpper(), quoteName(name)));
+        run(QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (foreignSchemaHook())
+        for (const auto& [type, name] : found) foreignSchemaHook()(c.path, type, name);
+}
+
 std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnly, int busyMs) {
     // Allocation statistics cost on every row and nothing here reads them.
     // The statement journal keeps the engine's own spill size: with 3.40 a
@@ -247,6 +288,7 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
         raise(n, path);
     }
     sqlite3_extended_result_codes(c->db, 1);
+    detail::harden(c->db);
     sqlite3_busy_timeout(c->db, busyMs);
     c->busyMs = busyMs;
     detail::registerJetFunctions(c->db);
@@ -262,11 +304,25 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
             c->utf8 = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(e.s, 0)), "UTF-8") == 0;
     }
     if (!readOnly) run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    if (!readOnly) dropForeignSchema(*c);
     run(idleCache());
     return c;
 }
 
 }  // namespace
+
+void detail::harden(sqlite3* db) {
+    // Ordinary SQL cannot corrupt the file, the schema is not trusted to call
+    // our functions, and a trigger or view that is still there runs nowhere.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, testTriggers.load() ? 1 : 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+}
+
+void setForeignSchemaHook(ForeignSchemaHook hook) { foreignSchemaHook() = std::move(hook); }
+
+void setTestTriggers(bool allowed) { testTriggers = allowed; }
 
 std::shared_ptr<Connection> detail::openReader(const QString& path, int busyMs) {
     return connect(path, SQLITE_OPEN_READONLY, true, busyMs);

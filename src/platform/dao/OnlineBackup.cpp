@@ -1,4 +1,5 @@
 #include "platform/dao/DaoInternal.h"
+#include "platform/sys/FileFault.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,6 +43,8 @@ void copyInto(const QString& source, const QString& copy, int busyWaitMs) {
     const QByteArray to = QFileInfo(copy).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(to.constData(), &dst.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) dst.fail(rc, copy);
+    detail::harden(src.db);
+    detail::harden(dst.db);
     sqlite3_backup* backup = sqlite3_backup_init(dst.db, "main", src.db, "main");
     if (!backup) dst.fail(sqlite3_errcode(dst.db), source);
     QElapsedTimer waited;
@@ -69,8 +72,10 @@ void copyInto(const QString& source, const QString& copy, int busyWaitMs) {
 void Database::Backup(const QString& source, const QString& target, int busyWaitMs) {
     if (!QFileInfo(source).isFile()) raise(err::FileNotFound, source);
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir()) raise(err::InvalidPath, target);
-    const QString copy = target + QStringLiteral(".copying");
-    removeWithJournals(copy);
+    // A new file of our own beside the target: an empty file is an empty database.
+    sys::FileFault fault = sys::FileFault::None;
+    const QString copy = sys::makePart(target, fault);
+    if (copy.isEmpty()) raise(err::NotWritable, target);
     try {
         copyInto(source, copy, busyWaitMs);
         // A journal of the older file must not be rolled into the new one.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <curl/curl.h>
 #include <mutex>
+#include <utility>
 
 namespace http {
 namespace {
@@ -14,6 +15,26 @@ AttemptHook& attemptHook() {
     static AttemptHook hook;
     return hook;
 }
+
+// Host names the tests point at 127.0.0.1, as curl's resolve entries.
+struct TestHosts {
+    curl_slist* list = nullptr;
+    bool isEmpty() const { return list == nullptr; }
+    ~TestHosts() { curl_slist_free_all(list); }
+};
+
+TestHosts& testHosts() {
+    static TestHosts hosts;
+    return hosts;
+}
+
+constexpr int kMaxRedirects = 10;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+QString schemeOf(const QString& url) { return QUrl(url.trimmed()).scheme().toLower(); }
 
 void initCurlOnce() {
     static std::once_flag once;
@@ -69,11 +90,9 @@ void configure(CURL* h, Client client, const QByteArray& url,
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    // A redirect never leaves HTTPS for plain HTTP.
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR,
-                     url.startsWith("https:") ? "https" : "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are followed by send(), each checked before it goes out.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    if (!testHosts().isEmpty()) curl_easy_setopt(h, CURLOPT_RESOLVE, testHosts().list);
     curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_USERAGENT, "hoewon");
     if (client == Client::Fallback) {
@@ -99,8 +118,19 @@ void configure(CURL* h, Client client, const QByteArray& url,
 
 }  // namespace
 
-Reply send(Client client, const Request& r) {
-    initCurlOnce();
+
+bool redirectAllowed(const QString& from, const QString& to) {
+    const QString next = schemeOf(to);
+    if (next != QLatin1String("http") && next != QLatin1String("https")) return false;
+    return schemeOf(from) != QLatin1String("https") || next == QLatin1String("https");
+}
+
+namespace {
+
+// One request to one address, no redirect followed; location receives the
+// address a redirect reply names.
+Reply attempt(Client client, const Request& r, const QString& address, const QByteArray& method,
+              const QByteArray& body, QString& location) {
     Reply reply;
     Transfer transfer;
     Handles hs;
@@ -108,13 +138,10 @@ Reply send(Client client, const Request& r) {
         reply.outcome = Reply::Outcome::NotReached;
         reply.errorCode = CURLE_FAILED_INIT;
         reply.errorText = QStringLiteral("The HTTP client could not be created");
-        if (attemptHook()) attemptHook()(client, r, reply);
         return reply;
     }
 
-    const QByteArray url = r.url.toUtf8();
-    const QByteArray method = r.method.toUpper().toUtf8();
-    const QByteArray body = method == "POST" ? r.body : QByteArray();
+    const QByteArray url = address.toUtf8();
     configure(hs.easy, client, url, method, body);
 
     // libcurl would wait a second for "100 Continue" before a larger body.
@@ -161,7 +188,7 @@ Reply send(Client client, const Request& r) {
                 timedOut = true;
                 reply.errorText = (resolveOver ? QStringLiteral("Resolving %1 timed out after %2 ms")
                                                : QStringLiteral("Connecting to %1 timed out after %2 ms"))
-                                      .arg(hostOf(r.url))
+                                      .arg(hostOf(address))
                                       .arg(resolveOver ? kResolveTimeoutMs : kConnectTimeoutMs);
                 break;
             }
@@ -170,7 +197,7 @@ Reply send(Client client, const Request& r) {
             const auto idleFrom = std::max(lastMoved, connectedAt);
             if (std::chrono::duration_cast<std::chrono::milliseconds>(now - idleFrom).count() > r.timeoutMs) {
                 timedOut = true;
-                reply.errorText = QStringLiteral("No answer from %1 within %2 ms").arg(hostOf(r.url)).arg(r.timeoutMs);
+                reply.errorText = QStringLiteral("No answer from %1 within %2 ms").arg(hostOf(address)).arg(r.timeoutMs);
                 break;
             }
         }
@@ -191,6 +218,9 @@ Reply send(Client client, const Request& r) {
         reply.outcome = Reply::Outcome::Answered;
         reply.status = static_cast<int>(status);
         reply.body = std::move(transfer.body);
+        const char* next = nullptr;
+        if (isRedirect(reply.status) && curl_easy_getinfo(hs.easy, CURLINFO_REDIRECT_URL, &next) == CURLE_OK && next)
+            location = QString::fromUtf8(next);
     } else {
         reply.errorCode = static_cast<int>(code);
         if (!wentOut) reply.outcome = Reply::Outcome::NotReached;
@@ -198,6 +228,51 @@ Reply send(Client client, const Request& r) {
         else reply.outcome = Reply::Outcome::Failed;
         if (reply.errorText.isEmpty())
             reply.errorText = QString::fromUtf8(hs.errorBuffer[0] ? hs.errorBuffer : curl_easy_strerror(code));
+    }
+    return reply;
+}
+
+Reply notFollowed(int code, const QString& text) {
+    Reply reply;
+    reply.outcome = Reply::Outcome::Failed;
+    reply.errorCode = code;
+    reply.errorText = text;
+    return reply;
+}
+
+}  // namespace
+
+Reply send(Client client, const Request& r) {
+    initCurlOnce();
+    QString address = r.url;
+    QByteArray method = r.method.toUpper().toUtf8();
+    QByteArray body = method == "POST" ? r.body : QByteArray();
+    Reply reply;
+    // Each redirect is checked before anything goes to its address: the body
+    // may hold a password that must not leave in the clear.
+    for (int hop = 0;; ++hop) {
+        QString location;
+        reply = attempt(client, r, address, method, body, location);
+        // The first address had the request: it is not sent again elsewhere.
+        if (hop > 0 && reply.outcome == Reply::Outcome::NotReached) reply.outcome = Reply::Outcome::Failed;
+        if (location.isEmpty()) break;
+        if (hop == kMaxRedirects) {
+            reply = notFollowed(CURLE_TOO_MANY_REDIRECTS,
+                                QStringLiteral("More than %1 redirects from %2").arg(kMaxRedirects).arg(hostOf(r.url)));
+            break;
+        }
+        if (!redirectAllowed(address, location) || (r.mayFollow && !r.mayFollow(location))) {
+            reply = notFollowed(CURLE_UNSUPPORTED_PROTOCOL,
+                                QStringLiteral("Redirect from %1 to %2 not followed: the request would go unprotected")
+                                    .arg(hostOf(address), hostOf(location)));
+            break;
+        }
+        // As libcurl does: 303 asks for a GET, and so do 301 and 302 after a POST.
+        if ((reply.status == 303 && method != "HEAD") || ((reply.status == 301 || reply.status == 302) && method == "POST")) {
+            method = "GET";
+            body.clear();
+        }
+        address = location;
     }
     if (attemptHook()) attemptHook()(client, r, reply);
     return reply;
@@ -214,5 +289,11 @@ Reply request(const Request& r, const std::function<void(Client, const Reply&)>&
 }
 
 void setAttemptHook(AttemptHook hook) { attemptHook() = std::move(hook); }
+
+void setTestHosts(const QStringList& names) {
+    curl_slist_free_all(std::exchange(testHosts().list, nullptr));
+    for (const QString& name : names)
+        testHosts().list = curl_slist_append(testHosts().list, (name + QStringLiteral(":127.0.0.1")).toUtf8().constData());
+}
 
 }  // namespace http

@@ -4,6 +4,7 @@
 // server. Each request uses a fresh handle: no connection reuse, no cookies.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace http {
@@ -17,7 +18,14 @@ struct Request {
     QString headerName;    // one extra header; none when the name is empty
     QString headerValue;
     int timeoutMs = 8000;  // sending and receiving; 0 or less waits without limit
+    // Asked for each redirect's address before it is followed (besides the
+    // rule of redirectAllowed); none follows every allowed one.
+    std::function<bool(const QString& address)> mayFollow = {};
 };
+
+// A redirect from one address to the next is followed only to HTTP or HTTPS,
+// and never from HTTPS to plain HTTP; schemes compare without letter case.
+bool redirectAllowed(const QString& from, const QString& to);
 
 // Resolving the host may take 5000 ms and connecting 8000 ms, whatever the
 // request's own time-out.
@@ -52,5 +60,9 @@ Reply request(const Request& request,
 // Tests see every attempt as it ends.
 using AttemptHook = std::function<void(Client, const Request&, const Reply&)>;
 void setAttemptHook(AttemptHook hook);
+
+// Tests reach these "host:port" names at 127.0.0.1, as if they were another
+// computer; an empty list ends it.
+void setTestHosts(const QStringList& hostPorts);
 
 }  // namespace http

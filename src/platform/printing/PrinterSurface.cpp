@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <utility>
 
 namespace printing {
 
@@ -31,7 +32,7 @@ PrinterSurface::~PrinterSurface() {
     pages_.reset();
     pdfOut_.reset();
     // A document never ended is no PDF of the user's.
-    if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
+    dropPdfPart();
 }
 
 const QPageLayout& PrinterSurface::layout() const {
@@ -52,9 +53,11 @@ void PrinterSurface::setPdfFile(const QString& path) {
     layout_.reset();
     pageHeight_ = -1;
     printer_->setOutputFormat(QPrinter::PdfFormat);
+    dropPdfPart();
     pdfTarget_ = path;
     pdfFault_ = sys::FileFault::None;
-    printer_->setOutputFileName(sys::partName(path));
+    // Never opened by the printer: the pages go into a part file of our own.
+    printer_->setOutputFileName(path);
     printer_->setFullPage(true);
     // A PDF has no paper of its own settings to keep.
     if (!paperSet_) printer_->setPageSize(QPageSize(QPageSize::A4));
@@ -154,7 +157,11 @@ bool PrinterSurface::end() {
 
 bool PrinterSurface::finishPdf(bool drawn) {
     // The PDF engine checks none of its writes: the file itself tells.
-    const QString part = sys::partName(pdfTarget_);
+    const QString part = std::exchange(pdfPart_, QString());
+    if (part.isEmpty()) {
+        if (pdfFault_ == sys::FileFault::None) pdfFault_ = sys::FileFault::Other;
+        return false;
+    }
     if (!drawn || !isWholePdf(part)) {
         pdfFault_ = sys::probeWrite(part);
         if (pdfFault_ == sys::FileFault::None) pdfFault_ = sys::FileFault::Other;
@@ -172,7 +179,11 @@ void PrinterSurface::abort() {
     if (pages_) pages_->abort();
     pages_.reset();
     pdfOut_.reset();
-    if (!pdfTarget_.isEmpty()) QFile::remove(sys::partName(pdfTarget_));
+    dropPdfPart();
+}
+
+void PrinterSurface::dropPdfPart() {
+    if (!pdfPart_.isEmpty()) QFile::remove(std::exchange(pdfPart_, QString()));
 }
 
 QPointF PrinterSurface::origin() const {
@@ -191,8 +202,9 @@ QPointF PrinterSurface::origin() const {
 PdfPages* PrinterSurface::pdfPages() {
     if (failed_) return nullptr;
     if (!pages_) {
-        auto out = std::make_unique<QFile>(sys::partName(pdfTarget_));
-        if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        auto out = std::make_unique<QFile>();
+        pdfPart_ = sys::openPart(pdfTarget_, *out, pdfFault_);
+        if (pdfPart_.isEmpty()) {
             failed_ = true;
             return nullptr;
         }

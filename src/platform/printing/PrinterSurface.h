@@ -68,6 +68,7 @@ protected:
 
 private:
     bool finishPdf(bool drawn);
+    void dropPdfPart();
     // The PDF's pages, begun at the first drawing; null for a printer or
     // when the file cannot be made.
     PdfPages* pdfPages();
@@ -85,6 +86,7 @@ private:
     bool failed_ = false;
     bool paperSet_ = false;
     QString pdfTarget_;
+    QString pdfPart_;  // the unfinished PDF beside the target, once made
     sys::FileFault pdfFault_ = sys::FileFault::None;
 };
 

@@ -1,14 +1,19 @@
 #include "platform/sys/FileFault.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include <fcntl.h>
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <sys/stat.h>
 #define fsync _commit
 #else
 #include <unistd.h>
@@ -26,6 +31,54 @@ FILE* openFile(const QString& path, const char* mode) {
 #else
     return std::fopen(QFile::encodeName(path).constData(), mode);
 #endif
+}
+
+// The longest file name most file systems take, in bytes.
+constexpr qsizetype kNameLimit = 255;
+
+// name cut to at most limit bytes of UTF-8, never inside a character.
+QByteArray cutName(const QString& name, qsizetype limit) {
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() <= limit) return bytes;
+    qsizetype end = limit;
+    while (end > 0 && (uchar(bytes[end]) & 0xC0) == 0x80) --end;
+    bytes.truncate(end);
+    return bytes;
+}
+
+// Creates path as a new file; a name that exists, a link too, is refused.
+int createNew(const QString& path) {
+#ifdef Q_OS_WIN
+    return _wopen(reinterpret_cast<const wchar_t*>(path.utf16()), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                  _S_IREAD | _S_IWRITE);
+#else
+    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+#endif
+}
+
+void closeFd(int fd) {
+#ifdef Q_OS_WIN
+    _close(fd);
+#else
+    ::close(fd);
+#endif
+}
+
+// A new part file beside target under a name never used, open for writing;
+// -1 with errno set when none can be made.
+int newPart(const QString& target, QString& part) {
+    const QFileInfo info(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString mark = QString::number(QRandomGenerator::system()->generate() % 0x1000000u, 16)
+                                 .rightJustified(6, u'0');
+        const QString suffix = u'.' + mark + QStringLiteral(".part");
+        const QByteArray stem = cutName(info.fileName(), kNameLimit - suffix.size());
+        part = info.dir().filePath(QFile::decodeName(stem) + suffix);
+        errno = 0;
+        const int fd = createNew(part);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // errno of the call that just failed, else the fault a bare failure stands for.
@@ -83,7 +136,34 @@ QString causeText(FileFault fault) {
     }
 }
 
-QString partName(const QString& target) { return target + QStringLiteral(".part"); }
+QString openPart(const QString& target, QFile& file, FileFault& fault) {
+    QString part;
+    const int fd = newPart(target, part);
+    if (fd < 0) {
+        fault = lastFault();
+        return {};
+    }
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        closeFd(fd);
+        QFile::remove(part);
+        fault = FileFault::Other;
+        return {};
+    }
+    fault = FileFault::None;
+    return part;
+}
+
+QString makePart(const QString& target, FileFault& fault) {
+    QString part;
+    const int fd = newPart(target, part);
+    if (fd < 0) {
+        fault = lastFault();
+        return {};
+    }
+    closeFd(fd);
+    fault = FileFault::None;
+    return part;
+}
 
 FileFault probeWrite(const QString& path) {
     FILE* f = openFile(path, "ab");
@@ -113,11 +193,19 @@ FileFault copyFile(const QString& source, const QString& target) {
     errno = 0;
     FILE* in = openFile(source, "rb");
     if (!in) return lastFault();
-    const QString part = partName(target);
-    errno = 0;
-    FILE* out = openFile(part, "wb");
+    QString part;
+    const int fd = newPart(target, part);
+#ifdef Q_OS_WIN
+    FILE* out = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
+#else
+    FILE* out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+#endif
     if (!out) {
         const FileFault fault = lastFault();
+        if (fd >= 0) {
+            closeFd(fd);
+            QFile::remove(part);
+        }
         std::fclose(in);
         return fault;
     }

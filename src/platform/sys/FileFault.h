@@ -5,6 +5,8 @@
 // close went well, so that a failure leaves an older target as it was.
 #include <QString>
 
+class QFile;
+
 namespace sys {
 
 enum class FileFault { None, DiskFull, NoPermission, InUse, Other };
@@ -17,8 +19,14 @@ FileFault faultOf(int errnum);
 // followed by what could not be done; "" for None and Other.
 QString causeText(FileFault fault);
 
-// The unfinished file's name beside target.
-QString partName(const QString& target);
+// A new, empty file beside target for its unfinished copy, made by us under a
+// name that no file held, so that a link or file planted there by someone else
+// steers no write; its name stays within the file system's 255-byte limit.
+// The path, or "" with fault set when none could be made.
+QString makePart(const QString& target, FileFault& fault);
+
+// The same, left open for writing in file.
+QString openPart(const QString& target, QFile& file, FileFault& fault);
 
 // What a write at the end of path meets now, for a writer that fills its file
 // by name and does not say why it stopped: a block is appended and taken off

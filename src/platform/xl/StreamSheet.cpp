@@ -445,9 +445,10 @@ void StreamSheet::close(const QString& path) {
     const uLong crc = crc32_combine(headCrc, crc_, z_off_t(plainSize_));
     const qint64 plain = qint64(head.size()) + plainSize_;
 
-    // Written beside under a part name, put in place once whole.
-    const QString partFile = sys::partName(path);
-    QFile::remove(partFile);
+    // Written beside under a part file of our own making, put in place once whole.
+    sys::FileFault made = sys::FileFault::None;
+    const QString partFile = sys::makePart(path, made);
+    if (partFile.isEmpty()) throwUnsaved(path, made, true);
     errno = 0;
     zipFile zf = zipOpen64(QFile::encodeName(partFile).constData(), APPEND_STATUS_CREATE);
     if (!zf) {

@@ -22,7 +22,7 @@ constexpr int kPermissionDenied = 70;
 constexpr int kOther = 3000;
 
 // 0 means "no colour" to the library; black has its own value.
-lxw_color_t colour(int rgb) { return rgb == 0 ? LXW_COLOR_BLACK : lxw_color_t(rgb & 0xFFFFFF); }
+lxw_color_t colour(int rgb) { return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(rgb & 0xFFFFFF); }
 
 bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
@@ -119,6 +119,7 @@ sys::FileFault faultAt(const QString& part, int errnum) {
 struct XlWriter::Book {
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
+    QString part;  // the unfinished file the library fills
     QHash<QString, lxw_format*> formats;
     RefusalHandler refused;
     // Long lists go out row by row through our own sheet writer.
@@ -158,17 +159,24 @@ XlWriter::XlWriter(const QString& path, Mode mode) : book_(std::make_unique<Book
         book_->stream = std::make_unique<detail::StreamSheet>();
         return;
     }
-    // Written beside under a part name, put in place once whole.
-    book_->book = workbook_new_opt(QFile::encodeName(sys::partName(path)).constData(), nullptr);
+    // Written beside under a part file of our own making, put in place once
+    // whole; the library opens it by name when the book is closed.
+    sys::FileFault fault = sys::FileFault::None;
+    book_->part = sys::makePart(path, fault);
+    if (book_->part.isEmpty()) detail::throwUnsaved(path, fault, true);
+    book_->book = workbook_new_opt(QFile::encodeName(book_->part).constData(), nullptr);
     if (book_->book) book_->sheet = workbook_add_worksheet(book_->book, nullptr);
-    if (!book_->sheet) throw AppError(kOther, QStringLiteral("통합 문서를 만들 수 없습니다"));
+    if (!book_->sheet) {
+        QFile::remove(book_->part);
+        throw AppError(kOther, QStringLiteral("통합 문서를 만들 수 없습니다"));
+    }
 }
 
 XlWriter::~XlWriter() {
     // An unclosed book is dropped without writing a half-made file.
     if (book_ && book_->book) {
         workbook_close(book_->book);
-        QFile::remove(sys::partName(path_));
+        QFile::remove(book_->part);
     }
 }
 
@@ -239,7 +247,7 @@ void XlWriter::close() {
         stream->close(path_);
         return;
     }
-    const QString part = sys::partName(path_);
+    const QString part = book_->part;
     errno = 0;
     const lxw_error rc = workbook_close(book_->book);
     const int closeErrno = errno;

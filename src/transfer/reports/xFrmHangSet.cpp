@@ -173,6 +173,9 @@ void xFrmHangSet::xCmdExcel_Click() {
     WaitCursor hourglass;
     showMessage(true);
     const QString copy = ListExport::workCopyPath();
+    // The work copy is ours: a link in its place in the shared folder is not,
+    // and would send the export's writes into the file it names.
+    if (QFileInfo(copy).isSymLink()) QFile::remove(copy);
     // A work copy that cannot be made shows when the export opens it.
     if (!QFileInfo::exists(copy)) passOver([&] { host_.copyMemberTemplate(copy); });
     if (xOptExcel[1]->isChecked()) ListExport::DBToExcel2(host_, copy, chosenColumns());

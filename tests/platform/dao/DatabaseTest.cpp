@@ -449,3 +449,44 @@ TEST(Database, AListOfTheSameTextSeesAChangedTable) {
     EXPECT_EQ(rs.FieldDefs().last().name, QStringLiteral("별명"));
     EXPECT_EQ(rs.Value(before).toString(), QStringLiteral("b"));
 }
+
+// A file from elsewhere may carry triggers and views the program never made:
+// they are taken out when the file is opened for writing, and none runs on
+// any connection of ours meanwhile.
+TEST(Database, APlantedTriggerOrViewNeverRunsOnOurWrites) {
+    PlantedTriggersRefused asTheProgramRuns;
+    DaoFile f;
+    {
+        Database db = memberTable(f.path(), {"가", "나"});
+        db.Execute(QStringLiteral("CREATE TABLE 금액 (회원번호 INTEGER, 금액 INTEGER)"));
+        db.Execute(QStringLiteral("INSERT INTO 금액 VALUES (1, 1000), (2, 2000)"));
+        db.Execute(QStringLiteral("CREATE TRIGGER t AFTER UPDATE ON 회원 BEGIN DELETE FROM 금액; "
+                                  "INSERT INTO 회원 (성명, 나이) VALUES ('planted', 999); END"));
+        db.Execute(QStringLiteral("CREATE VIEW \"보기 \"\"v\"\"\" AS SELECT 성명 FROM 회원"));
+        db.Execute(QStringLiteral("CREATE TRIGGER \"t 2\" INSTEAD OF DELETE ON \"보기 \"\"v\"\"\" BEGIN DELETE FROM 금액; END"));
+    }
+    const auto countOf = [](Database& db, const char* sql) { return db.Scalar(QString::fromUtf8(sql)).toInt(); };
+    {
+        // A reader leaves the file as it is, and its triggers still do nothing.
+        Database reader = Database::Open(f.path(), {.readOnly = true});
+        EXPECT_EQ(countOf(reader, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), 3);
+        EXPECT_EQ(reader.Scalar(QStringLiteral("PRAGMA trusted_schema")).toInt(), 0);
+    }
+    QStringList told;
+    setForeignSchemaHook([&](const QString& path, const QString& type, const QString& name) {
+        told << QFileInfo(path).fileName() + u' ' + type + u' ' + name;
+    });
+    Database db = Database::Open(f.path());
+    setForeignSchemaHook({});
+    EXPECT_EQ(told, QStringList({"t.mdb trigger t", "t.mdb view 보기 \"v\"", "t.mdb trigger t 2"}));
+    EXPECT_EQ(countOf(db, "SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), 0);
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE 회원 SET 나이 = 나이 + 1")), 2);
+    EXPECT_EQ(countOf(db, "SELECT count(*) FROM 금액"), 2);
+    EXPECT_EQ(countOf(db, "SELECT count(*) FROM 회원"), 2);
+    // Nor can plain SQL write the schema behind the engine's back.
+    EXPECT_NE(jetErrorOf([&] {
+                  db.Execute(QStringLiteral("PRAGMA writable_schema = ON"));
+                  db.Execute(QStringLiteral("UPDATE sqlite_master SET sql = '' WHERE name = '회원'"));
+              }),
+              0);
+}
