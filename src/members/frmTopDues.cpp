@@ -251,7 +251,14 @@ void frmTop::writeShownMonths(qint64 memberNo, int year, const QVector<int>& mon
             for (int m : months) shownDues.months[m] = now.months[m];
     } catch (const AppError& e) {
         // Another window or user changed a month first: the form shows what is stored.
-        if (e.number == dao::err::WriteConflict) passOver([&] { Data1_Reposition(); });
+        if (e.number == dao::err::WriteConflict) {
+            passOver([&] { Data1_Reposition(); });
+            throw;
+        }
+        // Nothing was written (the file held, a full disk): the months show
+        // again what the file holds, as read when the member was shown.
+        if (shownDues.memberNo == memberNo && shownDues.year == year)
+            for (int m : months) showMonth(m, shownDues.months[m]);
         throw;
     }
 }

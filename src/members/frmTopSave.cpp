@@ -58,12 +58,6 @@ int workYear(const frmTop& f) {
 
 void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
 
-// The member row did not store: the user hears why and that nothing was saved.
-void reportNotStored(const ErrInfo& err) {
-    ErrLog(QStringLiteral("Top"), QStringLiteral("xCmdSave_Click"), err);
-    showError(err);
-    say(QStringLiteral("저장되지 않았습니다."));
-}
 
 void reportDues(const RecordSave::DuesFailures& failed) {
     if (failed.months.isEmpty()) return;
@@ -78,6 +72,21 @@ void reportDues(const RecordSave::DuesFailures& failed) {
 void frmTop::showStoredAfterConflict(const ErrInfo& err) {
     // Someone else's change stands: the form shows it instead of what was typed.
     if (err.number == dao::err::WriteConflict) passOver([&] { Data1_Reposition(); });
+}
+
+void frmTop::reportNotStored(const char* procedure, const ErrInfo& err) {
+    ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), err);
+    showError(err);
+    say(QStringLiteral("저장되지 않았습니다."));
+}
+
+bool frmTop::formOnListRow() {
+    bool same = false;
+    passOver([&] { same = formRow_ && Data1->Recordset.bookmark() == formRow_->key; });
+    if (same) return true;
+    say(QStringLiteral("화면의 회원이 목록에서 선택된 회원과 다릅니다. 목록에서 회원을 다시 선택해 주세요."));
+    say(QStringLiteral("저장되지 않았습니다."));
+    return false;
 }
 
 void frmTop::wireSave() {
@@ -97,8 +106,9 @@ void frmTop::xCmdSave_Click() {
     const bool emptyList = Data1->RecordCount() == 0;
     // A save on an empty list always adds a new member.
     if (emptyList && !xCmdAddNew->isHidden()) xCmdAddNew->hide();
-    gBusy = true;
     const bool newRoad = xCmdAddNew->isHidden() || emptyList;
+    if (!newRoad && !formOnListRow()) return;
+    gBusy = true;
 
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
     const RecordSave::Result r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
@@ -118,7 +128,7 @@ void frmTop::xCmdSave_Click() {
             return;
         case RecordSave::Outcome::NotStored:
             gBusy = false;
-            reportNotStored(r.error);
+            reportNotStored("xCmdSave_Click", r.error);
             showStoredAfterConflict(r.error);
             return;
         default:
@@ -145,9 +155,9 @@ void frmTop::xCmdSave_Click() {
 void frmTop::SaveRecord() {
     if (txtData[33]->text().isEmpty()) return;
     passOver([&] { listGroup->hide(); });
-    gBusy = true;
-
     const bool editRow = !xCmdAddNew->isHidden() && Data1->RecordCount() > 0;
+    if (editRow && !formOnListRow()) return;
+    gBusy = true;
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
     const RecordSave::Result r =
         RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
@@ -159,7 +169,7 @@ void frmTop::SaveRecord() {
     }
     if (r.outcome == RecordSave::Outcome::NotStored) {
         gBusy = false;
-        reportNotStored(r.error);
+        reportNotStored("xCmdSave_Click", r.error);
         showStoredAfterConflict(r.error);
         return;
     }

@@ -1352,6 +1352,12 @@ void Recordset::setBookmark(Bookmark b) {
     d.setAt(i);
 }
 
+void Recordset::keepShown(const QVariantList& values) {
+    RecordsetData& d = data(d_);
+    d.noteShownKey(d.currentKey());
+    d.shownRow = values;
+}
+
 Bookmark Recordset::BookmarkAt(int position) const {
     RecordsetData& d = data(d_);
     if (!d.knows(position)) d.ensureKeys();
