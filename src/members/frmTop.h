@@ -26,6 +26,10 @@
 #include <memory>
 #include <optional>
 
+namespace RecordSave {
+struct Result;
+}
+
 class FieldRoleMenus;
 class MemberListModel;
 class QAction;
@@ -331,6 +335,8 @@ public:
     // False, after saying so, when the list no longer stands on the row the
     // form was filled from: a write of the form would go into another member.
     bool formOnListRow();
+    // After a save of the member on view: the row it stored is what the form shows.
+    void keepSavedRow(const RecordSave::Result& r);
     // Writes the months' boxes in one transaction, refused with the write
     // conflict when one of them changed since it was shown.
     void writeShownMonths(qint64 memberNo, int year, const QVector<int>& months);

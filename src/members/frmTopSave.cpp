@@ -80,6 +80,15 @@ void frmTop::reportNotStored(const char* procedure, const ErrInfo& err) {
     say(QStringLiteral("저장되지 않았습니다."));
 }
 
+void frmTop::keepSavedRow(const RecordSave::Result& r) {
+    if (!r.listRow) return;
+    passOver([&] {
+        // The boxes are not filled again: the row as saved is what they show.
+        Data1->Recordset.keepShown(*r.listRow);
+        formRow_ = FormRow{Data1->Recordset.bookmark(), *r.listRow};
+    });
+}
+
 bool frmTop::formOnListRow() {
     bool same = false;
     passOver([&] { same = formRow_ && Data1->Recordset.bookmark() == formRow_->key; });
@@ -145,6 +154,7 @@ void frmTop::xCmdSave_Click() {
     } else {
         passOver([&] { psShowUnpaid(*r.codeman); });
         passOver([&] { showListPosition(); });
+        keepSavedRow(r);
     }
     setBrowsingCommands(true);
     passOver([&] { xCmdAddNew->setFocus(); });
@@ -175,6 +185,7 @@ void frmTop::SaveRecord() {
     }
     // Still busy: the list stays on the row without refilling the boxes.
     passOver([&] { DataRefresh(float(Data1->AbsolutePosition())); });
+    keepSavedRow(r);
     gBusy = false;
     reportDues(r.dues);
     passOver([&] { psShowUnpaid(*r.codeman); });

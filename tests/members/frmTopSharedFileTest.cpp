@@ -272,4 +272,59 @@ TEST_F(SharedFile, AMoveOnAHeldFileShowsTheMemberWholeOrStaysOnTheOneShown) {
     EXPECT_TRUE(s.top->xCheckNap[3]->isChecked());
 }
 
+// A list of more than a hundred members that have customer codes: the grid
+// reads rows far from the member on view, another office changes that member,
+// and a save (the ordinary one or the date-search one) or a flag write is
+// still refused, at every place tried; so is the second save after one that
+// went through.
+TEST_F(SharedFile, AStaleWriteIsRefusedAfterTheListReadRowsFarFromTheMemberOnView) {
+    {
+        dao::Transaction t(gDbMember);
+        for (int i = 100; i < 250; ++i)
+            s.add(i, columns({{"성명", QStringLiteral("회원%1").arg(i)}, {"참고14", QString::number(i)}}));
+        t.commit();
+    }
+    s.open();
+    enum class Write { Save, DateSearchSave, ExclusionMark, SecondSave };
+    int round = 0;
+    for (const int k : {0, 1, 60, 99, 100, 120, 151}) {
+        for (const Write w : {Write::Save, Write::DateSearchSave, Write::ExclusionMark, Write::SecondSave}) {
+            SCOPED_TRACE(testing::Message() << "row " << k << " write " << int(w));
+            frmTop& top = *s.top;
+            const bool dateSearch = w == Write::DateSearchSave || w == Write::SecondSave;
+            top.xCmdSaveTag = dateSearch ? QStringLiteral("날짜로검색") : QString();
+            top.DataRefresh(float(k));
+            dao::Recordset& rs = top.Data1->Recordset;
+            const qint64 member = rs.Value(QStringLiteral("codeman")).toLongLong();
+            const QString name = top.txtData[1]->text();
+            if (w == Write::SecondSave) {
+                s.ui.shown.clear();
+                top.txtData[1]->setText(name + QStringLiteral("!"));
+                top.xCmdSave->click();
+                ASSERT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+            }
+            // The grid paints another block of rows.
+            const int away = k < 80 ? 140 : 10;
+            for (int p = away; p < away + 10; ++p) rs.ValuesAt(p);
+            const QString theirs = QStringLiteral("다른 컴퓨터 %1").arg(round++);
+            other->run(QStringLiteral("UPDATE 회원명부 SET 메모1 = '%1' WHERE codeman = %2;").arg(theirs).arg(member));
+            const QString before = s.stored(member, QStringLiteral("성명")).toString();
+            const QString mark = s.stored(member, QStringLiteral("입력일시")).toString();
+            s.ui.shown.clear();
+            if (w == Write::ExclusionMark) {
+                top.xChkPrint->setChecked(!top.xChkPrint->isChecked());
+            } else {
+                top.txtData[1]->setText(QStringLiteral("새 이름"));
+                top.xCmdSave->click();
+            }
+            EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::WriteConflict))) << s.ui.texts().join(u'|').toStdString();
+            EXPECT_EQ(s.stored(member, QStringLiteral("메모1")).toString(), theirs);
+            EXPECT_EQ(s.stored(member, QStringLiteral("성명")).toString(), before);
+            EXPECT_EQ(s.stored(member, QStringLiteral("입력일시")).toString(), mark);
+            EXPECT_EQ(top.RtxtData[0]->toPlainText(), theirs);
+        }
+    }
+    s.top->xCmdSaveTag.clear();
+}
+
 }  // namespace
