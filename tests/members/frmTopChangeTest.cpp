@@ -109,4 +109,14 @@ TEST_F(FindAndReplace, ASaveIsRefusedWhenTheListStandsOnAnotherMemberThanTheForm
     for (int i = 0; i < 4; ++i) EXPECT_EQ(column(gDbMember, 1000000 + i, "성명").toString(), QStringLiteral("회원%1").arg(i));
     EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("새이름"));
     EXPECT_EQ(memberCount(gDbMember), 4);
+
+    // Nor does a print flag or a photo go into the member the list stands on.
+    ui.shown.clear();
+    top->ready = true;
+    top->xChkPrint->setChecked(!top->xChkPrint->isChecked());
+    top->glblPhoto_Click(0);
+    ASSERT_EQ(ui.texts().size(), 4) << ui.texts().join(u"|").toStdString();
+    EXPECT_EQ(ui.texts()[1], QStringLiteral("저장되지 않았습니다."));
+    EXPECT_EQ(ui.texts()[3], QStringLiteral("저장되지 않았습니다."));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 입력일시 = '1'")).toInt(), 0);
 }
