@@ -90,6 +90,29 @@ bool readThroughLock(const std::function<void()>& read) {
     }
 }
 
+void writeThroughLock(const std::function<bool(bool last)>& write) {
+    {
+        const dao::WaitLimit wait(gDbMember, waitOfTry(0));
+        if (write(false)) return;
+    }
+    int tries = 1;
+    const WaitNoteGoes noteGoes{tries};
+    frmMsg::DisplayWithDoEvents(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+    write(true);
+}
+
+void writeThroughLock(const std::function<void()>& write) {
+    writeThroughLock([&](bool last) {
+        try {
+            write();
+            return true;
+        } catch (const AppError& e) {
+            if (last || e.number != dao::err::InUse) throw;
+            return false;
+        }
+    });
+}
+
 void refreshMemberList(MemberListHost& host) {
     bool fellBack = false;
     int tries = 0;

@@ -43,3 +43,10 @@ void refreshMemberList(MemberListHost& host);
 // the user is asked whether to wait on, as the list refresh asks. False when
 // the user gave up; any other failure passes on.
 bool readThroughLock(const std::function<void()>& read);
+
+// Runs write(false) with a brief wait for another writer's lock; when it
+// answers false (the file was held), the wait note shows and write(true)
+// runs with the full wait. The note goes when it ends.
+void writeThroughLock(const std::function<bool(bool last)>& write);
+// The same for a write that throws: 3008 on the first run asks for the second.
+void writeThroughLock(const std::function<void()>& write);

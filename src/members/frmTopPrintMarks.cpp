@@ -92,20 +92,22 @@ void frmTop::writeShownFlag(const char* procedure, const std::function<void(dao:
     dao::Recordset& list = Data1->Recordset;
     try {
         BusyWhile busy;
-        // The check and the write under one lock: nobody writes in between.
-        dao::Transaction t(gDbMember);
-        // Refused (3197) when the row changed behind what the form shows.
-        if (list.Updatable()) {
-            list.Edit();
-            list.CancelUpdate();
-        }
-        write(list);
-        // The row as now stored is the form's, its other boxes unchanged;
-        // read before the commit, so that no one else's change comes with it.
-        list.setBookmark(list.bookmark());
-        FormRow now{list.bookmark(), list.Values()};
-        t.commit();
-        formRow_ = std::move(now);
+        writeThroughLock([&] {
+            // The check and the write under one lock: nobody writes in between.
+            dao::Transaction t(gDbMember);
+            // Refused (3197) when the row changed behind what the form shows.
+            if (list.Updatable()) {
+                list.Edit();
+                list.CancelUpdate();
+            }
+            write(list);
+            // The row as now stored is the form's, its other boxes unchanged;
+            // read before the commit, so that no one else's change comes with it.
+            list.setBookmark(list.bookmark());
+            FormRow now{list.bookmark(), list.Values()};
+            t.commit();
+            formRow_ = std::move(now);
+        });
     } catch (const std::exception& e) {
         const ErrInfo err = errInfoOf(e);
         reportNotStored(procedure, err);

@@ -56,6 +56,11 @@ int workYear(const frmTop& f) {
     return static_cast<int>(RecordFlags::numericValue(f.xDtJobYear->property("Tag").toString()));
 }
 
+// Not stored because another computer held the file: worth a second try.
+bool heldFile(const RecordSave::Result& r) {
+    return r.outcome == RecordSave::Outcome::NotStored && r.error.number == dao::err::InUse;
+}
+
 void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
 
 
@@ -120,7 +125,11 @@ void frmTop::xCmdSave_Click() {
     gBusy = true;
 
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
-    const RecordSave::Result r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+    RecordSave::Result r;
+    writeThroughLock([&](bool last) {
+        r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+        return last || !heldFile(r);
+    });
     if (r.shownDues) shownDues = *r.shownDues;
     txtData[33]->setText(r.customerCode);
     if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
@@ -169,8 +178,11 @@ void frmTop::SaveRecord() {
     if (editRow && !formOnListRow()) return;
     gBusy = true;
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
-    const RecordSave::Result r =
-        RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+    RecordSave::Result r;
+    writeThroughLock([&](bool last) {
+        r = RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+        return last || !heldFile(r);
+    });
     if (r.shownDues) shownDues = *r.shownDues;
     if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
     if (r.outcome == RecordSave::Outcome::NothingDone) {

@@ -57,6 +57,20 @@ void shortWaits() {
     gDbMember = dao::Database::Open(path, {false, {}, 200});
 }
 
+// The first progress note shown while it lives, as the note paints it.
+struct NoteWatch {
+    QString first;
+    QTimer watch;
+    NoteWatch() {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
+        });
+        watch.start(0);
+    }
+};
+
+const QString kWaitNote = QStringLiteral("다른 컴퓨터의 작업을 기다리는 중...");
+
 QVariantMap columns(std::initializer_list<std::pair<const char*, QVariant>> list) {
     QVariantMap m;
     for (const auto& [k, v] : list) m.insert(QString::fromUtf8(k), v);
@@ -189,8 +203,13 @@ TEST_F(SharedFile, EveryRoadOnAHeldFileWritesNothingAndKeepsWhatWasTyped) {
         const QString before = stored(c);
         other->hold();
         s.ui.shown.clear();
-        take(*s.top, c.road);
+        {
+            const NoteWatch note;
+            take(*s.top, c.road);
+            EXPECT_EQ(note.first, kWaitNote);
+        }
         other->release();
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
         EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::InUse))) << s.ui.texts().join(u'|').toStdString();
         EXPECT_EQ(stored(c), before);
         const bool typed = c.road == Road::Save || c.road == Road::Memo;
@@ -213,22 +232,16 @@ TEST_F(SharedFile, EveryRoadOnAHeldFileWritesNothingAndKeepsWhatWasTyped) {
 // goes back to the member the form shows, whose boxes hold only its own
 // values, and a save writes it there. Waited out, the next member shows whole.
 TEST_F(SharedFile, AMoveOnAHeldFileShowsTheMemberWholeOrStaysOnTheOneShown) {
-    // The notes shown, as the note paints them.
-    QStringList notes;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (frmMsg* note = frmMsg::loaded(); note && notes.isEmpty()) notes << note->lblMessage->text();
-    });
-    watch.start(0);
     s.ui.then(ui::Answer::Cancel);
     other->hold();
-    s.top->Data1->MoveNext();
+    {
+        const NoteWatch note;
+        s.top->Data1->MoveNext();
+        EXPECT_EQ(note.first, kWaitNote);
+    }
     other->release();
-    watch.stop();
     ASSERT_EQ(s.ui.shown.size(), 1u);
     EXPECT_EQ(s.ui.shown[0].text, QStringLiteral("다른 컴퓨터에서 자료를 저장하고 있습니다. 계속 기다리시겠습니까?"));
-    ASSERT_FALSE(notes.isEmpty());
-    EXPECT_EQ(notes.first(), QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
     EXPECT_EQ(s.top->Data1->AbsolutePosition(), 0);
     EXPECT_EQ(s.top->txtData[1]->text(), QStringLiteral("갑"));
     EXPECT_EQ(s.top->txtData[3]->text(), QStringLiteral("회사"));
