@@ -119,8 +119,12 @@ void frmTop::Data1_Reposition() {
         }
         // Read through at(): the row shares the record set's copy, and a write access would copy it whole.
         const auto valueOf = [&](int i) { return i < row.size() && !row.at(i).isNull() ? row.at(i) : rs.Value(i); };
+        // Whether the display wrote the row (a repair, a code filled in): it is then read again at the end.
+        bool wrote = false;
         const auto repair = [&](int i) {
-            if (i >= row.size() || row.at(i).isNull()) RecordFlags::repairNull(rs, i);
+            if (i < row.size() && !row.at(i).isNull()) return;
+            wrote = true;
+            RecordFlags::repairNull(rs, i);
         };
         for (int i = 0; i <= 33; ++i) {
             step([&] { repair(i); });
@@ -149,6 +153,7 @@ void frmTop::Data1_Reposition() {
         const QVariant codeman = named(QStringLiteral("codeman"));
         step([&] {
             if (!txtData[33]->text().isEmpty()) return;
+            wrote = true;
             try {
                 rs.Edit();
                 rs.setValue(QStringLiteral("참고14"), QString::number(codeman.toLongLong()));
@@ -201,7 +206,7 @@ void frmTop::Data1_Reposition() {
         }
         step([&] { xOptPic_Click(0); });
         // The row as the form now shows it, its own repairs and code included.
-        step([&] { formRow_ = FormRow{rs.bookmark(), rs.Values()}; });
+        step([&] { formRow_ = FormRow{rs.bookmark(), wrote ? rs.Values() : row}; });
     }
 
     lblCount->setText(QStringLiteral("현위치/총인원 : ") + QString::number(Data1->AbsolutePosition() + 1) + u'/' +
