@@ -53,8 +53,9 @@ void SumAmountFields(dao::Database& db, dao::Recordset& list, bool& busy, const 
         if (!attempt([&] { list.MoveNext(); })) break;
     }
     if (inTransaction && !attempt([&] { db.CommitTrans(); })) attempt([&] { db.Rollback(); });
-    attempt([&] { if (reopen) reopen(); });
+    // No longer busy: the list read again shows the member it stands on in the form.
     busy = false;
+    attempt([&] { if (reopen) reopen(); });
     attempt([] { frmMsg::Unload(); });
 }
 

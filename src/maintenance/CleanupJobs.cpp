@@ -109,13 +109,14 @@ int walk(dao::Database& db, dao::Recordset& list, bool& busy, const char* note, 
             }
         if (first || whole) db.Execute(QStringLiteral("DELETE FROM temp.listed"));
         all.commit();
+        // No longer busy: the list read again shows the member it stands on in the form.
+        busy = false;
         if (reopen) reopen();
     } catch (...) {
         busy = false;
         frmMsg::Unload();
         throw;
     }
-    busy = false;
     frmMsg::Unload();
     return failed;
 }

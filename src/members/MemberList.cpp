@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kTypeMismatch = 3464;
+// The first try waits this long for another writer: a save of another
+// computer takes less, and a longer wait shows its note from here on.
+constexpr int kFirstWaitMs = 200;
 // Tries (each waiting the busy time-out) before the user is asked whether to wait on.
 constexpr int kTriesBeforeAsking = 6;
 
@@ -21,6 +24,20 @@ bool waitForLockedFile(int& tries) {
     frmMsg::Unload();
     return ui::message(QStringLiteral("다른 컴퓨터에서 자료를 저장하고 있습니다. 계속 기다리시겠습니까?"),
                        ui::Buttons::RetryCancel, ui::Icon::Question, gAppTitle) == ui::Answer::Retry;
+}
+
+// The wait note goes once the waiting is over, however it ends.
+struct WaitNoteGoes {
+    const int& tries;
+    ~WaitNoteGoes() {
+        if (tries > 0) frmMsg::Unload();
+    }
+};
+
+// The first try waits only briefly: a longer wait is one the note tells of.
+int waitOfTry(int tries) {
+    const int full = dao::WaitLimit::of(gDbMember);
+    return tries == 0 ? std::min(kFirstWaitMs, full) : full;
 }
 
 void openList(MemberListHost& host) {
@@ -57,17 +74,52 @@ void moveDeliveryCodeCalls(QString& text) {
     text.replace(QStringLiteral("회원명부.val(left(right(참고12"), QStringLiteral("val(left(right(회원명부.참고12"));
 }
 
+bool readThroughLock(const std::function<void()>& read) {
+    int tries = 0;
+    const WaitNoteGoes noteGoes{tries};
+    for (;;) {
+        try {
+            const dao::WaitLimit wait(gDbMember, waitOfTry(tries));
+            read();
+            return true;
+        } catch (const AppError& e) {
+            if (e.number != dao::err::InUse) throw;
+            if (tries == 0) ErrLog(QStringLiteral("Top"), QStringLiteral("Data1_Reposition"), errInfoOf(e));
+            if (!waitForLockedFile(tries)) return false;
+        }
+    }
+}
+
+void writeThroughLock(const std::function<bool(bool last)>& write) {
+    {
+        const dao::WaitLimit wait(gDbMember, waitOfTry(0));
+        if (write(false)) return;
+    }
+    int tries = 1;
+    const WaitNoteGoes noteGoes{tries};
+    frmMsg::DisplayWithDoEvents(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+    write(true);
+}
+
+void writeThroughLock(const std::function<void()>& write) {
+    writeThroughLock([&](bool last) {
+        try {
+            write();
+            return true;
+        } catch (const AppError& e) {
+            if (last || e.number != dao::err::InUse) throw;
+            return false;
+        }
+    });
+}
+
 void refreshMemberList(MemberListHost& host) {
     bool fellBack = false;
     int tries = 0;
-    struct NoteGoes {
-        const int& tries;
-        ~NoteGoes() {
-            if (tries > 0) frmMsg::Unload();
-        }
-    } noteGoes{tries};
+    const WaitNoteGoes noteGoes{tries};
     for (;;) {
         try {
+            const dao::WaitLimit wait(gDbMember, waitOfTry(tries));
             openList(host);
             return;
         } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <functional>
 
 // "Select * from 회원명부 " + the conditions joined + " " + the order, with the
 // conditions' values in order, and the engine's delivery-code calls moved in
@@ -36,3 +37,16 @@ public:
 // mismatch, falls back to the default database once and starts again; what
 // still fails is logged and shown, and the list stays as it was.
 void refreshMemberList(MemberListHost& host);
+
+// Runs read. While another computer's job holds the member file, the note
+// shows as soon as the wait begins, read is tried again, and after a while
+// the user is asked whether to wait on, as the list refresh asks. False when
+// the user gave up; any other failure passes on.
+bool readThroughLock(const std::function<void()>& read);
+
+// Runs write(false) with a brief wait for another writer's lock; when it
+// answers false (the file was held), the wait note shows and write(true)
+// runs with the full wait. The note goes when it ends.
+void writeThroughLock(const std::function<bool(bool last)>& write);
+// The same for a write that throws: 3008 on the first run asks for the second.
+void writeThroughLock(const std::function<void()>& write);

@@ -193,6 +193,7 @@ Result save(const Tables& t, bool newRoad, const MemberValues& values, const Yea
         }
         writeMemberColumns(row, v, deliveryCodeOf(t.rsJbCode, v));
         row.Update();
+        if (!newRoad) r.listRow = row.Values();
     } catch (const std::exception& e) {
         dropEdit(row);
         return notStored(r, e);
@@ -224,20 +225,15 @@ Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, con
         t.rsMemberTbl.Edit();
         writeMemberColumnsKeepingCode(t.rsMemberTbl, v);
         t.rsMemberTbl.Update();
+        // The list's row, written through the member table, as now stored.
+        t.list.setBookmark(t.list.bookmark());
+        r.listRow = t.list.Values();
     } catch (const std::exception& e) {
         dropEdit(t.list);
         dropEdit(t.rsMemberTbl);
         return notStored(r, e);
     }
-    r = finishSave(t, r, *whole, dues, year);
-    // The list's row, written through the member table, shows as now stored.
-    if (r.outcome == Outcome::Saved) {
-        try {
-            t.list.setBookmark(t.list.bookmark());
-        } catch (const std::exception&) {
-        }
-    }
-    return r;
+    return finishSave(t, r, *whole, dues, year);
 }
 
 bool seekListMember(dao::Recordset& table, const dao::Recordset& list) {

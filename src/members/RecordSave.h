@@ -94,6 +94,9 @@ struct Result {
     // Saved with shownDues given: those months with each month the save
     // wrote as it now stands, to be shown from here on.
     std::optional<DuesRows::YearRows> shownDues;
+    // An edited member's list row as the save stored it, read before the
+    // commit: what the form shows from here on.
+    std::optional<QVariantList> listRow;
 };
 
 // The main save. newRoad: a new member is added to the list; otherwise the

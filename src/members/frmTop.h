@@ -24,6 +24,11 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
+
+namespace RecordSave {
+struct Result;
+}
 
 class FieldRoleMenus;
 class MemberListModel;
@@ -310,6 +315,31 @@ public:
     void Data1_Reposition();
     // After a save or tick refused for a row changed behind the form.
     void showStoredAfterConflict(const ErrInfo& err);
+    // A write of the member on view did not store: logged, the reason shown, and that nothing was saved.
+    void reportNotStored(const char* procedure, const ErrInfo& err);
+    // A month's amount, date and tick as the row holds them (empty: no row), the tick's handler silent.
+    void showMonth(int m, const QVariantList& row);
+    // The three print flags of the form as the row holds them, their handlers silent.
+    void showPrintFlags(const std::function<QVariant(const QString&)>& named);
+    // Writes a print flag of the member on view: only into the row the form
+    // was filled from and only while that row is stored as the form shows
+    // it. A refused write says so and puts the flags back as stored.
+    void writeShownFlag(const char* procedure, const std::function<void(dao::Recordset& list)>& write);
+    // The list row the form was last filled from whole; none while the form
+    // shows no stored member.
+    struct FormRow {
+        dao::Bookmark key = 0;
+        QVariantList values;
+    };
+    std::optional<FormRow> formRow_;
+    // After a move whose member could not be read whole: the list goes back
+    // to the row the form shows, or the form is emptied when there is none.
+    void backToFormRow();
+    // False, after saying so, when the list no longer stands on the row the
+    // form was filled from: a write of the form would go into another member.
+    bool formOnListRow();
+    // After a save of the member on view: the row it stored is what the form shows.
+    void keepSavedRow(const RecordSave::Result& r);
     // Writes the months' boxes in one transaction, refused with the write
     // conflict when one of them changed since it was shown.
     void writeShownMonths(qint64 memberNo, int year, const QVector<int>& months);

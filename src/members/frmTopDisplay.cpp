@@ -14,6 +14,7 @@
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
+#include "shared/PassOver.h"
 #include "shared/UserInfo.h"
 #include "shell/MainForm.h"
 
@@ -85,17 +86,45 @@ void frmTop::Data1_Reposition() {
     }
 
     if (!gBusy) {
-        // One read transaction for the whole display: the file is locked and checked once.
-        dao::ReadTransaction reading(gDbMember);
-        // What the form shows from here on is the row as stored now: a save compares with it.
-        step([&] { rs.setBookmark(rs.bookmark()); });
-        // The row read once; a column is read again only after its Null was repaired.
+        // The row and its dues are read whole before any box changes: a move
+        // that cannot read them leaves the form and the list on the member
+        // shown before, so that no box holds another member's value.
+        std::optional<dao::ReadTransaction> reading;
         QVariantList row;
-        step([&] { row = rs.Values(); });
+        DuesRows::ShownDues::Member held;
+        const int year = static_cast<int>(RecordFlags::numericValue(jobYearTag_));
+        bool whole = false;
+        try {
+            whole = readThroughLock([&] {
+                reading.reset();
+                // One read transaction for the whole display: the file is locked and checked once.
+                reading.emplace(gDbMember);
+                // What the form shows from here on is the row as stored now: a save compares with it.
+                rs.setBookmark(rs.bookmark());
+                row = rs.Values();
+                const int at = rs.FieldIndex(QStringLiteral("codeman"));
+                const qint64 number = at >= 0 && at < row.size() ? row.at(at).toLongLong() : 0;
+                held = duesAhead_.member(gDbMember, number, year, [this] { return membersAhead(); });
+            });
+        } catch (const std::exception& e) {
+            reading.reset();
+            const ErrInfo err = errInfoOf(e);
+            ErrLog(QStringLiteral("Top"), QStringLiteral("Data1_Reposition"), err);
+            showError(err);
+        }
+        if (!whole) {
+            reading.reset();
+            backToFormRow();
+            return;
+        }
         // Read through at(): the row shares the record set's copy, and a write access would copy it whole.
         const auto valueOf = [&](int i) { return i < row.size() && !row.at(i).isNull() ? row.at(i) : rs.Value(i); };
+        // Whether the display wrote the row (a repair, a code filled in): it is then read again at the end.
+        bool wrote = false;
         const auto repair = [&](int i) {
-            if (i >= row.size() || row.at(i).isNull()) RecordFlags::repairNull(rs, i);
+            if (i < row.size() && !row.at(i).isNull()) return;
+            wrote = true;
+            RecordFlags::repairNull(rs, i);
         };
         for (int i = 0; i <= 33; ++i) {
             step([&] { repair(i); });
@@ -116,7 +145,6 @@ void frmTop::Data1_Reposition() {
             if (toHome) cmdJuso_Click();
             else cmdJuso2_Click();
         });
-        step([&] { xChkPrint->setChecked(RecordFlags::printExcluded(named(QStringLiteral("입력일시")))); });
         step([&] {
             const int index = RecordFlags::kaeIndex(named(QStringLiteral("분기구분")));
             if (index < 0 || index >= xCboKae->count()) throw AppError(380, QStringLiteral("Invalid property value"));
@@ -125,6 +153,7 @@ void frmTop::Data1_Reposition() {
         const QVariant codeman = named(QStringLiteral("codeman"));
         step([&] {
             if (!txtData[33]->text().isEmpty()) return;
+            wrote = true;
             try {
                 rs.Edit();
                 rs.setValue(QStringLiteral("참고14"), QString::number(codeman.toLongLong()));
@@ -139,44 +168,16 @@ void frmTop::Data1_Reposition() {
         step([&] { OptKum[RecordFlags::freeOfDues(named(QStringLiteral("납입유무"))) ? 1 : 0]->setChecked(true); });
         step([&] { xOptSunNap[RecordFlags::payLater(named(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
 
-        const int year = static_cast<int>(RecordFlags::numericValue(jobYearTag_));
-        // The year's twelve months and the unpaid balance, read for the members
-        // around this one at once; a month without a row shows empty.
-        const qint64 member = codeman.toLongLong();
-        shownDues = DuesRows::YearRows{member, year, {}};
-        std::optional<QVariant> unpaid;
-        step([&] {
-            const DuesRows::ShownDues::Member& held =
-                duesAhead_.member(gDbMember, member, year, [this] { return membersAhead(); });
-            shownDues = held.months;
-            unpaid = held.unpaid;
-        });
+        // The year's twelve months and the unpaid balance, read above for the
+        // members around this one at once; a month without a row shows empty.
+        shownDues = held.months;
         const auto& months = shownDues.months;
-        for (int m = 0; m < 12; ++m) {
-            step([&] {
-                const QVariantList& row = months[m];
-                const bool found = !row.isEmpty();
-                textFill_.line(kAmountSlot + m, xtxtDon[m], found ? DuesRows::amountText(row[1]) : QString());
-                textFill_.line(kPayDateSlot + m, xTxtDate[m], found ? textOf(row[2]) : QString());
-                const bool paid = found && RecordFlags::numericValue(row[3]) == 1;
-                bSettingMonths = true;
-                xCheckNap[m]->setChecked(paid);
-                bSettingMonths = false;
-            });
-        }
-        step([&] {
-            if (!unpaid) return psShowUnpaid(member);
-            gSql = DuesRows::unpaidSql();
-            gLblMisu->setText(DuesRows::unpaidCaption(*unpaid));
-        });
+        for (int m = 0; m < 12; ++m) step([&] { showMonth(m, months[m]); });
+        gSql = DuesRows::unpaidSql();
+        gLblMisu->setText(DuesRows::unpaidCaption(held.unpaid));
         step([&] { textFill_.memo(kMemoSlot, RtxtData[0], textOf(named(QStringLiteral("메모1")))); });
         step([&] { textFill_.memo(kMemoSlot + 1, RtxtData[1], textOf(named(QStringLiteral("메모2")))); });
-        step([&] {
-            const double mark = RecordFlags::numericValue(named(QStringLiteral("인쇄추가")));
-            if (mark != 0 && mark != 1) throw AppError(380, QStringLiteral("Invalid property value"));
-            ChkAdd->setChecked(mark == 1);
-        });
-        step([&] { OptWhere[RecordFlags::homeDelivery(named(QStringLiteral("배달장소"))) ? 1 : 0]->setChecked(true); });
+        showPrintFlags(named);
         step([&] {
             if (DBGrid1->SelBookmarks.size() <= 1) DBGrid1->SelBookmarks = {rs.bookmark()};
         });
@@ -204,11 +205,58 @@ void frmTop::Data1_Reposition() {
             });
         }
         step([&] { xOptPic_Click(0); });
+        // The row as the form now shows it, its own repairs and code included.
+        step([&] { formRow_ = FormRow{rs.bookmark(), wrote ? rs.Values() : row}; });
     }
 
     lblCount->setText(QStringLiteral("현위치/총인원 : ") + QString::number(Data1->AbsolutePosition() + 1) + u'/' +
                       QString::number(Data1->RecordCount()));
     lblSelCount->setText(QStringLiteral("선 택 : ") + QString::number(DBGrid1->SelBookmarks.size()));
+}
+
+void frmTop::showMonth(int m, const QVariantList& row) {
+    const bool found = !row.isEmpty();
+    textFill_.line(kAmountSlot + m, xtxtDon[m], found ? DuesRows::amountText(row[1]) : QString());
+    textFill_.line(kPayDateSlot + m, xTxtDate[m], found ? textOf(row[2]) : QString());
+    const bool paid = found && RecordFlags::numericValue(row[3]) == 1;
+    bSettingMonths = true;
+    xCheckNap[m]->setChecked(paid);
+    bSettingMonths = false;
+}
+
+void frmTop::showPrintFlags(const std::function<QVariant(const QString&)>& named) {
+    // Shown, not changed: the flag's own handler would write it back.
+    const QSignalBlocker quiet(xChkPrint);
+    step([&] { xChkPrint->setChecked(RecordFlags::printExcluded(named(QStringLiteral("입력일시")))); });
+    step([&] {
+        const double mark = RecordFlags::numericValue(named(QStringLiteral("인쇄추가")));
+        if (mark != 0 && mark != 1) throw AppError(380, QStringLiteral("Invalid property value"));
+        ChkAdd->setChecked(mark == 1);
+    });
+    step([&] { OptWhere[RecordFlags::homeDelivery(named(QStringLiteral("배달장소"))) ? 1 : 0]->setChecked(true); });
+}
+
+void frmTop::backToFormRow() {
+    dao::Recordset& rs = Data1->Recordset;
+    struct Busy {
+        Busy() { gBusy = true; }
+        ~Busy() { gBusy = false; }
+    };
+    if (formRow_) {
+        try {
+            {
+                const Busy quiet;
+                Data1->setBookmark(formRow_->key);
+            }
+            // The form still shows what was read then: a save is compared with that.
+            rs.keepShown(formRow_->values);
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+    // No member to go back to: the form shows none, and nothing can be saved from it.
+    passOver([&] { txtClear(); });
+    formRow_.reset();
 }
 
 void frmTop::DataRefresh(float pos) {
@@ -227,6 +275,7 @@ void frmTop::rereadList(int pos) {
 }
 
 void frmTop::txtClear() {
+    formRow_.reset();
     logAndRethrow("Top.frm", "txtClear", [&] {
         // The flag controls write nothing while the tag reads "Clear"; it is
         // set back also when clearing fails, or they would stay silent.

@@ -239,19 +239,28 @@ void frmTop::xCheckNap_Click(int index) {
 
 void frmTop::writeShownMonths(qint64 memberNo, int year, const QVector<int>& months) {
     try {
-        dao::Transaction t(gDbMember);
-        if (shownDues.memberNo == memberNo && shownDues.year == year)
-            DuesRows::checkMonthsAsShown(gDbMember, shownDues, months);
-        for (int m : months)
-            psWriteDuesMonth(gRsAmount, memberNo, year, m, xCheckNap[m]->isChecked() ? 1 : 0, xtxtDon[m]->text(),
-                             xTxtDate[m]->text());
-        const DuesRows::YearRows now = DuesRows::yearRows(gDbMember, memberNo, year);
-        t.commit();
-        if (shownDues.memberNo == memberNo && shownDues.year == year)
-            for (int m : months) shownDues.months[m] = now.months[m];
+        writeThroughLock([&] {
+            dao::Transaction t(gDbMember);
+            if (shownDues.memberNo == memberNo && shownDues.year == year)
+                DuesRows::checkMonthsAsShown(gDbMember, shownDues, months);
+            for (int m : months)
+                psWriteDuesMonth(gRsAmount, memberNo, year, m, xCheckNap[m]->isChecked() ? 1 : 0,
+                                 xtxtDon[m]->text(), xTxtDate[m]->text());
+            const DuesRows::YearRows now = DuesRows::yearRows(gDbMember, memberNo, year);
+            t.commit();
+            if (shownDues.memberNo == memberNo && shownDues.year == year)
+                for (int m : months) shownDues.months[m] = now.months[m];
+        });
     } catch (const AppError& e) {
         // Another window or user changed a month first: the form shows what is stored.
-        if (e.number == dao::err::WriteConflict) passOver([&] { Data1_Reposition(); });
+        if (e.number == dao::err::WriteConflict) {
+            passOver([&] { Data1_Reposition(); });
+            throw;
+        }
+        // Nothing was written (the file held, a full disk): the months show
+        // again what the file holds, as read when the member was shown.
+        if (shownDues.memberNo == memberNo && shownDues.year == year)
+            for (int m : months) showMonth(m, shownDues.months[m]);
         throw;
     }
 }

@@ -77,6 +77,8 @@ void frmTop::glblPhoto_Click(int index) {
         }
         dao::Recordset& rs = Data1->Recordset;
         if (!rs.isOpen() || rs.RecordCount() == 0) return;
+        // The photo is named by the list's member: it must be the one on view.
+        if (!formOnListRow()) return;
         passOver([&] { QDir(gAppPath).mkpath(QStringLiteral("사진")); });
         ui::FileDialogRequest r;
         r.title = QStringLiteral("파일 열기");
@@ -119,7 +121,7 @@ void frmTop::glblPhoto_MouseMove(int index) {
 void frmTop::cmdPDel_Click(int index) {
     trap("Top.frm", "cmdPDel_Click", [&] {
         const QString photo = currentPhoto(index);
-        if (photo.isEmpty()) return;
+        if (photo.isEmpty() || !formOnListRow()) return;
         gAnswer = static_cast<int>(ui::message(QStringLiteral("사진을 정말로 삭제 하시겠습니까?"), ui::Buttons::YesNo,
                                                ui::Icon::Question, QStringLiteral("삭   제")));
         if (static_cast<ui::Answer>(gAnswer) != ui::Answer::Yes) return;

@@ -85,15 +85,43 @@ void writeRow(dao::Recordset& rs, const std::function<void()>& set) {
     }
 }
 
-// The screen's own write of the list's row through the member table: the
-// list takes the row as now stored for what the screen shows, so that the
-// screen's next write is no conflict with this one.
-void writeListRow(dao::Recordset& list, const std::function<void()>& write) {
-    write();
-    list.setBookmark(list.bookmark());
-}
-
 }  // namespace
+
+void frmTop::writeShownFlag(const char* procedure, const std::function<void(dao::Recordset& list)>& write) {
+    if (!formOnListRow()) return;
+    dao::Recordset& list = Data1->Recordset;
+    try {
+        BusyWhile busy;
+        writeThroughLock([&] {
+            // The check and the write under one lock: nobody writes in between.
+            dao::Transaction t(gDbMember);
+            // Refused (3197) when the row changed behind what the form shows.
+            if (list.Updatable()) {
+                list.Edit();
+                list.CancelUpdate();
+            }
+            write(list);
+            // The row as now stored is the form's, its other boxes unchanged;
+            // read before the commit, so that no one else's change comes with it.
+            list.setBookmark(list.bookmark());
+            FormRow now{list.bookmark(), list.Values()};
+            t.commit();
+            formRow_ = std::move(now);
+        });
+    } catch (const std::exception& e) {
+        const ErrInfo err = errInfoOf(e);
+        reportNotStored(procedure, err);
+        if (err.number == dao::err::WriteConflict) return showStoredAfterConflict(err);
+        // Nothing was written: the flags show what the row holds.
+        if (formRow_) {
+            const auto stored = [&](const QString& name) {
+                const int i = list.FieldIndex(name);
+                return i >= 0 && i < formRow_->values.size() ? formRow_->values.at(i) : QVariant();
+            };
+            showPrintFlags(stored);
+        }
+    }
+}
 
 void frmTop::installPrintMarks() {
     QWidget* listPanel = cmdAllSelect->parentWidget();
@@ -169,8 +197,8 @@ void frmTop::OptWhere_MouseUp() {
             txtData[first]->setFocus();
             return;
         }
-        if (!RecordSave::seekListMember(gRsMemberTbl, Data1->Recordset)) return;
-        writeListRow(Data1->Recordset, [&] {
+        writeShownFlag("OptWhere_MouseUp", [&](dao::Recordset& list) {
+            if (!RecordSave::seekListMember(gRsMemberTbl, list)) return;
             writeRow(gRsMemberTbl, [&] {
                 const char* columns[6] = {"주소11", "주소12", "우편번호1", "주소21", "주소22", "우편번호2"};
                 for (int i = 0; i < 6; ++i) gRsMemberTbl.setValue(QString::fromUtf8(columns[i]), txtData[3 + i]->text());
@@ -194,9 +222,8 @@ bool flagWritable(const frmTop& top) {
 void frmTop::xChkPrint_Click() {
     trap("Top", "xChkPrint_Click", [&] {
         if (!flagWritable(*this)) return;
-        BusyWhile busy;
-        if (!RecordSave::seekListMember(gRsMemberTbl, Data1->Recordset)) return;
-        writeListRow(Data1->Recordset, [&] {
+        writeShownFlag("xChkPrint_Click", [&](dao::Recordset& list) {
+            if (!RecordSave::seekListMember(gRsMemberTbl, list)) return;
             writeRow(gRsMemberTbl, [&] {
                 gRsMemberTbl.setValue(QStringLiteral("입력일시"), PrintFlags::exclusionStored(xChkPrint->isChecked()));
             });
@@ -207,9 +234,9 @@ void frmTop::xChkPrint_Click() {
 void frmTop::ChkAdd_MouseUp() {
     trap("Top", "ChkAdd_MouseUp", [&] {
         if (!flagWritable(*this)) return;
-        BusyWhile busy;
-        dao::Recordset& rs = Data1->Recordset;
-        writeRow(rs, [&] { rs.setValue(QStringLiteral("인쇄추가"), PrintFlags::companyMarkStored(ChkAdd->isChecked())); });
+        writeShownFlag("ChkAdd_MouseUp", [&](dao::Recordset& list) {
+            writeRow(list, [&] { list.setValue(QStringLiteral("인쇄추가"), PrintFlags::companyMarkStored(ChkAdd->isChecked())); });
+        });
     });
 }
 

@@ -56,14 +56,13 @@ int workYear(const frmTop& f) {
     return static_cast<int>(RecordFlags::numericValue(f.xDtJobYear->property("Tag").toString()));
 }
 
+// Not stored because another computer held the file: worth a second try.
+bool heldFile(const RecordSave::Result& r) {
+    return r.outcome == RecordSave::Outcome::NotStored && r.error.number == dao::err::InUse;
+}
+
 void say(const QString& text) { ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle); }
 
-// The member row did not store: the user hears why and that nothing was saved.
-void reportNotStored(const ErrInfo& err) {
-    ErrLog(QStringLiteral("Top"), QStringLiteral("xCmdSave_Click"), err);
-    showError(err);
-    say(QStringLiteral("저장되지 않았습니다."));
-}
 
 void reportDues(const RecordSave::DuesFailures& failed) {
     if (failed.months.isEmpty()) return;
@@ -78,6 +77,30 @@ void reportDues(const RecordSave::DuesFailures& failed) {
 void frmTop::showStoredAfterConflict(const ErrInfo& err) {
     // Someone else's change stands: the form shows it instead of what was typed.
     if (err.number == dao::err::WriteConflict) passOver([&] { Data1_Reposition(); });
+}
+
+void frmTop::reportNotStored(const char* procedure, const ErrInfo& err) {
+    ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), err);
+    showError(err);
+    say(QStringLiteral("저장되지 않았습니다."));
+}
+
+void frmTop::keepSavedRow(const RecordSave::Result& r) {
+    if (!r.listRow) return;
+    passOver([&] {
+        // The boxes are not filled again: the row as saved is what they show.
+        Data1->Recordset.keepShown(*r.listRow);
+        formRow_ = FormRow{Data1->Recordset.bookmark(), *r.listRow};
+    });
+}
+
+bool frmTop::formOnListRow() {
+    bool same = false;
+    passOver([&] { same = formRow_ && Data1->Recordset.bookmark() == formRow_->key; });
+    if (same) return true;
+    say(QStringLiteral("화면의 회원이 목록에서 선택된 회원과 다릅니다. 목록에서 회원을 다시 선택해 주세요."));
+    say(QStringLiteral("저장되지 않았습니다."));
+    return false;
 }
 
 void frmTop::wireSave() {
@@ -97,11 +120,16 @@ void frmTop::xCmdSave_Click() {
     const bool emptyList = Data1->RecordCount() == 0;
     // A save on an empty list always adds a new member.
     if (emptyList && !xCmdAddNew->isHidden()) xCmdAddNew->hide();
-    gBusy = true;
     const bool newRoad = xCmdAddNew->isHidden() || emptyList;
+    if (!newRoad && !formOnListRow()) return;
+    gBusy = true;
 
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
-    const RecordSave::Result r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+    RecordSave::Result r;
+    writeThroughLock([&](bool last) {
+        r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+        return last || !heldFile(r);
+    });
     if (r.shownDues) shownDues = *r.shownDues;
     txtData[33]->setText(r.customerCode);
     if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
@@ -118,7 +146,7 @@ void frmTop::xCmdSave_Click() {
             return;
         case RecordSave::Outcome::NotStored:
             gBusy = false;
-            reportNotStored(r.error);
+            reportNotStored("xCmdSave_Click", r.error);
             showStoredAfterConflict(r.error);
             return;
         default:
@@ -135,6 +163,7 @@ void frmTop::xCmdSave_Click() {
     } else {
         passOver([&] { psShowUnpaid(*r.codeman); });
         passOver([&] { showListPosition(); });
+        keepSavedRow(r);
     }
     setBrowsingCommands(true);
     passOver([&] { xCmdAddNew->setFocus(); });
@@ -145,12 +174,15 @@ void frmTop::xCmdSave_Click() {
 void frmTop::SaveRecord() {
     if (txtData[33]->text().isEmpty()) return;
     passOver([&] { listGroup->hide(); });
-    gBusy = true;
-
     const bool editRow = !xCmdAddNew->isHidden() && Data1->RecordCount() > 0;
+    if (editRow && !formOnListRow()) return;
+    gBusy = true;
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
-    const RecordSave::Result r =
-        RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+    RecordSave::Result r;
+    writeThroughLock([&](bool last) {
+        r = RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+        return last || !heldFile(r);
+    });
     if (r.shownDues) shownDues = *r.shownDues;
     if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
     if (r.outcome == RecordSave::Outcome::NothingDone) {
@@ -159,12 +191,13 @@ void frmTop::SaveRecord() {
     }
     if (r.outcome == RecordSave::Outcome::NotStored) {
         gBusy = false;
-        reportNotStored(r.error);
+        reportNotStored("xCmdSave_Click", r.error);
         showStoredAfterConflict(r.error);
         return;
     }
     // Still busy: the list stays on the row without refilling the boxes.
     passOver([&] { DataRefresh(float(Data1->AbsolutePosition())); });
+    keepSavedRow(r);
     gBusy = false;
     reportDues(r.dues);
     passOver([&] { psShowUnpaid(*r.codeman); });

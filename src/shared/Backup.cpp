@@ -152,6 +152,12 @@ namespace Gm {
 
 namespace {
 
+// The files that could not be copied, told in one box.
+void sayNotCopied(const QStringList& failed) {
+    ui::message(QStringLiteral("다음 파일을 복사할 수 없습니다.\r\n") + failed.join(QStringLiteral("\r\n")),
+                ui::Buttons::Ok, ui::Icon::Critical, gAppTitle);
+}
+
 // The copy of VBCopyFolder; true when the folder and every file in it were copied.
 bool copyFolder(const QString& source, const QString& destination) {
     const QString from = QDir::cleanPath(QDir::fromNativeSeparators(source));
@@ -192,9 +198,7 @@ bool copyFolder(const QString& source, const QString& destination) {
         if (progress) progress->setValue(int(i + 1));
     }
     progress.reset();
-    if (!failed.isEmpty())
-        ui::message(QStringLiteral("다음 파일을 복사할 수 없습니다.\r\n") + failed.join(QStringLiteral("\r\n")),
-                    ui::Buttons::Ok, ui::Icon::Critical, gAppTitle);
+    if (!failed.isEmpty()) sayNotCopied(failed);
     return whole && failed.isEmpty();
 }
 
@@ -221,7 +225,14 @@ void BackupDB() {
 
         if (QFileInfo(month + QStringLiteral("데이타")).isDir()) {
             if (gDbName.size() < 3) throw AppError(5, QStringLiteral("Invalid procedure call or argument"));
-            copyOneFile(dbFile, month + gDbName.chopped(3) + QStringLiteral("baz"));
+            try {
+                copyOneFile(dbFile, month + gDbName.chopped(3) + QStringLiteral("baz"));
+            } catch (const AppError& e) {
+                // Told as the month's first copy tells it: the day has no backup.
+                ErrLog(QString::fromUtf8(Gm::detail::kSource), QStringLiteral("BackupDB"), e);
+                sayNotCopied({QDir::toNativeSeparators(dbFile) + QStringLiteral(": ") + e.description});
+                return;
+            }
             writeRecord(dbFile, today);
             return;
         }

@@ -49,7 +49,7 @@ TEST(AmountFields, FeeBecomesTheSumOfTheNumbersBesideIt) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(m.fee(i + 1), QString::fromUtf8(expected[i])) << i + 1;
     EXPECT_EQ(m.fee(6), QStringLiteral("7"));  // not in the list
     EXPECT_EQ(reopened, 1);
-    EXPECT_TRUE(busyWhileReopening);
+    EXPECT_FALSE(busyWhileReopening);  // the list read again shows its member in the form
     EXPECT_FALSE(busy);
     EXPECT_EQ(frmMsg::loaded(), nullptr);
     EXPECT_FALSE(gDbMember.inTransaction());

@@ -59,3 +59,64 @@ TEST_F(FindAndReplace, TheScreenShowsTheNewValuesAndASaveKeepsThem) {
     EXPECT_EQ(column(gDbMember, 1000001, "그룹").toString(), QStringLiteral("특별회원"));
     EXPECT_EQ(column(gDbMember, 1000001, "성명").toString(), QStringLiteral("새이름"));
 }
+
+namespace {
+
+// A clean-up job of the menus, run with a member other than the first on view.
+struct JobThenSave : LoadedScreen, testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+// The job reads the list again: the form shows the member the list stands
+// on, and a save writes the form into that member and no other.
+TEST_P(JobThenSave, TheFormShowsTheListsRowAndASaveWritesOnlyIt) {
+    members(6);
+    load();
+    top->DataRefresh(2);
+    ASSERT_EQ(top->txtData[1]->text(), QStringLiteral("회원2"));
+    top->findChild<QAction*>(QString::fromUtf8(GetParam()))->trigger();
+    dao::Recordset& rs = top->Data1->Recordset;
+    const int at = rs.AbsolutePosition();
+    ASSERT_GE(at, 0);
+    const QString listed = rs.ValuesAt(at)[rs.FieldIndex(QStringLiteral("성명"))].toString();
+    EXPECT_EQ(top->txtData[1]->text(), listed);
+
+    top->txtData[1]->setText(QStringLiteral("새이름"));
+    top->xCmdSave->click();
+    EXPECT_EQ(memberCount(gDbMember), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QString name = column(gDbMember, 1000000 + i, "성명").toString();
+        EXPECT_EQ(name, QStringLiteral("회원%1").arg(i) == listed ? QStringLiteral("새이름") : QStringLiteral("회원%1").arg(i)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CleanupJobs, JobThenSave, testing::Values("mnuSpace", "mnuNull", "mnuTelChange"));
+
+// The list moved without the form following it (a job that walked it):
+// the save writes nothing and says so, and what was typed stays.
+TEST_F(FindAndReplace, ASaveIsRefusedWhenTheListStandsOnAnotherMemberThanTheForm) {
+    members(4);
+    load();
+    top->DataRefresh(2);
+    gBusy = true;
+    top->Data1->setAbsolutePosition(0);
+    gBusy = false;
+    top->txtData[1]->setText(QStringLiteral("새이름"));
+    top->txtData[33]->clear();  // an empty code is given a new one, so no code check stops the save
+    top->xCmdSave->click();
+    ASSERT_FALSE(ui.texts().isEmpty());
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("저장되지 않았습니다."));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(column(gDbMember, 1000000 + i, "성명").toString(), QStringLiteral("회원%1").arg(i));
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("새이름"));
+    EXPECT_EQ(memberCount(gDbMember), 4);
+
+    // Nor does a print flag or a photo go into the member the list stands on.
+    ui.shown.clear();
+    top->ready = true;
+    top->xChkPrint->setChecked(!top->xChkPrint->isChecked());
+    top->glblPhoto_Click(0);
+    ASSERT_EQ(ui.texts().size(), 4) << ui.texts().join(u"|").toStdString();
+    EXPECT_EQ(ui.texts()[1], QStringLiteral("저장되지 않았습니다."));
+    EXPECT_EQ(ui.texts()[3], QStringLiteral("저장되지 않았습니다."));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 입력일시 = '1'")).toInt(), 0);
+}

@@ -197,6 +197,34 @@ TEST_F(BackupTest, AFullDiskRecordsNoBackupAndTheNextCallCopiesAgain) {
     EXPECT_TRUE(home.read("백업/lastbackup.txt").contains("20260410"));
 }
 
+// Later in the month only the database is copied; a full disk then is told
+// in a box as on the month's first copy, and the day stays without a backup.
+TEST_F(BackupTest, AFullDiskLaterInTheMonthSaysSoAndTheNextCallCopiesAgain) {
+    Gm::BackupDB();
+    ASSERT_TRUE(QFileInfo::exists(month("데이타/Member.baz")));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(home.file("데이타/Member.mdb").toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "CREATE TABLE big(b); INSERT INTO big VALUES (zeroblob(400000))", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    clock.set(QDateTime(QDate(2026, 4, 11), QTime(9, 0)));
+    boxes.shown.clear();
+    {
+        FileSizeLimit full(32 * 1024);
+        Gm::BackupDB();
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("다음 파일을 복사할 수 없습니다.")));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Member.mdb")) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(home.read("백업/lastbackup.txt").contains("20260411"));
+    EXPECT_EQ(rowsIn(month("데이타/Member.baz")), 2);  // the older copy stays whole
+
+    Gm::BackupDB();
+    EXPECT_TRUE(home.read("백업/lastbackup.txt").contains("20260411"));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 TEST(CopyDatabase, ReplacesAnOlderCopyAndItsStaleJournal) {
     TempHome home;
     makeDb(home.file("a.mdb"), 3);

@@ -224,6 +224,9 @@ public:
     void setAbsolutePosition(int pos);
     Bookmark bookmark() const;          // 3021 without a current row
     void setBookmark(Bookmark b);       // 3167 when the row has left the set
+    // The caller still shows these values of the current row, read before the
+    // set was moved away and back: an edit is refused when the stored row differs.
+    void keepShown(const QVariantList& values);
     Bookmark LastModified() const;      // 3021 when nothing was added or changed
     // The bookmark of the row at a 0-based position, and the position of a
     // bookmark (-1 when the row has left the set), without moving.
@@ -452,8 +455,24 @@ private:
     friend class Recordset;
     friend struct RecordsetData;
     friend class ReadTransaction;
+    friend class WaitLimit;
     explicit Database(std::shared_ptr<detail::Connection> c);
     std::shared_ptr<detail::Connection> c_;
+};
+
+// For as long as it lives, the database waits at most ms for another
+// writer's lock before 3008; the wait it had before comes back after.
+class WaitLimit {
+public:
+    WaitLimit(Database& db, int ms);
+    ~WaitLimit();
+    WaitLimit(const WaitLimit&) = delete;
+    WaitLimit& operator=(const WaitLimit&) = delete;
+    static int of(const Database& db);  // the wait now
+
+private:
+    std::shared_ptr<detail::Connection> c_;  // the connection of then, though the handle be opened anew
+    int before_ = 0;
 };
 
 // Commits at commit(), rolls back when left without it.

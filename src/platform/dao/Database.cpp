@@ -720,4 +720,24 @@ ReadTransaction::~ReadTransaction() {
     c->aborted.reset();
 }
 
+WaitLimit::WaitLimit(Database& db, int ms) : c_(db.c_) {
+    Connection* c = c_.get();
+    if (!c || !c->db) return;
+    before_ = c->busyMs;
+    sqlite3_busy_timeout(c->db, ms);
+    c->busyMs = ms;
+}
+
+WaitLimit::~WaitLimit() {
+    Connection* c = c_.get();
+    if (!c || !c->db) return;
+    sqlite3_busy_timeout(c->db, before_);
+    c->busyMs = before_;
+}
+
+int WaitLimit::of(const Database& db) {
+    const Connection* c = db.c_.get();
+    return c && c->db ? c->busyMs : 0;
+}
+
 }  // namespace dao

@@ -317,6 +317,7 @@ struct RecordsetData {
     };
     int blockStart = -1;
     int blockRows = 0;
+    QVector<qint64> blockKeys;  // the key of each block row, as the block was read
     int lastRead = -1;  // position of the current row read last
     QVector<Cell> blockCells;  // blockRows x fields
     QByteArray blockText;
@@ -649,7 +650,19 @@ struct RecordsetData {
         return curKey;
     }
 
-    void dropBlock() { blockStart = -1; }
+    // Whatever drops the rows held (a block read elsewhere, the cache read
+    // anew) first puts the row on view aside: Edit compares with it.
+    void keepShown() {
+        if (shown && hasCur && shownKey == curKey && shownRow.isEmpty()) shownRow = heldRow(curKey);
+    }
+    void dropBlock() {
+        keepShown();
+        blockStart = -1;
+    }
+    void dropCache() {
+        keepShown();
+        cacheValid = false;
+    }
 
     void noteShown() {
         if (shown && shownKey == curKey) return;
@@ -666,12 +679,19 @@ struct RecordsetData {
         shownKey = key;
         shownRow.clear();
     }
+    // The whole current row handed out again: what the caller now shows is the row as held.
+    void noteShownWhole() {
+        noteShown();
+        shownRow.clear();
+    }
 
     // The values held for a row without reading the file; empty when none.
     QVariantList heldRow(qint64 key) const {
         if (cacheValid && cacheKey == key) return cache;
-        if (keysValid && knows(pos) && keyAt(pos) == key && inBlock(pos) && blockHas[pos - blockStart])
-            return blockValues(pos - blockStart);
+        if (blockStart < 0) return {};
+        // By the block's own keys: the list's keys may have been read anew since.
+        const qsizetype r = blockKeys.indexOf(key);
+        if (r >= 0 && r < blockRows && blockHas[r]) return blockValues(int(r));
         return {};
     }
 
@@ -685,7 +705,7 @@ struct RecordsetData {
         const bool blockOld = block && !(blockSeen == now);
         const bool cacheOld = cacheValid && !(cacheSeen == now);
         if (!blockOld && !cacheOld) return;
-        if (shown && hasCur && shownKey == curKey && shownRow.isEmpty()) shownRow = heldRow(curKey);
+        keepShown();
         if (blockOld) dropBlock();
         if (cacheOld) cacheValid = false;
     }
@@ -784,9 +804,11 @@ struct RecordsetData {
         }
         const int count = int(fields.size());
         const int rows = end - start;
-        blockStart = -1;
-        cacheValid = false;  // the row it holds may be older than the block
+        dropBlock();
+        dropCache();  // the row it holds may be older than the block
         blockRows = rows;
+        blockKeys.resize(rows);
+        for (int i = 0; i < rows; ++i) blockKeys[i] = keyAt(start + i);
         blockCells.fill(Cell{}, rows * count);
         blockText.resize(0);  // keeps its room for the next block
         blockOther.resize(0);
@@ -844,6 +866,7 @@ struct RecordsetData {
 
     // The row of a key read from the file into the single-row cache.
     const QVariantList& readSingle(qint64 key) {
+        keepShown();
         Connection& cn = conn();
         sqlite3_stmt* s = rowStmt.s;
         sqlite3_bind_int64(s, 1, key);
@@ -1170,7 +1193,7 @@ QVariantList Recordset::Values() const {
     RecordsetData& d = data(d_);
     if (d.mode != EditMode::None) return d.buf;
     const QVariantList& row = d.currentRow();
-    d.noteShown();
+    d.noteShownWhole();
     return row;
 }
 
@@ -1327,6 +1350,12 @@ void Recordset::setBookmark(Bookmark b) {
     }
     if (i < 0) raise(err::RecordDeleted);
     d.setAt(i);
+}
+
+void Recordset::keepShown(const QVariantList& values) {
+    RecordsetData& d = data(d_);
+    d.noteShownKey(d.currentKey());
+    d.shownRow = values;
 }
 
 Bookmark Recordset::BookmarkAt(int position) const {

@@ -883,3 +883,71 @@ TEST(Recordset, ALongWholeTableListAnswersAsTheListReadWholeAtItsOpening) {
         EXPECT_EQ(listKeys, wholeKeys);
     }
 }
+
+// The list reads blocks far from the row on view (the grid paints other rows)
+// while the current row stays put; another user changes that row: the edit
+// begun from what was shown is still refused, at every place in the list and
+// whichever way the far rows were read.
+TEST(Recordset, AStaleEditIsRefusedAfterTheListReadRowsFarFromTheRowOnView) {
+    DaoFile f;
+    QStringList names;
+    for (int i = 0; i < 400; ++i) names << QStringLiteral("이름%1").arg(i, 3, 10, QChar(u'0'));
+    memberTable(f.path(), names).Close();
+    enum Far { ReadAt, WalkAround, RowOfAJump };
+    for (const int k : {0, 1, 99, 100, 150, 250, 399}) {
+        for (const Far far : {ReadAt, WalkAround, RowOfAJump}) {
+            SCOPED_TRACE(testing::Message() << "row " << k << " far " << int(far));
+            Database db = Database::Open(f.path());
+            Database other = Database::Open(f.path());
+            Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+            rs.setAbsolutePosition(k);
+            const QVariantList shown = rs.Values();
+            const int away = k < 200 ? 350 : 20;
+            if (far == ReadAt) {
+                for (int p = away; p < away + 30; ++p) rs.ValuesAt(p);
+            } else if (far == WalkAround) {
+                // Another window's copy of the same rows reads far; this one reads its neighbours' block.
+                rs.ValuesAt(away);
+                rs.ValuesAt(k > 0 ? k - 1 : k + 1);
+                rs.ValuesAt(away + 1);
+            } else {
+                rs.ValuesAt(away);
+                rs.ValuesAt(399 - away);
+            }
+            const QString theirs = QStringLiteral("other %1").arg(int(far));
+            other.Execute(QStringLiteral("UPDATE 회원 SET 메모 = ? WHERE 성명 = ?"), {theirs, names[k]});
+            EXPECT_EQ(jetErrorOf([&] { rs.Edit(); }), err::WriteConflict);
+            EXPECT_EQ(rs.editMode(), EditMode::None);
+            EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 메모 FROM 회원 WHERE 성명 = ?"), {names[k]}).toString(), theirs);
+            ASSERT_EQ(rs.AbsolutePosition(), k);
+            EXPECT_EQ(rs.Values().value(0), shown.value(0));
+        }
+    }
+}
+
+// The whole row handed out again without a move (the form filled anew) is what
+// an edit starts from: only a change the caller was not given refuses it.
+TEST(Recordset, ARowReadAgainWholeWithoutAMoveIsEditedWithoutAConflict) {
+    for (const bool sameConnection : {true, false}) {
+        SCOPED_TRACE(sameConnection ? "same connection" : "other connection");
+        DaoFile f;
+        Database db = memberTable(f.path(), {"가", "나", "다"});
+        Database other = Database::Open(f.path());
+        Database& writer = sameConnection ? db : other;
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+        rs.MoveNext();
+        rs.Values();
+        writer.Execute(QStringLiteral("UPDATE 회원 SET 메모 = 'B' WHERE 성명 = '나'"));
+        {
+            ReadTransaction looking(db);  // the form filled anew looks at the file as it begins
+            EXPECT_EQ(rs.Values().value(2).toString(), QStringLiteral("B"));
+        }
+        EXPECT_EQ(jetErrorOf([&] { rs.Edit(); }), 0);
+        rs.setValue(QStringLiteral("나이"), 40);
+        rs.Update();
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 메모 || 나이 FROM 회원 WHERE 성명 = '나'")).toString(), QStringLiteral("B40"));
+        // A change after that one, not handed out, still refuses.
+        writer.Execute(QStringLiteral("UPDATE 회원 SET 메모 = 'C' WHERE 성명 = '나'"));
+        EXPECT_EQ(jetErrorOf([&] { rs.Edit(); }), err::WriteConflict);
+    }
+}

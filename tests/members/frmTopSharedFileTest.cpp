@@ -1,0 +1,343 @@
+// Another office's program on the same member file, in a process of its own:
+// every road that writes the member on view is refused when the member changed
+// behind the form or the file is held, writes nothing that was not read whole,
+// and loses neither the other office's change nor what was typed.
+#include "members/frmTop.h"
+
+#include "MemberFixture.h"
+#include "RecordScreen.h"
+#include "platform/ui/Ui.h"
+#include "shared/frmMsg.h"
+
+#include <QCheckBox>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using fixture::RecordScreen;
+
+// The sqlite3 shell on the member file, kept running: another computer's program.
+class OtherOffice {
+public:
+    explicit OtherOffice(const QString& path) {
+        p_.start(QStringLiteral("sqlite3"), {path});
+        EXPECT_TRUE(p_.waitForStarted(10000));
+    }
+    ~OtherOffice() {
+        p_.write(".quit\n");
+        p_.waitForFinished(10000);
+    }
+    // Runs the statements and waits until the shell has done them.
+    void run(const QString& sql) {
+        p_.write((sql + QStringLiteral("\nSELECT 'done';\n")).toUtf8());
+        QByteArray out;
+        while (!out.contains("done") && p_.waitForReadyRead(10000)) out += p_.readAllStandardOutput();
+        ASSERT_TRUE(out.contains("done")) << p_.readAllStandardError().toStdString();
+    }
+    // Holds the file as a long bulk job of another office does: nobody reads or writes it meanwhile.
+    void hold() { run(QStringLiteral("BEGIN EXCLUSIVE;")); }
+    void release() { run(QStringLiteral("ROLLBACK;")); }
+
+private:
+    QProcess p_;
+};
+
+// The member file opened again with a short wait for another writer, so that
+// a held file answers in a fifth of a second instead of five.
+void shortWaits() {
+    const QString path = gDbMember.Name();
+    gDbMember.Close();
+    gDbMember = dao::Database::Open(path, {false, {}, 200});
+}
+
+// The first progress note shown while it lives, as the note paints it.
+struct NoteWatch {
+    QString first;
+    QTimer watch;
+    NoteWatch() {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
+        });
+        watch.start(0);
+    }
+};
+
+const QString kWaitNote = QStringLiteral("다른 컴퓨터의 작업을 기다리는 중...");
+
+QVariantMap columns(std::initializer_list<std::pair<const char*, QVariant>> list) {
+    QVariantMap m;
+    for (const auto& [k, v] : list) m.insert(QString::fromUtf8(k), v);
+    return m;
+}
+
+// The roads that write the member on view, and what each writes.
+enum class Road { Save, Memo, MonthTick, ExclusionMark, CompanyMark, HomeDelivery };
+
+struct Case {
+    Road road;
+    const char* name;
+    const char* column;   // the member's column the road writes; "" for a month
+    const char* written;  // its value once written
+};
+
+const Case kRoads[] = {
+    {Road::Save, "save", "성명", "병"},
+    {Road::Memo, "memo", "메모1", "새 메모"},
+    {Road::MonthTick, "month tick", "", "1"},
+    {Road::ExclusionMark, "exclusion mark", "입력일시", "1"},
+    {Road::CompanyMark, "company mark", "인쇄추가", "1"},
+    {Road::HomeDelivery, "home delivery", "배달장소", "1"},
+};
+
+void take(frmTop& top, Road road) {
+    switch (road) {
+        case Road::Save:
+            top.txtData[1]->setText(QStringLiteral("병"));
+            top.xCmdSave->click();
+            break;
+        case Road::Memo:
+            top.RtxtData[0]->setPlainText(QStringLiteral("새 메모"));
+            top.xCmdSave->click();
+            break;
+        case Road::MonthTick: top.xCheckNap[3]->click(); break;
+        case Road::ExclusionMark: top.xChkPrint->setChecked(true); break;
+        case Road::CompanyMark:
+            top.ChkAdd->setChecked(true);
+            top.ChkAdd_MouseUp();
+            break;
+        case Road::HomeDelivery:
+            top.OptWhere[1]->setChecked(true);
+            top.OptWhere_MouseUp();
+            break;
+    }
+}
+
+struct SharedFile : ::testing::Test {
+    RecordScreen s;
+    std::unique_ptr<OtherOffice> other;
+
+    void SetUp() override {
+        s.add(5, columns({{"성명", QStringLiteral("갑")}, {"참고14", QStringLiteral("5")}, {"주소11", QStringLiteral("회사")},
+                          {"주소21", QStringLiteral("자택")}, {"배달장소", QStringLiteral("0")},
+                          {"인쇄추가", QStringLiteral("0")}, {"입력일시", QStringLiteral("0")}}));
+        s.add(6, columns({{"성명", QStringLiteral("정")}, {"참고14", QStringLiteral("6")}, {"주소11", QStringLiteral("정의 회사")}}));
+        fixture::addDues(gDbMember, 5, 2024, 3, 10000, 0);
+        fixture::addDues(gDbMember, 6, 2024, 3, 70000, 1);
+        shortWaits();
+        other = std::make_unique<OtherOffice>(gDbMember.Name());
+        s.open();
+        ASSERT_EQ(s.top->txtData[1]->text(), QStringLiteral("갑"));
+    }
+    void TearDown() override { other.reset(); }
+
+    QString stored(const Case& c) {
+        if (!*c.column)
+            return gDbMember.Scalar(QStringLiteral("SELECT 납입여부 FROM 금액 WHERE 회원번호 = 5 AND 월 = 3")).toString();
+        return s.stored(5, QString::fromUtf8(c.column)).toString();
+    }
+    // The form's value of what the road writes.
+    QString shown(const Case& c) {
+        frmTop& top = *s.top;
+        switch (c.road) {
+            case Road::Save: return top.txtData[1]->text();
+            case Road::Memo: return top.RtxtData[0]->toPlainText();
+            case Road::MonthTick: return top.xCheckNap[3]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            case Road::ExclusionMark: return top.xChkPrint->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            case Road::CompanyMark: return top.ChkAdd->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            case Road::HomeDelivery: return top.OptWhere[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        }
+        return {};
+    }
+};
+
+// Another office changes the member (or, for a tick, its month) first: the
+// write is refused with the write conflict, the other change stays, and the
+// form shows it; taken again, the road writes and the other change still stands.
+TEST_F(SharedFile, EveryRoadRefusesAWriteOverAnotherOfficesChangeAndKeepsIt) {
+    int round = 0;
+    for (const Case& c : kRoads) {
+        SCOPED_TRACE(c.name);
+        const QString theirs = QStringLiteral("다른 컴퓨터 %1").arg(round++);
+        s.top->DataRefresh(0);
+        const QString before = stored(c);
+        other->run(QStringLiteral("UPDATE 회원명부 SET 메모2 = '%1' WHERE codeman = 5; "
+                                  "UPDATE 금액 SET 금액 = 20000 + %2 WHERE 회원번호 = 5 AND 월 = 3;")
+                       .arg(theirs)
+                       .arg(round));
+        s.ui.shown.clear();
+        take(*s.top, c.road);
+        EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::WriteConflict))) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(c), before);
+        EXPECT_EQ(s.stored(5, QStringLiteral("메모2")).toString(), theirs);
+        EXPECT_EQ(s.top->RtxtData[1]->toPlainText(), theirs);
+        EXPECT_EQ(s.top->xtxtDon[3]->text(), QStringLiteral("%L1").arg(20000 + round).replace(u'.', u','));
+        EXPECT_EQ(shown(c), before);
+
+        s.ui.shown.clear();
+        take(*s.top, c.road);
+        EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(c), QString::fromUtf8(c.written));
+        EXPECT_EQ(s.stored(5, QStringLiteral("메모2")).toString(), theirs);
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = 5 AND 월 = 3")).toInt(), 20000 + round);
+        // Back as it was for the next road.
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '갑', 메모1 = '', 입력일시 = '0', 인쇄추가 = '0', "
+                                         "배달장소 = '0' WHERE codeman = 5"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0, 납입날짜 = '' WHERE 회원번호 = 5"));
+    }
+}
+
+// Another office holds the file: the write is refused with the file in use,
+// nothing is written; what was typed stays in the boxes, a tick or a flag goes
+// back to what the file holds. Once the file is free the road writes.
+TEST_F(SharedFile, EveryRoadOnAHeldFileWritesNothingAndKeepsWhatWasTyped) {
+    for (const Case& c : kRoads) {
+        SCOPED_TRACE(c.name);
+        s.top->DataRefresh(0);
+        const QString before = stored(c);
+        other->hold();
+        s.ui.shown.clear();
+        {
+            const NoteWatch note;
+            take(*s.top, c.road);
+            EXPECT_EQ(note.first, kWaitNote);
+        }
+        other->release();
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
+        EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::InUse))) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(c), before);
+        const bool typed = c.road == Road::Save || c.road == Road::Memo;
+        EXPECT_EQ(shown(c), typed ? QString::fromUtf8(c.written) : before);
+        EXPECT_FALSE(gBusy);
+
+        s.ui.shown.clear();
+        if (typed) s.top->xCmdSave->click();
+        else take(*s.top, c.road);
+        EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(stored(c), QString::fromUtf8(c.written));
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '갑', 메모1 = '', 입력일시 = '0', 인쇄추가 = '0', "
+                                         "배달장소 = '0' WHERE codeman = 5"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0, 납입날짜 = '' WHERE 회원번호 = 5"));
+    }
+}
+
+// A move while another office holds the file: the wait note shows from the
+// first try on, the user is asked as the list refresh asks; given up, the list
+// goes back to the member the form shows, whose boxes hold only its own
+// values, and a save writes it there. Waited out, the next member shows whole.
+TEST_F(SharedFile, AMoveOnAHeldFileShowsTheMemberWholeOrStaysOnTheOneShown) {
+    s.ui.then(ui::Answer::Cancel);
+    other->hold();
+    {
+        const NoteWatch note;
+        s.top->Data1->MoveNext();
+        EXPECT_EQ(note.first, kWaitNote);
+    }
+    other->release();
+    ASSERT_EQ(s.ui.shown.size(), 1u);
+    EXPECT_EQ(s.ui.shown[0].text, QStringLiteral("다른 컴퓨터에서 자료를 저장하고 있습니다. 계속 기다리시겠습니까?"));
+    EXPECT_EQ(s.top->Data1->AbsolutePosition(), 0);
+    EXPECT_EQ(s.top->txtData[1]->text(), QStringLiteral("갑"));
+    EXPECT_EQ(s.top->txtData[3]->text(), QStringLiteral("회사"));
+    EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 5"));
+    EXPECT_EQ(s.top->xtxtDon[3]->text(), QStringLiteral("10,000"));
+    EXPECT_EQ(frmMsg::loaded(), nullptr);
+
+    // What the form shows is still compared with the file at the save.
+    other->run(QStringLiteral("UPDATE 회원명부 SET 메모2 = '다른 컴퓨터' WHERE codeman = 5;"));
+    s.ui.shown.clear();
+    s.top->txtData[1]->setText(QStringLiteral("병"));
+    s.top->xCmdSave->click();
+    EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::WriteConflict))) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.stored(5, QStringLiteral("메모2")).toString(), QStringLiteral("다른 컴퓨터"));
+    s.ui.shown.clear();
+    s.top->txtData[1]->setText(QStringLiteral("병"));
+    s.top->xCmdSave->click();
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.stored(5, QStringLiteral("성명")).toString(), QStringLiteral("병"));
+    EXPECT_EQ(s.stored(6, QStringLiteral("성명")).toString(), QStringLiteral("정"));
+    EXPECT_EQ(s.stored(5, QStringLiteral("메모2")).toString(), QStringLiteral("다른 컴퓨터"));
+
+    // The lock ends while the user is asked: the next member shows whole.
+    ui::setBoxHook([&](const ui::Box& b) {
+        s.ui.shown.push_back(b);
+        if (b.buttons != ui::Buttons::RetryCancel) return ui::Reply{};
+        other->release();
+        return ui::Reply{ui::Answer::Retry};
+    });
+    other->hold();
+    s.top->Data1->MoveNext();
+    ui::setBoxHook([&](const ui::Box& b) {
+        s.ui.shown.push_back(b);
+        return ui::Reply{};
+    });
+    EXPECT_EQ(s.top->Data1->AbsolutePosition(), 1);
+    EXPECT_EQ(s.top->txtData[1]->text(), QStringLiteral("정"));
+    EXPECT_EQ(s.top->txtData[3]->text(), QStringLiteral("정의 회사"));
+    EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 6"));
+    EXPECT_EQ(s.top->xtxtDon[3]->text(), QStringLiteral("70,000"));
+    EXPECT_TRUE(s.top->xCheckNap[3]->isChecked());
+}
+
+// A list of more than a hundred members that have customer codes: the grid
+// reads rows far from the member on view, another office changes that member,
+// and a save (the ordinary one or the date-search one) or a flag write is
+// still refused, at every place tried; so is the second save after one that
+// went through.
+TEST_F(SharedFile, AStaleWriteIsRefusedAfterTheListReadRowsFarFromTheMemberOnView) {
+    {
+        dao::Transaction t(gDbMember);
+        for (int i = 100; i < 250; ++i)
+            s.add(i, columns({{"성명", QStringLiteral("회원%1").arg(i)}, {"참고14", QString::number(i)}}));
+        t.commit();
+    }
+    s.open();
+    enum class Write { Save, DateSearchSave, ExclusionMark, SecondSave };
+    int round = 0;
+    for (const int k : {0, 1, 60, 99, 100, 120, 151}) {
+        for (const Write w : {Write::Save, Write::DateSearchSave, Write::ExclusionMark, Write::SecondSave}) {
+            SCOPED_TRACE(testing::Message() << "row " << k << " write " << int(w));
+            frmTop& top = *s.top;
+            const bool dateSearch = w == Write::DateSearchSave || w == Write::SecondSave;
+            top.xCmdSaveTag = dateSearch ? QStringLiteral("날짜로검색") : QString();
+            top.DataRefresh(float(k));
+            dao::Recordset& rs = top.Data1->Recordset;
+            const qint64 member = rs.Value(QStringLiteral("codeman")).toLongLong();
+            const QString name = top.txtData[1]->text();
+            if (w == Write::SecondSave) {
+                s.ui.shown.clear();
+                top.txtData[1]->setText(name + QStringLiteral("!"));
+                top.xCmdSave->click();
+                ASSERT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+            }
+            // The grid paints another block of rows.
+            const int away = k < 80 ? 140 : 10;
+            for (int p = away; p < away + 10; ++p) rs.ValuesAt(p);
+            const QString theirs = QStringLiteral("다른 컴퓨터 %1").arg(round++);
+            other->run(QStringLiteral("UPDATE 회원명부 SET 메모1 = '%1' WHERE codeman = %2;").arg(theirs).arg(member));
+            const QString before = s.stored(member, QStringLiteral("성명")).toString();
+            const QString mark = s.stored(member, QStringLiteral("입력일시")).toString();
+            s.ui.shown.clear();
+            if (w == Write::ExclusionMark) {
+                top.xChkPrint->setChecked(!top.xChkPrint->isChecked());
+            } else {
+                top.txtData[1]->setText(QStringLiteral("새 이름"));
+                top.xCmdSave->click();
+            }
+            EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::WriteConflict))) << s.ui.texts().join(u'|').toStdString();
+            EXPECT_EQ(s.stored(member, QStringLiteral("메모1")).toString(), theirs);
+            EXPECT_EQ(s.stored(member, QStringLiteral("성명")).toString(), before);
+            EXPECT_EQ(s.stored(member, QStringLiteral("입력일시")).toString(), mark);
+            EXPECT_EQ(top.RtxtData[0]->toPlainText(), theirs);
+        }
+    }
+    s.top->xCmdSaveTag.clear();
+}
+
+}  // namespace
