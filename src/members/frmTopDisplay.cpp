@@ -174,7 +174,8 @@ void frmTop::Data1_Reposition() {
         const auto& months = shownDues.months;
         for (int m = 0; m < 12; ++m) step([&] { showMonth(m, months[m]); });
         gSql = DuesRows::unpaidSql();
-        gLblMisu->setText(DuesRows::unpaidCaption(held.unpaid));
+        // A sum that could not be made (logged where it was read) shows no balance.
+        gLblMisu->setText(held.unpaid ? DuesRows::unpaidCaption(*held.unpaid) : QString());
         step([&] { textFill_.memo(kMemoSlot, RtxtData[0], textOf(named(QStringLiteral("메모1")))); });
         step([&] { textFill_.memo(kMemoSlot + 1, RtxtData[1], textOf(named(QStringLiteral("메모2")))); });
         showPrintFlags(named);
