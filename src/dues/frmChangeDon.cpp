@@ -2,6 +2,7 @@
 
 #include "shared/WaitCursor.h"
 #include "platform/ui/Ui.h"
+#include "shared/AmountText.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
@@ -144,6 +145,9 @@ void frmChangeDon::Command1_Click(int index) {
 }
 
 void frmChangeDon::change() {
+    const BulkAmounts::ChangeMode m = mode();
+    if (m == BulkAmounts::ChangeMode::OldAmount && saidNotAmount(txtFind[0]->text())) return;
+    if (m != BulkAmounts::ChangeMode::DefaultAmount && saidNotAmount(txtFind[1]->text())) return;
     if (!ui::askYesNo(QStringLiteral("정말로 변경하시겠습니까?"), QStringLiteral("데이타 변경"))) return;
     QString message;
     {
@@ -151,7 +155,7 @@ void frmChangeDon::change() {
         BulkAmounts::MonthChange c;
         c.year = host_.workYear().toInt();
         c.month = cboFind->currentIndex();
-        c.mode = mode();
+        c.mode = m;
         c.oldAmount = txtFind[0]->text();
         c.newAmount = txtFind[1]->text();
         const BulkAmounts::Outcome o = BulkAmounts::changeMonth(host_.memberDb(), host_.selectedRows(), c);

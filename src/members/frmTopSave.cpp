@@ -8,6 +8,7 @@
 #include "members/RecordSave.h"
 #include "platform/ui/Ui.h"
 #include "postal/ZipDb.h"
+#include "shared/AmountText.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -99,9 +100,16 @@ void frmTop::xCmdSave_Click() {
     if (emptyList && !xCmdAddNew->isHidden()) xCmdAddNew->hide();
     gBusy = true;
     const bool newRoad = xCmdAddNew->isHidden() || emptyList;
+    const RecordSave::YearDues dues = duesOnScreen(*this);
+    for (int m = 0; m < 12; ++m) {
+        if (!saidNotAmount(dues[m].amount)) continue;
+        gBusy = false;
+        passOver([&] { xtxtDon[m]->setFocus(); });
+        return;
+    }
 
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
-    const RecordSave::Result r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+    const RecordSave::Result r = RecordSave::save(t, newRoad, memberOnScreen(*this), dues, workYear(*this));
     if (r.shownDues) shownDues = *r.shownDues;
     txtData[33]->setText(r.customerCode);
     if (r.codeman) gLblNo->setText(QString::number(*r.codeman));

@@ -3,6 +3,7 @@
 #include "BulkFixture.h"
 #include "LayoutCheck.h"
 #include "platform/ui/Ui.h"
+#include "shared/AmountText.h"
 #include "shared/AppTitle.h"
 #include "shared/Twips.h"
 
@@ -94,6 +95,33 @@ TEST_F(ChangeDonWindow, ChangeAsksThenWritesAndReportsAndStaysOpen) {
     w.Command1[1]->click();
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("5월 금액의 2개 데이타를 \r\n기본금액으로 적용하였습니다"));
     EXPECT_EQ(f.dues(2, 2024, 4)->amount, 30000);
+}
+
+TEST_F(ChangeDonWindow, ATextWithLettersIsRefusedBeforeTheQuestionAndNothingIsWritten) {
+    struct Case { bool oldMode; const char* oldAmount; const char* newAmount; const char* refused; };
+    const Case cases[] = {{false, "", "abc", "abc"},
+                          {false, "", "1O,000", "1O,000"},
+                          {true, "1만", "5000", "1만"},
+                          {true, "30,000", "5,000원x", "5,000원x"}};
+    for (const Case& c : cases) {
+        if (w.Check1->isChecked() != c.oldMode) w.Check1->click();
+        w.txtFind[0]->setText(QString::fromUtf8(c.oldAmount));
+        w.txtFind[1]->setText(QString::fromUtf8(c.newAmount));
+        boxes.shown.clear();
+        w.Command1[1]->click();
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.refused;
+        EXPECT_EQ(boxes.shown[0].text, notAmountMessage(QString::fromUtf8(c.refused)));
+        EXPECT_EQ(f.duesRows(), 0) << c.refused;
+        EXPECT_TRUE(w.isVisible());
+    }
+    // Default mode reads no box: a word left in it stands in nobody's way.
+    w.Check1->click();
+    w.xChkKi->setChecked(true);
+    w.txtFind[1]->setText(QStringLiteral("abc"));
+    boxes.shown.clear();
+    boxes.then(ui::Answer::Yes).then(ui::Answer::Ok);
+    w.Command1[1]->click();
+    EXPECT_EQ(f.dues(1, 2024, 0)->amount, 30000);
 }
 
 TEST_F(ChangeDonWindow, NoToTheQuestionChangesNothing) {
