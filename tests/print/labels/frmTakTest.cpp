@@ -155,6 +155,19 @@ TEST_F(frmTakTest, RefusedValueCancelsTheWriteAndKeepsTheRows) {
     EXPECT_EQ(rows(*w).size(), before.size() + 1);
 }
 
+TEST_F(frmTakTest, APositionWithALetterIsRefusedAndNothingIsWritten) {
+    auto w = open();
+    const auto before = rows(*w);
+    for (int button : {0, 1}) {
+        w->txtTop->setText("3O");
+        ui.shown.clear();
+        w->cmdButton[button]->click();
+        ASSERT_EQ(ui.shown.size(), 1u) << button;
+        EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("'3O'은(는) 위치가 아닙니다."))) << button;
+        EXPECT_EQ(rows(*w), before) << button;
+    }
+}
+
 TEST_F(frmTakTest, DeleteMovesToTheRowNowThereOrTheLast) {
     auto w = open();
     w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(11, 0));
