@@ -54,6 +54,7 @@ frmChangeDon::frmChangeDon(BulkListHost& host, QWidget* parent) : QDialog(parent
 
     Check1 = new QCheckBox(this);
     setTwips(Check1, 2400, 1410, 195, 240);
+    placeCheck1();
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 
     Line1 = new QFrame(this);
@@ -84,6 +85,16 @@ frmChangeDon::frmChangeDon(BulkListHost& host, QWidget* parent) : QDialog(parent
         connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 
     Form_Load();
+}
+
+// The old-amount switch stands in the blanks just before "변경할 단어" of the
+// heading, where the screen's face puts that word: at its designed place it
+// covered a letter.
+void frmChangeDon::placeCheck1() {
+    const QFontMetrics fm(Label1[0]->font());
+    const int textLeft = Label1[0]->x() + Label1[0]->frameWidth() + fm.horizontalAdvance(u'x') / 2;
+    const int word = textLeft + fm.horizontalAdvance(kHeading.left(kHeading.indexOf(QStringLiteral("변경할"))));
+    Check1->move(word - Check1->width() - fm.horizontalAdvance(u' '), Check1->y());
 }
 
 void frmChangeDon::Form_Load() {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,29 @@ TEST_F(ChangeDonWindow, OpensOnJanuaryWithEmptyBoxesAtItsLayout) {
     // The old-amount switch stands on the heading box, as designed.
     layout::show(w);
     EXPECT_THAT(layout::problems(&w, {{w.Check1, w.Label1[0]}}), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(w, {1366, 768}, {{w.Check1, w.Label1[0]}}), ::testing::IsEmpty());
+}
+
+// On the heading box the switch covers no letter: the heading drawn alone has
+// no ink in the columns the switch takes.
+TEST_F(ChangeDonWindow, TheOldAmountSwitchCoversNoLetterOfTheHeading) {
+    layout::show(w);
+    w.Check1->hide();
+    const QImage heading = w.Label1[0]->grab().toImage();
+    w.Check1->show();
+    const QRect inside = w.Label1[0]->contentsRect();
+    const QRect under(w.Check1->geometry().translated(-w.Label1[0]->pos()));
+    ASSERT_TRUE(inside.intersects(under));
+    const QRect cols = under & inside;
+    int inked = 0;
+    for (int x = cols.left(); x <= cols.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (qGray(heading.pixel(x * heading.width() / w.Label1[0]->width(), y * heading.height() / w.Label1[0]->height())) < 128)
+                ++inked;
+    EXPECT_EQ(inked, 0) << "the switch at " << under.x() << ".." << under.right() << " covers part of the heading's text";
+    // And it still stands before the old-amount box's column, on the heading.
+    EXPECT_LT(w.Check1->geometry().right(), w.txtFind[1]->x());
+    EXPECT_GT(w.Check1->x(), w.Label1[0]->x());
 }
 
 TEST_F(ChangeDonWindow, OldAmountModeLastsUntilAMonthIsChosen) {
