@@ -74,11 +74,12 @@ QScrollArea* fittedArea(const QWidget& w) {
 }
 
 void fitToScreen(QWidget& w, const QRect& room) {
-    if (!w.isWindow() || w.isMaximized() || w.isFullScreen() || room.isEmpty()) return;
+    // A window the user can size is the user's and the window manager's.
+    if (!w.isWindow() || !fixedSize(w) || w.isMaximized() || w.isFullScreen() || room.isEmpty()) return;
     const QSize frame = windowFrame(w);
     const QSize limit = room.size() - frame;
     const QSize size = w.size();
-    if (fixedSize(w) && (size.width() > limit.width() || size.height() > limit.height())) {
+    if (size.width() > limit.width() || size.height() > limit.height()) {
         if (!w.property(kScrolled).toBool() && !w.layout()) scrollControls(w);
         // Room for the scroll bar across the cut side.
         const int bar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &w);

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace ui {
 
-// Fits window into room, a screen's available area (its frame included). A
-// window that fits is only moved inside the room when it reaches out of it.
+// Fits a window of fixed size into room, a screen's available area (its
+// frame included). A window that fits is only moved inside the room when it
+// reaches out of it; a window the user can size is left as it is.
 void fitToScreen(QWidget& window, const QRect& room);
 
 // The same for the screen the window is on; what the program's windows get
