@@ -216,6 +216,7 @@ TEST(frmZipEdit, NothingIsClippedHiddenOrOverlapping) {
     frmZipEdit& w = frmZipEdit::instance();
     layout::show(w);
     EXPECT_THAT(layout::problems(&w, {{w.cmdButton[1], w.cmdButton[3]}}), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(w, {1366, 768}, {{w.cmdButton[1], w.cmdButton[3]}}), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST_F(SmsLayout, TheSmsWindowWithItsPictureTheSavedMessagesAndTheResultDates) {
                            static_cast<QWidget*>(w->DTPicker4), static_cast<QWidget*>(w->xCmdAdd)})
         shown->show();
     EXPECT_THAT(layout::problems(w.get(), byDesign(*w)), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(*w, {1366, 768}, byDesign(*w)), ::testing::IsEmpty());
     w->xCmdMsg_Click();
     EXPECT_THAT(layout::problems(w.get(), byDesign(*w)),
                 ::testing::IsEmpty());

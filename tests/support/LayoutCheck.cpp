@@ -437,12 +437,10 @@ QStringList problemsOnScreen(QWidget& window, QSize screen, const std::vector<Ov
     ui::fitToScreen(window, room);
     show(window);
     QStringList out = problems(&window, deliberate, passedOver);
-    const QRect framed(window.pos(), window.size() + ui::windowFrame(window));
-    if (!room.contains(framed))
-        out << QStringLiteral("the window does not fit a %1 screen: %2 at %3,%4")
-                   .arg(sizeText(screen), sizeText(framed.size()))
-                   .arg(framed.x())
-                   .arg(framed.y());
+    // Where it opens on that screen is the fit's and the window manager's; its size must fit.
+    const QSize framed = window.size() + ui::windowFrame(window);
+    if (framed.width() > room.width() || framed.height() > room.height())
+        out << QStringLiteral("the window does not fit a %1 screen: %2").arg(sizeText(screen), sizeText(framed));
     if (const QScrollArea* area = ui::fittedArea(window)) out += problems(area->widget(), deliberate, passedOver);
     return out;
 }

@@ -95,6 +95,8 @@ TEST_F(frmViriTest, EachStyleOpensWithTheDefaultLayoutAndSavesOnClose) {
         auto w = open(style);
         EXPECT_THAT(layout::problems(w.get(), {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
                     ::testing::IsEmpty());
+        EXPECT_THAT(layout::problemsOnScreen(*w, {1366, 768}, {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
+                    ::testing::IsEmpty());
         EXPECT_EQ(gPrintWindows.frmViri, w.get());
         const QStringList rows = contents(*w);
         ASSERT_EQ(rows.size(), 21);

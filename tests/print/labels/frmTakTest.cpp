@@ -82,6 +82,7 @@ TEST_F(frmTakTest, EmptyTableGetsTheDefaultRowsSortedAtTheFirstShowing) {
     EXPECT_EQ(optionLines(home, QStringLiteral("기타.opt")), QStringList{"297"});
     EXPECT_EQ(w->txtHeight(), QStringLiteral("297"));
     EXPECT_THAT(layout::problems(w.get(), deliberate(*w)), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(*w, {1366, 768}, deliberate(*w)), ::testing::IsEmpty());
     w.reset();
     EXPECT_EQ(gPrintWindows.frmTak, nullptr);
 }
