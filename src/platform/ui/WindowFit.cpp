@@ -79,8 +79,9 @@ void fitToScreen(QWidget& w, const QRect& room) {
     const QSize frame = windowFrame(w);
     const QSize limit = room.size() - frame;
     const QSize size = w.size();
-    if (size.width() > limit.width() || size.height() > limit.height()) {
-        if (!w.property(kScrolled).toBool() && !w.layout()) scrollControls(w);
+    // A window laid out by a layout keeps the size its layout asks for.
+    if (!w.layout() && (size.width() > limit.width() || size.height() > limit.height())) {
+        if (!w.property(kScrolled).toBool()) scrollControls(w);
         // Room for the scroll bar across the cut side.
         const int bar = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &w);
         QSize fitted = size;
