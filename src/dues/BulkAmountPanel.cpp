@@ -1,5 +1,6 @@
 #include "dues/BulkAmountPanel.h"
 
+#include "shared/AmountText.h"
 #include "shared/WaitCursor.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
@@ -110,6 +111,7 @@ void BulkAmountPanel::ApplyBulkAmounts() {
         ui::message(BulkAmounts::kMonthCountRefusal, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         return;
     }
+    if (BulkAmounts::modeUsesAmountBox(xCboKumA->currentText()) && saidNotAmount(xTxtKumA->text())) return;
     if (!ui::askYesNo(QStringLiteral("정말로 변경하시겠습니까?"), QStringLiteral("금액 변경"))) return;
     QString message;
     {

@@ -1,6 +1,7 @@
 #include "dues/DuesPanel.h"
 
 #include "dues/PayDate.h"
+#include "shared/AmountText.h"
 #include "shared/BulkResult.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -58,9 +59,11 @@ QString cmsMonth(const QDate& workingDate, const QString& workYearTag) {
     return QStringLiteral("%1%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
 }
 
-QString amountForEditing(QString text) { return Gm::Su(text); }
+// A text with letters stays as typed, for the save to refuse it: reading its
+// digits alone would show another amount than the one meant.
+QString amountForEditing(QString text) { return isAmountText(text) ? Gm::Su(text) : text; }
 
-QString amountOnLeaving(QString text) { return grouped(digitsValue(text)); }
+QString amountOnLeaving(QString text) { return isAmountText(text) ? grouped(digitsValue(text)) : text; }
 
 QString amountProduct(QString first, QString second) {
     return QString::number(digitsValue(first) * digitsValue(second), 'f', 0);

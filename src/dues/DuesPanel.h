@@ -19,6 +19,7 @@ QString cmsMonth(const QDate& workingDate, const QString& workYearTag);
 // An amount box while it is edited: its digits, a leading minus kept.
 QString amountForEditing(QString text);
 // An amount box once left: "###,###,##0" of those digits, so empty shows "0".
+// Both keep a text with letters as it is.
 QString amountOnLeaving(QString text);
 // The product of the digits of two boxes, as plain digits.
 QString amountProduct(QString first, QString second);

@@ -1,5 +1,6 @@
 #include "dues/DuesRows.h"
 
+#include "shared/AmountText.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
@@ -22,6 +23,7 @@ QString grouped(double value) {
 }
 
 qint64 amountOf(QString text) {
+    requireAmountText(text);
     const QString digits = Gm::Su(text);
     if (digits.isEmpty() || digits == u"-") return 0;
     bool ok = false;

@@ -11,6 +11,7 @@
 #include "shared/ErrLog.h"
 #include "shared/FileDialogs.h"
 #include "shared/GmSys.h"
+#include "shared/MissingFile.h"
 #include "shared/UserInfo.h"
 #include "shared/frmMsg.h"
 
@@ -38,7 +39,7 @@ void xCmdGetNap_Click(const std::function<void()>& RefreshJuso) {
     trap("Top", "xCmdGetNap_Click", [&] {
         const QString startFolder = LastFolder::read(QStringLiteral("OtherPg.txt"));
         const QString path = chooseGiroFile(startFolder);
-        if (path.isEmpty()) return;
+        if (path.isEmpty() || saidMissing(path)) return;
         LastFolder::remember(QStringLiteral("OtherPg.txt"), path, QFileInfo(path).fileName());
         if (!GiroOcr::isGiroFileName(QFileInfo(path).fileName())) return say(QStringLiteral("입금데이타가 아닙니다."));
 

@@ -2,6 +2,7 @@
 
 #include "shared/WaitCursor.h"
 #include "platform/ui/Ui.h"
+#include "shared/AmountText.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
@@ -53,6 +54,7 @@ frmChangeDon::frmChangeDon(BulkListHost& host, QWidget* parent) : QDialog(parent
 
     Check1 = new QCheckBox(this);
     setTwips(Check1, 2400, 1410, 195, 240);
+    placeCheck1();
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 
     Line1 = new QFrame(this);
@@ -83,6 +85,16 @@ frmChangeDon::frmChangeDon(BulkListHost& host, QWidget* parent) : QDialog(parent
         connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 
     Form_Load();
+}
+
+// The old-amount switch stands in the blanks just before "변경할 단어" of the
+// heading, where the screen's face puts that word: at its designed place it
+// covered a letter.
+void frmChangeDon::placeCheck1() {
+    const QFontMetrics fm(Label1[0]->font());
+    const int textLeft = Label1[0]->x() + Label1[0]->frameWidth() + fm.horizontalAdvance(u'x') / 2;
+    const int word = textLeft + fm.horizontalAdvance(kHeading.left(kHeading.indexOf(QStringLiteral("변경할"))));
+    Check1->move(word - Check1->width() - fm.horizontalAdvance(u' '), Check1->y());
 }
 
 void frmChangeDon::Form_Load() {
@@ -144,6 +156,9 @@ void frmChangeDon::Command1_Click(int index) {
 }
 
 void frmChangeDon::change() {
+    const BulkAmounts::ChangeMode m = mode();
+    if (m == BulkAmounts::ChangeMode::OldAmount && saidNotAmount(txtFind[0]->text())) return;
+    if (m != BulkAmounts::ChangeMode::DefaultAmount && saidNotAmount(txtFind[1]->text())) return;
     if (!ui::askYesNo(QStringLiteral("정말로 변경하시겠습니까?"), QStringLiteral("데이타 변경"))) return;
     QString message;
     {
@@ -151,7 +166,7 @@ void frmChangeDon::change() {
         BulkAmounts::MonthChange c;
         c.year = host_.workYear().toInt();
         c.month = cboFind->currentIndex();
-        c.mode = mode();
+        c.mode = m;
         c.oldAmount = txtFind[0]->text();
         c.newAmount = txtFind[1]->text();
         const BulkAmounts::Outcome o = BulkAmounts::changeMonth(host_.memberDb(), host_.selectedRows(), c);

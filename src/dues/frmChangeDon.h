@@ -33,6 +33,7 @@ public:
     void Form_Resize();
     void cboFind_Click();
     void Check1_Click();
+    void placeCheck1();
     void Command1_Click(int index);
 
     // The mode the controls stand for now.

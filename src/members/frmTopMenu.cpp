@@ -186,10 +186,7 @@ void frmTop::mnuWordLast_Click() { RunTextEntryFix(); }
 void frmTop::mnuAutoUpdate_Click() { RunUpdateCommand("Top", "mnuAutoUpdate_Click"); }
 
 void frmTop::mnuHelp0_Click() {
-    trap("Top", "mnuHelp0_Click", [&] {
-        gWebUrl = TopMenu::manualUrl();
-        sys::openUrl(QUrl(gWebUrl));
-    });
+    trap("Top", "mnuHelp0_Click", [&] { TopMenu::mnuHelp0_Click(); });
 }
 
 void frmTop::mnuRemote_Click() {

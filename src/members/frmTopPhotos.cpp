@@ -12,6 +12,7 @@
 #include "shared/ErrLog.h"
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
+#include "shared/MissingFile.h"
 #include "shared/PassOver.h"
 #include "shared/PhotoFiles.h"
 #include "shared/PhotoFolder.h"
@@ -88,7 +89,7 @@ void frmTop::glblPhoto_Click(int index) {
         r.initialDir = photoDialogFolder();
         r.parent = this;
         const std::optional<QString> chosen = ui::fileDialog(r);
-        if (!chosen || chosen->isEmpty() || !QFileInfo(*chosen).isFile()) return;
+        if (!chosen || chosen->isEmpty() || saidMissing(*chosen)) return;
         // As the record form has always done, a failing step is passed over.
         const QString target = photoBaseName(rs.Value(QStringLiteral("codeman")).toLongLong(), index) + photoSuffix(*chosen);
         // The slot's own file chosen again stays as it is; a copy that fails

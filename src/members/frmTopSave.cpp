@@ -8,6 +8,7 @@
 #include "members/RecordSave.h"
 #include "platform/ui/Ui.h"
 #include "postal/ZipDb.h"
+#include "shared/AmountText.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -122,12 +123,18 @@ void frmTop::xCmdSave_Click() {
     if (emptyList && !xCmdAddNew->isHidden()) xCmdAddNew->hide();
     const bool newRoad = xCmdAddNew->isHidden() || emptyList;
     if (!newRoad && !formOnListRow()) return;
+    const RecordSave::YearDues dues = duesOnScreen(*this);
+    for (int m = 0; m < 12; ++m) {
+        if (!saidNotAmount(dues[m].amount)) continue;
+        passOver([&] { xtxtDon[m]->setFocus(); });
+        return;
+    }
     gBusy = true;
 
     const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
     RecordSave::Result r;
     writeThroughLock([&](bool last) {
-        r = RecordSave::save(t, newRoad, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+        r = RecordSave::save(t, newRoad, memberOnScreen(*this), dues, workYear(*this));
         return last || !heldFile(r);
     });
     if (r.shownDues) shownDues = *r.shownDues;

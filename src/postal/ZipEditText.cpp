@@ -17,10 +17,10 @@ bool HiPon(const QString& text) { return Gm::Trim(text).contains(u'-'); }
 
 QString withHyphen(const QString& text) {
     const QString t = Gm::Trim(text);
-    if (t.mid(3, 1) == u"-" && Gm::LenH(t) > 3) return text;
-    if (HiPon(t)) return text;
-    if (Gm::LenH(t) == 3 && !t.endsWith(u'-')) return text + u'-';
-    return text;
+    if (t.size() != 6) return text;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9') return text;
+    return t.left(3) + u'-' + t.mid(3);
 }
 
 }  // namespace ZipEditText

@@ -14,8 +14,9 @@ QString listLine(const QString& zipcode, const QString& ddd, const QString& addr
 // True when the trimmed text holds a "-".
 bool HiPon(const QString& text);
 
-// The postal-code box's text before a typed character goes in: "-" appended
-// after three bytes, unless a hyphen is there already.
+// The postal-code box's text once edited: an old six-digit code gets its
+// hyphen ("123456" → "123-456"); a five-digit code of today and any other
+// text stay as typed.
 QString withHyphen(const QString& text);
 
 // Typing limits of the boxes (characters) and the widths allowed on leaving

@@ -19,7 +19,20 @@ void ZipPickList::fill(const QVector<AddressReply::Hit>& hits) {
         addItem(AddressReply::header(hits.size()));
         for (const AddressReply::Hit& h : hits) addItem(AddressReply::listLine(h));
     }
+    wholeLines();
     setCurrentRow(1);
+}
+
+// The old list box showed whole lines only: the list takes the height of the
+// whole lines that fit the height it was laid out with, so that no half line
+// shows at its lower edge.
+void ZipPickList::wholeLines() {
+    if (laidOutHeight_ < 0) laidOutHeight_ = height();
+    const int line = count() > 0 ? sizeHintForRow(0) : 0;
+    if (line <= 0) return;
+    const int frame = 2 * frameWidth();
+    const int lines = std::max(1, (laidOutHeight_ - frame) / line);
+    resize(width(), frame + lines * line);
 }
 
 void ZipPickList::mousePressEvent(QMouseEvent* e) {

@@ -15,7 +15,8 @@ public:
     explicit ZipPickList(QWidget* parent = nullptr);
 
     // Empties the list and fills it with the header and the hits, raising no
-    // event; then selects line 1, which raises Click.
+    // event, at the height of the whole lines that fit; then selects line 1,
+    // which raises Click.
     void fill(const QVector<AddressReply::Hit>& hits);
 
 signals:
@@ -31,5 +32,7 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    void wholeLines();
     bool pressMoved_ = false;  // the press changed the selected line
+    int laidOutHeight_ = -1;
 };

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStyle>
 #include <QTimer>
@@ -123,6 +124,7 @@ void frmZipEdit::buildControls() {
         setTwips(txtData[i], 1830, tops[i], widths[i], 330);
         txtData[i]->installEventFilter(this);
     }
+    connect(txtData[0], &QLineEdit::textEdited, this, [this] { txtData0_Change(); });
     lblCount = new QLabel(client);
     lblCount->setAlignment(Qt::AlignCenter);
     lblCount->setFont(boxFont);
@@ -381,6 +383,7 @@ void frmZipEdit::CmdButton_Click(int index) {
             }
             break;
         case 0: {  // 저장
+            txtData[0]->setText(ZipEditText::withHyphen(txtData[0]->text()));
             bool tooLong = false;
             for (int i = 0; i < 3; ++i) {
                 const int size = gRsZipList.isOpen() ? gRsZipList.FieldDefs().at(i).size : 0;
@@ -440,14 +443,19 @@ void frmZipEdit::CmdButton_Click(int index) {
             int p = gRsZipList.AbsolutePosition();
             if (p == List1Lines->rowCount() - 1) p = p - 1;
             gRsZipList.Delete();
+            // The line goes quietly: the neighbour it makes current is shown
+            // once the set is positioned again below, not on the deleted row.
+            {
+                const QSignalBlocker quiet(List1->selectionModel());
+                if (const int line = currentLine(); line >= 0) List1Lines->removeRows(line, 1);
+            }
             if (gRsZipList.RecordCount() > 0) {
-                const int line = currentLine();
-                if (line >= 0) List1Lines->removeRows(line, 1);
                 selectLine(qMax(0, p));
             } else {
+                List1Lines->setStringList({});
+                lblCount->setText(QStringLiteral("0 / 0"));
                 ui::message(QStringLiteral("새로운 레코드를 추가하시오!"), ui::Buttons::Ok, ui::Icon::Exclamation,
                             QStringLiteral("자료없음"));
-                List1Lines->setStringList({});
                 CmdButton_Click(1);
             }
             break;
@@ -486,7 +494,7 @@ void frmZipEdit::txtData_KeyDown(int index, int keyCode) {
     });
 }
 
-int frmZipEdit::txtdata_KeyPress(int index, int KeyAscii) {
+int frmZipEdit::txtdata_KeyPress(int /*index*/, int KeyAscii) {
     int result = KeyAscii;
     trap("ZipEdit", "txtdata_KeyPress", [&] {
         if (KeyAscii == 13) {
@@ -494,15 +502,18 @@ int frmZipEdit::txtdata_KeyPress(int index, int KeyAscii) {
             result = 0;
             return;
         }
-        if (index != 0) return;
-        QLineEdit* box = txtData[0];
-        const QString after = ZipEditText::withHyphen(box->text());
-        if (after != box->text()) {
-            box->setText(after);
-            box->setCursorPosition(int(after.size()));
-        }
     });
     return result;
+}
+
+void frmZipEdit::txtData0_Change() {
+    trap("ZipEdit", "txtData_Change", [&] {
+        QLineEdit* box = txtData[0];
+        const QString after = ZipEditText::withHyphen(box->text());
+        if (after == box->text()) return;
+        box->setText(after);
+        box->setCursorPosition(int(after.size()));
+    });
 }
 
 void frmZipEdit::txtData_LostFocus(int index) {

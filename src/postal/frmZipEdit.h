@@ -76,6 +76,7 @@ public:
     void txtData_GotFocus(int index);
     void txtData_KeyDown(int index, int keyCode);
     int txtdata_KeyPress(int index, int KeyAscii);
+    void txtData0_Change();  // the code box after each edit
     void txtData_LostFocus(int index);
     void Form_Unload();
 

@@ -3,6 +3,7 @@
 #include "shared/ErrLog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QLabel>
 #include <QLinearGradient>
@@ -11,10 +12,15 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 
 QPointer<frmMsg> gInstance;
+
+// The longest wait for the window manager to put the note on the screen.
+constexpr int kMapWaitMs = 1000;
 
 // 15 twips to the pixel at 96 DPI.
 constexpr int px(int twips) { return twips / 15; }
@@ -76,6 +82,17 @@ void frmMsg::DisplayWithDoEvents(const QString& szMsg) {
         gInstance->lblMessage->setText(szMsg);
         gInstance->show();
         QApplication::processEvents();
+        // A window manager maps the note a moment after show(); the job that
+        // follows blocks the events, so the note waits here until it is on
+        // the screen and is drawn at once, else the clerk would see nothing.
+        QElapsedTimer waited;
+        waited.start();
+        while (gInstance && gInstance->windowHandle() && !gInstance->windowHandle()->isExposed() &&
+               waited.elapsed() < kMapWaitMs) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            QThread::msleep(1);
+        }
+        if (gInstance) gInstance->repaint();
     });
 }
 

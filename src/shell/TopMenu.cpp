@@ -1,10 +1,13 @@
 #include "shell/TopMenu.h"
 
 #include "platform/sys/Sys.h"
+#include "platform/ui/Ui.h"
+#include "shared/Account.h"
 #include "shared/Api.h"
 #include "shared/AppTitle.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
+#include "shared/MissingFile.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +19,13 @@ namespace TopMenu {
 namespace {
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// What the desktop could not open is said with its address, for the clerk to
+// open it by hand.
+void openOrSay(const QUrl& url, const QString& address, const QString& cannotOpen) {
+    if (url.isValid() && !url.isEmpty() && sys::openUrl(url)) return;
+    ui::info(cannotOpen + QStringLiteral("\r\n주소 : ") + address, gAppTitle);
+}
 
 }  // namespace
 
@@ -101,8 +111,19 @@ QString manualUrl() { return installSetting(QStringLiteral("help/manualUrl")).tr
 
 QString remoteSupportUrl() { return Api::ServiceBase() + QStringLiteral("/remote.htm"); }
 
+void mnuHelp0_Click() {
+    gWebUrl = manualUrl();
+    if (gWebUrl.isEmpty()) {
+        ui::info(QStringLiteral("설명서의 주소가 설정되어 있지 않습니다."), gAppTitle);
+        return;
+    }
+    openOrSay(QUrl(gWebUrl), gWebUrl, QStringLiteral("설명서를 열 수 없습니다."));
+}
+
 void mnuHelp1_Click() {
-    sys::openUrl(QUrl::fromLocalFile(QDir(gAppPath).filePath(QStringLiteral("info.txt"))));
+    const QString path = QDir(gAppPath).filePath(QStringLiteral("info.txt"));
+    if (saidMissing(path)) return;
+    openOrSay(QUrl::fromLocalFile(path), QDir::toNativeSeparators(path), QStringLiteral("info.txt 파일을 열 수 없습니다."));
 }
 
 }  // namespace TopMenu

@@ -46,7 +46,11 @@ void xCmdInternet_Click(const QString& homePage);
 QString manualUrl();
 // The remote-support page, as the sign-in window's button opens it.
 QString remoteSupportUrl();
-// info.txt of the program folder, opened with the desktop's default handler.
+// The online manual in the desktop's browser (gWebUrl set to its address);
+// no address, or one the desktop cannot open, is said with the address.
+void mnuHelp0_Click();
+// info.txt of the program folder, opened with the desktop's default handler;
+// a missing file, or one that cannot be opened, is said with its path.
 void mnuHelp1_Click();
 
 }  // namespace TopMenu

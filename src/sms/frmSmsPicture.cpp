@@ -10,6 +10,7 @@
 #include "shared/FileDialogs.h"
 #include "shared/FindState.h"
 #include "shared/GmSys.h"
+#include "shared/MissingFile.h"
 #include "shared/PhotoFolder.h"
 #include "shared/SafeName.h"
 #include "shared/Twips.h"
@@ -84,7 +85,7 @@ void frmSms::xCmdPic_Click() {
         dialog.hwndParent(this);
         if (!dialog.FileShowSave(true) || dialog.FileName().isEmpty()) return;
         const QString chosen = dialog.FileName();
-        if (!QFileInfo::exists(chosen)) {
+        if (saidMissing(chosen)) {
             pictureLayout(false);
             return;
         }

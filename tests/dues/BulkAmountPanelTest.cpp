@@ -4,6 +4,7 @@
 #include "BulkFixture.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
+#include "shared/AmountText.h"
 #include "shared/Twips.h"
 
 #include <QCheckBox>
@@ -102,6 +103,22 @@ TEST_F(Panel, ApplyAsksWritesReportsAndKeepsThePanelAndTheList) {
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(f.dues(1, 2025, 0)->amount, 33330);
     EXPECT_EQ(f.notes(2), (QStringList{QStringLiteral("2024-11"), QStringLiteral("3"), QStringLiteral("99990")}));
+}
+
+TEST_F(Panel, AnAmountWithLettersIsRefusedBeforeTheQuestion) {
+    panel.xCmdNext_Click();
+    for (const char* mode : {"총금액", "10000"}) {
+        for (const char* typed : {"abc", "1O,000", "3만원"}) {
+            panel.xCboKumA->setCurrentText(QString::fromUtf8(mode));
+            panel.xTxtKumA->setText(QString::fromUtf8(typed));
+            boxes.shown.clear();
+            panel.xCmdNew->click();
+            ASSERT_EQ(boxes.shown.size(), 1u) << mode << typed;
+            EXPECT_EQ(boxes.shown[0].text, notAmountMessage(QString::fromUtf8(typed)));
+        }
+    }
+    EXPECT_EQ(f.duesRows(), 0);
+    EXPECT_FALSE(f.busy);
 }
 
 TEST_F(Panel, NoToTheQuestionChangesNothingAndShowsNothingMore) {

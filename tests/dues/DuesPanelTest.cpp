@@ -60,6 +60,8 @@ TEST(DuesPanel, AmountBoxesEditAsDigitsAndShowGroupedOnLeaving) {
     const Case cases[] = {
         {"1,000", "1000", "1,000"}, {"", "", "0"}, {"   ", "", "0"}, {"1,234,567원", "1234567", "1,234,567"},
         {"-500", "-500", "-500"},   {"-1,500", "-1500", "-1,500"}, {"0", "0", "0"}, {"99999999999", "99999999999", "99,999,999,999"},
+        // Letters are kept as typed for the save to refuse, never read as their digits.
+        {"abc", "abc", "abc"},      {"1O,000", "1O,000", "1O,000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(amountForEditing(QString::fromUtf8(c.in)), QString::fromUtf8(c.editing)) << c.in;

@@ -42,12 +42,12 @@ TEST(DuesRows, MonthWriteAddsTheRowOnceThenChangesIt) {
     EXPECT_EQ(row, (QVariantList{7, 2024, 3, 2500, 1, QStringLiteral("2024.04.05")}));
 }
 
-TEST(DuesRows, MonthWriteKeepsTheDigitsOfTheAmountBox) {
+TEST(DuesRows, MonthWriteKeepsTheDigitsOfTheAmountBoxAndRefusesLetters) {
     struct Case {
         const char* box;
         qint64 stored;
     };
-    const Case cases[] = {{"1,000원", 1000}, {"", 0}, {"  ", 0}, {"-500", -500}, {"abc", 0}, {"-", 0}};
+    const Case cases[] = {{"1,000원", 1000}, {"", 0}, {"  ", 0}, {"-500", -500}, {"-", 0}};
     DuesFile f;
     dao::Recordset rs = f.amounts();
     int month = 0;
@@ -55,6 +55,16 @@ TEST(DuesRows, MonthWriteKeepsTheDigitsOfTheAmountBox) {
         psWriteDuesMonth(rs, 1, 2024, month, 0, QString::fromUtf8(c.box), QString());
         EXPECT_EQ(f.db.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 월 = ?"), {month}).toLongLong(), c.stored) << c.box;
         ++month;
+    }
+    // Letters are no amount: not 0, not the digits among them, and no row.
+    for (const char* box : {"abc", "1O,000"}) {
+        try {
+            psWriteDuesMonth(rs, 1, 2024, month, 0, QString::fromUtf8(box), QString());
+            ADD_FAILURE() << box << " was written";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, 13) << box;
+        }
+        EXPECT_EQ(f.db.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 월 = ?"), {month}).toInt(), 0) << box;
     }
 }
 

@@ -115,6 +115,19 @@ TEST(GiroOcrCommand, AReportThatCannotBeWrittenIsShownAndTheJobGoesOn) {
     EXPECT_EQ(t.refreshed, 1);
 }
 
+TEST(GiroOcrCommand, ATypedNameOfNoFileIsSaidAndNothingIsBookedOrWritten) {
+    GetNap t;
+    QDir().mkpath(t.home.file(QStringLiteral("결과")));
+    t.home.write(QStringLiteral("OtherPg.txt"), Cp949::encode(t.home.file(QStringLiteral("결과/")) + QStringLiteral("\r\n")));
+    const QString gone = QDir::toNativeSeparators(t.home.file(QStringLiteral("입금/GR15없음.txt")));
+    t.click(gone);
+    EXPECT_EQ(t.boxes.texts(), QStringList{QStringLiteral("파일이 없습니다.\r\n") + gone});
+    EXPECT_TRUE(giro::paidMonths(t.db, 1000000).isEmpty());
+    EXPECT_TRUE(QDir(t.home.file(QStringLiteral("결과"))).isEmpty());
+    EXPECT_EQ(t.rememberedFolder(), QDir::toNativeSeparators(t.home.file(QStringLiteral("결과/"))));
+    EXPECT_EQ(t.refreshed, 0);
+}
+
 TEST(GiroOcrCommand, ARenamedNameThatExistsKeepsBothFiles) {
     GetNap t;
     t.home.write(QStringLiteral("입금/_GR15.txt"), "earlier");

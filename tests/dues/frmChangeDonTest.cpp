@@ -3,12 +3,14 @@
 #include "BulkFixture.h"
 #include "LayoutCheck.h"
 #include "platform/ui/Ui.h"
+#include "shared/AmountText.h"
 #include "shared/AppTitle.h"
 #include "shared/Twips.h"
 
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,29 @@ TEST_F(ChangeDonWindow, OpensOnJanuaryWithEmptyBoxesAtItsLayout) {
     // The old-amount switch stands on the heading box, as designed.
     layout::show(w);
     EXPECT_THAT(layout::problems(&w, {{w.Check1, w.Label1[0]}}), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(w, {1366, 768}, {{w.Check1, w.Label1[0]}}), ::testing::IsEmpty());
+}
+
+// On the heading box the switch covers no letter: the heading drawn alone has
+// no ink in the columns the switch takes.
+TEST_F(ChangeDonWindow, TheOldAmountSwitchCoversNoLetterOfTheHeading) {
+    layout::show(w);
+    w.Check1->hide();
+    const QImage heading = w.Label1[0]->grab().toImage();
+    w.Check1->show();
+    const QRect inside = w.Label1[0]->contentsRect();
+    const QRect under(w.Check1->geometry().translated(-w.Label1[0]->pos()));
+    ASSERT_TRUE(inside.intersects(under));
+    const QRect cols = under & inside;
+    int inked = 0;
+    for (int x = cols.left(); x <= cols.right(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            if (qGray(heading.pixel(x * heading.width() / w.Label1[0]->width(), y * heading.height() / w.Label1[0]->height())) < 128)
+                ++inked;
+    EXPECT_EQ(inked, 0) << "the switch at " << under.x() << ".." << under.right() << " covers part of the heading's text";
+    // And it still stands before the old-amount box's column, on the heading.
+    EXPECT_LT(w.Check1->geometry().right(), w.txtFind[1]->x());
+    EXPECT_GT(w.Check1->x(), w.Label1[0]->x());
 }
 
 TEST_F(ChangeDonWindow, OldAmountModeLastsUntilAMonthIsChosen) {
@@ -94,6 +119,33 @@ TEST_F(ChangeDonWindow, ChangeAsksThenWritesAndReportsAndStaysOpen) {
     w.Command1[1]->click();
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("5월 금액의 2개 데이타를 \r\n기본금액으로 적용하였습니다"));
     EXPECT_EQ(f.dues(2, 2024, 4)->amount, 30000);
+}
+
+TEST_F(ChangeDonWindow, ATextWithLettersIsRefusedBeforeTheQuestionAndNothingIsWritten) {
+    struct Case { bool oldMode; const char* oldAmount; const char* newAmount; const char* refused; };
+    const Case cases[] = {{false, "", "abc", "abc"},
+                          {false, "", "1O,000", "1O,000"},
+                          {true, "1만", "5000", "1만"},
+                          {true, "30,000", "5,000원x", "5,000원x"}};
+    for (const Case& c : cases) {
+        if (w.Check1->isChecked() != c.oldMode) w.Check1->click();
+        w.txtFind[0]->setText(QString::fromUtf8(c.oldAmount));
+        w.txtFind[1]->setText(QString::fromUtf8(c.newAmount));
+        boxes.shown.clear();
+        w.Command1[1]->click();
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.refused;
+        EXPECT_EQ(boxes.shown[0].text, notAmountMessage(QString::fromUtf8(c.refused)));
+        EXPECT_EQ(f.duesRows(), 0) << c.refused;
+        EXPECT_TRUE(w.isVisible());
+    }
+    // Default mode reads no box: a word left in it stands in nobody's way.
+    w.Check1->click();
+    w.xChkKi->setChecked(true);
+    w.txtFind[1]->setText(QStringLiteral("abc"));
+    boxes.shown.clear();
+    boxes.then(ui::Answer::Yes).then(ui::Answer::Ok);
+    w.Command1[1]->click();
+    EXPECT_EQ(f.dues(1, 2024, 0)->amount, 30000);
 }
 
 TEST_F(ChangeDonWindow, NoToTheQuestionChangesNothing) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 #include "members/MemberList.h"
 #include "shared/Account.h"
+#include "shared/AmountText.h"
 #include "shared/AppTitle.h"
 #include "shared/UserInfo.h"
 
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -426,4 +428,42 @@ TEST(frmTopDues, ABookedSheetShowsAtOnceSoASaveRightAfterKeepsItsMonthsAndNote) 
     EXPECT_EQ(s.row(1, 4)->paid, 1);
     EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 참고11 FROM 회원명부 WHERE codeman = 1")).toString(), QStringLiteral("6월분"));
     EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 성명 FROM 회원명부 WHERE codeman = 1")).toString(), QStringLiteral("새이름"));
+}
+
+TEST(frmTopDues, AMonthAmountWithLettersIsRefusedOnEveryRoadThatWritesIt) {
+    DuesScreen s;
+    s.member(1);
+    fixture::addDues(gDbMember, 1, 2024, 0, 1000, 0);
+    s.open();
+    const auto stored = [&] {
+        return gDbMember.Scalar(QStringLiteral("SELECT group_concat(월 || ':' || 금액 || ':' || 납입여부) FROM 금액"))
+            .toString();
+    };
+    const QString before = stored();
+    struct Road { const char* name; std::function<void()> run; };
+    const Road roads[] = {
+        {"save", [&] { s.top->xCmdSave->click(); }},
+        {"month tick", [&] { s.tick(2); }},
+        {"whole-year tick", [&] { s.top->xCheckJun->click(); }},
+    };
+    for (const Road& road : roads) {
+        for (const char* typed : {"abc", "1O,000"}) {
+            s.top->txtData[1]->setText(QStringLiteral("새이름"));
+            s.top->xtxtDon[2]->setText(QString::fromUtf8(typed));
+            // Leaving the box keeps the letters: they must not turn into 0 or 1,000 on the way.
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(s.top->xtxtDon[2], &out);
+            EXPECT_EQ(s.top->xtxtDon[2]->text(), QString::fromUtf8(typed));
+            s.boxes.shown.clear();
+            road.run();
+            ASSERT_FALSE(s.boxes.shown.empty()) << road.name << typed;
+            EXPECT_TRUE(s.boxes.shown[0].text.contains(notAmountMessage(QString::fromUtf8(typed)))) << road.name << typed;
+            EXPECT_EQ(stored(), before) << road.name << typed;
+            EXPECT_NE(gDbMember.Scalar(QStringLiteral("SELECT 성명 FROM 회원명부 WHERE codeman = 1")).toString(),
+                      QStringLiteral("새이름"))
+                << road.name;
+            if (s.top->xCheckNap[2]->isChecked()) s.top->xCheckNap[2]->setChecked(false);
+            if (s.top->xCheckJun->isChecked()) s.top->xCheckJun->setChecked(false);
+        }
+    }
 }

@@ -104,6 +104,7 @@ TEST_F(frmTopMenuTest, EntriesOpenTheirWindowsModal) {
 TEST_F(frmTopMenuTest, HelpEntries) {
     setInstallSetting("service/baseUrl", "http://127.0.0.1:9");
     setInstallSetting("help/manualUrl", "http://127.0.0.1:9/manual.htm");
+    home.write("info.txt", "안내");
     frmTop top;
     top.mnuHelp1->trigger();
     top.mnuHelp0->trigger();

@@ -75,6 +75,17 @@ TEST(frmTopPhotos, SlotsShowTheirCaptionsAndAddingCopiesWithTheLowerCaseType) {
     EXPECT_EQ(findPhotoFile(s.stem(1)), s.stem(1) + QStringLiteral(".jpg"));
 }
 
+TEST(frmTopPhotos, ATypedNameOfNoFileIsSaidAndTheSlotStaysEmpty) {
+    PhotoScreen s;
+    const QString gone = s.home.file(QStringLiteral("camera/없는사진.jpg"));
+    s.files.choose(gone);
+    s.top->glblPhoto_Click(0);
+    EXPECT_EQ(s.boxes.texts(), QStringList{QStringLiteral("파일이 없습니다.\r\n") + QDir::toNativeSeparators(gone)});
+    EXPECT_TRUE(findPhotoFile(s.stem(0)).isEmpty());
+    EXPECT_FALSE(s.top->glblPhoto[0]->isHidden());
+    EXPECT_TRUE(s.top->cmdPDel[0]->isHidden());
+}
+
 TEST(frmTopPhotos, ChoosingTheSlotsOwnPhotoKeepsItAndAFailedCopyChangesNothing) {
     PhotoScreen s;
     s.files.choose(s.picture(QStringLiteral("a.jpg")));

@@ -4,16 +4,18 @@
 
 namespace {
 
+// The box after each typed key.
 QString typed(const char* keys, QString text = {}) {
-    for (const QChar c : QString::fromUtf8(keys)) text = ZipEditText::withHyphen(text) + c;
+    for (const QChar c : QString::fromUtf8(keys)) text = ZipEditText::withHyphen(text + c);
     return text;
 }
 
-TEST(ZipEditText, TheHyphenGoesInAfterThreeDigitsOnce) {
-    EXPECT_EQ(typed("123456"), QStringLiteral("123-456"));
-    EXPECT_EQ(typed("12-3456"), QStringLiteral("12-3456"));
-    // Backspace reaches the rule too: the hyphen is appended, then taken away.
-    EXPECT_EQ(ZipEditText::withHyphen(QStringLiteral("123")), QStringLiteral("123-"));
+TEST(ZipEditText, OnlyASixDigitCodeGetsItsHyphenAFiveDigitCodeStaysAsTyped) {
+    struct Case { const char* keys; const char* box; };
+    const Case cases[] = {{"04524", "04524"}, {"123456", "123-456"}, {"12-3456", "12-3456"}, {"123", "123"},
+                          {"123-45", "123-45"}, {"1234567", "123-4567"}, {"12a456", "12a456"}};
+    for (const Case& c : cases) EXPECT_EQ(typed(c.keys), QString::fromUtf8(c.box)) << c.keys;
+    EXPECT_EQ(ZipEditText::withHyphen(QStringLiteral(" 123456 ")), QStringLiteral("123-456"));
     EXPECT_TRUE(ZipEditText::HiPon(QStringLiteral(" 1-2 ")));
     EXPECT_FALSE(ZipEditText::HiPon(QStringLiteral("123")));
 }

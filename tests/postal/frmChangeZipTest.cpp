@@ -231,7 +231,28 @@ TEST(frmChangeZip, NothingIsClippedHiddenOrOverlapping) {
     frmChangeZip w(QStringLiteral("0"), b.span());
     layout::show(w, twipsSize(9225, 9180));
     EXPECT_THAT(layout::problems(&w), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(w, {1366, 768}), ::testing::IsEmpty());
     gUserId.clear();
+}
+
+TEST(frmChangeZip, TheHitListShowsWholeLinesOnly) {
+    TempHome home;
+    Boxes b;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    layout::show(w, twipsSize(9225, 9180));
+    for (int hits : {3, 30, 300}) {
+        QVector<AddressReply::Hit> list;
+        for (int i = 0; i < hits; ++i) list.push_back({QStringLiteral("%1").arg(6000 + i, 5, 10, QLatin1Char('0')), "서울 중구 세종대로"});
+        w.listZipCode->fill(list);
+        w.listZipCode->show();
+        QApplication::processEvents();
+        const QRect seen = w.listZipCode->viewport()->rect();
+        for (int row = 0; row < w.listZipCode->count(); ++row) {
+            const QRect line = w.listZipCode->visualItemRect(w.listZipCode->item(row));
+            EXPECT_TRUE(seen.contains(line) || !seen.intersects(line)) << hits << " hits: line " << row << " is cut";
+        }
+        EXPECT_LE(w.listZipCode->geometry().bottom(), twipsRect(90, 420, 9075, 3540).bottom()) << hits;
+    }
 }
 
 // --- the batch fill ------------------------------------------------------------------

@@ -53,9 +53,12 @@ TEST(frmZipEdit, TheCodeBoxPutsItsHyphenInAndBoxesCheckTheirWidthOnLeaving) {
     w.txtData[0]->clear();
     QTest::keyClicks(w.txtData[0], QStringLiteral("123456"));
     EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("123-456"));
+    w.txtData[0]->clear();
+    QTest::keyClicks(w.txtData[0], QStringLiteral("04524"));
+    EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("04524"));
     w.txtData[0]->setText(QStringLiteral("123"));
     QTest::keyClick(w.txtData[0], Qt::Key_Backspace);
-    EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("123"));
+    EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("12"));
 
     struct Case {
         int box;
@@ -113,6 +116,16 @@ TEST(frmZipEdit, SaveRewritesTheCurrentRowOrAddsANewOneAndRefusesDuplicatesAndLo
     EXPECT_EQ(w.currentLine(), 3);
     EXPECT_EQ(w.lblCount->text(), QStringLiteral("4 / 4"));
     EXPECT_TRUE(h.ui.shown.empty());
+
+    // Today's five-digit code is stored as typed; an old six-digit one with its hyphen.
+    for (const auto& [keys, code] : {std::pair{"04524", "04524"}, std::pair{"135080", "135-080"}}) {
+        w.CmdButton_Click(1);
+        QTest::keyClicks(w.txtData[0], QString::fromUtf8(keys));
+        w.txtData[1]->setText(QStringLiteral("서울 중구 남대문로"));
+        w.CmdButton_Click(0);
+        EXPECT_TRUE(h.stored().contains(QString::fromUtf8(code) + QStringLiteral("|서울 중구 남대문로||"))) << keys;
+    }
+    EXPECT_TRUE(h.ui.shown.empty());
 }
 
 TEST(frmZipEdit, DeleteAsksAndSelectsTheNeighbourAndTheLastRowLeavesTheNewRowState) {
@@ -128,15 +141,20 @@ TEST(frmZipEdit, DeleteAsksAndSelectsTheNeighbourAndTheLastRowLeavesTheNewRowSta
     w.CmdButton_Click(2);
     EXPECT_EQ(lines(w).size(), 2);
     EXPECT_EQ(w.currentLine(), 1) << "the line before the deleted last one";
+    EXPECT_EQ(w.lblCount->text(), QStringLiteral("2 / 2"));
     w.selectLine(0);
+    h.ui.shown.clear();
     h.ui.then(ui::Answer::Yes);
     QTest::keyClick(w.List1, Qt::Key_Delete);
+    EXPECT_EQ(h.ui.texts(), QStringList{QStringLiteral("정말로 삭제 하시겠습니까?")}) << "no error after the delete";
     EXPECT_EQ(lines(w), QStringList{QStringLiteral("412-100 031 경기 고양시 덕양구 덕은동")});
     EXPECT_EQ(w.currentLine(), 0);
     EXPECT_EQ(w.txtData[0]->text(), QStringLiteral("412-100"));
+    EXPECT_EQ(w.lblCount->text(), QStringLiteral("1 / 1"));
     h.ui.shown.clear();
     h.ui.then(ui::Answer::Yes);
     w.CmdButton_Click(2);
+    EXPECT_EQ(w.lblCount->text(), QStringLiteral("0 / 0"));
     ASSERT_EQ(h.ui.shown.size(), 2u);
     EXPECT_EQ(h.ui.shown[1].text, QStringLiteral("새로운 레코드를 추가하시오!"));
     EXPECT_EQ(h.ui.shown[1].title, QStringLiteral("자료없음"));
@@ -198,6 +216,7 @@ TEST(frmZipEdit, NothingIsClippedHiddenOrOverlapping) {
     frmZipEdit& w = frmZipEdit::instance();
     layout::show(w);
     EXPECT_THAT(layout::problems(&w, {{w.cmdButton[1], w.cmdButton[3]}}), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(w, {1366, 768}, {{w.cmdButton[1], w.cmdButton[3]}}), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "TestSupport.h"
 #include "platform/sys/Sys.h"
+#include "shared/Account.h"
 #include "shared/AppTitle.h"
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -178,10 +180,49 @@ TEST(TopMenu, HelpAddressesComeFromTheSettings) {
         opened.push_back(u);
         return true;
     });
+    home.write("info.txt", "주문제작 안내");
+    ScriptedUi boxes;
     TopMenu::mnuHelp1_Click();
+    TopMenu::mnuHelp0_Click();
     sys::setUrlOpener({});
-    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(home.file("info.txt")));
+    EXPECT_EQ(opened[1], QUrl("https://www.hoewon.kr/manual"));
+    EXPECT_EQ(gWebUrl, "https://www.hoewon.kr/manual");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(TopMenu, HelpThatCannotBeOpenedSaysSoWithItsAddress) {
+    TempHome home;
+    Gm::GetDir();
+    ScriptedUi boxes;
+    std::vector<QUrl> opened;
+    bool opens = true;
+    sys::setUrlOpener([&](const QUrl& u) {
+        opened.push_back(u);
+        return opens;
+    });
+    const QString info = QDir::toNativeSeparators(home.file("info.txt"));
+    struct Case { const char* what; bool file; const char* manual; bool opens; QString said; };
+    const Case cases[] = {
+        {"no info.txt", false, "", true, "파일이 없습니다.\r\n" + info},
+        {"info.txt the desktop cannot open", true, "", false, "info.txt 파일을 열 수 없습니다.\r\n주소 : " + info},
+        {"no manual address", true, "", true, "설명서의 주소가 설정되어 있지 않습니다."},
+        {"a manual the desktop cannot open", true, "http://127.0.0.1:9/manual.htm", false,
+         "설명서를 열 수 없습니다.\r\n주소 : http://127.0.0.1:9/manual.htm"},
+    };
+    for (const Case& c : cases) {
+        if (c.file) home.write("info.txt", "안내");
+        setInstallSetting("help/manualUrl", QString::fromUtf8(c.manual));
+        opens = c.opens;
+        boxes.shown.clear();
+        if (QString::fromUtf8(c.what).contains("info.txt")) TopMenu::mnuHelp1_Click();
+        else TopMenu::mnuHelp0_Click();
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].text, c.said) << c.what;
+    }
+    sys::setUrlOpener({});
+    EXPECT_EQ(opened.size(), 2u) << "a missing file and a missing address are not handed to the desktop";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Each SMS window as a person sees it: nothing clipped, hidden or lying on
 // another control but where the window puts one panel over another.
 #include "LayoutCheck.h"
+#include "platform/ui/WindowFit.h"
 #include "SmsWindowFixture.h"
 #include "shared/Twips.h"
 #include "sms/CheckList.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -57,9 +59,31 @@ TEST_F(SmsLayout, TheSmsWindowWithItsPictureTheSavedMessagesAndTheResultDates) {
                            static_cast<QWidget*>(w->DTPicker4), static_cast<QWidget*>(w->xCmdAdd)})
         shown->show();
     EXPECT_THAT(layout::problems(w.get(), byDesign(*w)), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(*w, {1366, 768}, byDesign(*w)), ::testing::IsEmpty());
     w->xCmdMsg_Click();
     EXPECT_THAT(layout::problems(w.get(), byDesign(*w)),
                 ::testing::IsEmpty());
+}
+
+// The key window is taller than a 1366 x 768 screen: it opens at the height
+// there is and its controls scroll, the lowest of them in reach.
+TEST_F(SmsLayout, TheKeyDialogFitsASmallScreenAndScrollsToItsLowestControls) {
+    xFrmAligo key;
+    layout::show(key);
+    EXPECT_THAT(layout::problemsOnScreen(key, {1366, 768}), ::testing::IsEmpty());
+    EXPECT_LE(key.height() + ui::windowFrame(key).height(), 768);
+    QScrollArea* area = ui::fittedArea(key);
+    ASSERT_NE(area, nullptr);
+    for (QWidget* lowest : {static_cast<QWidget*>(key.cmdOk), static_cast<QWidget*>(key.cmdCancel),
+                            static_cast<QWidget*>(key.xTxtAligo)}) {
+        EXPECT_TRUE(area->widget()->isAncestorOf(lowest));
+        area->ensureWidgetVisible(lowest);
+        const QRect seen(lowest->mapTo(area->viewport(), QPoint(0, 0)), lowest->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(seen)) << lowest->objectName().toStdString();
+    }
+    // Typing and the buttons still reach the same controls.
+    key.xTxtAligo->setText(QStringLiteral("abcd"));
+    EXPECT_EQ(key.xTxtAligo->text(), QStringLiteral("abcd"));
 }
 
 TEST_F(SmsLayout, TheKeyDialogTheResultsAndThePaymentWindow) {

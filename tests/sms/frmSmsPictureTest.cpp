@@ -141,9 +141,11 @@ TEST_F(SmsPictureWindow, AVanishedFileRemovesThePicture) {
     w->xPicAdd->setProperty("Tag", "old.jpg");
     w->xPicAdd->show();
     dialogs.choose(home.file("photos/gone.jpg"));
+    boxes.shown.clear();
     w->xCmdPic_Click();
     EXPECT_TRUE(w->xPicAdd->isHidden());
     EXPECT_EQ(w->xPicAdd->property("Tag").toString(), "");
+    EXPECT_EQ(boxes.texts(), QStringList{"파일이 없습니다.\r\n" + QDir::toNativeSeparators(home.file("photos/gone.jpg"))});
 }
 
 }  // namespace

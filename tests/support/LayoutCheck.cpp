@@ -1,7 +1,10 @@
 #include "LayoutCheck.h"
 
+#include "platform/ui/WindowFit.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -436,6 +439,20 @@ QStringList problems(const QWidget* window, const std::vector<Overlap>& delibera
                 out << QStringLiteral("overlap: %1 and %2").arg(describe(lower, window), describe(upper, window));
         }
     }
+    return out;
+}
+
+QStringList problemsOnScreen(QWidget& window, QSize screen, const std::vector<Overlap>& deliberate,
+                             const std::vector<const QWidget*>& passedOver) {
+    const QRect room(QPoint(0, 0), screen);
+    ui::fitToScreen(window, room);
+    show(window);
+    QStringList out = problems(&window, deliberate, passedOver);
+    // Where it opens on that screen is the fit's and the window manager's; its size must fit.
+    const QSize framed = window.size() + ui::windowFrame(window);
+    if (framed.width() > room.width() || framed.height() > room.height())
+        out << QStringLiteral("the window does not fit a %1 screen: %2").arg(sizeText(screen), sizeText(framed));
+    if (const QScrollArea* area = ui::fittedArea(window)) out += problems(area->widget(), deliberate, passedOver);
     return out;
 }
 

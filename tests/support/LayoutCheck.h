@@ -47,6 +47,14 @@ QStringList problems(const QWidget* window, const std::vector<Overlap>& delibera
 // itself out, so that problems() sees what a person would.
 void show(QWidget& window, QSize size = {});
 
+// The problems of the shown window as it opens on a screen of the given
+// size (1366 x 768, the smallest the program is used on): fitted to it as
+// every window is fitted to its screen, its frame within the screen, and
+// the controls looked at where they lie, on the scrolling page when the
+// window scrolls.
+QStringList problemsOnScreen(QWidget& window, QSize screen, const std::vector<Overlap>& deliberate = {},
+                             const std::vector<const QWidget*>& passedOver = {});
+
 }  // namespace layout
 
 // gmock prints the problems as text rather than bytes.

@@ -1,5 +1,7 @@
 #include "platform/ui/ScreenLook.h"
 
+#include "platform/ui/WindowFit.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,10 +26,15 @@ namespace {
 // Qt places a date picker's calendar by its size hint, which in Korean is
 // narrower than the calendar it shows: by the screen's right edge the
 // calendar's last column and its next-month arrow fell off the screen.
-class CalendarOnScreen : public QObject {
+class KeptOnScreen : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            // A window larger than the screen opens at the size there is.
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) fitToScreen(*w);
+        }
         if (event->type() == QEvent::Show && watched->inherits("QCalendarPopup")) {
             auto* popup = static_cast<QWidget*>(watched);
             if (const QScreen* screen = popup->screen()) {
@@ -83,7 +90,7 @@ private:
 }  // namespace
 
 void useScreenLook(QApplication& app) {
-    app.installEventFilter(new CalendarOnScreen(&app));
+    app.installEventFilter(new KeptOnScreen(&app));
     app.installEventFilter(new ButtonsTakeEnter(&app));
     const QString face = QString::fromLatin1(kScreenFace);
     for (const char* windowsFace : {"굴림", "굴림체", "돋움", "돋움체", "MS Sans Serif"})

@@ -5,6 +5,10 @@
 #include <QInputDialog>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace ui {
 namespace {
@@ -61,6 +65,21 @@ void koreanButtons(QMessageBox& box) {
         if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
 }
 
+int titleWidth(const QWidget& box) {
+    // The title bar's icon and its three buttons, with their margins.
+    constexpr int kTitleBarControls = 130;
+    QFont title = box.font();
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+}
+
+void keepTitleWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(titleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 void setBoxHook(BoxHook hook) { boxHook() = std::move(hook); }
 void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
 
@@ -77,6 +96,7 @@ Answer message(const QString& text, Buttons buttons, Icon icon, const QString& t
     QMessageBox mb(standardIcon(icon), title, text, standardButtons(buttons),
                    QApplication::activeWindow());
     koreanButtons(mb);
+    keepTitleWhole(mb);
     return toAnswer(mb.exec());
 }
 
@@ -101,6 +121,7 @@ QString askText(const QString& prompt, const QString& title, const QString& defa
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("확인"));
     dialog.setCancelButtonText(QStringLiteral("취소"));
+    if (auto* lines = qobject_cast<QBoxLayout*>(dialog.layout())) lines->addStrut(titleWidth(dialog));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

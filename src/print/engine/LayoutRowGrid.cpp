@@ -1,5 +1,7 @@
 #include "print/engine/LayoutRowGrid.h"
 
+#include "platform/ui/Ui.h"
+#include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/PassOver.h"
 #include "shared/RecordsetModel.h"
@@ -18,6 +20,35 @@ bool isColumnReference(const QString& content) {
 }
 
 int columnNumber(const QString& content) { return content.left(3).toInt(); }
+
+bool isMillimetreText(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(u'-') ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c >= u'0' && c <= u'9') digit = true;
+        else if (c == u'.' && !point) point = true;
+        else return false;
+    }
+    return digit || t.isEmpty();
+}
+
+namespace {
+
+// A position the printer would read as 0 mm is refused before it is stored.
+bool positionsRefused(const std::array<QString, 4>& values) {
+    for (int i = 0; i < 2; ++i) {
+        if (isMillimetreText(values[size_t(i)])) continue;
+        ui::warn(QStringLiteral("'%1'은(는) 위치가 아닙니다.\r\n세로, 가로 위치는 밀리미터(mm) 숫자로 입력하세요.")
+                     .arg(values[size_t(i)].trimmed()),
+                 gAppTitle);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 LayoutRowGrid::LayoutRowGrid(QTableView* grid, const char* source, QObject* parent)
     : QObject(parent), grid_(grid), source_(source), model_(new RecordsetModel(this)) {
@@ -99,7 +130,7 @@ void LayoutRowGrid::write(bool add, const std::array<QString, 4>& values) {
 }
 
 void LayoutRowGrid::add(const std::array<QString, 4>& values) {
-    if (!data_) return;
+    if (!data_ || positionsRefused(values)) return;
     write(true, values);
     model_->reload();
     data_->MoveLast();
@@ -107,7 +138,7 @@ void LayoutRowGrid::add(const std::array<QString, 4>& values) {
 }
 
 void LayoutRowGrid::change(const std::array<QString, 4>& values) {
-    if (!data_ || data_->AbsolutePosition() < 0) return;
+    if (!data_ || data_->AbsolutePosition() < 0 || positionsRefused(values)) return;
     write(false, values);
     model_->reloadRow(data_->AbsolutePosition());
 }

@@ -15,6 +15,10 @@
 class QTableView;
 class RecordsetModel;
 
+// A layout position as typed: a number of millimetres ("12", "12.5", "-3"),
+// blanks around it allowed; "" stands for 0 as before.
+bool isMillimetreText(const QString& text);
+
 class LayoutRowGrid : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +41,8 @@ public:
     void reposition();
 
     // Adds the values as a new last row and shows it; a row the database
-    // refuses is dropped and the error passed on.
+    // refuses is dropped and the error passed on. A position (values 0 and
+    // 1) that is no number is refused with a message, by change too.
     void add(const std::array<QString, 4>& values);
     // Writes the values into the current row; nothing without one.
     void change(const std::array<QString, 4>& values);

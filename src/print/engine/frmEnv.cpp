@@ -259,8 +259,10 @@ frmEnv49::frmEnv49(const QStringList& captions, QWidget* parent) : QDialog(paren
         cboJul[i]->setInsertPolicy(QComboBox::NoInsert);
     }
     for (int i = 0; i < 4; ++i) setTwips(cboJul[i], 120, 900 + i * 390, 4200, 330);
-    setTwips(cboJul[4], 600, 900 + 4 * 390, 2100, 330);
-    setTwips(cboJul[5], 3300, 900 + 4 * 390, 1020, 330);
+    // The last line's two lists share the lines' width: at 1020 twips the
+    // right one showed "편(회사)" of "우편(회사)".
+    setTwips(cboJul[4], 120, 900 + 4 * 390, 2040, 330);
+    setTwips(cboJul[5], 2280, 900 + 4 * 390, 2040, 330);
     Command1[0] = new QPushButton(QStringLiteral("확인"), this);
     Command1[1] = new QPushButton(QStringLiteral("취소"), this);
     setTwips(Command1[0], 4620, 900, 1500, 480);

@@ -497,9 +497,11 @@ bool frmViri::narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept)
     t.workYear = screen_.workYear().toInt();
     t.month = s.cboMonth;
     t.arrearsItem = hasArrearsItem(s.layout);
+    QVector<dao::Bookmark> before;
     passOver([&] {
         if (!host_) return;
-        kept = targetFilter(host_->listRecordset(), host_->selection(), gDbMember, t);
+        before = host_->selection();
+        kept = targetFilter(host_->listRecordset(), before, gDbMember, t);
         host_->setSelection(kept);
     });
     gBusy = false;
@@ -507,11 +509,19 @@ bool frmViri::narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept)
         if (host_) host_->showListViews(true);
     });
     if (!kept.isEmpty()) return true;
-    passOver([&] {
-        if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
-    });
-    stopWith({kNoTarget, Focus::cboMonth});
+    noTarget(before);
     return false;
+}
+
+// Nobody owes for the month: the selection stays as the clerk made it and the
+// window stays open on the month, the likeliest thing to change.
+void frmViri::noTarget(const QVector<dao::Bookmark>& selection) {
+    passOver([&] {
+        if (!host_) return;
+        host_->setSelection(selection);
+        if (host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
+    });
+    stopWith({kNoTarget, GiroPrintCommand::Focus::cboMonth});
 }
 
 void frmViri::xCmdMa_Click() {
@@ -907,22 +917,16 @@ void frmViri::Command1_Click(int index) {
         if (rows_->rows() && s.layout.size() > 0)
             passOver([&] { rows_->rows()->setAbsolutePosition(at >= 0 ? at : int(s.layout.size()) - 1); });
     }
-    QVector<dao::Bookmark> kept;
+    QVector<dao::Bookmark> kept, before;
     if (host_) {
         passOver([&] {
-            kept = targetFilter(host_->listRecordset(), host_->selection(), gDbMember, t);
+            before = host_->selection();
+            kept = targetFilter(host_->listRecordset(), before, gDbMember, t);
             host_->setSelection(kept);
         });
     }
     gBusy = false;
-    if (kept.isEmpty()) {
-        passOver([&] {
-            if (host_ && host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
-        });
-        stopWith({kNoTarget, Focus::None});
-        close();
-        return;
-    }
+    if (kept.isEmpty()) return noTarget(before);
     if (s.xChkOld && !buildCarryOver(s)) return;
     if (showPreview) showPreview(host_, this);
 }

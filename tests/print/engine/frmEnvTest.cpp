@@ -201,6 +201,34 @@ TEST_F(frmEnvTest, TheAddressLinesWindowShowsAndKeepsTheLineItems) {
     EXPECT_EQ(gLineItem[3], -1);
 }
 
+// Each line's list shows every item whole, on a 1366 x 768 screen too.
+TEST_F(frmEnvTest, EveryItemShowsWholeInEveryLineOfTheAddressLinesWindow) {
+    // The main screen's captions of a new member file.
+    const char* const onScreen[] = {
+        "가입 일자", "성명", "직책", "주소(회사)", "상세주소 주소(회사)", "우편(회사)", "주소(자택)",
+        "상세주소 주소(자택)", "우편(자택)", "회사/부서", "전화(회사)", "전화(자택)", "팩스",
+        "전화(기타)", "휴대폰", "홈페이지", "E-Mail", "회비", "소속", "구분", "정의1", "정의2",
+        "정의3", "정의4", "정의5", "정의6", "정의7", "정의8", "정의9", "정의10", "정의11",
+        "집배코드", "", "고객코드"};
+    captions.clear();
+    for (const char* c : onScreen) captions << QString::fromUtf8(c);
+    frmEnv49 w(captions);
+    w.show();
+    w.optJul[2]->click();
+    EXPECT_THAT(layout::problemsOnScreen(w, {1366, 768}), ::testing::IsEmpty());
+    for (int box = 0; box < 6; ++box) {
+        QComboBox* c = w.cboJul[box];
+        for (int item = 0; item < c->count(); ++item) {
+            c->setCurrentIndex(item);
+            QLineEdit* edit = c->lineEdit();
+            ASSERT_NE(edit, nullptr);
+            const int needs = edit->fontMetrics().horizontalAdvance(c->currentText());
+            const int has = edit->contentsRect().width() - 4;  // the box keeps 2 px either side of its text
+            EXPECT_LE(needs, has) << box << ": " << c->currentText().toStdString();
+        }
+    }
+}
+
 TEST_F(frmEnvTest, TwoColumnsOfOneCaptionAreTheColumnChosen) {
     captions[3] = captions[7] = captions[12] = QStringLiteral("주소");
     frmEnv49 w(captions);

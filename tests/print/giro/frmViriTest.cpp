@@ -95,6 +95,8 @@ TEST_F(frmViriTest, EachStyleOpensWithTheDefaultLayoutAndSavesOnClose) {
         auto w = open(style);
         EXPECT_THAT(layout::problems(w.get(), {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
                     ::testing::IsEmpty());
+        EXPECT_THAT(layout::problemsOnScreen(*w, {1366, 768}, {{w->txtInput, w->cboItem}, {w->xTxtOver}, {w->txtPersent}}),
+                    ::testing::IsEmpty());
         EXPECT_EQ(gPrintWindows.frmViri, w.get());
         const QStringList rows = contents(*w);
         ASSERT_EQ(rows.size(), 21);
@@ -344,18 +346,31 @@ TEST_F(ViriPrintTest, AGiroAndALabelPagePrintOnACupsQueueWhereThePdfPutsThem) {
     gDocKind = 0;
 }
 
-TEST_F(ViriPrintTest, NoTargetSaysSoClosesAndPutsTheListBack) {
+TEST_F(ViriPrintTest, NoTargetSaysSoAndKeepsTheWindowOnTheMonthWithTheSelectionAsItWas) {
     gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1"));
     auto w = ready();
+    const QVector<dao::Bookmark> chosen = host.selected;
+    ASSERT_EQ(chosen.size(), 3);
+    w->activateWindow();
     w->Command1_Click(1);
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_EQ(ui.texts().at(0), QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
                                                "우측상단의 지로출력월이 맞는지 확인해 주시기 바랍니다"));
     EXPECT_EQ(previewed, -1);
-    EXPECT_TRUE(host.selected.isEmpty());
+    EXPECT_EQ(host.selected, chosen);
     EXPECT_EQ(host.moved, 2);
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->cboMonth);
     EXPECT_FALSE(gBusy);
+
+    // Another month is chosen and printed without selecting again.
+    gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0 WHERE 회원번호 = 3"));
+    w->cboMonth->setCurrentIndex(1);
+    ui.shown.clear();
+    w->Command1_Click(1);
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(previewed, 1);
+    EXPECT_EQ(selectedMembers(), (QVector<qint64>{3}));
 }
 
 TEST_F(ViriPrintTest, PreviewDrawsTheSlipsOfTheNarrowedSelection) {
@@ -549,6 +564,7 @@ TEST_F(PayFileTest, AMemberWithoutACodeFailsTheBuildAndKeepsTheOldFile) {
 
 TEST_F(PayFileTest, NobodyOwingSaysSoWithoutADialog) {
     gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 1"));
+    const QVector<dao::Bookmark> chosen = host.selected;
     w->xCmdCd_Click();
     w->xCmdCd_Click();
     EXPECT_EQ(ui.texts().last(), QStringLiteral("해달월에 대상자가 없습니다. 금액이 입력되었는지 또는\r\n"
@@ -556,6 +572,7 @@ TEST_F(PayFileTest, NobodyOwingSaysSoWithoutADialog) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(host.moved, 2);
     EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(host.selected, chosen);
     EXPECT_EQ(fixture::dueRowCount(gDbMember, 3), 2);
 }
 
@@ -780,6 +797,32 @@ TEST_F(frmViriTest, ValueTooLongForItsColumnIsRefusedAndShown) {
     EXPECT_EQ(ui.shown[0].title, gAppTitle);
     EXPECT_EQ(contents(*w).size(), 21);
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(frmViriTest, APositionThatIsNoNumberIsRefusedByAddAndChange) {
+    auto w = open(0);
+    const QStringList before = contents(*w);
+    struct Case { const char* top; const char* left; const char* refused; };
+    const Case cases[] = {{"1O", "5", "1O"}, {"5", "abc", "abc"}, {"5mm", "5", "5mm"}, {"1.2.3", "5", "1.2.3"}};
+    for (int button : {0, 1}) {
+        for (const Case& c : cases) {
+            w->txtTop->setText(QString::fromUtf8(c.top));
+            w->txtLeft->setText(QString::fromUtf8(c.left));
+            ui.shown.clear();
+            w->CmdButton_Click(button);
+            ASSERT_EQ(ui.shown.size(), 1u) << button << c.refused;
+            EXPECT_EQ(ui.shown[0].text, QStringLiteral("'%1'은(는) 위치가 아닙니다.\r\n세로, 가로 위치는 밀리미터(mm) 숫자로 입력하세요.")
+                                            .arg(QString::fromUtf8(c.refused)));
+            EXPECT_EQ(contents(*w), before) << button << c.refused;
+        }
+    }
+    // A decimal stays allowed.
+    w->txtTop->setText(QStringLiteral("7.5"));
+    w->txtLeft->setText(QStringLiteral("7"));
+    ui.shown.clear();
+    w->CmdButton_Click(0);
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? std::string() : ui.shown[0].text.toStdString());
+    EXPECT_EQ(contents(*w).size(), before.size() + 1);
 }
 
 TEST_F(frmViriTest, LayoutFileThatCannotBeMadeOpensWithNoRows) {

@@ -82,6 +82,7 @@ TEST_F(frmTakTest, EmptyTableGetsTheDefaultRowsSortedAtTheFirstShowing) {
     EXPECT_EQ(optionLines(home, QStringLiteral("기타.opt")), QStringList{"297"});
     EXPECT_EQ(w->txtHeight(), QStringLiteral("297"));
     EXPECT_THAT(layout::problems(w.get(), deliberate(*w)), ::testing::IsEmpty());
+    EXPECT_THAT(layout::problemsOnScreen(*w, {1366, 768}, deliberate(*w)), ::testing::IsEmpty());
     w.reset();
     EXPECT_EQ(gPrintWindows.frmTak, nullptr);
 }
@@ -153,6 +154,19 @@ TEST_F(frmTakTest, RefusedValueCancelsTheWriteAndKeepsTheRows) {
     w->txtTop->setText("90");
     w->cmdButton[0]->click();
     EXPECT_EQ(rows(*w).size(), before.size() + 1);
+}
+
+TEST_F(frmTakTest, APositionWithALetterIsRefusedAndNothingIsWritten) {
+    auto w = open();
+    const auto before = rows(*w);
+    for (int button : {0, 1}) {
+        w->txtTop->setText("3O");
+        ui.shown.clear();
+        w->cmdButton[button]->click();
+        ASSERT_EQ(ui.shown.size(), 1u) << button;
+        EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("'3O'은(는) 위치가 아닙니다."))) << button;
+        EXPECT_EQ(rows(*w), before) << button;
+    }
 }
 
 TEST_F(frmTakTest, DeleteMovesToTheRowNowThereOrTheLast) {
