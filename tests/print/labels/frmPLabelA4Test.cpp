@@ -248,6 +248,9 @@ TEST_F(frmPLabelA4Test, LineBoxDefaultsAndSamples) {
     w->xCboKindLabel_->setCurrentIndex(2);
     EXPECT_DOUBLE_EQ(w->PicJul[5]->Left(), 110);
     EXPECT_DOUBLE_EQ(w->PicJul[5]->Top(), 120);
+    // On the narrowest labels the name line keeps the others' 3 mm margin.
+    w->xCboKindLabel_->setCurrentIndex(11);
+    EXPECT_GE(w->PicJul[4]->Left(), 170);
 }
 
 TEST_F(frmPLabelA4Test, TwoAddressLinesHideBoxesTwoAndThree) {
