@@ -191,6 +191,8 @@ QPointF PrinterSurface::origin() const {
     return printableCorner(probe.pageLayout());
 }
 
+QSizeF PrinterSurface::paperSize() const { return layout().fullRect(QPageLayout::Millimeter).size(); }
+
 std::optional<QPointF> PrinterSurface::paperOrigin() const {
     if (!origin_) origin_ = origin();
     return origin_;

@@ -50,6 +50,8 @@ public:
     int pageHeight() const override;
     bool pdf() const override { return !pdfFile().isEmpty(); }
     std::optional<QPointF> paperOrigin() const override;
+    // The whole sheet in millimetres, for the paper set so far.
+    QSizeF paperSize() const;
 
     // Ends the document; false when it could not be printed.
     bool end();

@@ -4,6 +4,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/printing/Fonts.h"
 #include "platform/printing/PrinterSurface.h"
+#include "platform/printing/RecordingSurface.h"
 #include "platform/sys/Sys.h"
 #include "platform/text/Format.h"
 #include "platform/text/Val.h"
@@ -12,6 +13,7 @@
 #include "postal/ZipDb.h"
 #include "print/engine/AddressBlock.h"
 #include "print/engine/DocKinds.h"
+#include "print/engine/GiroOnPaper.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
 #include "shared/PrintFailure.h"
@@ -498,6 +500,10 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         }
         printer.setFontName(cboFontName->currentText());
         printer.setFontSize(10);
+        if (!giroOnPaper(printer)) {
+            draw.PreviewMode = true;
+            return;
+        }
         draw.Printer = &printer;
         psPrintPages();
         draw.PreviewMode = true;
@@ -512,6 +518,30 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         ui::message(info.description, ui::Buttons::Ok, ui::Icon::Information, gAppTitle);
         printer.abort();
     }
+}
+
+bool frmBomPrn::giroOnPaper(const printing::PrinterSurface& printer) {
+    if (gDocKind != dkGiro || page.TotalPages < 1) return true;
+    // Page 1 drawn aside stands for every page: each lays its slips out alike.
+    // The page drawn aside keeps what the printer leaves out at its foot.
+    printing::RecordingSurface probe(10 * printer.pageHeight());
+    probe.setFontName(printer.state().fontName);
+    probe.setFontSize(printer.state().fontSize);
+    const long shown = page.CurPage;
+    printing::PageSurface* const target = draw.Printer;
+    const bool mode = draw.PreviewMode;
+    draw.Printer = &probe;
+    draw.PreviewMode = false;
+    page.CurPage = 1;
+    passOver([&] { page.DrawScreen(draw); });
+    page.CurPage = shown;
+    draw.Printer = target;
+    draw.PreviewMode = mode;
+    const auto off = giroOffPaper(probe.calls, printer.paperSize(), printer.paperOrigin().value_or(QPointF()),
+                                  DrawPrimitives::lastTopMm(printer));
+    if (!off) return true;
+    ui::message(*off, ui::Buttons::Ok, ui::Icon::Exclamation, gAppTitle);
+    return false;
 }
 
 void frmBomPrn::psPrintPages() {
