@@ -28,6 +28,7 @@
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
 #include "shared/PassOver.h"
+#include "shared/PdfFolder.h"
 #include "shared/PrintEnv.h"
 #include "shared/SettingsFile.h"
 #include "shared/Twips.h"
@@ -461,17 +462,20 @@ void frmBomPrn::CmdPdf_Click() {
     dialog.DefaultExt(QStringLiteral("pdf"));
     dialog.Flags(clsFileShowSavePrivate::OFN_OVERWRITEPROMPT);
     dialog.hwndParent(this);
+    dialog.InitialDir(PdfFolder::last());
     if (!dialog.FileShowSave(false)) return;
     const QString path = dialog.FileName();
-    printRun([path](printing::PrinterSurface& p) { p.setPdfFile(path); });
+    if (!printRun([path](printing::PrinterSurface& p) { p.setPdfFile(path); })) return;
+    PdfFolder::remember(path);
+    PdfFolder::tellSaved(path);
 }
 
-void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& prepare) {
+bool frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& prepare) {
     if (gDocKind == dkGiro && gPrintWindows.frmViri && gPrintWindows.frmViri->xOptOcr(1)) {
         if (!printing::installed(QStringLiteral("OCR-B-1"))) {
             ui::message(QStringLiteral("OCR 폰트가 없습니다. OCR폰트를 설치하신 후 프린트 하세요."), ui::Buttons::Ok,
                         ui::Icon::None, gAppTitle);
-            return;
+            return false;
         }
         if (!printing::installed(cboFontName->currentText())) {
             fontMissing(cboFontName->currentText(), "CmdPrint_Click");
@@ -502,14 +506,15 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         printer.setFontSize(10);
         if (!giroOnPaper(printer)) {
             draw.PreviewMode = true;
-            return;
+            return false;
         }
         draw.Printer = &printer;
         psPrintPages();
         draw.PreviewMode = true;
         draw.Printer = nullptr;
-        if (toldNoPdfPages(printer)) return;
+        if (toldNoPdfPages(printer)) return false;
         if (printer.failed() || !printer.end()) throw printFailure(printer);
+        return true;
     } catch (const std::exception& e) {
         const ErrInfo info = errInfoOf(e);
         ErrLog(QStringLiteral("Bomprn"), QStringLiteral("CmdPrint_Click"), info);
@@ -518,6 +523,7 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         ui::message(info.description, ui::Buttons::Ok, ui::Icon::Information, gAppTitle);
         printer.abort();
     }
+    return false;
 }
 
 bool frmBomPrn::giroOnPaper(const printing::PrinterSurface& printer) {

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,6 +196,8 @@ TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
     ASSERT_EQ(files.shown.size(), 1u);
     EXPECT_EQ(files.shown[0].kind, ui::FileDialogRequest::Kind::Save);
     EXPECT_EQ(pdfPageCount(pdf), 2);
+    ASSERT_EQ(boxes.shown.size(), 1u);  // where it went
+    boxes.shown.clear();
     // No printer installed: the print button points to the PDF.
     QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -334,6 +337,29 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
         EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("ocr.pdf")))) << paper;
     }
     Renderers::remove("Print15");
+}
+
+TEST_F(frmBomPrnTest, PdfSaveOpensInTheFolderLastUsedAndSaysWhereTheFileWent) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(out.path()).mkpath(QStringLiteral("보관"));
+    const QString first = out.filePath(QStringLiteral("보관/first.pdf"));
+    auto w = open(dkAddrTable, 1);
+    ScriptedFileDialog files;
+    files.choose(first).cancel();
+    boxes.shown.clear();
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_EQ(files.shown[0].initialDir, documents);  // the first time
+    ASSERT_TRUE(QFile::exists(first));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("PDF 파일을 저장했습니다.\r\n") + QDir::toNativeSeparators(first));
+    // Reopened, the preview starts where the last PDF went; a cancel tells nothing.
+    w = open(dkAddrTable, 1);
+    boxes.shown.clear();
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    ASSERT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(QDir(files.shown[1].initialDir), QDir(out.filePath(QStringLiteral("보관"))));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {
