@@ -9,6 +9,7 @@
 #include "print/engine/Renderers.h"
 #include "print/envelopes/FittedLine.h"
 #include "print/envelopes/LowerLines.h"
+#include "print/envelopes/SpacedZip.h"
 #include "platform/text/Val.h"
 #include "shared/Gm.h"
 
@@ -27,12 +28,12 @@ struct Sheet {
     RenderContext& ctx;
     int columns;
     // The label itself: its width (the sheet's, or the pitch where the user
-    // set a narrower one) and how far right of the cell origin its left edge
-    // lies on this target. The layouts take 4 mm off the left margin for the
+    // set a narrower one) and how far right of and below the cell origin its
+    // corner lies on this target. The layouts take 4 mm off the left margin for the
     // printer's corner; a printer whose corner lies elsewhere moves the
     // drawing, not the label.
     float width;
-    float edge;
+    float edge, edgeY;
 
     float X(int c) const { return (L.C - 4) + L.D * (c - 1); }
     float Y(long r) const { return (L.A - 2) + L.B * r; }
@@ -45,14 +46,32 @@ struct Sheet {
     void label(long r, int c, const RecipientBlock& lines, bool lastRow) {
         DrawPrimitives& d = ctx.draw;
         const float x0 = X(c), y0 = Y(r);
-        const float left = x0 + edge, right = left + width;
-        // A line never starts left of its label.
-        auto x = [&](int i) { return std::max(x0 + static_cast<float>(L.boxLeft[i] / kTw), left); };
+        const float left = x0 + edge, right = left + width, bottom = y0 + edgeY + L.B;
+        // A text never reaches below its label: it moves up as far as it would.
+        auto above = [&](float at) {
+            const printing::PageSurface* surface = d.surface();
+            if (!surface) return at;
+            const printing::DrawState& st = surface->state();
+            return std::min(at, bottom - static_cast<float>(
+                                             printing::textHeightTwips(st.fontName, st.fontSize, st.bold) / kTw));
+        };
+        // A line never starts left of its label, and the spaced-out postal
+        // code is moved left as far as it would run past the label's edge.
+        auto x = [&](int i) {
+            float at = x0 + static_cast<float>(L.boxLeft[i] / kTw);
+            if (i == 5) at = std::min(at, right - spacedZipWidth(d, lines[5]));
+            return std::max(at, left);
+        };
         float s = 0;
-        auto y = [&](int i) { return y0 + static_cast<float>(L.boxTop[i] / kTw) + (i == 0 ? 0 : s); };
+        auto y = [&](int i) {
+            const float at = y0 + static_cast<float>(L.boxTop[i] / kTw) + (i == 0 ? 0 : s);
+            return i == 5 ? above(at) : at;
+        };
         // Every line ends inside its label: its room is the label's width less
         // the line's offset inside it.
-        auto put = [&](float at, int i, const QString& text) { psPrintShrunk(d, S, at, x(i), text, right - x(i)); };
+        auto put = [&](float at, int i, const QString& text) {
+            psPrintShrunk(d, S, above(at), x(i), text, right - x(i));
+        };
 
         sizeFromList(0);
         const QString& line0 = lines[0];
@@ -111,7 +130,8 @@ void drawA4Labels(RenderContext& ctx, const A4LabelLayout& layout, const LabelSe
 
     const std::optional<QPointF> corner = d.surface() ? d.surface()->paperOrigin() : std::nullopt;
     const float edge = corner ? static_cast<float>(4 - corner->x()) : 0;
-    Sheet sheet{layout, services, ctx, columns, std::min(static_cast<float>(kind->label), layout.D), edge};
+    const float edgeY = corner ? static_cast<float>(2 - corner->y()) : 0;
+    Sheet sheet{layout, services, ctx, columns, std::min(static_cast<float>(kind->label), layout.D), edge, edgeY};
     std::vector<RecipientBlock> row(columns);
     long r = r0;
     int c = c0;

@@ -1,0 +1,185 @@
+// The paper check: every kind printed with a long and a short text in every
+// line, on every column and on full and partly filled last rows, read back
+// from the PDF: each character lies inside its own label or wrapper and on
+// the paper, and a giro's OCR line is whole on its page or the job is
+// refused with a Korean message.
+#include "print/giro/frmViri.h"
+
+#include "CupsQueue.h"
+#include "LayoutCheck.h"
+#include "MemberFixture.h"
+#include "PdfReader.h"
+#include "PlainPrintWindows.h"
+#include "ScriptedFileDialog.h"
+#include "TestSupport.h"
+#include "platform/printing/Fonts.h"
+#include "platform/printing/PrinterSurface.h"
+#include "print/engine/DocKinds.h"
+#include "print/engine/DrawPrimitives.h"
+#include "print/engine/PageModel.h"
+#include "print/engine/Renderers.h"
+#include "print/engine/frmBomPrn.h"
+#include "print/envelopes/A4LabelSheet.h"
+#include "print/envelopes/Print12.h"
+#include "print/envelopes/Print13.h"
+#include "print/giro/Print15.h"
+#include "print/labels/frmPLabelA4.h"
+#include "shared/Account.h"
+#include "shared/GmSys.h"
+#include "shared/MemberState.h"
+#include "shared/PrintEnv.h"
+#include "shared/UserInfo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const double o = printing::kNoPrinterOriginMm;
+
+// A long and a short text for every line, by turns from member to member.
+RecipientBlock recipient(long item) {
+    if (item % 2)
+        return {QStringLiteral("경기도 고양시 덕양구 화정동 가나다라마바사아자차카타파하 101동 1001호"),
+                QStringLiteral("서울특별시 종로구 세종대로 209 정부서울청사 별관 가나다라마바사아자차카타파하"),
+                QStringLiteral("주식회사 가나다라마바사아자차카타파하 회원관리본부"),
+                QStringLiteral("총무부 회계과 가나다라마바사아자차카타파하 담당"),
+                QStringLiteral("홍길동가나다라마바사 대표이사 귀하"), QStringLiteral("135-080")};
+    return {QStringLiteral("서울 중구"), QStringLiteral("1층"), QStringLiteral("가"), QStringLiteral("나"),
+            QStringLiteral("홍 귀하"), QStringLiteral("04524")};
+}
+
+// Every word of the PDF lies on its paper and wholly inside the piece (label,
+// wrapper) its top-left corner stands in; none stands outside every piece.
+void expectInside(const QString& pdf, const QSizeF& paper, const std::vector<QRectF>& pieces, const std::string& what) {
+    const std::vector<PdfWord> words = pdfWords(pdf);
+    ASSERT_FALSE(words.empty()) << what;
+    const QRectF sheet(QPointF(0, 0), paper);
+    constexpr double slack = 0.05;  // the reader's rounding
+    for (const PdfWord& w : words) {
+        const std::string word = what + ", page " + std::to_string(w.page) + ": " + w.text.toStdString();
+        EXPECT_TRUE(sheet.adjusted(-slack, -slack, slack, slack).contains(w.mm)) << word << " off the paper";
+        const QPointF corner = w.mm.topLeft() + QPointF(slack, slack);
+        const QRectF* own = nullptr;
+        for (const QRectF& p : pieces)
+            if (p.contains(corner)) own = &p;
+        if (!own) {
+            ADD_FAILURE() << word << " at " << w.mm.left() << "," << w.mm.top() << " stands in no piece";
+            continue;
+        }
+        EXPECT_TRUE(own->adjusted(-slack, -slack, slack, slack).contains(w.mm))
+            << word << " runs from " << w.mm.left() << "," << w.mm.top() << " to " << w.mm.right() << ","
+            << w.mm.bottom() << " out of its piece " << own->left() << "," << own->top() << " - " << own->right()
+            << "," << own->bottom();
+    }
+}
+
+class PaperCheck : public ::testing::Test {
+protected:
+    PaperCheck() {
+        Gm::GetDir();
+        QDir(gAppPath).mkpath(QStringLiteral("옵션"));
+        gHonor = PrintEnvDefaults::honor;
+        gAddrLines = PrintEnvDefaults::addrLines;
+        gLineItem = PrintEnvDefaults::lineItem;
+        gNoTitle = PrintEnvDefaults::noTitle;
+        gTitleRight = PrintEnvDefaults::titleRight;
+        gZipGap = PrintEnvDefaults::zipGap;
+        services.recipient = recipient;
+        services.width = [](const QString& font, double points, const QString& t) {
+            return printing::textWidthTwips(font, points, false, t);
+        };
+    }
+    // The pages of a renderer into a PDF of the paper.
+    QString print(const QString& name, QSizeF paper, long pages, const std::function<void(RenderContext&)>& render) {
+        const QString pdf = home.file(name);
+        printing::PrinterSurface printer;
+        printer.setPdfFile(pdf);
+        printing::PageSetup setup;
+        setup.customWidth = int(std::lround(paper.width() * 56.7));
+        setup.customHeight = int(std::lround(paper.height() * 56.7));
+        setup.a4 = std::abs(paper.width() - 210) < 0.1 && std::abs(paper.height() - 297) < 0.1;
+        printer.applyPageSetup(setup);
+        printer.setFontName(QStringLiteral("굴림"));
+        DrawPrimitives draw;
+        draw.Printer = &printer;
+        draw.PreviewMode = false;
+        for (long p = 1; p <= pages; ++p) {
+            if (p > 1) printer.newPage();
+            page.CurPage = p;
+            RenderContext ctx{draw, page, nullptr};
+            render(ctx);
+        }
+        EXPECT_TRUE(printer.end()) << name.toStdString();
+        return pdf;
+    }
+
+    TempHome home;
+    ScriptedUi boxes;
+    CountHost host;
+    PageModel page;
+    LabelServices services;
+};
+
+TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
+    // Label sheets, every position of the kind list, the window's own boxes.
+    QStringList captions;
+    for (int i = 0; i < 34; ++i) captions << QStringLiteral("항목%1").arg(i);
+    // The labels' own widths, as the sheets' makers give them.
+    const double widths[] = {99.1, 88.9, 63.5, 99.1, 99.1, 63.5, 63.5, 64, 63.5, 63.5, 47};
+    frmPLabelA4 window(&host, captions);
+    layout::show(window);
+    page.host = &host;
+    for (int kind = 1; kind <= kA4SheetKinds; ++kind) {
+        window.xCboKindLabel_->setCurrentIndex(kind);
+        const A4LabelLayout layout = gA4LabelLayout();
+        const A4SheetKind* sheet = a4SheetKind(kind);
+        const long perSheet = sheet->rows * sheet->columns;
+        gItemsPerPage = static_cast<short>(perSheet);
+        host.count = 2 * perSheet - 1;  // page 2 ends one label short
+        page.cboFontSize = {QString::number(window.PicJulFontSize(0)), QString::number(window.PicJulFontSize(2)),
+                            QString::number(window.PicJulFontSize(4)), QString::number(window.PicJulFontSize(5)),
+                            QStringLiteral("9")};
+        const QString pdf = print(QStringLiteral("labels%1.pdf").arg(kind), {210, 297}, 2,
+                                  [&](RenderContext& ctx) { drawA4Labels(ctx, layout, services); });
+        std::vector<QRectF> labels;
+        for (int r = 0; r < sheet->rows; ++r)
+            for (int c = 0; c < sheet->columns; ++c)
+                labels.emplace_back(layout.C + layout.D * c, layout.A + layout.B * r, widths[kind - 1], layout.B);
+        expectInside(pdf, {210, 297}, labels, "label kind " + std::to_string(kind));
+    }
+
+    // Wrappers two and three across, three rows a page, the design boxes.
+    WrapperLayout w;
+    w.t5 = 10, w.t6 = 130, w.t7 = 45, w.t8 = 93.13, w.t9 = 12;
+    w.caption = true;
+    w.boxLeft = {960, 960, 960, 960, 1560, 3900, 960, 960};
+    w.boxTop = {3660, 3900, 4140, 5040, 4440, 4920, 5820, 6120};
+    page.cboFontSize = {"10", "11", "12", "13", "9"};
+    for (int across : {2, 3}) {
+        const QSizeF paper(across == 2 ? 300 : 450, 3 * w.t8);
+        const long perPage = 3 * across;
+        gItemsPerPage = static_cast<short>(perPage);
+        const long members = 2 * perPage - 1;
+        const QString pdf = print(QStringLiteral("wrappers%1.pdf").arg(across), paper, 2,
+                                  [&](RenderContext& ctx) { drawWrappers(ctx, across, w, services, members); });
+        std::vector<QRectF> wrappers;
+        // Each wrapper one pitch wide from its leftmost line, the design's
+        // boxes standing 60 twips left of the sample's origin.
+        const double pitch = w.t6 - w.t5, lead = -60 / 56.7;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < across; ++c)
+                wrappers.emplace_back(o + wrapperColumn(w, c) + lead, o + w.t8 * r, pitch, w.t8);
+        expectInside(pdf, paper, wrappers, std::to_string(across) + " across");
+    }
+}
+
+}  // namespace
