@@ -31,10 +31,11 @@ std::optional<QString> giroOffPaper(const std::vector<printing::RecordedCall>& c
     for (const printing::RecordedCall& c : calls) {
         if (c.kind != printing::RecordedCall::Text || c.text.trimmed().isEmpty()) continue;
         const QRectF box = onPaper(c, originMm);
-        const bool off = !inside.contains(box) || c.at.top() / kTw >= lastTopMm;
+        const bool off = !inside.contains(box);
         if (c.state.fontName == kOcrFont) {
+            // The payment line is also lost where the printer leaves out its foot.
             ocr = ocr.isNull() ? box : ocr.united(box);
-            ocrOff = ocrOff || off;
+            ocrOff = ocrOff || off || c.at.top() / kTw >= lastTopMm;
         } else if (off) {
             return QStringLiteral("지로 항목 \"%1\"이(가) 용지 밖으로 나가 잘려서 인쇄됩니다.\r\n"
                                   "(용지 %2 × %3mm, 항목은 가로 %4~%5mm, 세로 %6~%7mm)\r\n"

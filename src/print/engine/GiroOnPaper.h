@@ -12,7 +12,8 @@
 #include <vector>
 
 // The message for the first text of the calls that would fall off paper of
-// paperMm whose drawing origin lies at originMm, or be left out because its
-// top lies at lastTopMm or below (the printer's foot); none when all print.
+// paperMm whose drawing origin lies at originMm, or for the OCR line when
+// any of it falls off or into the printer's foot (a top at lastTopMm or
+// below, which the printer leaves out); none when all print.
 std::optional<QString> giroOffPaper(const std::vector<printing::RecordedCall>& calls, QSizeF paperMm,
                                     QPointF originMm, double lastTopMm);

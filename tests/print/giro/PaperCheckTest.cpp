@@ -67,6 +67,8 @@ void expectInside(const QString& pdf, const QSizeF& paper, const std::vector<QRe
     for (const PdfWord& w : words) {
         const std::string word = what + ", page " + std::to_string(w.page) + ": " + w.text.toStdString();
         EXPECT_TRUE(sheet.adjusted(-slack, -slack, slack, slack).contains(w.mm)) << word << " off the paper";
+        // No line is shrunk past reading (a room of nothing prints 2-point characters).
+        EXPECT_GE(w.mm.height(), 1.2) << word << " is " << w.mm.height() << " mm tall";
         const QPointF corner = w.mm.topLeft() + QPointF(slack, slack);
         const QRectF* own = nullptr;
         for (const QRectF& p : pieces)
@@ -180,6 +182,86 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
                 wrappers.emplace_back(o + wrapperColumn(w, c) + lead, o + w.t8 * r, pitch, w.t8);
         expectInside(pdf, paper, wrappers, std::to_string(across) + " across");
     }
+}
+
+class GiroScreen : public ViriScreen {
+public:
+    QString fieldCaption(int n) const override { return QStringLiteral("항목%1").arg(n); }
+    QString workYear() const override { return QStringLiteral("2024"); }
+};
+
+// A giro on every paper, the default layout of a new style: the PDF holds
+// every slip's whole OCR line on its page, or the job is refused and says
+// in Korean what would run off.
+TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
+    gUserId = QStringLiteral("tester");
+    gUserInfo[0] = QStringLiteral("우리모임");
+    fixture::openMemberFolder(home.path());
+    Gm::GetDir();
+    const int members = 5;
+    for (int m = 1; m <= members; ++m) {
+        const RecipientBlock r = recipient(m);
+        fixture::addMember(gDbMember, m, {{QStringLiteral("성명"), r[4]}, {QStringLiteral("주소11"), r[0]},
+                                          {QStringLiteral("주소12"), r[1]}, {QStringLiteral("회사명"), r[2]},
+                                          {QStringLiteral("참고14"), QString::number(1000 + m)}});
+        fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
+    }
+    dao::Recordset list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+    SelectionHost selection;
+    selection.list = &list;
+    selection.tag = QStringLiteral("1");
+    gRsWork = &list;
+    registerGiroRenderer();
+    gDocKind = dkGiro;
+    GiroScreen screen;
+    for (int paper = 0; paper < 8; ++paper) {
+        const std::string what = "giro paper " + std::to_string(paper);
+        selection.selected.clear();
+        for (int i = 0; i < list.RecordCount(); ++i) selection.selected << list.BookmarkAt(i);
+        frmViri window(screen, 0, &selection);
+        layout::show(window);
+        window.xOptOcr_[1]->click();
+        window.txtOcr[0]->setText(QStringLiteral("6029158"));
+        window.cboMonth->setCurrentIndex(2);
+        window.optPaper_[paper]->click();
+        const QString pdf = home.file(QStringLiteral("giro%1.pdf").arg(paper));
+        QSizeF sheet;
+        window.showPreview = [&](PrintHost* h, QWidget* parent) {
+            frmBomPrn preview(h, parent);
+            preview.show();
+            QApplication::processEvents();
+            ScriptedFileDialog files;
+            files.choose(pdf);
+            boxes.shown.clear();
+            preview.CmdPdf_Click();
+        };
+        window.Command1_Click(1);
+        ASSERT_FALSE(boxes.shown.empty()) << what;
+        const QString told = boxes.shown.back().text;
+        if (!told.startsWith(QStringLiteral("PDF 파일을 저장했습니다"))) {
+            EXPECT_TRUE(told.startsWith(QStringLiteral("OCR 줄이 용지 밖으로")) ||
+                        told.startsWith(QStringLiteral("지로 항목")))
+                << what << ": " << told.toStdString();
+            EXPECT_FALSE(QFile::exists(pdf)) << what;
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(pdf)) << what;
+        sheet = pdfPageSize(pdf);
+        int ends = 0;
+        for (const PdfWord& w : pdfWords(pdf)) {
+            EXPECT_TRUE(QRectF(QPointF(0, 0), sheet).adjusted(-0.05, -0.05, 0.05, 0.05).contains(w.mm))
+                << what << ": " << w.text.toStdString() << " off the paper";
+            if (w.text == QStringLiteral("<11<")) ++ends;
+        }
+        EXPECT_EQ(ends, members) << what << ": every slip's OCR line ends on its page";
+    }
+    gRsWork = nullptr;
+    list = dao::Recordset();
+    gDbMember.Close();
+    Renderers::remove(QStringLiteral("Print15"));
+    gDocKind = 0;
+    gUserId.clear();
+    gUserInfo[0].clear();
 }
 
 }  // namespace
