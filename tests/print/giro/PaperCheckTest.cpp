@@ -84,6 +84,30 @@ void expectInside(const QString& pdf, const QSizeF& paper, const std::vector<QRe
     }
 }
 
+// A print captured from the queue keeps no text, only ink: every dark pixel
+// of each page lies inside a piece (within the queue's 0.2 mm of the PDF).
+void expectInkInside(const QString& captured, const std::vector<QRectF>& pieces, const std::string& what) {
+    ASSERT_FALSE(captured.isEmpty()) << what << ": no job came out of the queue";
+    const int dpi = 100;
+    const double mmPerPx = 25.4 / dpi;
+    for (int page = 1; page <= pdfPageCount(captured); ++page) {
+        const QImage image = pdfPageImage(captured, page, dpi);
+        ASSERT_FALSE(image.isNull()) << what;
+        int outside = 0;
+        QPointF first;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > 128) continue;
+                const QPointF at((x + 0.5) * mmPerPx, (y + 0.5) * mmPerPx);
+                bool in = false;
+                for (const QRectF& p : pieces) in = in || p.adjusted(-0.3, -0.3, 0.3, 0.3).contains(at);
+                if (!in && outside++ == 0) first = at;
+            }
+        EXPECT_EQ(outside, 0) << what << ", page " << page << ": ink outside every piece, first at " << first.x()
+                              << "," << first.y();
+    }
+}
+
 class PaperCheck : public ::testing::Test {
 protected:
     PaperCheck() {
@@ -101,10 +125,13 @@ protected:
         };
     }
     // The pages of a renderer into a PDF of the paper.
-    QString print(const QString& name, QSizeF paper, long pages, const std::function<void(RenderContext&)>& render) {
+    // With a queue named, the pages go to that printer instead.
+    QString print(const QString& name, QSizeF paper, long pages, const std::function<void(RenderContext&)>& render,
+                  const QString& queue = {}) {
         const QString pdf = home.file(name);
         printing::PrinterSurface printer;
-        printer.setPdfFile(pdf);
+        if (queue.isEmpty()) printer.setPdfFile(pdf);
+        else printer.setPrinterName(queue);
         printing::PageSetup setup;
         setup.customWidth = int(std::lround(paper.width() * 56.7));
         setup.customHeight = int(std::lround(paper.height() * 56.7));
@@ -132,7 +159,12 @@ protected:
 };
 
 TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
-    // Label sheets, every position of the kind list, the window's own boxes.
+    CupsQueue queue;
+    const bool cups = queue.unavailable().isEmpty();
+    const auto printers = printing::testPrinters;
+    if (cups) printing::testPrinters.reset();
+    // Label sheets, every position of the kind list, the window's own boxes;
+    // the narrowest through the queue as well.
     QStringList captions;
     for (int i = 0; i < 34; ++i) captions << QStringLiteral("항목%1").arg(i);
     // The labels' own widths, as the sheets' makers give them.
@@ -157,6 +189,9 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
             for (int c = 0; c < sheet->columns; ++c)
                 labels.emplace_back(layout.C + layout.D * c, layout.A + layout.B * r, widths[kind - 1], layout.B);
         expectInside(pdf, {210, 297}, labels, "label kind " + std::to_string(kind));
+        if (!cups || (kind != 7 && kind != 11)) continue;
+        print({}, {210, 297}, 2, [&](RenderContext& ctx) { drawA4Labels(ctx, layout, services); }, queue.name());
+        expectInkInside(queue.nextPdf(), labels, "queued label kind " + std::to_string(kind));
     }
 
     // Wrappers two and three across, three rows a page, the design boxes.
@@ -182,6 +217,7 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
                 wrappers.emplace_back(o + wrapperColumn(w, c) + lead, o + w.t8 * r, pitch, w.t8);
         expectInside(pdf, paper, wrappers, std::to_string(across) + " across");
     }
+    printing::testPrinters = printers;
 }
 
 class GiroScreen : public ViriScreen {
