@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,23 @@ struct Sheet {
         ctx.draw.psFontSize(size);
     }
 
+    // A line's height in mm in a font, kept for the fonts the page uses by turns.
+    struct Height {
+        QString font;
+        double size = 0;
+        bool bold = false;
+        float mm = 0;
+    };
+    std::array<Height, 4> heights{};
+    float lineHeight(const printing::DrawState& st) {
+        for (const Height& h : heights)
+            if (h.size == st.fontSize && h.bold == st.bold && h.font == st.fontName) return h.mm;
+        std::rotate(heights.rbegin(), heights.rbegin() + 1, heights.rend());
+        heights[0] = {st.fontName, st.fontSize, st.bold,
+                      static_cast<float>(printing::textHeightTwips(st.fontName, st.fontSize, st.bold) / kTw)};
+        return heights[0].mm;
+    }
+
     void label(long r, int c, const RecipientBlock& lines, bool lastRow) {
         DrawPrimitives& d = ctx.draw;
         const float x0 = X(c), y0 = Y(r);
@@ -50,10 +68,7 @@ struct Sheet {
         // A text never reaches below its label: it moves up as far as it would.
         auto above = [&](float at) {
             const printing::PageSurface* surface = d.surface();
-            if (!surface) return at;
-            const printing::DrawState& st = surface->state();
-            return std::min(at, bottom - static_cast<float>(
-                                             printing::textHeightTwips(st.fontName, st.fontSize, st.bold) / kTw));
+            return surface ? std::min(at, bottom - lineHeight(surface->state())) : at;
         };
         // A line never starts left of its label, and the spaced-out postal
         // code is moved left as far as it would run past the label's edge.
