@@ -25,11 +25,17 @@ double shrunkSize(printing::PageSurface& s, const LabelServices& S, const QStrin
     return S.width(font, kSmallest, text) <= limit ? kSmallest : 0;
 }
 
+// The surface to fit the text on; none when it goes out as it stands.
+printing::PageSurface* fitting(const DrawPrimitives& d, const LabelServices& S, const QString& text, double room) {
+    printing::PageSurface* s = d.surface();
+    return s && S.width && !text.isEmpty() && room > 0 ? s : nullptr;
+}
+
 }  // namespace
 
 void psPrintShrunk(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
-    printing::PageSurface* s = d.surface();
-    if (!s || !S.width || text.isEmpty() || room <= 0) {
+    printing::PageSurface* s = fitting(d, S, text, room);
+    if (!s) {
         d.psPrintAt(y, x, text);
         return;
     }
@@ -41,8 +47,8 @@ void psPrintShrunk(DrawPrimitives& d, const LabelServices& S, float y, float x, 
 }
 
 void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
-    printing::PageSurface* s = d.surface();
-    if (!s || !S.width || text.isEmpty() || room <= 0) {
+    printing::PageSurface* s = fitting(d, S, text, room);
+    if (!s) {
         d.psPrintAt(y, x, text);
         return;
     }

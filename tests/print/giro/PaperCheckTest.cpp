@@ -113,11 +113,7 @@ protected:
     PaperCheck() {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
-        gHonor = PrintEnvDefaults::honor;
-        gAddrLines = PrintEnvDefaults::addrLines;
-        gLineItem = PrintEnvDefaults::lineItem;
-        gNoTitle = PrintEnvDefaults::noTitle;
-        gTitleRight = PrintEnvDefaults::titleRight;
+        useNewPrintEnv();
         gZipGap = PrintEnvDefaults::zipGap;
         services.recipient = recipient;
         services.width = [](const QString& font, double points, const QString& t) {

@@ -40,11 +40,7 @@ protected:
     frmPLabelA4Test() {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
-        gHonor = PrintEnvDefaults::honor;
-        gAddrLines = PrintEnvDefaults::addrLines;
-        gLineItem = PrintEnvDefaults::lineItem;
-        gNoTitle = PrintEnvDefaults::noTitle;
-        gTitleRight = PrintEnvDefaults::titleRight;
+        useNewPrintEnv();
         for (int i = 0; i < 34; ++i) captions << QStringLiteral("항목%1").arg(i);
         captions[1] = QStringLiteral("성명");
         captions[2] = QStringLiteral("직책");
