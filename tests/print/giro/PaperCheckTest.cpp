@@ -20,9 +20,12 @@
 #include "print/engine/Renderers.h"
 #include "print/engine/frmBomPrn.h"
 #include "print/envelopes/A4LabelSheet.h"
+#include "print/envelopes/ContinuousSheet.h"
+#include "print/envelopes/EnvelopeRun.h"
 #include "print/envelopes/Print12.h"
 #include "print/envelopes/Print13.h"
 #include "print/giro/Print15.h"
+#include "print/labels/frmPCard4.h"
 #include "print/labels/frmPLabelA4.h"
 #include "shared/Account.h"
 #include "shared/GmSys.h"
@@ -212,6 +215,63 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
             for (int c = 0; c < across; ++c)
                 wrappers.emplace_back(o + wrapperColumn(w, c) + lead, o + w.t8 * r, pitch, w.t8);
         expectInside(pdf, paper, wrappers, std::to_string(across) + " across");
+    }
+
+    // Envelopes, two up on A4 and one a page on continuous paper, and the
+    // letter card, with the windows' design boxes.
+    struct Envelope {
+        short kind;
+        QSizeF paper;
+        double length;
+        int perPage;
+        std::array<double, 7> left, top;
+        double sampleX, sampleY;
+    } envelopes[] = {
+        {dkEnvelopeTwoUp, {210, 297}, 114, 2, {5040, 5040, 5040, 5040, 5700, 8040, 5430},
+         {3720, 4020, 4320, 4980, 4620, 5070, 5400}, 5100, 3360},
+        {dkEnvelopeLargeCont, {380, 250}, 250, 1, {5220, 5220, 5220, 5220, 5820, 8100, 5880},
+         {4560, 4920, 5280, 6060, 5640, 6150, 6630}, 5220, 4260},
+        {dkEnvelopeMediumCont, {380, 177}, 177, 1, {5220, 5220, 5220, 5220, 5820, 8100, 5790},
+         {4560, 4920, 5280, 6000, 5640, 6150, 6600}, 5220, 4260},
+        {dkEnvelopeLetter, {380, 114.3}, 114.3, 1, {4980, 4980, 4980, 4980, 5640, 7920, 5280},
+         {3660, 3960, 4260, 5160, 4560, 5100, 5700}, 5100, 3360},
+    };
+    for (const Envelope& e : envelopes) {
+        EnvelopeLayout l;
+        l.senderLeft = 10, l.senderTop = 10, l.originX = 90, l.originY = 50, l.length = e.length;
+        l.caption = true;
+        l.boxLeft = e.left, l.boxTop = e.top, l.sampleX = e.sampleX, l.sampleY = e.sampleY;
+        l.count = 2 * e.perPage - 1;
+        gItemsPerPage = static_cast<short>(e.perPage);
+        page.PicWorkerWidth = e.paper.width();
+        page.PicWorkerHeight = e.paper.height();
+        const QString pdf = print(QStringLiteral("envelopes%1.pdf").arg(e.kind), e.paper, 2, [&](RenderContext& ctx) {
+            drawEnvelopes(ctx, e.kind, l, services, l.count);
+        });
+        std::vector<QRectF> pieces;
+        for (int k = 0; k < e.perPage; ++k) pieces.emplace_back(0, o + e.length * k, e.paper.width(), e.length);
+        expectInside(pdf, e.paper, pieces, "envelope kind " + std::to_string(e.kind));
+    }
+
+    // Postcards two across on continuous paper, the card window's first-run
+    // layout; a card is as wide as the step to the second column.
+    {
+        frmPCard4 cards(&host);
+        layout::show(cards);
+        const ContinuousLayout l = gPostcardLayout();
+        const double height = cards.txtHeight().toDouble();
+        const long perPage = std::lround(2 * cards.txtHeight3().toDouble());
+        gItemsPerPage = static_cast<short>(perPage);
+        const QSizeF paper(380, height);
+        page.cboFontSize = {"10", "11", "12", "13", "9"};
+        const QString pdf = print(QStringLiteral("postcards.pdf"), paper, 2, [&](RenderContext& ctx) {
+            drawContinuous(ctx, l, services, 2 * perPage - 1);
+        });
+        std::vector<QRectF> pieces;
+        for (long r = 1; r <= perPage / 2; ++r)
+            for (int c = 0; c < 2; ++c)
+                pieces.emplace_back(o + l.left + c * l.offset, o + l.top + l.pitch * (r - 1), l.offset, l.pitch);
+        expectInside(pdf, paper, pieces, "postcards");
     }
     printing::testPrinters = printers;
 }
