@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 using printing::RecordedCall;
 using printing::RecordingSurface;
@@ -214,6 +215,38 @@ TEST_F(Sheet, EveryLineOfEveryLabelStaysInsideIt) {
                                                       << c.text.toStdString();
         }
     }
+}
+
+// A printer whose printable corner lies 6 mm in moves the drawing, not the
+// labels: on its paper every line still starts and ends inside its label.
+TEST_F(Sheet, APrinterCornerElsewhereKeepsTheLinesInTheirLabels) {
+    struct Corner : RecordingSurface {
+        Corner() : RecordingSurface(100000) {}
+        std::optional<QPointF> paperOrigin() const override { return QPointF(6, 6); }
+    } printer;
+    draw.Printer = &printer;
+    draw.PreviewMode = false;
+    services.width = [](const QString& font, double points, const QString& t) {
+        return printing::textWidthTwips(font, points, false, t);
+    };
+    const QString street = QStringLiteral("가나다라마바사아자차카타파하가나다라마");  // 18 syllables
+    services.recipient = [&](long) { return RecipientBlock{street, street, street, street, street, ""}; };
+    useKind(7);
+    host.count = 21;
+    page.CurPage = 1;
+    RenderContext ctx{draw, page, nullptr};
+    drawA4Labels(ctx, layout, services);
+    ASSERT_FALSE(printer.only(RecordedCall::Text).empty());
+    for (const RecordedCall& c : printer.only(RecordedCall::Text)) {
+        const double x = c.at.left() / kTw + 6;  // on the paper
+        const double w = printing::textWidthTwips(c.state.fontName, c.state.fontSize, c.state.bold, c.text) / kTw;
+        const int col = static_cast<int>(std::floor((x - layout.C) / layout.D));
+        const double left = layout.C + layout.D * col;
+        EXPECT_GE(x, left - 1e-3) << c.text.toStdString();
+        EXPECT_LE(x + w, left + 63.5 + 1e-3) << "column " << col + 1 << ": " << c.text.toStdString();
+    }
+    draw.Printer = nullptr;
+    draw.PreviewMode = true;
 }
 
 TEST_F(Sheet, LastRowBreaksALongFirstLineAndShiftsTheRest) {
