@@ -37,17 +37,19 @@ std::optional<QString> giroOffPaper(const std::vector<printing::RecordedCall>& c
             ocr = ocr.isNull() ? box : ocr.united(box);
             ocrOff = ocrOff || off || c.at.top() / kTw >= lastTopMm;
         } else if (off) {
-            return QStringLiteral("지로 항목 \"%1\"이(가) 용지 밖으로 나가 잘려서 인쇄됩니다.\r\n"
+            return QStringLiteral("지로 항목 \"%1\"이(가) 용지 밖으로 나갑니다.\r\n"
                                   "(용지 %2 × %3mm, 항목은 가로 %4~%5mm, 세로 %6~%7mm)\r\n"
-                                  "지로 설정에서 항목의 위치를 용지 안으로 고친 후 인쇄해 주세요.")
+                                  "잘린 채로 인쇄하지 않았습니다. 지로 설정에서 항목의 위치를 용지 안으로 고친 후 "
+                                  "다시 인쇄해 주세요.")
                 .arg(c.text.trimmed(), mm(paperMm.width()), mm(paperMm.height()), mm(box.left()), mm(box.right()),
                      mm(box.top()), mm(box.bottom()));
         }
     }
     if (!ocrOff) return std::nullopt;
-    return QStringLiteral("OCR 줄이 용지 밖으로 나가 잘려서 인쇄됩니다.\r\n"
+    return QStringLiteral("OCR 줄이 용지 밖으로 나갑니다.\r\n"
                           "(용지 %1 × %2mm, OCR 줄은 가로 %3~%4mm, 세로 %5~%6mm)\r\n"
-                          "지로 설정에서 OCR 위치(가로 세로)를 용지 안으로 고친 후 인쇄해 주세요.")
+                          "잘린 채로 인쇄하지 않았습니다. 지로 설정에서 OCR 위치(가로 세로)를 용지 안으로 고친 후 "
+                          "다시 인쇄해 주세요.")
         .arg(mm(paperMm.width()), mm(paperMm.height()), mm(ocr.left()), mm(ocr.right()), mm(ocr.top()),
              mm(ocr.bottom()));
 }

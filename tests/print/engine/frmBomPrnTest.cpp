@@ -332,7 +332,7 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
         boxes.shown.clear();
         QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
         ASSERT_EQ(boxes.shown.size(), 1u) << paper;
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("OCR 줄이 용지 밖으로 나가")))
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("OCR 줄이 용지 밖으로 나갑니다")))
             << boxes.shown[0].text.toStdString();
         EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("ocr.pdf")))) << paper;
     }
