@@ -10,6 +10,7 @@
 #include "shared/Twips.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QCheckBox>
 #include <QTimer>
 #include <QFile>
@@ -48,6 +49,16 @@ TEST(frmChangeZip, TheButtonsTagChoosesTheAddressGroup) {
     Boxes b;
     const std::pair<const char*, int> cases[] = {{"0", 3}, {"1", 6}, {"", 3}, {"abc", 3}, {"2", 6}};
     for (const auto& [tag, index] : cases) EXPECT_EQ(frmChangeZip(QString::fromUtf8(tag), b.span()).JusoIndex, index) << tag;
+}
+
+TEST(frmChangeZip, BoxesKeepTheirFractionalPointSizes) {
+    TempHome home;
+    Boxes b;
+    frmChangeZip w(QStringLiteral("0"), b.span());
+    EXPECT_DOUBLE_EQ(w.xTxtDong->font().pointSizeF(), 11.25);
+    EXPECT_DOUBLE_EQ(w.listZipCode->font().pointSizeF(), 9.75);
+    EXPECT_DOUBLE_EQ(w.lblMessage->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(w.lblMessage->font().bold() && w.lblMessage->font().italic());
 }
 
 TEST(frmChangeZip, OneHitWritesItsCodeIntoTheGroupAndCloses) {

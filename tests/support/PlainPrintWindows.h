@@ -3,9 +3,20 @@
 // engine and renderer tests.
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
+#include "shared/PrintEnv.h"
 
 #include <QStringList>
 #include <array>
+
+// The print environment of a new installation: honorific, address lines,
+// line items and titles as a first start writes them.
+inline void useNewPrintEnv() {
+    gHonor = PrintEnvDefaults::honor;
+    gAddrLines = PrintEnvDefaults::addrLines;
+    gLineItem = PrintEnvDefaults::lineItem;
+    gNoTitle = PrintEnvDefaults::noTitle;
+    gTitleRight = PrintEnvDefaults::titleRight;
+}
 
 struct PlainEnvelope : CardWindow {
     QString height = QStringLiteral("114.3"), man = QStringLiteral("1");

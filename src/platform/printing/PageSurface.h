@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <QPointF>
 #include <QString>
+
+#include <optional>
 
 namespace printing {
 
@@ -54,6 +57,9 @@ public:
     virtual int pageHeight() const = 0;
     // The page is a PDF's: the paper itself, which no printer feeds.
     virtual bool pdf() const { return false; }
+    // Where the drawing origin lies on the paper, in millimetres from its
+    // top-left corner; none where the page is no paper (the preview).
+    virtual std::optional<QPointF> paperOrigin() const { return std::nullopt; }
 
     // Measured in the surface's current font.
     double textWidth(const QString& text) const;

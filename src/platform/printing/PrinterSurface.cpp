@@ -42,6 +42,7 @@ const QPageLayout& PrinterSurface::layout() const {
 
 void PrinterSurface::setPrinterName(const QString& name) {
     layout_.reset();
+    origin_.reset();
     pageHeight_ = -1;
     pdfTarget_.clear();
     printer_->setOutputFormat(QPrinter::NativeFormat);
@@ -51,6 +52,7 @@ void PrinterSurface::setPrinterName(const QString& name) {
 
 void PrinterSurface::setPdfFile(const QString& path) {
     layout_.reset();
+    origin_.reset();
     pageHeight_ = -1;
     printer_->setOutputFormat(QPrinter::PdfFormat);
     dropPdfPart();
@@ -71,6 +73,7 @@ void PrinterSurface::setDocumentName(const QString& name) { printer_->setDocName
 
 void PrinterSurface::applyPageSetup(const PageSetup& setup) {
     layout_.reset();
+    origin_.reset();
     pageHeight_ = -1;
     if (setup.a4) {
         printer_->setPageSize(QPageSize(QPageSize::A4));
@@ -197,6 +200,13 @@ QPointF PrinterSurface::origin() const {
     probe.setPageSize(layout.pageSize());
     probe.setPageOrientation(layout.orientation());
     return printableCorner(probe.pageLayout());
+}
+
+QSizeF PrinterSurface::paperSize() const { return layout().fullRect(QPageLayout::Millimeter).size(); }
+
+std::optional<QPointF> PrinterSurface::paperOrigin() const {
+    if (!origin_) origin_ = origin();
+    return origin_;
 }
 
 PdfPages* PrinterSurface::pdfPages() {

@@ -49,6 +49,9 @@ public:
     void newPage() override;
     int pageHeight() const override;
     bool pdf() const override { return !pdfFile().isEmpty(); }
+    std::optional<QPointF> paperOrigin() const override;
+    // The whole sheet in millimetres, for the paper set so far.
+    QSizeF paperSize() const;
 
     // Ends the document; false when it could not be printed.
     bool end();
@@ -79,6 +82,7 @@ private:
 
     std::unique_ptr<QPrinter> printer_;
     mutable std::optional<QPageLayout> layout_;
+    mutable std::optional<QPointF> origin_;  // of the paper set, asked for at every page
     mutable int pageHeight_ = -1;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<QFile> pdfOut_;

@@ -137,4 +137,12 @@ QFont fixedPitchFont(double points) {
     return f;
 }
 
+QFont screenFont(const QString& family, double points, bool bold, bool italic) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
 }  // namespace ui

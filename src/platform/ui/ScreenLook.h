@@ -39,4 +39,8 @@ private:
 // stands in where it is not installed, so that the numbers still line up.
 QFont fixedPitchFont(double points);
 
+// A window's font at a size that may keep a fraction (QFont's own
+// constructor takes whole points: 9.75 would come out 9).
+QFont screenFont(const QString& family, double points, bool bold = false, bool italic = false);
+
 }  // namespace ui

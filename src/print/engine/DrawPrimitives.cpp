@@ -34,7 +34,11 @@ constexpr float kBarHeight = 240;
 }  // namespace
 
 bool DrawPrimitives::droppedOnPrinter(float t) const {
-    return !PreviewMode && Printer && t >= static_cast<float>(Printer->pageHeight() - 700);
+    return !PreviewMode && Printer && t >= static_cast<float>(Printer->pageHeight() - kPrinterFoot);
+}
+
+double DrawPrimitives::lastTopMm(const printing::PageSurface& printer) {
+    return (printer.pageHeight() - kPrinterFoot) / kTwipsPerMm;
 }
 
 void DrawPrimitives::psPrintAt(float y, float x, const QString& text) {

@@ -42,8 +42,12 @@ public:
     void setForeColor(const QColor& color);
     void paintPicture(const QImage& picture, float left, float top, float width, float height);
 
+    // The printer drops a text whose top is this close (twips) to the bottom
+    // edge: from lastTopMm down nothing of a text is printed.
+    static constexpr int kPrinterFoot = 700;
+    static double lastTopMm(const printing::PageSurface& printer);
+
 private:
-    // The printer drops a text whose top is this close to the bottom edge.
     bool droppedOnPrinter(float t) const;
 };
 

@@ -300,27 +300,21 @@ void PageModel::pdfPageSetup(printing::PageSetup& setup) const {
     // A custom page is the form as the preview lays it out; the printer's
     // landscape only turns it in the feed, which would stand it on its side.
     if (!setup.a4 && setup.customWidth > 0) setup.orientation = Orientation::Portrait;
-    if (gDocKind == dkEnvelopeLetter) {
-        // The envelope itself, where the printer is given the width of its feed.
+    const auto previewPage = [&] {
         setup.a4 = false;
+        setup.orientation = Orientation::Portrait;
         setup.customWidth = static_cast<int>(roundEven(56.7 * PicWorkerWidth));
         setup.customHeight = static_cast<int>(roundEven(56.7 * PicWorkerHeight));
-        return;
-    }
+    };
+    // The envelope itself, where the printer is given the width of its feed.
+    if (gDocKind == dkEnvelopeLetter) return previewPage();
     if (gDocKind != dkGiro) return;
     int g = -1;
-    double slips = 0;
-    passOver([&] {
-        g = giroPaper();
-        if (const auto n = itemsTable(dkGiro, xCboPrinter)) slips = *n * giroH();
-    });
+    passOver([&] { g = giroPaper(); });
     switch (g) {
-    case 1: case 2: case 6:
-        // 낱장: the slips on one A4 sheet, where the printer is given a page
-        // of the preview's width. Turned as the printer turns it, unless the
-        // slips are taller than a turned sheet.
-        a4(slips <= 210 ? Orientation::Landscape : Orientation::Portrait);
-        break;
+    // 낱장: the form itself, as the slip layout and the preview lay it out;
+    // an A4 page would cut the third copy and the OCR line.
+    case 1: case 2: case 6: previewPage(); break;
     // A4 가로2단, where the printer keeps its own paper.
     case 3: a4(Orientation::Landscape); break;
     // 세로3단: the sheet the preview shows; the printer is given a B4 page

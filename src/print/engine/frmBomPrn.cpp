@@ -4,6 +4,7 @@
 #include "platform/dao/Dao.h"
 #include "platform/printing/Fonts.h"
 #include "platform/printing/PrinterSurface.h"
+#include "platform/printing/RecordingSurface.h"
 #include "platform/sys/Sys.h"
 #include "platform/text/Format.h"
 #include "platform/text/Val.h"
@@ -12,6 +13,7 @@
 #include "postal/ZipDb.h"
 #include "print/engine/AddressBlock.h"
 #include "print/engine/DocKinds.h"
+#include "print/engine/GiroOnPaper.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/PrintWindows.h"
 #include "shared/PrintFailure.h"
@@ -26,6 +28,7 @@
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
 #include "shared/PassOver.h"
+#include "shared/PdfFolder.h"
 #include "shared/PrintEnv.h"
 #include "shared/SettingsFile.h"
 #include "shared/Twips.h"
@@ -459,17 +462,20 @@ void frmBomPrn::CmdPdf_Click() {
     dialog.DefaultExt(QStringLiteral("pdf"));
     dialog.Flags(clsFileShowSavePrivate::OFN_OVERWRITEPROMPT);
     dialog.hwndParent(this);
+    dialog.InitialDir(PdfFolder::last());
     if (!dialog.FileShowSave(false)) return;
     const QString path = dialog.FileName();
-    printRun([path](printing::PrinterSurface& p) { p.setPdfFile(path); });
+    if (!printRun([path](printing::PrinterSurface& p) { p.setPdfFile(path); })) return;
+    PdfFolder::remember(path);
+    PdfFolder::tellSaved(path);
 }
 
-void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& prepare) {
+bool frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& prepare) {
     if (gDocKind == dkGiro && gPrintWindows.frmViri && gPrintWindows.frmViri->xOptOcr(1)) {
         if (!printing::installed(QStringLiteral("OCR-B-1"))) {
             ui::message(QStringLiteral("OCR 폰트가 없습니다. OCR폰트를 설치하신 후 프린트 하세요."), ui::Buttons::Ok,
                         ui::Icon::None, gAppTitle);
-            return;
+            return false;
         }
         if (!printing::installed(cboFontName->currentText())) {
             fontMissing(cboFontName->currentText(), "CmdPrint_Click");
@@ -498,12 +504,17 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         }
         printer.setFontName(cboFontName->currentText());
         printer.setFontSize(10);
+        if (!giroOnPaper(printer)) {
+            draw.PreviewMode = true;
+            return false;
+        }
         draw.Printer = &printer;
         psPrintPages();
         draw.PreviewMode = true;
         draw.Printer = nullptr;
-        if (toldNoPdfPages(printer)) return;
+        if (toldNoPdfPages(printer)) return false;
         if (printer.failed() || !printer.end()) throw printFailure(printer);
+        return true;
     } catch (const std::exception& e) {
         const ErrInfo info = errInfoOf(e);
         ErrLog(QStringLiteral("Bomprn"), QStringLiteral("CmdPrint_Click"), info);
@@ -512,6 +523,31 @@ void frmBomPrn::printRun(const std::function<void(printing::PrinterSurface&)>& p
         ui::message(info.description, ui::Buttons::Ok, ui::Icon::Information, gAppTitle);
         printer.abort();
     }
+    return false;
+}
+
+bool frmBomPrn::giroOnPaper(const printing::PrinterSurface& printer) {
+    if (gDocKind != dkGiro || page.TotalPages < 1) return true;
+    // Page 1 drawn aside stands for every page: each lays its slips out alike.
+    // The page drawn aside keeps what the printer leaves out at its foot.
+    printing::RecordingSurface probe(10 * printer.pageHeight());
+    probe.setFontName(printer.state().fontName);
+    probe.setFontSize(printer.state().fontSize);
+    const long shown = page.CurPage;
+    printing::PageSurface* const target = draw.Printer;
+    const bool mode = draw.PreviewMode;
+    draw.Printer = &probe;
+    draw.PreviewMode = false;
+    page.CurPage = 1;
+    passOver([&] { page.DrawScreen(draw); });
+    page.CurPage = shown;
+    draw.Printer = target;
+    draw.PreviewMode = mode;
+    const auto off = giroOffPaper(probe.calls, printer.paperSize(), printer.paperOrigin().value_or(QPointF()),
+                                  DrawPrimitives::lastTopMm(printer));
+    if (!off) return true;
+    ui::message(*off, ui::Buttons::Ok, ui::Icon::Exclamation, gAppTitle);
+    return false;
 }
 
 void frmBomPrn::psPrintPages() {

@@ -127,7 +127,11 @@ public:
 
     // The print run: into the chosen printer, or through prepare (tests and
     // "PDF 저장" send it to a PDF file).
-    void printRun(const std::function<void(printing::PrinterSurface&)>& prepare);
+    // True when the document was printed or saved whole.
+    bool printRun(const std::function<void(printing::PrinterSurface&)>& prepare);
+    // Giro slips whose items or OCR line would fall off the paper are not
+    // sent; the user is told what runs off.
+    bool giroOnPaper(const printing::PrinterSurface& printer);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -16,6 +16,7 @@ struct A4SheetKind {
     double left;    // C
     double width;   // D: column pitch
     short fontSize;
+    double label;   // the label's own width, mm, as its entry names it
 };
 
 // Kinds 1..11; null for any other list position (0 is the heading row).

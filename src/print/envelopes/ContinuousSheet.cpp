@@ -5,6 +5,7 @@
 #include "print/engine/PageWalk.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/Renderers.h"
+#include "print/envelopes/FittedLine.h"
 #include "print/envelopes/LowerLines.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
@@ -32,15 +33,19 @@ struct Sheet {
         const double X = c == 1 ? L.left : L.left + L.offset;
         auto x = [&](int k) { return float(X + (L.boxLeft[k] - kOriginLeft) / kTw); };
         auto y = [&](int k) { return float(T + (L.boxTop[k] - kOriginTop) / kTw); };
+        // A line ends where the next column begins, as the sheet's labels do.
+        auto put = [&](float at, int k, const QString& text) {
+            psPrintShrunk(d, S, at, x(k), text, X + L.offset - x(k));
+        };
         sizeFromList(0);
-        d.psPrintAt(y(0), x(0), lines[0]);
-        d.psPrintAt(y(1), x(1), lines[1]);
+        put(y(0), 0, lines[0]);
+        put(y(1), 1, lines[1]);
         sizeFromList(1);
         // An empty second line pulls the third up a third of the way to it.
         const float y2 = lines[1].isEmpty()
                              ? float(T + (L.boxTop[1] + (L.boxTop[2] - L.boxTop[1]) / 3 - kOriginTop) / kTw)
                              : y(2);
-        printLowerLines(d, S, lines, x, y, y2, [this](int list) { sizeFromList(list); });
+        printLowerLines(d, S, lines, x, y, y2, [this](int list) { sizeFromList(list); }, put);
     }
 };
 

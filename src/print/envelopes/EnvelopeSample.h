@@ -8,7 +8,9 @@ namespace EnvelopeSample {
 inline double paperX(double H, double left, double x0) { return H + (left - x0) / 56.7; }
 inline double paperY(double P, double V, double top, double y0) { return P + V + (top - y0) / 56.7; }
 
-// The left edge of wrapper column c (0..2) from the two column boxes.
-inline double newsColumnLeft(int c, double t5, double t6) { return c == 0 ? t5 : c == 1 ? t6 : 2 * t6 - t5; }
+// The left edge of wrapper column c from the two column boxes: every column
+// one pitch right of the one before, so that the last wrapper's right edge
+// (the left of the column after it) lies one pitch right of its left.
+inline double newsColumnLeft(int c, double t5, double t6) { return t5 + c * (t6 - t5); }
 
 }  // namespace EnvelopeSample

@@ -10,9 +10,45 @@ constexpr double kSmallest = 2;  // points, as the label sheets go down to
 
 }  // namespace
 
-void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
+namespace {
+
+// The first size from the size set down in half points at which the text is
+// at most room mm wide: the size set when it fits, 0 when none down to the
+// smallest does.
+double shrunkSize(printing::PageSurface& s, const LabelServices& S, const QString& text, double room) {
+    const QString font = s.state().fontName;
+    const double limit = room * kTw;
+    double size = s.state().fontSize;
+    if (S.width(font, size, text) <= limit) return size;
+    for (size -= 0.5; size >= kSmallest; size -= 0.5)
+        if (S.width(font, size, text) <= limit) return size;
+    return S.width(font, kSmallest, text) <= limit ? kSmallest : 0;
+}
+
+// The surface to fit the text on; none when it goes out as it stands.
+printing::PageSurface* fitting(const DrawPrimitives& d, const LabelServices& S, const QString& text, double room) {
     printing::PageSurface* s = d.surface();
-    if (!s || !S.width || text.isEmpty() || room <= 0) {
+    return s && S.width && !text.isEmpty() && room > 0 ? s : nullptr;
+}
+
+}  // namespace
+
+void psPrintShrunk(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
+    printing::PageSurface* s = fitting(d, S, text, room);
+    if (!s) {
+        d.psPrintAt(y, x, text);
+        return;
+    }
+    const double start = s->state().fontSize;
+    const double size = shrunkSize(*s, S, text, room);
+    s->setFontSize(size > 0 ? size : kSmallest);
+    d.psPrintAt(y, x, text);
+    s->setFontSize(start);
+}
+
+void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
+    printing::PageSurface* s = fitting(d, S, text, room);
+    if (!s) {
         d.psPrintAt(y, x, text);
         return;
     }
@@ -20,18 +56,14 @@ void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, 
     const double start = s->state().fontSize;
     const double limit = room * kTw;
     const auto fits = [&](double size, const QString& t) { return S.width(font, size, t) <= limit; };
-    if (fits(start, text)) {
-        d.psPrintAt(y, x, text);
-        return;
-    }
-    double size = start - 0.5;
-    while (size > kSmallest && !fits(size, text)) size -= 0.5;
-    if (size < kSmallest) size = kSmallest;
-    s->setFontSize(size);
-    if (fits(size, text)) {
+    const double shrunk = shrunkSize(*s, S, text, room);
+    if (shrunk > 0) {
+        s->setFontSize(shrunk);
         d.psPrintAt(y, x, text);
     } else {
-        // Wrapped by characters, each line as long as fits.
+        // Wrapped by characters at the smallest size, each line as long as fits.
+        const double size = kSmallest;
+        s->setFontSize(size);
         const float step = static_cast<float>(printing::textHeightTwips(font, size, false) / kTw);
         QString rest = text;
         float at = y;

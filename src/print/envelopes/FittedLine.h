@@ -11,3 +11,9 @@
 // Prints text at (y, x) mm, at most room mm wide, starting from the size set;
 // the size set is back when it returns.
 void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room);
+
+// The same line shrunk alone, never wrapped (a label's lines stand in boxes
+// of their own): at the first half-point size from the size set at which it
+// is at most room mm wide, at 2 points when none is; the size set is back
+// when it returns.
+void psPrintShrunk(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room);

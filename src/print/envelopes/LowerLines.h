@@ -7,14 +7,15 @@
 
 // The third line at y2 and the fourth in the size already set, the fifth in
 // list size 2, then the postal code spaced out in bold in list size 3 with
-// its delivery code; x(k), y(k) place line box k.
-template <class X, class Y, class Size>
+// its delivery code; x(k), y(k) place line box k, put(y, k, text) prints the
+// text of line k kept inside its label.
+template <class X, class Y, class Size, class Put>
 void printLowerLines(DrawPrimitives& d, const LabelServices& S, const RecipientBlock& lines, X x, Y y, float y2,
-                     Size sizeFromList) {
-    d.psPrintAt(y2, x(2), lines[2]);
-    d.psPrintAt(y(3), x(3), lines[3]);
+                     Size sizeFromList, Put put) {
+    put(y2, 2, lines[2]);
+    put(y(3), 3, lines[3]);
     sizeFromList(2);
-    d.psPrintAt(y(4), x(4), lines[4]);
+    put(y(4), 4, lines[4]);
     d.psFontBold(true);
     sizeFromList(3);
     psSpacedZip(d, y(5), x(5), lines[5]);

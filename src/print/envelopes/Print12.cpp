@@ -16,6 +16,7 @@
 #include "shared/PassOver.h"
 #include "shared/PrintEnv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,6 +43,14 @@ struct Row {
     float y(int box) const { return static_cast<float>(offset + L.t7 + (L.boxTop[box] - kFormY) / kTw); }
     int m() const { return static_cast<int>(cols.size()); }
     float pitch(int c) const { return static_cast<float>(wrapperColumn(L, c + 1) - wrapperColumn(L, c)); }
+    // How far left of its column a wrapper's lines begin (boxes may stand
+    // left of the sample's origin): the next wrapper's lines begin as far
+    // left of its column, and a line of this one ends before them.
+    float lead() const {
+        double most = 0;
+        for (int box = 0; box <= 5; ++box) most = std::min(most, (L.boxLeft[box] - kFormX) / kTw);
+        return static_cast<float>(most);
+    }
 
     void sender() {
         if (!L.sender) return;
@@ -66,9 +75,9 @@ struct Row {
         for (int line = 0; line <= 4; ++line) {
             if (line == 2) size(text::Val(ctx.page.cboFontSize[1]));
             if (line == 4) size(text::Val(ctx.page.cboFontSize[2]));
-            // A line reaches to the next wrapper's edge at the most.
+            // A line reaches to where the next wrapper's lines begin at the most.
             for (int c = 0; c < m(); ++c)
-                psPrintFitted(d, S, y(line), x(c, line), cols[c][line], left(c) + pitch(c) - x(c, line));
+                psPrintFitted(d, S, y(line), x(c, line), cols[c][line], left(c) + pitch(c) + lead() - x(c, line));
         }
     }
 

@@ -7,11 +7,16 @@
 #include "print/engine/PageWalk.h"
 #include "print/engine/PrintHost.h"
 #include "print/engine/Renderers.h"
+#include "print/envelopes/FittedLine.h"
 #include "print/envelopes/LowerLines.h"
+#include "print/envelopes/SpacedZip.h"
 #include "platform/text/Val.h"
 #include "shared/Gm.h"
 
 #include <QColor>
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,6 +28,13 @@ struct Sheet {
     const LabelServices& S;
     RenderContext& ctx;
     int columns;
+    // The label itself: its width (the sheet's, or the pitch where the user
+    // set a narrower one) and how far right of and below the cell origin its
+    // corner lies on this target. The layouts take 4 mm off the left margin for the
+    // printer's corner; a printer whose corner lies elsewhere moves the
+    // drawing, not the label.
+    float width;
+    float edge, edgeY;
 
     float X(int c) const { return (L.C - 4) + L.D * (c - 1); }
     float Y(long r) const { return (L.A - 2) + L.B * r; }
@@ -32,70 +44,73 @@ struct Sheet {
         ctx.draw.psFontSize(size);
     }
 
-    // The first size from the list's number down in half points at which the
-    // line is at most w wide; 0 when it already fits, −1 when none down to 2 does.
-    double fitted(const QString& line, double w) const {
-        printing::PageSurface* s = ctx.draw.surface();
-        if (!s || !S.width) return 0;
-        const QString font = s->state().fontName;
-        const double start = text::Val(ctx.page.cboFontSize[0]);
-        if (S.width(font, start, line) < w) return 0;
-        for (double size = start; size >= 2; size -= 0.5)
-            if (S.width(font, size, line) <= w) return size;
-        return -1;
+    // A line's height in mm in a font, kept for the fonts the page uses by turns.
+    struct Height {
+        QString font;
+        double size = 0;
+        bool bold = false;
+        float mm = 0;
+    };
+    std::array<Height, 4> heights{};
+    float lineHeight(const printing::DrawState& st) {
+        for (const Height& h : heights)
+            if (h.size == st.fontSize && h.bold == st.bold && h.font == st.fontName) return h.mm;
+        std::rotate(heights.rbegin(), heights.rbegin() + 1, heights.rend());
+        heights[0] = {st.fontName, st.fontSize, st.bold,
+                      static_cast<float>(printing::textHeightTwips(st.fontName, st.fontSize, st.bold) / kTw)};
+        return heights[0].mm;
     }
 
     void label(long r, int c, const RecipientBlock& lines, bool lastRow) {
         DrawPrimitives& d = ctx.draw;
         const float x0 = X(c), y0 = Y(r);
-        auto x = [&](int i) { return x0 + static_cast<float>(L.boxLeft[i] / kTw); };
+        const float left = x0 + edge, right = left + width, bottom = y0 + edgeY + L.B;
+        // A text never reaches below its label: it moves up as far as it would.
+        auto above = [&](float at) {
+            const printing::PageSurface* surface = d.surface();
+            return surface ? std::min(at, bottom - lineHeight(surface->state())) : at;
+        };
+        // A line never starts left of its label, and the spaced-out postal
+        // code is moved left as far as it would run past the label's edge.
+        auto x = [&](int i) {
+            float at = x0 + static_cast<float>(L.boxLeft[i] / kTw);
+            if (i == 5) at = std::min(at, right - spacedZipWidth(d, lines[5]));
+            return std::max(at, left);
+        };
         float s = 0;
-        auto y = [&](int i) { return y0 + static_cast<float>(L.boxTop[i] / kTw) + (i == 0 ? 0 : s); };
+        auto y = [&](int i) {
+            const float at = y0 + static_cast<float>(L.boxTop[i] / kTw) + (i == 0 ? 0 : s);
+            return i == 5 ? above(at) : at;
+        };
+        // Every line ends inside its label: its room is the label's width less
+        // the line's offset inside it.
+        auto put = [&](float at, int i, const QString& text) {
+            psPrintShrunk(d, S, above(at), x(i), text, right - x(i));
+        };
 
         sizeFromList(0);
         const QString& line0 = lines[0];
         if (!lastRow) {
-            const double w = (L.D - L.C + 4) * kTw;
-            const double size = fitted(line0, w);
-            if (size > 0 && d.surface()) d.surface()->setFontSize(size);
-            d.psPrintAt(y(0), x(0), line0);
-            sizeFromList(0);
-            const double size1 = fitted(lines[1], w);
-            if (size1 > 0) {
-                if (d.surface()) d.surface()->setFontSize(size1);
-            } else if (size1 < 0) {
-                short two = 2;
-                d.psFontSize(two);
-            }
-            d.psPrintAt(y(1), x(1), lines[1]);
+            put(y(0), 0, line0);
         } else {
             const double own = S.width ? S.width(S.ownFont, S.ownSize, line0) : 0;
             if (own < (L.D - 2) * kTw) {
-                d.psPrintAt(y(0), x(0), line0);
+                put(y(0), 0, line0);
             } else {
                 s = static_cast<float>(printing::textHeightTwips(S.ownFont, S.ownSize, false) / kTw);
                 const int p = Gm::WhatByte(line0, 25) == 0 ? 26 : 25;
-                d.psPrintAt(y(0), x(0), Gm::LeftH(line0, 25));
+                put(y(0), 0, Gm::LeftH(line0, 25));
                 // The whole rest of the line, fitted as full rows fit theirs:
                 // a label must carry its house number and building.
-                const QString rest = Gm::MidH(line0, p, Gm::LenH(line0) - p + 1);
-                const double size = fitted(rest, (L.D - L.C + 4) * kTw);
-                if (size > 0 && d.surface()) {
-                    d.surface()->setFontSize(size);
-                } else if (size < 0) {
-                    short two = 2;
-                    d.psFontSize(two);
-                }
-                d.psPrintAt(y(0) + s, x(0), rest);
-                sizeFromList(0);
+                put(y(0) + s, 0, Gm::MidH(line0, p, Gm::LenH(line0) - p + 1));
             }
-            d.psPrintAt(y(1), x(1), lines[1]);
         }
+        put(y(1), 1, lines[1]);
         sizeFromList(1);
         const float y2 = lines[1].isEmpty()
                              ? y0 + s + static_cast<float>((L.boxTop[1] + (L.boxTop[2] - L.boxTop[1]) / 3) / kTw)
                              : y(2);
-        printLowerLines(d, S, lines, x, y, y2, [this](int list) { sizeFromList(list); });
+        printLowerLines(d, S, lines, x, y, y2, [this](int list) { sizeFromList(list); }, put);
         const QString zip = Gm::Trim(lines[5]);
         if (S.barcode && zip.size() == 7 && zip.at(3) == u'-') {
             QString digits = lines[5];
@@ -128,7 +143,10 @@ void drawA4Labels(RenderContext& ctx, const A4LabelLayout& layout, const LabelSe
     const int c0 = page == 1 ? static_cast<int>(k % columns) + 1 : 1;
     if (services.setVScroll) services.setVScroll(static_cast<int>(4 * r0));
 
-    Sheet sheet{layout, services, ctx, columns};
+    const std::optional<QPointF> corner = d.surface() ? d.surface()->paperOrigin() : std::nullopt;
+    const float edge = corner ? static_cast<float>(4 - corner->x()) : 0;
+    const float edgeY = corner ? static_cast<float>(2 - corner->y()) : 0;
+    Sheet sheet{layout, services, ctx, columns, std::min(static_cast<float>(kind->label), layout.D), edge, edgeY};
     std::vector<RecipientBlock> row(columns);
     long r = r0;
     int c = c0;

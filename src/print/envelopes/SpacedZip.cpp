@@ -1,5 +1,8 @@
 #include "print/envelopes/SpacedZip.h"
 
+#include "platform/printing/Fonts.h"
+#include "platform/printing/PageSurface.h"
+
 #include "print/engine/DrawPrimitives.h"
 #include "shared/Gm.h"
 #include "shared/PrintEnv.h"
@@ -22,8 +25,24 @@ QVector<ZipPiece> spacedZip(const QString& zip, float x, float a, float b, bool 
     return pieces;
 }
 
+namespace {
+
+QVector<ZipPiece> spacedAsSet(const QString& zip, float x) {
+    return spacedZip(zip, x, static_cast<float>(gZipGap[0]), static_cast<float>(gZipGap[1]), gZipGap[2] == 1);
+}
+
+}  // namespace
+
 void psSpacedZip(DrawPrimitives& draw, float y, float x, const QString& zip) {
-    const auto pieces = spacedZip(zip, x, static_cast<float>(gZipGap[0]), static_cast<float>(gZipGap[1]),
-                                  gZipGap[2] == 1);
-    for (const ZipPiece& p : pieces) draw.psPrintAt(y, p.x, p.text);
+    for (const ZipPiece& p : spacedAsSet(zip, x)) draw.psPrintAt(y, p.x, p.text);
+}
+
+float spacedZipWidth(const DrawPrimitives& draw, const QString& zip) {
+    const printing::PageSurface* s = draw.surface();
+    const auto pieces = spacedAsSet(zip, 0);
+    if (!s || pieces.isEmpty()) return 0;
+    const printing::DrawState& st = s->state();
+    const ZipPiece& last = pieces.back();
+    return last.x + static_cast<float>(printing::textWidthTwips(st.fontName, st.fontSize, st.bold, last.text) /
+                                       printing::kTwipsPerMm);
 }

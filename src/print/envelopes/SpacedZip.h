@@ -17,3 +17,5 @@ QVector<ZipPiece> spacedZip(const QString& zip, float x, float a, float b, bool 
 
 // The pieces printed at y with the print environment's spacing (gZipGap).
 void psSpacedZip(DrawPrimitives& draw, float y, float x, const QString& zip);
+// How far right of x the pieces reach, mm, in the font set on the draw's surface.
+float spacedZipWidth(const DrawPrimitives& draw, const QString& zip);

@@ -18,6 +18,7 @@
 #include "shared/SettingsFile.h"
 #include "shared/Twips.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -532,7 +533,10 @@ void frmPLabelA4::JulPos() {
     double top[6] = {mm3, mm3 + H / 7, mm3 + 2 * H / 7, PicJul[3]->Top(), 0, mm3 + 4.6 * H / 7};
     if (PicJul[3]->isVisibleTo(FramePos)) top[3] = mm3 + 3 * H / 7;
     top[4] = mm3 + (PicJul[3]->isVisibleTo(FramePos) ? 3.8 : 3.4) * H / 7;
-    double left[6] = {mm3, mm3, mm3, mm3, (W - (widthTwips(PicJul[4]) + jonW + 30)) / 2.5, W / 2.5};
+    // The name line centred-ish, but on a narrow label never left of the
+    // margin the other lines keep.
+    const double nameLeft = std::max(mm3, (W - (widthTwips(PicJul[4]) + jonW + 30)) / 2.5);
+    double left[6] = {mm3, mm3, mm3, mm3, nameLeft, W / 2.5};
     for (int i = 0; i < 6; ++i) PicJul[i]->move(left[i], top[i]);
     auto placeJon = [&] {
         setTwips(xTxtJon, PicJul[4]->Left() + widthTwips(PicJul[4]) + 30, PicJul[4]->Top(), jonW > 0 ? jonW : 600,

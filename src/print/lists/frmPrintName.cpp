@@ -14,6 +14,7 @@
 #include "shared/GmSys.h"
 #include "shared/MemberState.h"
 #include "shared/PassOver.h"
+#include "shared/PdfFolder.h"
 #include "shared/Twips.h"
 #include "shell/MainForm.h"
 
@@ -320,7 +321,7 @@ void frmPrintName::printLoaded(printing::PageSurface& paper) {
     }
 }
 
-void frmPrintName::printSheets(printing::PrinterSurface& paper) {
+bool frmPrintName::printSheets(printing::PrinterSurface& paper) {
     preview_ = false;
     paper_ = &paper;
     try {
@@ -340,9 +341,10 @@ void frmPrintName::printSheets(printing::PrinterSurface& paper) {
         }
         preview_ = true;
         paper_ = nullptr;
-        if (toldNoPdfPages(paper)) return;
+        if (toldNoPdfPages(paper)) return false;
         if (!paper.end()) throw printFailure(paper);
         if (!xChkCurrent->isChecked()) msDataLoad(current_);
+        return true;
     } catch (...) {
         preview_ = true;
         paper_ = nullptr;
@@ -374,11 +376,14 @@ void frmPrintName::xCmdPdf_Click() {
         r.defaultExt = QStringLiteral("pdf");
         r.confirmOverwrite = true;
         r.parent = this;
+        r.initialDir = PdfFolder::last();
         const std::optional<QString> path = ui::fileDialog(r);
         if (!path || path->isEmpty()) return;
         printing::PrinterSurface paper;
         paper.setPdfFile(*path);
-        printSheets(paper);
+        if (!printSheets(paper)) return;
+        PdfFolder::remember(*path);
+        PdfFolder::tellSaved(*path);
     });
 }
 

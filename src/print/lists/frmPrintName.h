@@ -62,7 +62,8 @@ public:
     void xCmdPdf_Click();
     void xcmdExit_Click();
     // Prints the sheets on a prepared printer surface.
-    void printSheets(printing::PrinterSurface& paper);
+    // True when the sheets were printed or saved whole.
+    bool printSheets(printing::PrinterSurface& paper);
 
     // Drawing routines on the page picture (switch on) or the printer.
     void ELine(float x1, float y1, float x2, float y2, float width);

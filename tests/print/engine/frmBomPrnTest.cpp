@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,6 +196,8 @@ TEST_F(frmBomPrnTest, PdfSaveAsksForTheFileAndPrintsWithoutAPrinter) {
     ASSERT_EQ(files.shown.size(), 1u);
     EXPECT_EQ(files.shown[0].kind, ui::FileDialogRequest::Kind::Save);
     EXPECT_EQ(pdfPageCount(pdf), 2);
+    ASSERT_EQ(boxes.shown.size(), 1u);  // where it went
+    boxes.shown.clear();
     // No printer installed: the print button points to the PDF.
     QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -247,31 +251,115 @@ TEST_F(frmBomPrnTest, APdfOfNoPagesIsNotWrittenAndSaysSo) {
     }
 }
 
-TEST_F(frmBomPrnTest, AGiroOnThreeSlipSheetsIsSavedOnA4WithItsSlipsWhereThePreviewShowsThem) {
+// A sheet form's PDF is the form the preview lays out, so that the third copy
+// and the OCR line are on it; a form whose paper is smaller than its slips
+// is not printed, and the user is told what runs off.
+TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
     PlainViri viri;
-    viri.paper = 1;  // 낱장3단
     gPrintWindows.frmViri = &viri;
+    // The slips of page 1 down the page, each with its third copy at 290 mm and the
+    // 51 characters of its OCR line from 210 mm, 2.55 mm apart.
     Renderers::add("Print15", [](RenderContext& c) {
-        for (int slip = 0; slip < 3; ++slip)
-            c.draw.psPrintAt(10 + 89 * float(slip), 20, QStringLiteral("slip%1").arg(slip + 1));
+        if (c.page.CurPage != 1) return;
+        const int slips = int(std::lround(c.page.PicWorkerHeight / 89));
+        for (int slip = 0; slip < slips; ++slip) {
+            const float top = 10 + 89 * float(slip);
+            c.draw.psPrintAt(top, 20, QStringLiteral("slip%1").arg(slip + 1));
+            c.draw.psPrintAt(top + 5, 290, QStringLiteral("third%1").arg(slip + 1));
+            c.draw.surface()->setFontName(QStringLiteral("OCR-B-1"));
+            for (int j = 0; j < 51; ++j) c.draw.psPrintAt(top + 50, 210 + 2.55f * float(j), QStringLiteral("8"));
+            c.draw.surface()->setFontName(QStringLiteral("굴림"));
+        }
     });
-    auto w = open(dkGiro, 3);
-    EXPECT_DOUBLE_EQ(w->page.PicWorkerHeight, 3 * 89);
-    ScriptedFileDialog files;
-    const QString pdf = out.filePath(QStringLiteral("giro.pdf"));
-    files.choose(pdf);
-    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
-    const QSizeF paper = pdfPageSize(pdf);
-    EXPECT_NEAR(paper.width(), 210, 0.5);
-    EXPECT_NEAR(paper.height(), 297, 0.5);
-    const std::vector<PdfWord> words = pdfWords(pdf);
-    ASSERT_EQ(words.size(), 3u);
-    for (int slip = 0; slip < 3; ++slip) {
-        EXPECT_EQ(words[slip].text, QStringLiteral("slip%1").arg(slip + 1));
-        EXPECT_NEAR(words[slip].mm.left(), printing::kNoPrinterOriginMm + 20, 0.5);
-        EXPECT_NEAR(words[slip].mm.top(), printing::kNoPrinterOriginMm + 10 + 89 * slip, 0.5);
+    struct Case {
+        int paper;
+        double w, h;
+        const char* off;  // the start of the message, "" when it prints
+    } cases[] = {
+        {1, 380, 3 * 89, ""},   // 낱장3단
+        {2, 380, 89, ""},       // 낱장1단
+        {6, 380, 2 * 89, ""},   // 낱장2단
+        {3, 297, 210, "지로 항목 \"third1\""},  // A4 가로2단
+        {4, 210, 297, "지로 항목 \"third1\""},  // A4 세로2단
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        viri.paper = c.paper;
+        auto w = open(dkGiro, 3);
+        ScriptedFileDialog files;
+        const QString pdf = out.filePath(QStringLiteral("giro%1.pdf").arg(n++));
+        files.choose(pdf);
+        boxes.shown.clear();
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+        const std::string row = "paper " + std::to_string(c.paper);
+        if (*c.off) {
+            EXPECT_FALSE(QFile::exists(pdf)) << row;
+            ASSERT_FALSE(boxes.shown.empty()) << row;
+            EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8(c.off))) << boxes.shown[0].text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(pdf)) << row;
+        const QSizeF paper = pdfPageSize(pdf);
+        EXPECT_NEAR(paper.width(), c.w, 0.5) << row;
+        EXPECT_NEAR(paper.height(), c.h, 0.5) << row;
+        int slips = 0, ocr = 0;
+        for (const PdfWord& word : pdfWords(pdf)) {
+            EXPECT_LE(word.mm.right(), paper.width()) << row << " " << word.text.toStdString();
+            EXPECT_LE(word.mm.bottom(), paper.height()) << row << " " << word.text.toStdString();
+            if (word.text.startsWith(QStringLiteral("slip"))) {
+                EXPECT_NEAR(word.mm.left(), printing::kNoPrinterOriginMm + 20, 0.5) << row;
+                EXPECT_NEAR(word.mm.top(), printing::kNoPrinterOriginMm + 10 + 89 * slips++, 0.5) << row;
+            }
+            ocr += int(word.text.count(u'8'));
+        }
+        EXPECT_EQ(slips, int(c.h / 89)) << row;
+        EXPECT_EQ(ocr, 51 * slips) << row;  // every OCR character on the page
+    }
+    // The OCR line alone running off says so in its own words.
+    float ocrTop = 0;
+    Renderers::add("Print15", [&ocrTop](RenderContext& c) {
+        c.draw.surface()->setFontName(QStringLiteral("OCR-B-1"));
+        for (int j = 0; j < 51; ++j) c.draw.psPrintAt(ocrTop, 210 + 2.55f * float(j), QStringLiteral("8"));
+    });
+    // Off the right edge of A4 landscape, and on 낱장1단 so near the foot
+    // that a printer leaves it out.
+    for (const auto& [paper, y] : {std::pair{3, 80}, std::pair{2, 80}}) {
+        viri.paper = paper;
+        ocrTop = y;
+        auto w = open(dkGiro, 1);
+        ScriptedFileDialog files;
+        files.choose(out.filePath(QStringLiteral("ocr.pdf")));
+        boxes.shown.clear();
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 1u) << paper;
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("OCR 줄이 용지 밖으로 나갑니다")))
+            << boxes.shown[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("ocr.pdf")))) << paper;
     }
     Renderers::remove("Print15");
+}
+
+TEST_F(frmBomPrnTest, PdfSaveOpensInTheFolderLastUsedAndSaysWhereTheFileWent) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(out.path()).mkpath(QStringLiteral("보관"));
+    const QString first = out.filePath(QStringLiteral("보관/first.pdf"));
+    auto w = open(dkAddrTable, 1);
+    ScriptedFileDialog files;
+    files.choose(first).cancel();
+    boxes.shown.clear();
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_EQ(files.shown[0].initialDir, documents);  // the first time
+    ASSERT_TRUE(QFile::exists(first));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("PDF 파일을 저장했습니다.\r\n") + QDir::toNativeSeparators(first));
+    // Reopened, the preview starts where the last PDF went; a cancel tells nothing.
+    w = open(dkAddrTable, 1);
+    boxes.shown.clear();
+    QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+    ASSERT_EQ(files.shown.size(), 2u);
+    EXPECT_EQ(QDir(files.shown[1].initialDir), QDir(out.filePath(QStringLiteral("보관"))));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(frmBomPrnTest, ThePrinterListHoldsTheInstalledPrinters) {

@@ -169,6 +169,21 @@ TEST_F(Wrappers, ALongLineStopsAtTheNextWrapper) {
     drawPage(1, 3);
     EXPECT_DOUBLE_EQ(size(wide), 9.5);  // 7000 at 10, 6650 at 9.5
     EXPECT_EQ(size("주소1"), 10);
+
+    // The same line in every column of two and three across: each wrapper,
+    // the last one too, gives it one pitch less its box's offset.
+    for (int across : {2, 3}) {
+        columns = across;
+        for (int col = 1; col <= across; ++col) {
+            members = across;
+            services.recipient = [&](long i) {
+                return RecipientBlock{i == col ? wide : QStringLiteral("주소%1").arg(i), "", "", "", "", ""};
+            };
+            drawPage(1, across);
+            EXPECT_DOUBLE_EQ(size(wide), 9.5) << across << " across, column " << col;
+            EXPECT_EQ(at(wide).size(), 1u) << across << " across, column " << col;
+        }
+    }
 }
 
 TEST_F(Wrappers, PostalLineAndDeliveryCode) {

@@ -9,10 +9,13 @@
 #include "print/engine/DrawPrimitives.h"
 #include "print/engine/PageModel.h"
 #include "print/engine/Renderers.h"
+#include "shared/PrintEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 using printing::RecordedCall;
 using printing::RecordingSurface;
@@ -169,16 +172,81 @@ TEST_F(Sheet, LongLinesOfAFullRowAreFittedInHalfPoints) {
     };
     services.width = [&](const QString&, double size, const QString& t) {
         if (t == huge) return 1e9;
-        return t == wide ? 580.0 * size : 100.0;  // 5800 at 10, 5510 at 9.5 against 5670
+        // The room: the 99.1 mm label less the box's 3 mm, 5448.87 twips;
+        // 5510 at 9.5 is too wide, 5220 at 9 fits.
+        return t == wide ? 580.0 * size : 100.0;
     };
     drawPage(1);
     const auto calls = picture.only(RecordedCall::Text);
     std::vector<double> sizes;
     for (const RecordedCall& c : calls)
         if (c.text == wide || c.text == huge) sizes.push_back(c.state.fontSize);
-    // Line 0 and 1 of the first label fitted; the second's line 0 keeps the
-    // list's size and its line 1 goes down to 2 points.
-    EXPECT_EQ(sizes, (std::vector<double>{9.5, 9.5, 10, 2}));
+    // Line 0 and 1 of the first label fitted; a line that fits at no size
+    // goes down to 2 points, line 0 as well as line 1.
+    EXPECT_EQ(sizes, (std::vector<double>{9, 9, 2, 2}));
+}
+
+// Every line of every label, in a full row and in a partly filled last row,
+// on every kind and column, starts and ends inside its own label.
+TEST_F(Sheet, EveryLineOfEveryLabelStaysInsideIt) {
+    services.width = [](const QString& font, double points, const QString& t) {
+        return printing::textWidthTwips(font, points, false, t);
+    };
+    const QString company = QStringLiteral("주식회사 가나다라마바사아자차카타파하 회원관리본부");
+    const QString street = QStringLiteral("경기도 고양시 덕양구 화정동 가나다라마바사아자차카타파하가나다라마바사아자차 101동");
+    layout.boxLeft = {170.1, 170.1, 170.1, 170.1, -48, 170.1, 3000};
+    gZipGap = PrintEnvDefaults::zipGap;
+    // The labels' own widths, as the sheets' makers give them.
+    const double widths[] = {99.1, 88.9, 63.5, 99.1, 99.1, 63.5, 63.5, 64, 63.5, 63.5, 47};
+    for (int kind = 1; kind <= kA4SheetKinds; ++kind) {
+        useKind(kind);
+        host.count = gItemsPerPage - 1;  // the last row one label short
+        services.recipient = [&](long) {
+            return RecipientBlock{street, street, company, company, QStringLiteral("홍길동 귀하"), "123-456"};
+        };
+        drawPage(1);
+        for (const RecordedCall& c : picture.only(RecordedCall::Text)) {
+            const double x = c.at.left() / kTw;
+            const double w = printing::textWidthTwips(c.state.fontName, c.state.fontSize, c.state.bold, c.text) / kTw;
+            const int col = static_cast<int>(std::floor((x - (layout.C - 4)) / layout.D + 1e-6));
+            const double left = (layout.C - 4) + layout.D * col;
+            EXPECT_GE(x, left - 1e-3) << "kind " << kind << ": " << c.text.toStdString();
+            EXPECT_LE(x + w, left + widths[kind - 1] + 1e-3) << "kind " << kind << ", column " << col + 1 << ": "
+                                                      << c.text.toStdString();
+        }
+    }
+}
+
+// A printer whose printable corner lies 6 mm in moves the drawing, not the
+// labels: on its paper every line still starts and ends inside its label.
+TEST_F(Sheet, APrinterCornerElsewhereKeepsTheLinesInTheirLabels) {
+    struct Corner : RecordingSurface {
+        Corner() : RecordingSurface(100000) {}
+        std::optional<QPointF> paperOrigin() const override { return QPointF(6, 6); }
+    } printer;
+    draw.Printer = &printer;
+    draw.PreviewMode = false;
+    services.width = [](const QString& font, double points, const QString& t) {
+        return printing::textWidthTwips(font, points, false, t);
+    };
+    const QString street = QStringLiteral("가나다라마바사아자차카타파하가나다라마");  // 18 syllables
+    services.recipient = [&](long) { return RecipientBlock{street, street, street, street, street, ""}; };
+    useKind(7);
+    host.count = 21;
+    page.CurPage = 1;
+    RenderContext ctx{draw, page, nullptr};
+    drawA4Labels(ctx, layout, services);
+    ASSERT_FALSE(printer.only(RecordedCall::Text).empty());
+    for (const RecordedCall& c : printer.only(RecordedCall::Text)) {
+        const double x = c.at.left() / kTw + 6;  // on the paper
+        const double w = printing::textWidthTwips(c.state.fontName, c.state.fontSize, c.state.bold, c.text) / kTw;
+        const int col = static_cast<int>(std::floor((x - layout.C) / layout.D));
+        const double left = layout.C + layout.D * col;
+        EXPECT_GE(x, left - 1e-3) << c.text.toStdString();
+        EXPECT_LE(x + w, left + 63.5 + 1e-3) << "column " << col + 1 << ": " << c.text.toStdString();
+    }
+    draw.Printer = nullptr;
+    draw.PreviewMode = true;
 }
 
 TEST_F(Sheet, LastRowBreaksALongFirstLineAndShiftsTheRest) {

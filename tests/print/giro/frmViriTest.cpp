@@ -297,16 +297,21 @@ TEST_F(ViriPrintTest, AGiroAndALabelPagePrintOnACupsQueueWhereThePdfPutsThem) {
     registerGiroRenderer();
     gDocKind = dkGiro;
     auto w = ready();
-    w->optPaper_[4]->click();  // A4 portrait, two slips a page
+    // A4 portrait, two slips a page, with the slips moved 15 mm left and the
+    // OCR line onto the sheet: the amount at 180 mm and a line from 210 mm
+    // would run off A4, and such a job is not sent.
+    w->optPaper_[4]->click();
+    w->txtLeftOcr->setText(QStringLiteral("40"));
     w->showPreview = [&](PrintHost* h, QWidget* parent) {
         frmBomPrn preview(h, parent);
         preview.show();
         QApplication::processEvents();
         std::vector<QRectF> inked;
+        preview.GiroLeftMargin = QStringLiteral("-15");
         printPageOneBothWays(preview, queue, home.file(QStringLiteral("giro.pdf")), inked);
     };
     w->Command1_Click(1);
-    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("giro.pdf"))));
+    EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("giro.pdf")))) << ui.texts().join(u'|').toStdString();
     w.reset();
     Renderers::remove(QStringLiteral("Print15"));
 

@@ -31,11 +31,7 @@ protected:
     frmPLabel80Test() {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
-        gHonor = PrintEnvDefaults::honor;
-        gAddrLines = PrintEnvDefaults::addrLines;
-        gLineItem = PrintEnvDefaults::lineItem;
-        gNoTitle = PrintEnvDefaults::noTitle;
-        gTitleRight = PrintEnvDefaults::titleRight;
+        useNewPrintEnv();
         host.record.txtData[1] = QStringLiteral("가나다");
         host.record.txtData[2] = QStringLiteral("회장");
         host.record.txtData[3] = QStringLiteral("서울시");

@@ -40,11 +40,7 @@ protected:
     frmPLabelA4Test() {
         Gm::GetDir();
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
-        gHonor = PrintEnvDefaults::honor;
-        gAddrLines = PrintEnvDefaults::addrLines;
-        gLineItem = PrintEnvDefaults::lineItem;
-        gNoTitle = PrintEnvDefaults::noTitle;
-        gTitleRight = PrintEnvDefaults::titleRight;
+        useNewPrintEnv();
         for (int i = 0; i < 34; ++i) captions << QStringLiteral("항목%1").arg(i);
         captions[1] = QStringLiteral("성명");
         captions[2] = QStringLiteral("직책");
@@ -248,6 +244,9 @@ TEST_F(frmPLabelA4Test, LineBoxDefaultsAndSamples) {
     w->xCboKindLabel_->setCurrentIndex(2);
     EXPECT_DOUBLE_EQ(w->PicJul[5]->Left(), 110);
     EXPECT_DOUBLE_EQ(w->PicJul[5]->Top(), 120);
+    // On the narrowest labels the name line keeps the others' 3 mm margin.
+    w->xCboKindLabel_->setCurrentIndex(11);
+    EXPECT_GE(w->PicJul[4]->Left(), 170);
 }
 
 TEST_F(frmPLabelA4Test, TwoAddressLinesHideBoxesTwoAndThree) {
