@@ -173,6 +173,37 @@ TEST(ImportCommand, AnUnreadableSourceIsReportedAndOpensNothing) {
     EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Temp/고장.mdb"))));
 }
 
+TEST(ImportCommand, AJetFileWithADamagedDataPageIsReportedAndMergesNothing) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("명부.mdb"));
+    jetfixture::Table t{QStringLiteral("명부"), {{QStringLiteral("성명"), jetfixture::Type::Text, 50}}, {}};
+    for (int i = 0; i < 3000; ++i) t.rows.push_back({QStringLiteral("회원%1").arg(i)});
+    jetfixture::write(source, {t});
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QVector<int> pages = jetfixture::lastTableDataPages(bytes, jetfixture::Version::Jet4);
+    ASSERT_GE(pages.size(), 3);
+    bytes[jetfixture::pageTypeByte(pages[1], jetfixture::Version::Jet4)] = 0;
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    ScriptedFileDialog dialogs;
+    dialogs.choose(source);
+    ScriptedUi ui;
+    bool opened = false;
+    ui::setModalHook([&](QDialog&) {
+        opened = true;
+        return 0;
+    });
+    Import::mnuDbType_Click(f.host, 2);
+    ui::setModalHook({});
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("파일을 읽을 수 없습니다: 명부.mdb"))) << ui.shown[0].text.toStdString();
+    EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
+}
+
 TEST(ImportCommand, ExcelRouteShowsTheWorkbookAndOpensANewFileAfterAnswerOne) {
     ImportFolder f;
     const QString book = f.home.file(QStringLiteral("명단.xlsx"));
