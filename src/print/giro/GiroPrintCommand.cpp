@@ -1,11 +1,15 @@
 #include "print/giro/GiroPrintCommand.h"
 
 #include "dues/GiroDues.h"
+#include "print/giro/GiroArrears.h"
+#include "print/giro/GiroDuesMemo.h"
+#include "print/giro/GiroSlipAmount.h"
 #include "platform/text/Val.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace GiroPrintCommand {
 
@@ -77,6 +81,71 @@ QVector<dao::Bookmark> targetFilter(dao::Recordset& list, const QVector<dao::Boo
         if (keep) kept.prepend(selection[i]);
     }
     return kept;
+}
+
+namespace {
+
+constexpr double kLargestSlip = std::numeric_limits<qint32>::max();
+
+// Why the member's slip cannot print as it should; "" when it can.
+QString slipProblem(dao::Recordset& member, dao::Database& db, const GiroSettings& s, const GiroOcrLine::Context& ocr,
+                    const QStringList& contents) {
+    const QString tooLarge = QStringLiteral("금액이 2,147,483,647원을 넘습니다");
+    const qint64 codeman = member.Value(QStringLiteral("codeman")).toLongLong();
+    const bool skipZero = true;
+    // The figures the amount rows stand for, whole: the slip's own sums stop
+    // at 32 bits and would print what was left of them.
+    const auto month = GiroDuesMemo::row(db, codeman, ocr.workYear.toInt(), s.cboMonth, skipZero);
+    const double own = month && !month->amount.isNull() ? month->amount.toDouble() : 0;
+    double largest = own;
+    static const QStringList owedRows = {QStringLiteral("미수포함금액"), QStringLiteral("_미수포함금액"),
+                                         QStringLiteral("미수포함금액년"), QStringLiteral("_미수포함금액년"),
+                                         QStringLiteral("미수금액"), QStringLiteral("_미수금액")};
+    if (std::any_of(contents.begin(), contents.end(), [](const QString& c) { return owedRows.contains(c); })) {
+        const double rate = text::Val(s.txtPersent);
+        const double arrears = GiroArrears::principal(db, codeman, ocr.workYear.toInt(), s.cboMonth, skipZero);
+        largest = std::max(largest, arrears + arrears * rate / 100 + (month && month->paid == 0 ? own : 0));
+    }
+    if (largest > kLargestSlip) return tooLarge;
+    GiroSlipAmount::Context a;
+    a.workYear = ocr.workYear.toInt();
+    a.month = s.cboMonth;
+    a.rate = text::Val(s.txtPersent);
+    a.variant = GiroSlipAmount::isVariantAccount(ocr.userId);
+    QString slipAmount;
+    try {
+        slipAmount = GiroSlipAmount::compute(contents, db, codeman, a).slipAmount;
+    } catch (const std::exception&) {
+        return tooLarge;  // past the whole-number range
+    }
+    if (s.kind != GiroKind::Ocr) return {};
+    const QString code = member.Value(QStringLiteral("참고14")).toString();
+    if (GiroOcrLine::reference(code, ocr).size() > 20) return QStringLiteral("고객코드가 OCR 줄에 들어가지 않습니다");
+    if (GiroOcrLine::amountText(slipAmount).size() > 10) return tooLarge;
+    return {};
+}
+
+}  // namespace
+
+std::optional<Stop> slipAmountCheck(dao::Recordset& list, const QVector<dao::Bookmark>& members,
+                                    dao::Database& memberDb, const GiroSettings& s, const GiroOcrLine::Context& ocr) {
+    if (s.kind == GiroKind::Fixed) return std::nullopt;
+    QStringList contents;
+    for (const GiroLayoutRow& r : s.layout) contents << r.content;
+    QStringList named;
+    // From the last, as the target filter walks: the list ends on the first.
+    for (auto b = members.crbegin(); b != members.crend(); ++b) {
+        list.setBookmark(*b);
+        const QString why = slipProblem(list, memberDb, s, ocr, contents);
+        if (!why.isEmpty())
+            named.prepend(QStringLiteral("%1 (%2): %3").arg(list.Value(QStringLiteral("성명")).toString(),
+                                                            list.Value(QStringLiteral("참고14")).toString(), why));
+    }
+    if (named.isEmpty()) return std::nullopt;
+    constexpr int kNamed = 10;
+    QString text = QStringLiteral("다음 회원의 지로용지는 인쇄할 수 없습니다.\r\n") + named.mid(0, kNamed).join(QStringLiteral("\r\n"));
+    if (named.size() > kNamed) text += QStringLiteral("\r\n외 %1명").arg(named.size() - kNamed);
+    return Stop{text, Focus::None};
 }
 
 }  // namespace GiroPrintCommand

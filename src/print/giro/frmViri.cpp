@@ -923,6 +923,14 @@ void frmViri::Command1_Click(int index) {
         close();
         return;
     }
+    if (host_) {
+        std::optional<Stop> stop;
+        if (!trap("Viri", "Command1_Click", [&] {
+                stop = slipAmountCheck(host_->listRecordset(), kept, gDbMember, s, ocrContext());
+            }))
+            return;
+        if (stop) return stopWith(*stop);
+    }
     if (s.xChkOld && !buildCarryOver(s)) return;
     if (showPreview) showPreview(host_, this);
 }
