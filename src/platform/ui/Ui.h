@@ -6,6 +6,7 @@
 
 class QDialog;
 class QMessageBox;
+class QWidget;
 
 namespace ui {
 
@@ -55,6 +56,9 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
 QString maskedInputBox(const QString& prompt, const QString& title);
 
 int showModal(QDialog& dialog);
+
+// Whether a window is a message or input box of the kind this service shows.
+bool isBox(const QWidget* window);
 
 // The buttons of a message box in Korean: "확인", "취소", "예", "아니요".
 void koreanButtons(QMessageBox& box);
