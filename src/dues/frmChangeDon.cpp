@@ -1,6 +1,7 @@
 #include "dues/frmChangeDon.h"
 
 #include "shared/WaitCursor.h"
+#include "platform/ui/ScreenLook.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
@@ -73,7 +74,7 @@ frmChangeDon::frmChangeDon(BulkListHost& host, QWidget* parent) : QDialog(parent
     setTwips(txtFind[0], 2400, 1860, 1755, 375);
     txtFind[0]->hide();
     xChkKi = new QCheckBox(QStringLiteral("기본금액적용"), this);
-    xChkKi->setFont(QFont(QStringLiteral("굴림체"), 9.75));
+    xChkKi->setFont(ui::pointFont(QStringLiteral("굴림체"), 9.75));
     setTwips(xChkKi, 2490, 1950, 1575, 240);
     txtFind[1] = new QLineEdit(this);
     setTwips(txtFind[1], 4200, 1860, 1875, 375);

@@ -1,6 +1,7 @@
 #include "postal/frmChangeZip.h"
 #include "platform/ui/Pictures.h"
 
+#include "platform/ui/ScreenLook.h"
 #include "platform/ui/Ui.h"
 #include "postal/AddressBreakdown.h"
 #include "postal/AddressSearch.h"
@@ -46,7 +47,7 @@ frmChangeZip::frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* c
 
     xTxtDong = new QLineEdit(this);
     xTxtDong->setObjectName(QStringLiteral("xTxtDong"));
-    xTxtDong->setFont(QFont(QStringLiteral("굴림"), 11.25));
+    xTxtDong->setFont(ui::pointFont(QStringLiteral("굴림"), 11.25));
     setTwips(xTxtDong, 90, 60, 3825, 315);
     xTxtDong->installEventFilter(this);
     xCmdFind = new QPushButton(this);
@@ -59,7 +60,7 @@ frmChangeZip::frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* c
 
     listZipCode = new ZipPickList(this);
     listZipCode->setObjectName(QStringLiteral("listZipCode"));
-    listZipCode->setFont(QFont(QStringLiteral("굴림"), 9.75));
+    listZipCode->setFont(ui::pointFont(QStringLiteral("굴림"), 9.75));
     setTwips(listZipCode, 90, 420, 9075, 3540);
     connect(listZipCode, &ZipPickList::MouseDown, this, [this] { listZipCode_MouseDown(); });
     connect(listZipCode, &ZipPickList::Click, this, [this] { ListZipCode_Click(); });
@@ -69,7 +70,7 @@ frmChangeZip::frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* c
     setTwips(Picture1, 2040, 1710, 5055, 825);
     lblMessage = new QLabel(QStringLiteral("우편번호 검색중...."), Picture1);
     lblMessage->setAlignment(Qt::AlignCenter);
-    QFont note(QStringLiteral("굴림체"), 14.25, QFont::Bold, true);
+    QFont note = ui::pointFont(QStringLiteral("굴림체"), 14.25, QFont::Bold, true);
     lblMessage->setFont(note);
     setTwips(lblMessage, 150, 240, 4815, 435);
     Picture1->hide();

@@ -86,4 +86,12 @@ QFont fixedPitchFont(double points) {
     return f;
 }
 
+QFont pointFont(const QString& family, double points, int weight, bool italic) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    return f;
+}
+
 }  // namespace ui

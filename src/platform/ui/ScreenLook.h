@@ -38,4 +38,8 @@ private:
 // stands in where it is not installed, so that the numbers still line up.
 QFont fixedPitchFont(double points);
 
+// A window font at a size in points with its fraction ("9.75"), which
+// QFont's own size argument would cut to a whole number.
+QFont pointFont(const QString& family, double points, int weight = QFont::Normal, bool italic = false);
+
 }  // namespace ui
