@@ -56,6 +56,16 @@ const JetCase kJetCases[] = {
     {"jet3", jetfixture::Version::Jet3, false},
 };
 
+// The member table with rows of many lengths, row i numbered i: many pages.
+jetfixture::Table manyRows(int rows) {
+    jetfixture::Table t = memberTable();
+    t.rows.clear();
+    for (int i = 0; i < rows; ++i)
+        t.rows.push_back({QStringLiteral("이름%1").arg(i), QStringLiteral("주소").repeated(1 + i % 23), qlonglong(i),
+                          i % 5 ? QVariant(qlonglong(i % 5)) : QVariant(), QDate(2024, 1, 1).addDays(i)});
+    return t;
+}
+
 QString writeCase(const TempHome& home, const JetCase& c) {
     const QString path = home.file(QStringLiteral("%1.mdb").arg(QLatin1String(c.name)));
     jetfixture::write(path, {memberTable()}, {c.version, c.compress});
@@ -176,12 +186,8 @@ TEST(Tables, ATableOfManyPagesReadsInStoredOrder) {
     TempHome home;
     for (const JetCase& c : kJetCases) {
         SCOPED_TRACE(c.name);
-        jetfixture::Table t = memberTable();
-        t.rows.clear();
         constexpr int kRows = 2501;
-        for (int i = 0; i < kRows; ++i)
-            t.rows.push_back({QStringLiteral("이름%1").arg(i), QStringLiteral("주소").repeated(1 + i % 23), qlonglong(i),
-                              i % 5 ? QVariant(qlonglong(i % 5)) : QVariant(), QDate(2024, 1, 1).addDays(i)});
+        const jetfixture::Table t = manyRows(kRows);
         const QString path = home.file(QStringLiteral("many_%1.mdb").arg(QLatin1String(c.name)));
         jetfixture::write(path, {t}, {c.version, c.compress});
         const QVector<tables::Row> rows = tables::open(path)->allRows(QStringLiteral("회원"));
@@ -301,13 +307,8 @@ TEST(Tables, AJetDataPageThatCannotBeReadFailsTheReadNeverShortensIt) {
     TempHome home;
     for (const JetCase& c : kJetCases) {
         SCOPED_TRACE(c.name);
-        jetfixture::Table t = memberTable();
-        t.rows.clear();
-        for (int i = 0; i < 2000; ++i)
-            t.rows.push_back({QStringLiteral("이름%1").arg(i), QStringLiteral("주소").repeated(1 + i % 23), qlonglong(i),
-                              QVariant(), QDate(2024, 1, 1)});
         const QString path = home.file(QStringLiteral("pages_%1.mdb").arg(QLatin1String(c.name)));
-        jetfixture::write(path, {t}, {c.version, c.compress});
+        jetfixture::write(path, {manyRows(2000)}, {c.version, c.compress});
         const QByteArray good = bytesOf(path);
         // Spoiled: the type byte of a data page (the first, one inside, the
         // last), and a last page cut from the file's end.
