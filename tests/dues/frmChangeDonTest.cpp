@@ -40,6 +40,7 @@ TEST_F(ChangeDonWindow, OpensOnJanuaryWithEmptyBoxesAtItsLayout) {
     EXPECT_EQ(w.txtFind[1]->geometry(), twipsRect(4200, 1860, 1875, 375));
     EXPECT_EQ(w.xChkKi->text(), QStringLiteral("기본금액적용"));
     EXPECT_FALSE(w.xChkKi->isHidden());
+    EXPECT_EQ(w.xChkKi->font().pointSizeF(), 9.75);
     ASSERT_EQ(w.cboFind->count(), 12);
     EXPECT_EQ(w.cboFind->itemText(0), QStringLiteral("1월 금액"));
     EXPECT_EQ(w.cboFind->itemText(11), QStringLiteral("12월 금액"));

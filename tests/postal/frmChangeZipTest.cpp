@@ -9,6 +9,7 @@
 #include "shared/MemberState.h"
 #include "shared/Twips.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
@@ -231,6 +232,10 @@ TEST(frmChangeZip, NothingIsClippedHiddenOrOverlapping) {
     frmChangeZip w(QStringLiteral("0"), b.span());
     layout::show(w, twipsSize(9225, 9180));
     EXPECT_THAT(layout::problems(&w), ::testing::IsEmpty());
+    // The designed sizes with their fractions, not cut to whole points.
+    EXPECT_EQ(w.xTxtDong->font().pointSizeF(), 11.25);
+    EXPECT_EQ(w.listZipCode->font().pointSizeF(), 9.75);
+    EXPECT_EQ(w.lblMessage->font().pointSizeF(), 14.25);
     gUserId.clear();
 }
 
