@@ -53,7 +53,13 @@ QString numberPart(const QString& text, bool& international) {
             i = next - 1;
         } else if (c == u')' && !hyphen && !areaClosed && digits > 0) {
             areaClosed = true;
-        } else if (c != u'*' && c != u'#' && c != u',') {
+        } else if (c == u',') {
+            // Pauses before more digits are the modem's; before a second
+            // number (Korean numbers begin with 0) they only separate it.
+            int next = i;
+            while (next < text.size() && (text[next] == u',' || text[next] == u' ')) ++next;
+            if (digits >= kWholeNumber && next < text.size() && text[next] == u'0') break;
+        } else if (c != u'*' && c != u'#') {
             break;
         }
     }
