@@ -94,34 +94,45 @@ QString slipProblem(dao::Recordset& member, dao::Database& db, const GiroSetting
     const qint64 codeman = member.Value(QStringLiteral("codeman")).toLongLong();
     const bool skipZero = true;
     // The figures the amount rows stand for, whole: the slip's own sums stop
-    // at 32 bits and would print what was left of them.
-    const auto month = GiroDuesMemo::row(db, codeman, ocr.workYear.toInt(), s.cboMonth, skipZero);
-    const double own = month && !month->amount.isNull() ? month->amount.toDouble() : 0;
-    double largest = own;
+    // at 32 bits and would print what was left of them. The unpaid months up
+    // to the print month with their fee bound every arrears figure.
+    static const QStringList ownRows = {QStringLiteral("금액"), QStringLiteral("_금액")};
     static const QStringList owedRows = {QStringLiteral("미수포함금액"), QStringLiteral("_미수포함금액"),
                                          QStringLiteral("미수포함금액년"), QStringLiteral("_미수포함금액년"),
                                          QStringLiteral("미수금액"), QStringLiteral("_미수금액")};
-    if (std::any_of(contents.begin(), contents.end(), [](const QString& c) { return owedRows.contains(c); })) {
-        const double rate = text::Val(s.txtPersent);
-        const double arrears = GiroArrears::principal(db, codeman, ocr.workYear.toInt(), s.cboMonth, skipZero);
-        largest = std::max(largest, arrears + arrears * rate / 100 + (month && month->paid == 0 ? own : 0));
+    const auto any = [&](const QStringList& names) {
+        return std::any_of(contents.begin(), contents.end(), [&](const QString& c) { return names.contains(c); });
+    };
+    const int year = ocr.workYear.toInt();
+    double largest = 0;
+    if (any(ownRows)) {
+        const auto month = GiroDuesMemo::row(db, codeman, year, s.cboMonth, skipZero);
+        if (month && !month->amount.isNull()) largest = month->amount.toDouble();
+    }
+    if (any(owedRows)) {
+        const double owed = GiroDues::unpaidSum(db, codeman, GiroDues::key(year, s.cboMonth), skipZero).value_or(0);
+        largest = std::max(largest, owed + owed * text::Val(s.txtPersent) / 100);
     }
     if (largest > kLargestSlip) return tooLarge;
-    GiroSlipAmount::Context a;
-    a.workYear = ocr.workYear.toInt();
-    a.month = s.cboMonth;
-    a.rate = text::Val(s.txtPersent);
-    a.variant = GiroSlipAmount::isVariantAccount(ocr.userId);
-    QString slipAmount;
-    try {
-        slipAmount = GiroSlipAmount::compute(contents, db, codeman, a).slipAmount;
-    } catch (const std::exception&) {
-        return tooLarge;  // past the whole-number range
+    // Near the limit the slip's own sums decide (the fixed fees of some
+    // accounts come on top); far below it they cannot fail, and the amount
+    // has fewer digits than the OCR line holds.
+    if (largest > kLargestSlip / 2) {
+        GiroSlipAmount::Context a;
+        a.workYear = ocr.workYear.toInt();
+        a.month = s.cboMonth;
+        a.rate = text::Val(s.txtPersent);
+        a.variant = GiroSlipAmount::isVariantAccount(ocr.userId);
+        try {
+            const QString slipAmount = GiroSlipAmount::compute(contents, db, codeman, a).slipAmount;
+            if (s.kind == GiroKind::Ocr && GiroOcrLine::amountText(slipAmount).size() > 10) return tooLarge;
+        } catch (const std::exception&) {
+            return tooLarge;  // past the whole-number range
+        }
     }
     if (s.kind != GiroKind::Ocr) return {};
     const QString code = member.Value(QStringLiteral("참고14")).toString();
     if (GiroOcrLine::reference(code, ocr).size() > 20) return QStringLiteral("고객코드가 OCR 줄에 들어가지 않습니다");
-    if (GiroOcrLine::amountText(slipAmount).size() > 10) return tooLarge;
     return {};
 }
 
