@@ -48,8 +48,8 @@ QDate readerDate(const QString& v) {
     return QDate(fullYear(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt());
 }
 
-bool eightDigits(const QString& v) {
-    return v.size() == 8 && std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+bool allDigits(const QString& v) {
+    return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace
@@ -162,15 +162,17 @@ void RecordBuilder::place(QVector<QVariant>& row, int position, QString v, QStri
         front(row, kRef6 + 1, p2);
         if (sheet) front(row, kRef6 + 2, p3);
     } else if (k == 5 || k == 8) {
+        // Only digits are a code to punctuate or pad: other text would come
+        // out as another one.
         const QString t = Gm::Trim(v);
-        if (t.size() == 6) row[k] = t.left(3) + u'-' + t.right(3);
-        else if (sheet && t.size() == 4) row[k] = Gm::LenH(v) <= size(k) ? u'0' + t : cut(k, u'0' + t);
+        if (t.size() == 6 && allDigits(t)) row[k] = t.left(3) + u'-' + t.right(3);
+        else if (sheet && t.size() == 4 && allDigits(t)) row[k] = Gm::LenH(v) <= size(k) ? u'0' + t : cut(k, u'0' + t);
         else row[k] = cut(k, v);
     } else if (s_.isDateColumn && s_.isDateColumn(k)) {
         const QDate date = readerDate(v);
         if (date.isValid()) {
             row[k] = date.toString(QStringLiteral("yyyy.MM.dd"));
-        } else if (eightDigits(v)) {
+        } else if (v.size() == 8 && allDigits(v)) {
             row[k] = v.left(4) + u'.' + v.mid(4, 2) + u'.' + v.mid(6, 2);
         } else {
             // No date: kept whole and logged, never a piece of it that would
