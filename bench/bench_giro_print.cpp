@@ -164,6 +164,26 @@ void BM_GiroAssociation(benchmark::State& state) {
     state.counters["rows/s"] = benchmark::Counter(members, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The check before a print of every kept member's slip amount and OCR line,
+// with an arrears item.
+void BM_GiroSlipAmountCheck(benchmark::State& state) {
+    const int members = int(state.range(0));
+    dao::Database db = dao::Database::Open(memberFile(members));
+    Selection sel(db, members);
+    const GiroPrintCommand::Target t{GiroKind::Ocr, 2024, 2, true, false};
+    const QVector<dao::Bookmark> kept = GiroPrintCommand::targetFilter(sel.list, sel.host.selected, db, t);
+    GiroSettings s;
+    s.kind = GiroKind::Ocr;
+    s.cboMonth = 2;
+    s.txtPersent = QStringLiteral("5");
+    for (const char* c : {"지로번호", "001 성명", "금액", "미수포함금액"}) s.layout.push_back({{}, {}, QString::fromUtf8(c), {}});
+    const GiroOcrLine::Context ocr{QStringLiteral("6029158"), 2, QStringLiteral("2024"), QStringLiteral("우리모임"), {}};
+    bool stopped = false;
+    for (auto _ : state) stopped = GiroPrintCommand::slipAmountCheck(sel.list, kept, db, s, ocr).has_value();
+    state.counters["kept"] = double(kept.size());
+    state.counters["stopped"] = stopped;
+}
+
 void BM_GiroTargetFilter(benchmark::State& state) { targetFilter(state, false); }
 void BM_GiroTargetFilterArrears(benchmark::State& state) { targetFilter(state, true); }
 
@@ -172,5 +192,6 @@ BENCHMARK(BM_GiroTargetFilter)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(bench
 BENCHMARK(BM_GiroAssociation)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GiroPayFile)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GiroTargetFilterArrears)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GiroSlipAmountCheck)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

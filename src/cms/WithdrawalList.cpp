@@ -12,19 +12,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 namespace cms {
 namespace {
 
-qint64 checked32(qint64 t) {
-    if (t > std::numeric_limits<qint32>::max() || t < std::numeric_limits<qint32>::min())
-        throw AppError(6, QStringLiteral("Overflow"));
-    return t;
+// Exact halves to the even neighbour, as VB rounds; a sum past what 64 bits
+// hold is no amount at all.
+qint64 roundEven(double v) {
+    const double r = std::nearbyint(v);
+    if (!(std::fabs(r) < 9.2e18)) throw AppError(6, QStringLiteral("출금금액이 너무 큽니다"));
+    return static_cast<qint64>(r);
 }
-
-// Exact halves to the even neighbour, as VB rounds.
-qint64 roundEven(double v) { return static_cast<qint64>(std::nearbyint(v)); }
 
 qint64 roundToTens(qint64 t) {
     if (t % 10 >= 5) t += 5;
@@ -35,25 +34,24 @@ QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString()
 
 }  // namespace
 
-qint32 withdrawalAmount(const QList<QVariant>& earlier, const QVariant& month, double rate, bool flat) {
+qint64 withdrawalAmount(const QList<QVariant>& earlier, const QVariant& month, double rate, bool flat) {
     qint64 t = 0;
     for (const QVariant& v : earlier) {
         if (v.isNull() || !v.isValid()) continue;
         const double a = v.toDouble();
         if (flat && a == 19800) {
-            t += 19800 + 400;
+            t = roundEven(double(t) + 19800 + 400);
         } else if (flat && a == 17600) {
-            t += 17600 + 350;
+            t = roundEven(double(t) + 17600 + 350);
         } else if (rate == 0) {
             t = roundEven(double(t) + a);
         } else {
             t = roundEven(double(t) + a + a * rate / 100);
             if (flat) t = roundToTens(t);
         }
-        checked32(t);
     }
-    if (month.isValid() && !month.isNull()) t = checked32(roundEven(double(t) + month.toDouble()));
-    return static_cast<qint32>(t);
+    if (month.isValid() && !month.isNull()) t = roundEven(double(t) + month.toDouble());
+    return t;
 }
 
 double lateFeeRate(const QString& programFolder) {
@@ -76,7 +74,7 @@ QString giroNumber(dao::Database& db) {
     }
 }
 
-qint32 pfMisu(dao::Database& db, qint64 codeman, int workYear, int month, double rate, bool flat) {
+qint64 pfMisu(dao::Database& db, qint64 codeman, int workYear, int month, double rate, bool flat) {
     dao::Recordset own = db.OpenRecordset(
         QStringLiteral("SELECT 금액, 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
         dao::RecordsetType::Snapshot, {codeman, workYear, month});
@@ -88,10 +86,11 @@ qint32 pfMisu(dao::Database& db, qint64 codeman, int workYear, int month, double
                        "ORDER BY 년도, 월"),
         dao::RecordsetType::Snapshot, {codeman, qint64(workYear) * 100 + month});
     for (; !rs.isEOF(); rs.MoveNext()) earlier << rs.Value(0);
-    return std::max<qint32>(0, withdrawalAmount(earlier, monthAmount, rate, flat));
+    return std::max<qint64>(0, withdrawalAmount(earlier, monthAmount, rate, flat));
 }
 
-QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, double rate, bool flat) {
+QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, double rate, bool flat,
+                                    QStringList* tooLarge) {
     const QString group = QStringLiteral("자동이체");
     const qint64 withdrawalKey = qint64(workYear) * 100 + month;
 
@@ -123,7 +122,7 @@ QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, 
 
     QList<WithdrawalRow> out;
     dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT codeman, 납입유무, 입력일시, 참고9, 참고14, 참고1, 참고2, 참고3, 참고8, 참고11, 참고4 "
+        QStringLiteral("SELECT codeman, 납입유무, 입력일시, 참고9, 참고14, 참고1, 참고2, 참고3, 참고8, 참고11, 참고4, 성명 "
                        "FROM 회원명부 WHERE 그룹 = ? ORDER BY val(참고14), rowid"),
         dao::RecordsetType::Snapshot, {group});
     for (; !rs.isEOF(); rs.MoveNext()) {
@@ -131,8 +130,19 @@ QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, 
         if (textOf(m[1]) == u"2" || textOf(m[2]) == u"1") continue;
         const auto it = owed.constFind(m[0].toLongLong());
         if (it == owed.constEnd() || !it->gateHasValue || it->gate <= 0) continue;
-        const qint32 amount = withdrawalAmount(it->earlier, it->month, rate, flat);
-        if (amount <= 0) continue;
+        // One member's amount that the request cannot carry leaves that
+        // member out, named, never the whole list.
+        std::optional<qint64> amount;
+        try {
+            amount = withdrawalAmount(it->earlier, it->month, rate, flat);
+        } catch (const AppError&) {
+            // past 64 bits: too large as well
+        }
+        if (!amount || *amount > kLargestWithdrawal) {
+            if (tooLarge) tooLarge->push_back(QStringLiteral("%1 (%2)").arg(textOf(m[11]), textOf(m[4])));
+            continue;
+        }
+        if (*amount <= 0) continue;
         WithdrawalRow r;
         r.codeman = m[0].toLongLong();
         r.appDate = textOf(m[3]);
@@ -143,7 +153,7 @@ QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, 
         r.tel = textOf(m[8]);
         r.recvBranch = textOf(m[9]);
         r.holder = textOf(m[10]);
-        r.amount = amount;
+        r.amount = *amount;
         out << r;
     }
     return out;

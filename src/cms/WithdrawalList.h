@@ -4,6 +4,7 @@
 // automatic-transfer screen shows the rows.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace dao { class Database; }
@@ -13,9 +14,9 @@ namespace cms {
 // The amount to withdraw: each earlier unpaid month (in order, a Null amount
 // passed over) with its late fee at rate percent, then the withdrawal month's
 // unpaid amount (a null QVariant when it is paid or has no row). flat: the
-// accounts whose late fee is a fixed sum, rounded to tens. AppError 6 past
-// the 32-bit range.
-qint32 withdrawalAmount(const QList<QVariant>& earlier, const QVariant& month, double rate, bool flat);
+// accounts whose late fee is a fixed sum, rounded to tens. Summed in 64 bits;
+// AppError 6 past them.
+qint64 withdrawalAmount(const QList<QVariant>& earlier, const QVariant& month, double rate, bool flat);
 
 // The late-fee rate: the number that begins the first line of 간격등two.opt
 // in the program folder; 0 when the file is missing, empty or holds none.
@@ -32,18 +33,24 @@ QString giroNumber(dao::Database& db);
 // read-back shows it: 0 unless the month's own row exists, holds an amount
 // above 0 and is unpaid; then the amount rule over the earlier months and the
 // month.
-qint32 pfMisu(dao::Database& db, qint64 codeman, int workYear, int month, double rate, bool flat);
+qint64 pfMisu(dao::Database& db, qint64 codeman, int workYear, int month, double rate, bool flat);
 
 struct WithdrawalRow {
     qint64 codeman = 0;
     // 참고9, 참고14, 참고1, 참고2, 참고3, 참고8, 참고11, 참고4 as stored (Null as "").
     QString appDate, payer, bank, account, regNo, tel, recvBranch, holder;
-    qint32 amount = 0;
+    qint64 amount = 0;
 };
+
+// The largest amount the request record's eleven digits hold.
+inline constexpr qint64 kLargestWithdrawal = 99'999'999'999;
 
 // The members of 그룹 "자동이체" in the order of the number 참고14 begins
 // with, free ("2") and print-excluded ("1") members left out, each with an
-// amount above 0. month: 0..11. The whole list or an error: nothing partial.
-QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, double rate, bool flat);
+// amount above 0. month: 0..11. A member whose amount passes
+// kLargestWithdrawal is left out and named in tooLarge ("성명 (참고14)"). The
+// whole list or an error: nothing partial.
+QList<WithdrawalRow> withdrawalRows(dao::Database& db, int workYear, int month, double rate, bool flat,
+                                    QStringList* tooLarge = nullptr);
 
 }  // namespace cms

@@ -311,6 +311,19 @@ QString xfrmCMS::headerCell(int col) const {
     return item ? item->text() : QString();
 }
 
+namespace {
+
+// The members the list leaves out, the first ten by name.
+QString tooLargeText(const QStringList& members) {
+    constexpr int kNamed = 10;
+    QString text = QStringLiteral("출금금액이 너무 커서 목록에 넣지 않은 회원이 있습니다.");
+    for (const QString& m : members.mid(0, kNamed)) text += QStringLiteral("\r\n") + m;
+    if (members.size() > kNamed) text += QStringLiteral("\r\n외 %1명").arg(members.size() - kNamed);
+    return text;
+}
+
+}  // namespace
+
 void xfrmCMS::xCmdAll_Click() {
     trap("xfrmCMS", "xCmdAll_Click", [&] {
         if (!isDate(host_->workYear() + xtxtNapH->text())) return;
@@ -353,7 +366,8 @@ void xfrmCMS::sCount83() {
     resetHeaderGrid({QStringLiteral("92"), giro, gCompany, year + napH});
 
     const bool flat = cms::flatLateFee();
-    const QList<cms::WithdrawalRow> rows = cms::withdrawalRows(db, year.toInt(), month, rate, flat);
+    QStringList tooLarge;
+    const QList<cms::WithdrawalRow> rows = cms::withdrawalRows(db, year.toInt(), month, rate, flat, &tooLarge);
     grid->reset(int(rows.size()) + 1, listCaptions());
     resetList();
     int r = 0;
@@ -368,6 +382,7 @@ void xfrmCMS::sCount83() {
     }
     grid->setFilledBy(ListKind::Withdrawals, year + napH);
     grid->finishFill();
+    if (!tooLarge.isEmpty()) say(tooLargeText(tooLarge));
 }
 
 cms::Gw83Built xfrmCMS::psaddtext(const QString& giro, const cms::Gw83Institution& inst, const QDate& processing) {

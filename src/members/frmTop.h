@@ -161,7 +161,7 @@ public:
     void mnuOpen_Click(int index);
     void mnuBackup_Click();
     void mnuBlockSave_Click();
-    void cmdFirst_Click();
+    void cmdFirst_Click() override;
 
     // --- The list's width, selection and direction (frmTopSearch.cpp).
     QPushButton* xCmdSheet = nullptr;     // widens the list over the record form; tag "접기" while wide
@@ -245,7 +245,7 @@ public:
     void lblDial_Click(int index);
 
     void RefreshJuso();
-    void RefreshGroup();
+    void RefreshGroup() override;
     // The group list as the start-up reads it: behind the first paint, filled
     // when read or, asked for sooner, when the reading ends.
     void RefreshGroupBehind();
@@ -348,7 +348,7 @@ public:
     // read again and the member at pos shown anew, so that a save does not
     // write the old values back.
     void rereadList(int pos);
-    void txtClear();
+    void txtClear() override;
     void psShowUnpaid(qint64 memberNo);
     void cmdJuso_Click();
     void cmdJuso2_Click();

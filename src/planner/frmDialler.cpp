@@ -35,6 +35,7 @@ const SettingsLayout kComPort = {
 const QString kSettings = QStringLiteral("9600,N,8,1");
 const QString kTitle = QStringLiteral("전화 걸기");
 const QString kCheckNumber = QStringLiteral("전화번호를 확인 후 다시 걸어주시기 바랍니다.");
+const QString kInternational = QStringLiteral("국제전화 번호(+)는 걸 수 없습니다. 국내 번호로 입력해 주세요.");
 
 void writeComPort(const QString& port, const QString& flag, const QString& prefix) {
     SettingsValues v(kComPort);
@@ -201,7 +202,7 @@ void frmDialler::DialButton_Click() {
         const DialString::Dial d =
             DialString::make(number_, gUserInfo[2], Check1->isChecked(), Text1->text());
         if (d.refused) {
-            Status->setText(kCheckNumber);
+            Status->setText(d.international ? kInternational : kCheckNumber);
             return;
         }
         DialButton->setEnabled(false);

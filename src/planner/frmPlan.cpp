@@ -21,14 +21,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
@@ -283,7 +281,7 @@ void frmPlan::Form_Unload() {
 
 bool frmPlan::activationRebuilds(const QWidget* previous) const {
     if (!previous) return true;
-    const bool box = qobject_cast<const QMessageBox*>(previous) || qobject_cast<const QInputDialog*>(previous);
+    const bool box = ui::isBox(previous);
     return !(box && previous->parentWidget() && previous->parentWidget()->window() == this);
 }
 

@@ -103,7 +103,7 @@ struct SourceRow {
 
 class Target {
 public:
-    explicit Target(dao::Database& db) : db_(db), fields_(MergeRun::memberFields(db)) {}
+    explicit Target(dao::Database& db) : fields_(MergeRun::memberFields(db)) {}
     const QVector<dao::FieldDef>& fields() const { return fields_; }
     int col(const QString& name) const {
         for (int i = 0; i < fields_.size(); ++i)
@@ -128,7 +128,6 @@ public:
 
 private:
     mutable QHash<const char*, int> asked_;  // names asked for by the merge, found once
-    dao::Database& db_;
     QVector<dao::FieldDef> fields_;
 };
 

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace MergeRules {
 
@@ -20,14 +21,35 @@ QString noBreaks(QString v) {
     v.replace(u'\n', u' ');
     return v;
 }
-// A date as the readers and the date boxes write it ("2024-01-05",
-// "2024.1.5", "2024/01/05 00:00:00"); invalid for anything else.
+// A two-digit year as Windows read one: 00..29 in this century, 30..99 in the last.
+int fullYear(const QString& digits) {
+    const int y = digits.toInt();
+    return digits.size() == 4 ? y : y < 30 ? 2000 + y : 1900 + y;
+}
+
+// A date as the readers, the date boxes and Korean offices write it:
+// "2024-01-05", "2024/1/5", "2024-01-05 00:00:00", "2024. 1. 5.",
+// "2024.01.05", "24.01.05", "2024년 1월 5일"; invalid for anything else.
+// A two-digit year only with dots or 년, the Korean orders: "05/01/24"
+// could be either day first or month first.
 QDate readerDate(const QString& v) {
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*(\\d{4})[-./](\\d{1,2})[-./](\\d{1,2})(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?)?\\s*$"));
-    const QRegularExpressionMatch m = form.match(v);
+    static const QRegularExpression punctuated(QStringLiteral(
+        "^\\s*(\\d{4})\\s*([-./])\\s*(\\d{1,2})\\s*\\2\\s*(\\d{1,2})"
+        "(?:\\s*\\.(?=\\s*$))?(?:(?:\\s+|T)\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?)?\\s*$"));
+    static const QRegularExpression dotted(
+        QStringLiteral("^\\s*(\\d{2})\\s*\\.\\s*(\\d{1,2})\\s*\\.\\s*(\\d{1,2})\\s*\\.?\\s*$"));
+    static const QRegularExpression korean(QStringLiteral(
+        "^\\s*(\\d{4}|\\d{2})\\s*년\\s*(\\d{1,2})\\s*월\\s*(\\d{1,2})\\s*일?\\s*$"));
+    QRegularExpressionMatch m = punctuated.match(v);
+    if (m.hasMatch()) return QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+    m = dotted.match(v);
+    if (!m.hasMatch()) m = korean.match(v);
     if (!m.hasMatch()) return {};
-    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return QDate(fullYear(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt());
+}
+
+bool allDigits(const QString& v) {
+    return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace
@@ -117,7 +139,7 @@ void RecordBuilder::front(QVector<QVariant>& row, int column, const QString& par
     row[column] = size(column) > 0 && Gm::LenH(joined) > size(column) ? cut(column, joined) : joined;
 }
 
-void RecordBuilder::place(QVector<QVariant>& row, int position, QString v) const {
+void RecordBuilder::place(QVector<QVariant>& row, int position, QString v, QStringList* notDates) const {
     const bool sheet = s_.window == Window::Sheet;
     if (position == kMemo1 || position == kMemo2) {
         const int column = position == kMemo1 ? memo1_ : memo2_;
@@ -140,14 +162,25 @@ void RecordBuilder::place(QVector<QVariant>& row, int position, QString v) const
         front(row, kRef6 + 1, p2);
         if (sheet) front(row, kRef6 + 2, p3);
     } else if (k == 5 || k == 8) {
+        // Only digits are a code to punctuate or pad: other text would come
+        // out as another one.
         const QString t = Gm::Trim(v);
-        if (t.size() == 6) row[k] = t.left(3) + u'-' + t.right(3);
-        else if (sheet && t.size() == 4) row[k] = Gm::LenH(v) <= size(k) ? u'0' + t : cut(k, u'0' + t);
+        if (t.size() == 6 && allDigits(t)) row[k] = t.left(3) + u'-' + t.right(3);
+        else if (sheet && t.size() == 4 && allDigits(t)) row[k] = Gm::LenH(v) <= size(k) ? u'0' + t : cut(k, u'0' + t);
         else row[k] = cut(k, v);
     } else if (s_.isDateColumn && s_.isDateColumn(k)) {
         const QDate date = readerDate(v);
-        if (date.isValid()) row[k] = date.toString(QStringLiteral("yyyy.MM.dd"));
-        else row[k] = v.size() == 8 ? v.left(4) + u'.' + v.mid(4, 2) + u'.' + v.mid(6, 2) : cut(k, v);
+        if (date.isValid()) {
+            row[k] = date.toString(QStringLiteral("yyyy.MM.dd"));
+        } else if (v.size() == 8 && allDigits(v)) {
+            row[k] = v.left(4) + u'.' + v.mid(4, 2) + u'.' + v.mid(6, 2);
+        } else {
+            // No date: kept whole and logged, never a piece of it that would
+            // read as another date. One longer than the column is refused
+            // with its row, which the run counts and logs.
+            row[k] = v;
+            if (notDates && !Gm::Trim(v).isEmpty()) notDates->push_back(v);
+        }
     } else {
         const QString current = text(row, k);
         if (current.isEmpty()) row[k] = size(k) == 0 || Gm::LenH(v) <= size(k) ? v : cut(k, v);
@@ -155,7 +188,8 @@ void RecordBuilder::place(QVector<QVariant>& row, int position, QString v) const
     }
 }
 
-QVector<QVariant> RecordBuilder::build(const QVector<QVariant>& source, const std::function<QString()>& code) const {
+QVector<QVariant> RecordBuilder::build(const QVector<QVariant>& source, const std::function<QString()>& code,
+                                       QStringList* notDates) const {
     QVector<QVariant> row(fields_.size(), QString());
     if (codeman_ >= 0) row[codeman_] = QVariant();
     for (int i = 0; i < s_.positions.size(); ++i) {
@@ -165,7 +199,7 @@ QVector<QVariant> RecordBuilder::build(const QVector<QVariant>& source, const st
             v = Gm::Trim(v);
             if (v.startsWith(u'?')) v.remove(0, 1);
         }
-        place(row, s_.positions[i], v);
+        place(row, s_.positions[i], v, notDates);
     }
     if (!groupMapped_ && s_.group != kNoGroup && kGroup < row.size()) row[kGroup] = s_.group;
     if (kCode < row.size()) {

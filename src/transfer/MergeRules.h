@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
@@ -56,13 +57,15 @@ public:
     bool hasError(const QVector<bool>& errors) const;  // in a chosen cell
 
     // The record's values in the target's column order, codeman left null.
-    // code gives the next generated customer code when one is due.
-    QVector<QVariant> build(const QVector<QVariant>& source, const std::function<QString()>& code) const;
+    // code gives the next generated customer code when one is due. A date
+    // column's value that reads as no date is added to notDates.
+    QVector<QVariant> build(const QVector<QVariant>& source, const std::function<QString()>& code,
+                            QStringList* notDates = nullptr) const;
 
     const QVector<dao::FieldDef>& fields() const { return fields_; }
 
 private:
-    void place(QVector<QVariant>& row, int position, QString v) const;
+    void place(QVector<QVariant>& row, int position, QString v, QStringList* notDates) const;
     void front(QVector<QVariant>& row, int column, const QString& part) const;
     QString cut(int column, const QString& v) const;  // to size - 1
     QString text(const QVector<QVariant>& row, int column) const;

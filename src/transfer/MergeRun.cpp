@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringList>
 #include <exception>
+#include <vector>
 
 namespace MergeRun {
 
@@ -18,6 +19,9 @@ QVector<dao::FieldDef> memberFields(dao::Database& target) {
 }
 
 namespace {
+
+// A date column's value that reads as no date is logged as a type mismatch.
+constexpr int kNotADate = 13;
 
 // Batches built ahead of the store: enough to keep it busy, little memory.
 constexpr size_t kAhead = 8;
@@ -254,20 +258,27 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     };
     const auto noCode = [] { return QString(); };  // given by the store
     int errorRows = 0;
+    int sourceRow = 0;
+    std::vector<ErrInfo> notDates;
+    QStringList rowNotDates;
     source([&](const QVector<QVariant>& values, const QVector<bool>& errors) {
         if (!open) return;
+        ++sourceRow;
         if (skipEmpty && !builder.hasValue(values)) {
             if (builder.hasError(errors)) ++errorRows;
             return;
         }
         QVector<QVariant> row;
+        rowNotDates.clear();
         try {
-            row = builder.build(values, noCode);
+            row = builder.build(values, noCode, &rowNotDates);
         } catch (const std::exception&) {
             sendRows();  // the rows before it first, as they came
             send(Chunk{{}, 0, plain, std::current_exception()});
             return;
         }
+        for (const QString& v : rowNotDates)
+            notDates.push_back(ErrInfo{kNotADate, QStringLiteral("Type mismatch: row %1, date '%2'").arg(sourceRow).arg(v)});
         if (next.isEmpty()) next.reserve(qsizetype(kBatchRows) * row.size());
         next.append(std::move(row));
         if (++rows == kBatchRows) sendRows();
@@ -276,6 +287,8 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     pipe.close();
     storing.finish();
     all.commit();
+    // Kept as they stood; the log says which ones to look at.
+    if (!notDates.empty()) ErrLog(QString::fromUtf8(window), QStringLiteral("cmdGet_Click"), notDates);
     store.out.errorRows = errorRows;
     return store.out;
 }

@@ -15,7 +15,7 @@ QList<QVariant> amounts(std::initializer_list<qint64> a) {
 }
 
 TEST(WithdrawalList, AmountRuleAddsTheLateFeeOfEarlierMonths) {
-    struct Case { QList<QVariant> earlier; QVariant month; double rate; bool flat; qint32 out; };
+    struct Case { QList<QVariant> earlier; QVariant month; double rate; bool flat; qint64 out; };
     const Case cases[] = {
         {amounts({10000}), 10000, 5, false, 20500},
         {amounts({10030}), 10000, 5, false, 20532},   // 10531.5 to the even 10532
@@ -28,10 +28,12 @@ TEST(WithdrawalList, AmountRuleAddsTheLateFeeOfEarlierMonths) {
         {{}, 12345, 5, true, 12345},                  // the month alone: no fee, no tens
         {amounts({10000}), 10000, 0, true, 20000},     // rate 0: plain sums
         {{QVariant(), QVariant(qint64(100))}, QVariant(), 10, false, 110},  // a Null month passed over
+        {amounts({2147483647}), 1, 0, false, 2147483648},                   // past 32 bits
+        {amounts({2000000000, 2000000000}), 2000000000, 5, true, 6200000000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cms::withdrawalAmount(c.earlier, c.month, c.rate, c.flat), c.out) << c.out;
-    EXPECT_THROW(cms::withdrawalAmount(amounts({2147483647}), 1, 0, false), AppError);
+    EXPECT_THROW(cms::withdrawalAmount({1e19}, 1, 0, false), AppError);
 }
 
 TEST(WithdrawalList, LateFeeRateIsReadAndNeverCreated) {
@@ -61,8 +63,8 @@ protected:
                                          {QStringLiteral("입력일시"), QString::fromUtf8(excluded)},
                                          {QStringLiteral("참고2"), QStringLiteral("acct%1").arg(codeman)}});
     }
-    QMap<QString, qint32> list(int month = 8, double rate = 5) {
-        QMap<QString, qint32> out;
+    QMap<QString, qint64> list(int month = 8, double rate = 5) {
+        QMap<QString, qint64> out;
         for (const cms::WithdrawalRow& r : cms::withdrawalRows(db, 2024, month, rate, false)) out[r.payer] = r.amount;
         return out;
     }
@@ -95,7 +97,7 @@ TEST_F(WithdrawalRowsTest, GateAndSelectionFollowTheRule) {
     QStringList order;
     for (const auto& r : rows) order << r.payer;
     EXPECT_EQ(order, (QStringList{"9", "10", "14", "17"}));  // "9" before "10"
-    const QMap<QString, qint32> a = list();
+    const QMap<QString, qint64> a = list();
     EXPECT_EQ(a["10"], 20500);
     EXPECT_EQ(a["9"], 5000);
     EXPECT_EQ(a["14"], 10500);

@@ -271,6 +271,25 @@ TEST(xfrmCMS, WithdrawalDatesAndMessages) {
     EXPECT_EQ(s.ui.texts().back(), QStringLiteral("금액이 없는 자료입니다."));
 }
 
+TEST(xfrmCMS, AmountsPastThirtyTwoBitsAreListedAndOneTheRequestCannotCarryIsNamed) {
+    Withdrawals s;
+    s.member(2, "1002", 3000000000);           // past 32 bits
+    s.member(3, "1003", 99999999999);          // the most a request record holds
+    s.member(4, "1004", 100000000000);         // one won more
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '큰금액' WHERE codeman = 4"));
+    s.w->xCmdAll_Click();
+    ASSERT_EQ(s.w->grid->rows(), 4);
+    EXPECT_EQ(s.cell(1, 17), QStringLiteral("30000"));
+    EXPECT_EQ(s.cell(2, 6), QStringLiteral("1002"));
+    EXPECT_EQ(s.cell(2, 17), QStringLiteral("3000000000"));
+    EXPECT_EQ(s.cell(3, 17), QStringLiteral("99999999999"));
+    EXPECT_EQ(s.ui.texts(), QStringList{QStringLiteral("출금금액이 너무 커서 목록에 넣지 않은 회원이 있습니다.\r\n"
+                                                       "큰금액 (1004)")});
+    s.w->xCmdEDI_Click();
+    EXPECT_EQ(s.w->gLblHap->text(), QStringLiteral("총합계 : 103,000,029,999"));
+    EXPECT_EQ(cms::readGw83(cms::readFile(s.request())).rows.size(), 3);
+}
+
 TEST(xfrmCMS, AFailedListingLeavesNoListToWriteFrom) {
     Withdrawals s;
     s.w->xCmdAll_Click();

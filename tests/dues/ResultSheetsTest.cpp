@@ -584,19 +584,22 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
         const char* what;
         const char* change;  // applied to the member's dues rows, 2024 January to June unpaid at 10,000
         std::vector<const char*> amounts;  // the member's rows in the sheet, all for June 2024
+        bool notAsPlain = false;  // books otherwise than the plain case
     };
     const Case cases[] = {
         {"plain", "", {"10000"}},
         {"an earlier month is text", "UPDATE 금액 SET 금액 = 'x' WHERE 월 = 1", {"10000"}},
         {"an earlier month is a fraction", "UPDATE 금액 SET 금액 = 2500.5 WHERE 월 = 3", {"10000", "10000"}},
-        {"the deposit month is text", "UPDATE 금액 SET 금액 = 'x' WHERE 월 = 5", {"10000"}},
-        {"the deposit month has no amount", "UPDATE 금액 SET 금액 = NULL WHERE 월 = 5", {"10000"}},
-        {"the deposit month is missing", "DELETE FROM 금액 WHERE 월 = 5", {"10000"}},
-        {"the deposit month is paid", "UPDATE 금액 SET 납입여부 = 1 WHERE 월 = 5", {"10000"}},
-        {"the deposit month's paid flag is null", "UPDATE 금액 SET 납입여부 = NULL WHERE 월 = 5", {"10000"}},
+        // Rows dated in June pay May, 월 4.
+        {"the deposit month is text", "UPDATE 금액 SET 금액 = 'x' WHERE 월 = 4", {"10000"}, true},
+        {"the deposit month has no amount", "UPDATE 금액 SET 금액 = NULL WHERE 월 = 4", {"10000"}, true},
+        {"the deposit month is missing", "DELETE FROM 금액 WHERE 월 = 4", {"10000"}, true},
+        {"the deposit month is paid", "UPDATE 금액 SET 납입여부 = 1 WHERE 월 = 4", {"10000"}, true},
+        {"the deposit month's paid flag is null", "UPDATE 금액 SET 납입여부 = NULL WHERE 월 = 4", {"10000"}},  // unpaid
         {"more than the month", "UPDATE 금액 SET 금액 = 'x' WHERE 월 = 2", {"25000"}},
         {"less than the month", "", {"4000", "10000"}},
     };
+    QStringList plain;
     for (const Case& c : cases) {
         const std::array<CmsBooked, 2> booked = bookBothWays(QStringLiteral("someone"), [&](DuesDb& dues) {
             // Three more members who pay just their month: the turns hold several rows, most of them plain.
@@ -616,6 +619,8 @@ TEST(ResultSheets, OneMonthRowsBookTogetherAsRowByRow) {
         EXPECT_EQ(booked[0].marked, booked[1].marked) << c.what;
         EXPECT_EQ(booked[0].alreadyPaid, booked[1].alreadyPaid) << c.what;
         EXPECT_GE(booked[0].marked, 1) << c.what;
+        if (&c == cases) plain = booked[0].dues;
+        if (c.notAsPlain) EXPECT_TRUE(booked[0].dues != plain) << c.what;
     }
 }
 

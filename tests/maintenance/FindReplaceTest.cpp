@@ -87,15 +87,36 @@ TEST(FindReplace, TheWholeTableFindsTheLiteralWordWithItsLetterCase) {
     EXPECT_EQ(FindReplace::run(f.db, request(17, "비고1", true, true, "없다", "x"), {}).found, 0);
 }
 
-TEST(FindReplace, TheSelectionTakesOnlyRowsHoldingTheWord) {
-    File f;
-    fixture::addMember(f.db, 1, {{"비고2", QStringLiteral("a*b")}});
-    fixture::addMember(f.db, 2, {{"비고2", QStringLiteral("axxb")}});
-    fixture::addMember(f.db, 3, {{"비고2", QVariant()}});
-    const FindReplace::Result r = FindReplace::run(f.db, request(18, "비고2", true, false, "a*b", "ok"), {1, 2, 3, 99});
-    EXPECT_EQ(r.changed, 1);
-    EXPECT_EQ(f.at(1, "비고2"), QStringLiteral("ok"));
-    EXPECT_EQ(f.at(2, "비고2"), QStringLiteral("axxb"));
+// The word is matched as it is written, never as a pattern: "*", "?", "#" and
+// "[list]" are characters like any other, so that a row counts as changed only
+// when the replace changes it, and a literal "#" or "[" can be replaced.
+TEST(FindReplace, TheSelectionTakesOnlyRowsHoldingTheWordAsWritten) {
+    struct Case {
+        const char* word;
+        const char* holding;  // changed
+        const char* pattern;  // what the word would match as a pattern: left alone
+        const char* after;    // the holding row once the word is "ok"
+    };
+    const Case cases[] = {
+        {"a*b", "a*b", "axxb", "ok"},
+        {"a?c", "xa?c", "abc", "xok"},
+        {"no#1", "no#1 호", "no51 호", "ok 호"},
+        {"#", "3#동", "3동", "3ok동"},
+        {"[가나]", "[가나]반", "가반", "ok반"},
+        {"[", "a[b", "ab", "aokb"},
+        {"a[!b]c", "a[!b]c", "axc", "ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        File f;
+        fixture::addMember(f.db, 1, {{"비고2", QString::fromUtf8(c.holding)}});
+        fixture::addMember(f.db, 2, {{"비고2", QString::fromUtf8(c.pattern)}});
+        fixture::addMember(f.db, 3, {{"비고2", QVariant()}});
+        const FindReplace::Result r = FindReplace::run(f.db, request(18, "비고2", true, false, c.word, "ok"), {1, 2, 3, 99});
+        EXPECT_EQ(r.changed, 1);
+        EXPECT_EQ(f.at(1, "비고2"), QString::fromUtf8(c.after));
+        EXPECT_EQ(f.at(2, "비고2"), QString::fromUtf8(c.pattern));
+    }
 }
 
 TEST(FindReplace, AMemberSharingTheRecordNumberOfAChangedOneKeepsItsValue) {

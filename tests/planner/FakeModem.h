@@ -45,9 +45,10 @@ public:
 
     QString path() const { return path_; }
     QByteArray received() const { return received_; }
-    // What has come once `tail` has arrived (or a second has passed).
+    // What has come once `tail` has arrived (or a second has passed: the
+    // caller checks what came).
     QByteArray receivedThrough(const QByteArray& tail) {
-        QTest::qWaitFor([&] { return received_.endsWith(tail); }, 1000);
+        (void)QTest::qWaitFor([&] { return received_.endsWith(tail); }, 1000);
         return received_;
     }
     void setAnswer(Answer a) { answer_ = std::move(a); }

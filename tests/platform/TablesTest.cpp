@@ -56,6 +56,16 @@ const JetCase kJetCases[] = {
     {"jet3", jetfixture::Version::Jet3, false},
 };
 
+// The member table with rows of many lengths, row i numbered i: many pages.
+jetfixture::Table manyRows(int rows) {
+    jetfixture::Table t = memberTable();
+    t.rows.clear();
+    for (int i = 0; i < rows; ++i)
+        t.rows.push_back({QStringLiteral("이름%1").arg(i), QStringLiteral("주소").repeated(1 + i % 23), qlonglong(i),
+                          i % 5 ? QVariant(qlonglong(i % 5)) : QVariant(), QDate(2024, 1, 1).addDays(i)});
+    return t;
+}
+
 QString writeCase(const TempHome& home, const JetCase& c) {
     const QString path = home.file(QStringLiteral("%1.mdb").arg(QLatin1String(c.name)));
     jetfixture::write(path, {memberTable()}, {c.version, c.compress});
@@ -176,12 +186,8 @@ TEST(Tables, ATableOfManyPagesReadsInStoredOrder) {
     TempHome home;
     for (const JetCase& c : kJetCases) {
         SCOPED_TRACE(c.name);
-        jetfixture::Table t = memberTable();
-        t.rows.clear();
         constexpr int kRows = 2501;
-        for (int i = 0; i < kRows; ++i)
-            t.rows.push_back({QStringLiteral("이름%1").arg(i), QStringLiteral("주소").repeated(1 + i % 23), qlonglong(i),
-                              i % 5 ? QVariant(qlonglong(i % 5)) : QVariant(), QDate(2024, 1, 1).addDays(i)});
+        const jetfixture::Table t = manyRows(kRows);
         const QString path = home.file(QStringLiteral("many_%1.mdb").arg(QLatin1String(c.name)));
         jetfixture::write(path, {t}, {c.version, c.compress});
         const QVector<tables::Row> rows = tables::open(path)->allRows(QStringLiteral("회원"));
@@ -295,6 +301,43 @@ TEST(Tables, DamagedCopiesGiveTheUnreadableError) {
     flipped[9] = char(flipped[9] ^ 0x40);  // the header length
     writeBytes(dbf + QStringLiteral(".bad"), flipped);
     expectUnreadable(dbf + QStringLiteral(".bad"));
+}
+
+TEST(Tables, AJetDataPageThatCannotBeReadFailsTheReadNeverShortensIt) {
+    TempHome home;
+    for (const JetCase& c : kJetCases) {
+        SCOPED_TRACE(c.name);
+        const QString path = home.file(QStringLiteral("pages_%1.mdb").arg(QLatin1String(c.name)));
+        jetfixture::write(path, {manyRows(2000)}, {c.version, c.compress});
+        const QByteArray good = bytesOf(path);
+        // Spoiled: the type byte of a data page (the first, one inside, the
+        // last), and a last page cut from the file's end.
+        const QVector<int> data = jetfixture::lastTableDataPages(good, c.version);
+        ASSERT_GE(data.size(), 3);
+        ASSERT_EQ(tables::open(path)->allRows(QStringLiteral("회원")).size(), 2000);
+        for (const int p : {data.first(), data[data.size() / 2], data.last()}) {
+            SCOPED_TRACE(p);
+            QByteArray spoiled = good;
+            spoiled[jetfixture::pageTypeByte(p, c.version)] = 0;
+            const QString bad = path + QStringLiteral(".bad");
+            writeBytes(bad, spoiled);
+            for (const bool child : {true, false}) {
+                try {
+                    auto file = child ? tables::open(bad) : tables::openInProcess(bad);
+                    const qsizetype read = file->allRows(QStringLiteral("회원")).size();
+                    ADD_FAILURE() << read << " rows read without an error, child " << child;
+                } catch (const AppError& e) {
+                    EXPECT_EQ(e.number, tables::kUnreadable);
+                    EXPECT_TRUE(e.description.startsWith(QStringLiteral("파일을 읽을 수 없습니다: "))) << e.description.toStdString();
+                }
+            }
+        }
+        if (jetfixture::pageTypeByte(data.last() + 1, c.version) == good.size()) {
+            const QString cut = path + QStringLiteral(".cut");
+            writeBytes(cut, good.left(jetfixture::pageTypeByte(data.last(), c.version)));
+            expectUnreadable(cut);
+        }
+    }
 }
 
 TEST(Tables, OurMemberFilesReadThroughTheDatabaseLayer) {

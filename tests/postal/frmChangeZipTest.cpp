@@ -9,8 +9,8 @@
 #include "shared/MemberState.h"
 #include "shared/Twips.h"
 
-#include <QApplication>
 #include <QLabel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
 #include <QFile>
@@ -243,6 +243,10 @@ TEST(frmChangeZip, NothingIsClippedHiddenOrOverlapping) {
     layout::show(w, twipsSize(9225, 9180));
     EXPECT_THAT(layout::problems(&w), ::testing::IsEmpty());
     EXPECT_THAT(layout::problemsOnScreen(w, {1366, 768}), ::testing::IsEmpty());
+    // The designed sizes with their fractions, not cut to whole points.
+    EXPECT_EQ(w.xTxtDong->font().pointSizeF(), 11.25);
+    EXPECT_EQ(w.listZipCode->font().pointSizeF(), 9.75);
+    EXPECT_EQ(w.lblMessage->font().pointSizeF(), 14.25);
     gUserId.clear();
 }
 

@@ -474,4 +474,24 @@ void write(const QString& path, const QVector<Table>& tables, const Options& opt
     file.save(path);
 }
 
+qsizetype pageTypeByte(int page, Version version) { return qsizetype(page) * formatOf(version).pageSize; }
+
+QVector<int> lastTableDataPages(const QByteArray& file, Version version) {
+    const int size = formatOf(version).pageSize;
+    const auto type = [&](int p) { return file[qsizetype(p) * size]; };
+    const auto owner = [&](int p) {
+        quint32 v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | quint8(file[qsizetype(p) * size + 4 + i]);
+        return v;
+    };
+    const int pages = int(file.size() / size);
+    int tdef = -1;
+    for (int p = 0; p < pages; ++p)
+        if (type(p) == 0x02) tdef = p;
+    QVector<int> out;
+    for (int p = 0; p < pages; ++p)
+        if (type(p) == 0x01 && owner(p) == quint32(tdef)) out << p;
+    return out;
+}
+
 }  // namespace jetfixture

@@ -36,4 +36,9 @@ struct Options {
 
 void write(const QString& path, const QVector<Table>& tables, const Options& options = {});
 
+// The data pages of the last table a written file holds, in file order, and
+// the byte of a page that says its type (a damaged page: set it to 0).
+QVector<int> lastTableDataPages(const QByteArray& file, Version version);
+qsizetype pageTypeByte(int page, Version version);
+
 }  // namespace jetfixture

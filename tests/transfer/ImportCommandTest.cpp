@@ -154,23 +154,59 @@ TEST(ImportCommand, AFullDiskIsNamedAndLeavesNoCopy) {
     EXPECT_EQ(f.host.reloaded, 0);
 }
 
-TEST(ImportCommand, AnUnreadableSourceIsReportedAndOpensNothing) {
-    ImportFolder f;
-    f.home.write(QStringLiteral("고장.mdb"), QByteArray(4096, 'x'));
-    ScriptedFileDialog dialogs;
-    dialogs.choose(f.home.file(QStringLiteral("고장.mdb")));
-    ScriptedUi ui;
+namespace {
+
+// The Access route over a chosen file: what it said, and whether a window opened.
+struct Said {
+    QStringList texts;
     bool opened = false;
+};
+Said accessRouteOver(ImportFolder& f, const QString& path) {
+    ScriptedFileDialog dialogs;
+    dialogs.choose(path);
+    ScriptedUi ui;
+    Said said;
     ui::setModalHook([&](QDialog&) {
-        opened = true;
+        said.opened = true;
         return 0;
     });
     Import::mnuDbType_Click(f.host, 2);
     ui::setModalHook({});
-    EXPECT_FALSE(opened);
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, QStringLiteral("파일을 읽을 수 없습니다: 고장.mdb"));
+    said.texts = ui.texts();
+    return said;
+}
+
+}  // namespace
+
+TEST(ImportCommand, AnUnreadableSourceIsReportedAndOpensNothing) {
+    ImportFolder f;
+    f.home.write(QStringLiteral("고장.mdb"), QByteArray(4096, 'x'));
+    const Said said = accessRouteOver(f, f.home.file(QStringLiteral("고장.mdb")));
+    EXPECT_FALSE(said.opened);
+    EXPECT_EQ(said.texts, QStringList{QStringLiteral("파일을 읽을 수 없습니다: 고장.mdb")});
     EXPECT_FALSE(QFileInfo::exists(f.home.file(QStringLiteral("Temp/고장.mdb"))));
+}
+
+TEST(ImportCommand, AJetFileWithADamagedDataPageIsReportedAndMergesNothing) {
+    ImportFolder f;
+    const QString source = f.home.file(QStringLiteral("명부.mdb"));
+    jetfixture::Table t{QStringLiteral("명부"), {{QStringLiteral("성명"), jetfixture::Type::Text, 50}}, {}};
+    for (int i = 0; i < 3000; ++i) t.rows.push_back({QStringLiteral("회원%1").arg(i)});
+    jetfixture::write(source, {t});
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QVector<int> pages = jetfixture::lastTableDataPages(bytes, jetfixture::Version::Jet4);
+    ASSERT_GE(pages.size(), 3);
+    bytes[jetfixture::pageTypeByte(pages[1], jetfixture::Version::Jet4)] = 0;
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const Said said = accessRouteOver(f, source);
+    EXPECT_FALSE(said.opened);
+    ASSERT_EQ(said.texts.size(), 1);
+    EXPECT_TRUE(said.texts[0].startsWith(QStringLiteral("파일을 읽을 수 없습니다: 명부.mdb"))) << said.texts[0].toStdString();
+    EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
 }
 
 TEST(ImportCommand, ExcelRouteShowsTheWorkbookAndOpensANewFileAfterAnswerOne) {

@@ -70,6 +70,9 @@ TEST(MergeRules, ValuesFollowTheRuleOfTheirTarget) {
         {"four digits stay in the table", Window::Table, 6, "6234", "우편번호1", "6234"},
         {"four digits get their zero in the sheet", Window::Sheet, 6, "6234", "우편번호1", "06234"},
         {"a code with its dash is cut to six", Window::Table, 9, "123-4567", "우편번호2", "123-45"},
+        {"six letters are no code to punctuate", Window::Table, 6, "ABCDEF", "우편번호1", "ABCDEF"},
+        {"nor four to pad", Window::Sheet, 6, "none", "우편번호1", "none"},
+        {"four syllables are cut as any text", Window::Sheet, 9, "미정없음", "우편번호2", "미정없"},
         {"eight-digit date", Window::Table, 21, "20240105", "참고1", "2024.01.05"},
         {"a line feed becomes a blank", Window::Sheet, 18, "가\n나", "비고1", "가 나"},
         {"CR LF become two blanks", Window::Sheet, 18, "가\r\n나", "비고1", "가  나"},
@@ -79,13 +82,59 @@ TEST(MergeRules, ValuesFollowTheRuleOfTheirTarget) {
         {"a reader's date is stored whole", Window::Table, 1, "2024-01-05", "일자", "2024.01.05"},
         {"with its time", Window::Sheet, 1, "2024-01-05 00:00:00", "일자", "2024.01.05"},
         {"one-digit month and day", Window::Table, 21, "2024/1/5", "참고1", "2024.01.05"},
-        {"no real date keeps the rule", Window::Table, 1, "2024-13-45", "일자", "2024-13-4"},
-        {"nor does other text", Window::Table, 21, "2024년 1월 5일", "참고1", "2024년 1월 5일"},
+        {"no real date is kept whole", Window::Table, 1, "2024-13-45", "일자", "2024-13-45"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Builder b(c.window, {c.position});
         EXPECT_EQ(at(b.build({QString::fromUtf8(c.in)}), c.column), QString::fromUtf8(c.out));
+    }
+}
+
+TEST(MergeRules, DatesAsOfficesWriteThemAreStoredWholeAndNoDateIsCut) {
+    struct Case {
+        const char* in;
+        const char* out;  // nullptr: no date, kept as it came
+    };
+    const Case cases[] = {
+        {"2024. 1. 5.", "2024.01.05"},
+        {"2024. 01. 05", "2024.01.05"},
+        {"2024.1.5.", "2024.01.05"},
+        {"2024 . 1 . 5", "2024.01.05"},
+        {"2024년 1월 5일", "2024.01.05"},
+        {"2024년1월5일", "2024.01.05"},
+        {"2024년 12월 31일 ", "2024.12.31"},
+        {"24.01.05", "2024.01.05"},
+        {"24. 1. 5.", "2024.01.05"},
+        {"29.12.31", "2029.12.31"},
+        {"30.01.01", "1930.01.01"},
+        {"99년 3월 1일", "1999.03.01"},
+        {"2024-01-05 13:45", "2024.01.05"},
+        {"20240105", "2024.01.05"},
+        {"05/01/2024", nullptr},
+        {"01/05/24", nullptr},
+        {"2024. 2. 30.", nullptr},  // kept whole: the store refuses it, never cut
+        {"2024-1.5", nullptr},
+        {"2024.0105", nullptr},
+        {"24-01-05", nullptr},
+        {"2024/01", nullptr},
+        {"1월 5일", nullptr},
+        {"미상", nullptr},
+        {"2024010", nullptr},
+        {"2024010x", nullptr},
+    };
+    // 일자 is the first column and 참고1 the twenty-first; both have the date role.
+    for (const int position : {1, 21}) {
+        const Builder b(Window::Sheet, {position});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.in);
+            QStringList notDates;
+            const QVector<QVariant> row = MergeRules::RecordBuilder(b.s, MemberDb::memberFields())
+                                              .build({QString::fromUtf8(c.in)}, [] { return QString(); }, &notDates);
+            const QString in = QString::fromUtf8(c.in);
+            EXPECT_EQ(row[position - 1].toString(), c.out ? QString::fromUtf8(c.out) : in);
+            EXPECT_EQ(notDates, c.out ? QStringList() : QStringList{in});
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "transfer/MergeRun.h"
 
 #include "ImportFixture.h"
+#include "platform/text/Cp949.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,29 @@ TEST(MergeRun, ARowThatCannotBeStoredIsCountedAndTheOthersStay) {
     EXPECT_EQ(m[1][QStringLiteral("codeman")].toLongLong(), 1000001);
     EXPECT_TRUE(r.home.read(QStringLiteral("Log/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
                             QStringLiteral(".log")).contains("cmdGet_Click"));
+}
+
+TEST(MergeRun, DateTextsAreStoredWholeOrLoggedWithTheirRowNeverCut) {
+    MergeFixture r;
+    r.s.positions = {2, 1};
+    r.s.isDateColumn = [](int k) { return k == 0; };
+    const auto row = [](const char* name, const char* date) {
+        return QVector<QVariant>{QString::fromUtf8(name), QString::fromUtf8(date)};
+    };
+    const MergeRun::Outcome out = r.merge({row("가", "2024. 1. 5."), row("나", "05/01/2024"), row("다", "2024년 13월 5일"),
+                                           row("라", "24.01.05")});
+    EXPECT_EQ(out.stored, 3);
+    EXPECT_EQ(out.failed, 1);  // longer than 일자 holds: refused whole, never cut
+    const auto m = ImportFolder::members(r.db);
+    ASSERT_EQ(m.size(), 3);
+    const char* const stored[] = {"2024.01.05", "05/01/2024", "2024.01.05"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m[i][QStringLiteral("일자")].toString(), QString::fromUtf8(stored[i]));
+    const QString log = Cp949::decode(r.home.read(QStringLiteral("Log/") +
+                                                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                                                      QStringLiteral(".log")));
+    EXPECT_TRUE(log.contains(QStringLiteral("row 2, date '05/01/2024'"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("row 3, date '2024년 13월 5일'"))) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Type mismatch")), 2);
 }
 
 TEST(MergeRun, ARefusedRowAmongManyIsLeftOutAloneAndTheNumbersCloseUp) {

@@ -178,6 +178,34 @@ TEST(frmGetExcel, MergeAddsTheFilledRowsAndSavesNoMapping) {
     EXPECT_FALSE(QFileInfo::exists(f.mappingFile(QStringLiteral("결합위치.pos"))));
 }
 
+TEST(frmGetExcel, DateTextsAsKoreanOfficesTypeThemAreStoredWhole) {
+    ExcelWindow f;
+    const char* const typed[][2] = {{"2024. 1. 5.", "2024.01.05"},   {"2024. 01. 05", "2024.01.05"},
+                                    {"2024년 1월 5일", "2024.01.05"}, {"24.01.05", "2024.01.05"},
+                                    {"05/01/2024", "05/01/2024"}};
+    {
+        XlsxFixture x(f.book);
+        for (int r = 1; r <= 5; ++r) {
+            x.text(r, 1, QString::fromUtf8(typed[r - 1][0]));
+            x.text(r, 2, QStringLiteral("회원%1").arg(r));
+        }
+        // A date cell, as the workbook keeps it, beside them.
+        x.formatted(6, 1, 45296, "yyyy-mm-dd").text(6, 2, QStringLiteral("회원6"));
+    }
+    f.host.dateColumns = {0};
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("명단.xlsx");
+    f.w->cboField[0]->setCurrentIndex(1);  // 일자
+    f.w->cboField[1]->setCurrentIndex(2);  // 성명
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    const auto m = ImportFolder::members(f.db);
+    ASSERT_EQ(m.size(), 6);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(m[r][QStringLiteral("일자")].toString(), QString::fromUtf8(typed[r][1])) << r;
+    EXPECT_EQ(m[5][QStringLiteral("일자")].toString(), QStringLiteral("2024.01.05"));
+}
+
 TEST(frmGetExcel, RowsAfterAShortGapAreMerged) {
     ExcelWindow f;
     writeBlocks(f.book, {{1, 5}, {11, 15}}, 1);

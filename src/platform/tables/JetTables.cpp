@@ -129,7 +129,7 @@ private:
         if (def.t->num_rows == 0) return;
         def.t->cur_pg_num = 1;
         Row row(static_cast<int>(n));
-        for (int page = 0; mdb_read_next_dpg(def.t); ++page) {
+        for (int page = 0; nextDataPage(def.t, table); ++page) {
             if (page % parts != part) continue;
             for (unsigned r = 0; r < unsigned(mdb_get_int16(mdb_->pg_buf, mdb_->fmt->row_count_offset)); ++r) {
                 def.t->cur_row = r + 1;
@@ -147,6 +147,25 @@ private:
                 if (!sink(row)) return;
             }
             if (pageEnd) pageEnd();
+        }
+    }
+
+    // The table's next data page, as libmdb's mdb_read_next_dpg walks its
+    // usage map, except that a page the map lists which cannot be read or is
+    // no data page at all is damage: libmdb passes over it with a line on
+    // stderr, and its rows would be missing without a word. A data page of
+    // another table is passed over as libmdb does: its map may name one in a
+    // large file, and none of this table's rows are on it.
+    bool nextDataPage(MdbTableDef* t, const QString& table) {
+        for (;;) {
+            const gint32 next = mdb_map_find_next(mdb_, t->usage_map, unsigned(t->map_sz), t->cur_phys_pg);
+            // A map of a kind libmdb does not know: its own walk over every page.
+            if (next < 0) return mdb_read_next_dpg(t) != 0;
+            if (next == 0) return false;
+            if (mdb_read_pg(mdb_, next) <= 0 || mdb_->pg_buf[0] != MDB_PAGE_DATA)
+                raiseUnreadable(path_, QStringLiteral("%1: 읽을 수 없는 페이지 %2").arg(table).arg(next));
+            t->cur_phys_pg = guint32(next);
+            if (static_cast<unsigned long>(mdb_get_int32(mdb_->pg_buf, 4)) == t->entry->table_pg) return true;
         }
     }
 

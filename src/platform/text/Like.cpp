@@ -9,7 +9,9 @@ namespace text {
 namespace {
 
 struct Token {
-    enum Kind { Char, Any, Digit, Star, Set } kind;
+    enum Kind { Char, Any, Digit, Star, Set };
+    explicit Token(Kind k, QChar ch = {}) : kind(k), c(ch) {}
+    Kind kind;
     QChar c;
     bool negate = false;
     std::vector<std::pair<QChar, QChar>> ranges;
@@ -23,15 +25,15 @@ std::optional<std::vector<Token>> compile(const QString& p, bool caseless) {
     for (qsizetype i = 0; i < p.size(); ++i) {
         const QChar c = p[i];
         if (c == u'*') {
-            if (out.empty() || out.back().kind != Token::Star) out.push_back({Token::Star, {}});
+            if (out.empty() || out.back().kind != Token::Star) out.push_back(Token(Token::Star));
         } else if (c == u'?') {
-            out.push_back({Token::Any, {}});
+            out.push_back(Token(Token::Any));
         } else if (c == u'#') {
-            out.push_back({Token::Digit, {}});
+            out.push_back(Token(Token::Digit));
         } else if (c == u'[') {
             const qsizetype close = p.indexOf(u']', i + 1);
             if (close < 0) return std::nullopt;
-            Token t{Token::Set, {}};
+            Token t(Token::Set);
             qsizetype k = i + 1;
             if (k < close && p[k] == u'!') {
                 t.negate = true;
@@ -51,7 +53,7 @@ std::optional<std::vector<Token>> compile(const QString& p, bool caseless) {
             out.push_back(std::move(t));
             i = close;
         } else {
-            out.push_back({Token::Char, fold(c, caseless)});
+            out.push_back(Token(Token::Char, fold(c, caseless)));
         }
     }
     return out;

@@ -138,4 +138,8 @@ int showModal(QDialog& dialog) {
     return dialog.exec();
 }
 
+bool isBox(const QWidget* window) {
+    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QInputDialog*>(window);
+}
+
 }  // namespace ui

@@ -57,6 +57,9 @@ QString maskedInputBox(const QString& prompt, const QString& title);
 
 int showModal(QDialog& dialog);
 
+// Whether a window is a message or input box of the kind this service shows.
+bool isBox(const QWidget* window);
+
 // The buttons of a message box in Korean: "확인", "취소", "예", "아니요".
 void koreanButtons(QMessageBox& box);
 

@@ -4,7 +4,7 @@
 // file keeps for each. The reading runs in a child process of its own with
 // limits on memory and time, so that a crafted file ends only that process.
 #include "platform/SanitizerBuild.h"
-#include "platform/text/Cp949.h"
+#include "platform/text/CodePage.h"
 #include "platform/xl/CompoundFile.h"
 #include "platform/xl/SheetReader.h"
 
@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -175,12 +174,7 @@ private:
         return decode(b.bytes(longLength ? b.u16() : b.u8()));
     }
 
-    QString decode(const QByteArray& bytes) const {
-        if (codePage_ == 949) return Cp949::decode(bytes);
-        if (codePage_ == 367 || codePage_ == 1200) return QString::fromLatin1(bytes);
-        QStringDecoder d(QStringLiteral("windows-%1").arg(codePage_).toLatin1().constData());
-        return d.isValid() ? QString(d(bytes)) : QString::fromLatin1(bytes);
-    }
+    QString decode(const QByteArray& bytes) const { return CodePage::decode(bytes, codePage_); }
 
     void readGlobals() {
         Records records(s_, 0);

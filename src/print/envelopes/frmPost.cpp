@@ -18,7 +18,7 @@ frmPost::frmPost(QWidget* parent) : QDialog(parent) {
     setFixedSize(twipsSize(6060, 4500));
     setObjectName(QStringLiteral("frmPost"));
     setStyleSheet(QStringLiteral("QDialog#frmPost { background: #C0C0C0; }"));
-    auto edit = [this](QWidget* parent, double l, double t, double w, double h) {
+    auto edit = [](QWidget* parent, double l, double t, double w, double h) {
         auto* e = new QLineEdit(parent);
         setTwips(e, l, t, w, h);
         return e;

@@ -41,14 +41,16 @@ void member(dao::Database& db, const GiroMember& m, const QStringList& contents,
         }
     });
     for (int year = s.workYear; year <= s.workYear + 10; ++year) {
-        std::optional<double> misu;
-        bool read = false;
+        double misu = 0;
+        bool read = false, none = false;
         passOver([&] {
-            misu = unpaidFrom(db, codeman, year, s.skipZero());
+            const std::optional<double> v = unpaidFrom(db, codeman, year, s.skipZero());
             read = true;
+            none = !v;
+            misu = v.value_or(0);
         });
-        if (read && !misu) return;
-        if (!(misu.value_or(0) > 0) && !s.fixedKind) continue;
+        if (read && none) return;
+        if (!(misu > 0) && !s.fixedKind) continue;
         for (int month = year == s.workYear ? s.month : 0; month <= 11; ++month) {
             std::optional<GiroDues::Row> dues;
             passOver([&] { dues = GiroDues::row(db, codeman, year, month, s.skipZero()); });
@@ -56,8 +58,7 @@ void member(dao::Database& db, const GiroMember& m, const QStringList& contents,
                 ++state.monthCounter;
                 const bool owed = dues->paid == 0 && dues->amount.toDouble() != 0;
                 if (s.fixedKind || owed) {
-                    Slip slip{m, year, month, dues};
-                    slip.owner = &state;
+                    const Slip slip{m, year, month, dues, {}, {}, {}, &state};
                     RowState row = GiroCarryValues::firstPass(contents, db, slip, s);
                     Row out;
                     out.codeman = codeman;

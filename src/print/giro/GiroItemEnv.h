@@ -27,6 +27,7 @@ struct GiroPageTotals {
 };
 
 struct GiroSlipEnv {
+    GiroSlipEnv(DrawPrimitives& d, dao::Database& db) : draw(d), memberDb(db) {}
     DrawPrimitives& draw;
     dao::Database& memberDb;
     qint64 codeman = 0;

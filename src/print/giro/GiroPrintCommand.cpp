@@ -1,11 +1,15 @@
 #include "print/giro/GiroPrintCommand.h"
 
 #include "dues/GiroDues.h"
+#include "print/giro/GiroArrears.h"
+#include "print/giro/GiroDuesMemo.h"
+#include "print/giro/GiroSlipAmount.h"
 #include "platform/text/Val.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace GiroPrintCommand {
 
@@ -77,6 +81,82 @@ QVector<dao::Bookmark> targetFilter(dao::Recordset& list, const QVector<dao::Boo
         if (keep) kept.prepend(selection[i]);
     }
     return kept;
+}
+
+namespace {
+
+constexpr double kLargestSlip = std::numeric_limits<qint32>::max();
+
+// Why the member's slip cannot print as it should; "" when it can.
+QString slipProblem(dao::Recordset& member, dao::Database& db, const GiroSettings& s, const GiroOcrLine::Context& ocr,
+                    const QStringList& contents) {
+    const QString tooLarge = QStringLiteral("금액이 2,147,483,647원을 넘습니다");
+    const qint64 codeman = member.Value(QStringLiteral("codeman")).toLongLong();
+    const bool skipZero = true;
+    // The figures the amount rows stand for, whole: the slip's own sums stop
+    // at 32 bits and would print what was left of them. The unpaid months up
+    // to the print month with their fee bound every arrears figure.
+    static const QStringList ownRows = {QStringLiteral("금액"), QStringLiteral("_금액")};
+    static const QStringList owedRows = {QStringLiteral("미수포함금액"), QStringLiteral("_미수포함금액"),
+                                         QStringLiteral("미수포함금액년"), QStringLiteral("_미수포함금액년"),
+                                         QStringLiteral("미수금액"), QStringLiteral("_미수금액")};
+    const auto any = [&](const QStringList& names) {
+        return std::any_of(contents.begin(), contents.end(), [&](const QString& c) { return names.contains(c); });
+    };
+    const int year = ocr.workYear.toInt();
+    double largest = 0;
+    if (any(ownRows)) {
+        const auto month = GiroDuesMemo::row(db, codeman, year, s.cboMonth, skipZero);
+        if (month && !month->amount.isNull()) largest = month->amount.toDouble();
+    }
+    if (any(owedRows)) {
+        const double owed = GiroDues::unpaidSum(db, codeman, GiroDues::key(year, s.cboMonth), skipZero).value_or(0);
+        largest = std::max(largest, owed + owed * text::Val(s.txtPersent) / 100);
+    }
+    if (largest > kLargestSlip) return tooLarge;
+    // Near the limit the slip's own sums decide (the fixed fees of some
+    // accounts come on top); far below it they cannot fail, and the amount
+    // has fewer digits than the OCR line holds.
+    if (largest > kLargestSlip / 2) {
+        GiroSlipAmount::Context a;
+        a.workYear = ocr.workYear.toInt();
+        a.month = s.cboMonth;
+        a.rate = text::Val(s.txtPersent);
+        a.variant = GiroSlipAmount::isVariantAccount(ocr.userId);
+        try {
+            const QString slipAmount = GiroSlipAmount::compute(contents, db, codeman, a).slipAmount;
+            if (s.kind == GiroKind::Ocr && GiroOcrLine::amountText(slipAmount).size() > 10) return tooLarge;
+        } catch (const std::exception&) {
+            return tooLarge;  // past the whole-number range
+        }
+    }
+    if (s.kind != GiroKind::Ocr) return {};
+    const QString code = member.Value(QStringLiteral("참고14")).toString();
+    if (GiroOcrLine::reference(code, ocr).size() > 20) return QStringLiteral("고객코드가 OCR 줄에 들어가지 않습니다");
+    return {};
+}
+
+}  // namespace
+
+std::optional<Stop> slipAmountCheck(dao::Recordset& list, const QVector<dao::Bookmark>& members,
+                                    dao::Database& memberDb, const GiroSettings& s, const GiroOcrLine::Context& ocr) {
+    if (s.kind == GiroKind::Fixed) return std::nullopt;
+    QStringList contents;
+    for (const GiroLayoutRow& r : s.layout) contents << r.content;
+    QStringList named;
+    // From the last, as the target filter walks: the list ends on the first.
+    for (auto b = members.crbegin(); b != members.crend(); ++b) {
+        list.setBookmark(*b);
+        const QString why = slipProblem(list, memberDb, s, ocr, contents);
+        if (!why.isEmpty())
+            named.prepend(QStringLiteral("%1 (%2): %3").arg(list.Value(QStringLiteral("성명")).toString(),
+                                                            list.Value(QStringLiteral("참고14")).toString(), why));
+    }
+    if (named.isEmpty()) return std::nullopt;
+    constexpr int kNamed = 10;
+    QString text = QStringLiteral("다음 회원의 지로용지는 인쇄할 수 없습니다.\r\n") + named.mid(0, kNamed).join(QStringLiteral("\r\n"));
+    if (named.size() > kNamed) text += QStringLiteral("\r\n외 %1명").arg(named.size() - kNamed);
+    return Stop{text, Focus::None};
 }
 
 }  // namespace GiroPrintCommand

@@ -2,6 +2,7 @@
 // The giro print command's checks and its target filter, apart from the
 // window: which message stops a print, and which selected members get a slip.
 #include "platform/dao/Dao.h"
+#include "print/giro/GiroOcrLine.h"
 #include "print/giro/GiroSettings.h"
 
 #include <QString>
@@ -47,5 +48,12 @@ bool getsSlip(dao::Recordset& member, dao::Database& memberDb, const Target& t);
 // over (it keeps its entry) and are logged (Viri, Command1_Click).
 QVector<dao::Bookmark> targetFilter(dao::Recordset& list, const QVector<dao::Bookmark>& selection,
                                     dao::Database& memberDb, const Target& t);
+
+// Before anything prints: the members (of the list's rows at members) whose
+// slip amount passes the 2,147,483,647 won the slip's sums hold, or, on the
+// OCR kind, whose OCR line cannot be made, named in one message. The fixed
+// kind has no amount.
+std::optional<Stop> slipAmountCheck(dao::Recordset& list, const QVector<dao::Bookmark>& members,
+                                    dao::Database& memberDb, const GiroSettings& s, const GiroOcrLine::Context& ocr);
 
 }  // namespace GiroPrintCommand

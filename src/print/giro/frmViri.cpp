@@ -927,6 +927,14 @@ void frmViri::Command1_Click(int index) {
     }
     gBusy = false;
     if (kept.isEmpty()) return noTarget(before);
+    if (host_) {
+        std::optional<Stop> stop;
+        if (!trap("Viri", "Command1_Click", [&] {
+                stop = slipAmountCheck(host_->listRecordset(), kept, gDbMember, s, ocrContext());
+            }))
+            return;
+        if (stop) return stopWith(*stop);
+    }
     if (s.xChkOld && !buildCarryOver(s)) return;
     if (showPreview) showPreview(host_, this);
 }

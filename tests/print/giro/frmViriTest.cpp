@@ -245,6 +245,56 @@ TEST_F(ViriPrintTest, PrintNarrowsTheSelectionAndShowsThePreview) {
     EXPECT_EQ(w->settings().layout.at(w->Data1()->AbsolutePosition()).content, QStringLiteral("미수금액"));
 }
 
+TEST_F(ViriPrintTest, ASlipWhoseAmountOrOcrLineCannotBeMadeIsNamedBeforeAnythingPrints) {
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '회원' || codeman, 참고14 = '10' || codeman"));
+    list.Requery();
+    struct Case {
+        const char* what;
+        qint64 march;       // member 1's dues of the print month
+        qint64 february;    // member 3's unpaid month before it, counted by the arrears item
+        const char* code1;  // member 1's 참고14
+        bool arrearsItem;
+        const char* said;   // nullptr: the preview opens
+    };
+    const Case cases[] = {
+        {"the largest amount a slip holds", 2147483647, 10000, "101", false, nullptr},
+        {"one won more", 2147483648, 10000, "101", false, "회원1 (101): 금액이 2,147,483,647원을 넘습니다"},
+        {"arrears past it", 10000, 2147483000, "101", true, "회원3 (103): 금액이 2,147,483,647원을 넘습니다"},
+        {"arrears that pass it with their fee", 10000, 2100000000, "101", true,
+         "회원3 (103): 금액이 2,147,483,647원을 넘습니다"},
+        {"a code too long for the line", 10000, 10000, "1234567890123456789", false,
+         "회원1 (1234567890123456789): 고객코드가 OCR 줄에 들어가지 않습니다"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = ? WHERE 회원번호 = 1 AND 월 = 2"), {c.march});
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = ? WHERE 회원번호 = 3 AND 월 = 1"), {c.february});
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고14 = ? WHERE codeman = 1"), {QString::fromUtf8(c.code1)});
+        list.Requery();
+        host.selected.clear();
+        for (int i = 0; i < list.RecordCount(); ++i) host.selected << list.BookmarkAt(i);
+        auto w = ready();
+        if (c.arrearsItem) {
+            w->txtTop->setText(QStringLiteral("5"));
+            w->txtLeft->setText(QStringLiteral("5"));
+            w->cboItem->setCurrentIndex(w->cboItem->findText(QStringLiteral("미수금액")));
+            w->cboItem_Click();
+            w->CmdButton_Click(0);
+        }
+        ui.shown.clear();
+        previewed = -1;
+        w->Command1_Click(1);
+        if (!c.said) {
+            EXPECT_TRUE(ui.texts().isEmpty());
+            EXPECT_EQ(previewed, 1);
+            continue;
+        }
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("다음 회원의 지로용지는 인쇄할 수 없습니다.\r\n") + QString::fromUtf8(c.said)});
+        EXPECT_EQ(previewed, -1);
+        if (c.arrearsItem) w->CmdButton_Click(2);
+    }
+}
+
 // Page 1 of the preview, printed on the queue by its name and saved as a
 // PDF: the capture and the file hold the same words at the same places. The
 // words' ink on the capture, in millimetres, goes into inked.
