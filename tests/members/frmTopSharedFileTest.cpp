@@ -461,7 +461,7 @@ TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChan
     ScriptedFileDialog files;
 
     enum class Step { Add, Delete };
-    enum class Other { Changes, Holds };
+    enum class Other { Changes, Holds, ChangesAndHolds };
     struct PhotoCase {
         Step step;
         Other other;
@@ -472,6 +472,8 @@ TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChan
         {Step::Delete, Other::Changes, "delete over a change"},
         {Step::Add, Other::Holds, "add on a held file"},
         {Step::Delete, Other::Holds, "delete on a held file"},
+        {Step::Add, Other::ChangesAndHolds, "add on a file held after a change"},
+        {Step::Delete, Other::ChangesAndHolds, "delete on a file held after a change"},
     };
     int round = 0;
     for (const PhotoCase& c : cases) {
@@ -482,12 +484,13 @@ TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChan
         top.DataRefresh(0);
         ASSERT_EQ(top.cmdPDel[0]->isHidden(), c.step == Step::Add);
         const QString theirs = QStringLiteral("다른 컴퓨터 %1").arg(round++);
-        if (c.other == Other::Changes)
+        const bool changed = c.other != Other::Holds, held = c.other != Other::Changes;
+        if (changed)
             other->run(QStringLiteral("UPDATE 회원명부 SET 메모2 = '%1' WHERE codeman = 5; "
                                       "UPDATE 금액 SET 금액 = 20000 WHERE 회원번호 = 5 AND 월 = 3;")
                            .arg(theirs));
         const QVariantList row = storedRow();
-        if (c.other == Other::Holds) other->hold();
+        if (held) other->hold();
         s.ui.shown.clear();
         if (c.step == Step::Add) {
             files.choose(picture);
@@ -495,7 +498,7 @@ TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChan
         } else {
             top.cmdPDel_Click(0);
         }
-        if (c.other == Other::Holds) other->release();
+        if (held) other->release();
         const bool added = c.step == Step::Add;
         EXPECT_EQ(QFile::exists(photo), added) << s.ui.texts().join(u'|').toStdString();
         EXPECT_EQ(top.cmdPDel[0]->isHidden(), !added);
@@ -508,7 +511,7 @@ TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChan
         s.ui.shown.clear();
         top.txtData[1]->setText(QStringLiteral("병"));
         top.xCmdSave->click();
-        if (c.other == Other::Changes) {
+        if (changed) {
             EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::WriteConflict)))
                 << s.ui.texts().join(u'|').toStdString();
             EXPECT_EQ(storedRow(), row);
