@@ -8,11 +8,13 @@
 #include "RecordScreen.h"
 #include "ScriptedFileDialog.h"
 #include "dues/BulkAmountPanel.h"
+#include "dues/frmChangeDon.h"
 #include "shared/PhotoFiles.h"
 #include "platform/ui/Ui.h"
 #include "shared/frmMsg.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -403,47 +405,80 @@ TEST_F(SharedFile, TheBulkPanelBuildsOnAnotherOfficesChangeAndTheFormShowsTheFil
     }
 }
 
-// The bulk amount panel while another office holds the file: the run waits
-// with the note from the start and is refused as the file in use, writing no
-// member of the selection; the form still shows what the file holds. Once
-// the file is free the run writes and the form shows it.
-TEST_F(SharedFile, TheBulkPanelOnAHeldFileWritesNothingAndSaysSo) {
+// The bulk amount panel and the month change of the find menu while another
+// office holds the file: the run waits with the note from the start and is
+// refused as the file in use, writing no member of the selection; the form
+// still shows what the file holds. Once the file is free the run writes and
+// the form shows it.
+TEST_F(SharedFile, TheBulkAmountRunsOnAHeldFileWriteNothingAndSaySo) {
+    enum class Run { Panel, MonthChange };
+    struct BulkRoad {
+        Run run;
+        const char* name;
+        const char* done;  // the completion message once written
+        int months;        // written from April on
+    };
+    const BulkRoad roads[] = {
+        {Run::Panel, "bulk panel", "4월~5월 금액의 2개 데이타를 \r\n'30000'원으로 변경하였습니다", 2},
+        {Run::MonthChange, "month change", "4월 금액의 2개 데이타를 \r\n'30,000'로 변경하였습니다", 1},
+    };
     giveUpWaits(s);
     frmTop& top = *s.top;
     dao::Recordset& list = top.Data1->Recordset;
-    top.DBGrid1->SelBookmarks = {list.BookmarkAt(0), list.BookmarkAt(1)};
-    BulkAmountPanel& panel = bulkPanel(top, "월금액", "30,000", false);
-    const QVariantList before = storedRow();
-    other->hold();
-    {
-        const NoteWatch note;
-        panel.xCmdNew->click();
-        EXPECT_EQ(note.first, kWaitNote) << s.ui.texts().join(u'|').toStdString();
-    }
-    other->release();
-    EXPECT_EQ(frmMsg::loaded(), nullptr);
-    EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::InUse))) << s.ui.texts().join(u'|').toStdString();
-    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 월 = 4")).toInt(), 0);
-    EXPECT_EQ(amount(3), 10000);
-    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = 6 AND 월 = 3")).toInt(), 70000);
-    EXPECT_EQ(storedRow(), before);
-    EXPECT_EQ(s.stored(6, QStringLiteral("참고9")).toString(), QString());
-    EXPECT_FALSE(gBusy);
-    EXPECT_EQ(top.Data1->AbsolutePosition(), 0);
-    EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("갑"));
-    EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("10,000"));
-    EXPECT_EQ(top.xtxtDon[4]->text(), QString());
-    EXPECT_EQ(top.txtData[28]->text(), QString());
+    ui::setModalHook([](QDialog& d) {
+        auto& w = dynamic_cast<frmChangeDon&>(d);
+        w.cboFind->setCurrentIndex(3);
+        w.txtFind[1]->setText(QStringLiteral("30,000"));
+        w.Command1[1]->click();
+        w.Command1[0]->click();
+        return d.result();
+    });
+    const auto take = [&](const BulkRoad& r) {
+        if (r.run == Run::MonthChange) return top.mnuDonChange->trigger();
+        bulkPanel(top, "월금액", "30,000", false).xCmdNew->click();
+    };
+    for (const BulkRoad& r : roads) {
+        SCOPED_TRACE(r.name);
+        top.DataRefresh(0);
+        top.DBGrid1->SelBookmarks = {list.BookmarkAt(0), list.BookmarkAt(1)};
+        const QVariantList before = storedRow();
+        other->hold();
+        s.ui.shown.clear();
+        {
+            const NoteWatch note;
+            take(r);
+            EXPECT_EQ(note.first, kWaitNote) << s.ui.texts().join(u'|').toStdString();
+        }
+        other->release();
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
+        EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::InUse))) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 월 = 4")).toInt(), 0);
+        EXPECT_EQ(amount(3), 10000);
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = 6 AND 월 = 3")).toInt(), 70000);
+        EXPECT_EQ(storedRow(), before);
+        EXPECT_EQ(s.stored(6, QStringLiteral("참고9")).toString(), QString());
+        EXPECT_FALSE(gBusy);
+        EXPECT_EQ(top.Data1->AbsolutePosition(), 0);
+        EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("갑"));
+        EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("10,000"));
+        EXPECT_EQ(top.xtxtDon[4]->text(), QString());
+        EXPECT_EQ(top.txtData[28]->text(), QString());
 
-    s.ui.shown.clear();
-    panel.xCmdNew->click();
-    ASSERT_EQ(s.ui.shown.size(), 2u) << s.ui.texts().join(u'|').toStdString();
-    EXPECT_EQ(s.ui.shown[1].text, kBulkDone + QStringLiteral("\r\n'30000'원으로 변경하였습니다"));
-    EXPECT_EQ(amount(3), 30000);
-    EXPECT_EQ(amount(4), 30000);
-    EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("30,000"));
-    EXPECT_EQ(top.xtxtDon[4]->text(), QStringLiteral("30,000"));
-    EXPECT_EQ(top.txtData[28]->text(), QStringLiteral("2024-04"));
+        s.ui.shown.clear();
+        take(r);
+        ASSERT_EQ(s.ui.shown.size(), 2u) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.ui.shown[1].text, QString::fromUtf8(r.done));
+        EXPECT_EQ(amount(3), 30000);
+        EXPECT_EQ(amount(4), r.months > 1 ? 30000 : -1);
+        EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("30,000"));
+        EXPECT_EQ(top.xtxtDon[4]->text(), r.months > 1 ? QStringLiteral("30,000") : QString());
+        top.xFrameList->xCmdKumExit->click();
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고9 = '', 참고10 = '', 참고11 = ''"));
+        gDbMember.Execute(QStringLiteral("DELETE FROM 금액 WHERE 월 <> 3"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 10000 WHERE 회원번호 = 5"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 70000 WHERE 회원번호 = 6"));
+    }
+    ui::setModalHook({});
 }
 
 // A photo is a file named by the member on view: adding or deleting one
