@@ -123,7 +123,9 @@ void BulkAmountPanel::ApplyBulkAmounts() {
         run.amount = xTxtKumA->text();
         run.keepFilled = xChkJon->isChecked();
         run.userId = gUserId;
-        const BulkAmounts::BulkOutcome o = BulkAmounts::applyBulk(host_.memberDb(), host_.selectedRows(), run);
+        const QVector<qint64> rows = host_.selectedRows();
+        BulkAmounts::BulkOutcome o;
+        host_.writeThroughLock([&] { o = BulkAmounts::applyBulk(host_.memberDb(), rows, run); });
         message = BulkAmounts::bulkMessage(run, o);
     }
     ui::message(message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);

@@ -22,6 +22,10 @@ public:
     // Remembers the list's position; calling the result moves the list back
     // there, which shows that member's rows again.
     virtual std::function<void()> keepPosition() = 0;
+    // Runs a write of the member file as the main screen's own writes run:
+    // while another computer's job holds the file, the wait note shows and
+    // the write is tried once more; 3008 then passes on.
+    virtual void writeThroughLock(const std::function<void()>& write) = 0;
 };
 
 // Runs job with the busy flag set and the list position kept: afterwards,

@@ -170,7 +170,9 @@ void frmChangeDon::change() {
         c.mode = m;
         c.oldAmount = txtFind[0]->text();
         c.newAmount = txtFind[1]->text();
-        const BulkAmounts::Outcome o = BulkAmounts::changeMonth(host_.memberDb(), host_.selectedRows(), c);
+        const QVector<qint64> rows = host_.selectedRows();
+        BulkAmounts::Outcome o;
+        host_.writeThroughLock([&] { o = BulkAmounts::changeMonth(host_.memberDb(), rows, c); });
         message = BulkAmounts::changeMessage(cboFind->currentText(), c, o);
     }
     ui::message(message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);

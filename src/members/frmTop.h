@@ -338,6 +338,9 @@ public:
     // False, after saying so, when the list no longer stands on the row the
     // form was filled from: a write of the form would go into another member.
     bool formOnListRow();
+    // A column of the member on view as the form read it, while the list
+    // stands on that row; else as the list holds it now.
+    QVariant formValue(const QString& column) const;
     // After a save of the member on view: the row it stored is what the form shows.
     void keepSavedRow(const RecordSave::Result& r);
     // Writes the months' boxes in one transaction, refused with the write

@@ -66,7 +66,9 @@ QString frmTop::currentPhoto(int slot) const {
     if (!Data1) return {};  // the screen is still being built
     const dao::Recordset& rs = Data1->Recordset;
     if (!rs.isOpen() || rs.RecordCount() == 0 || rs.isEOF() || rs.isBOF()) return {};
-    return findMemberPhoto(rs.Value(QStringLiteral("codeman")).toLongLong(), slot);
+    // By the number the form shows: a photo is no part of the member file,
+    // which another office may be holding meanwhile.
+    return findMemberPhoto(formValue(QStringLiteral("codeman")).toLongLong(), slot);
 }
 
 void frmTop::glblPhoto_Click(int index) {
@@ -91,7 +93,7 @@ void frmTop::glblPhoto_Click(int index) {
         const std::optional<QString> chosen = ui::fileDialog(r);
         if (!chosen || chosen->isEmpty() || saidMissing(*chosen)) return;
         // As the record form has always done, a failing step is passed over.
-        const QString target = photoBaseName(rs.Value(QStringLiteral("codeman")).toLongLong(), index) + photoSuffix(*chosen);
+        const QString target = photoBaseName(formValue(QStringLiteral("codeman")).toLongLong(), index) + photoSuffix(*chosen);
         // The slot's own file chosen again stays as it is; a copy that fails
         // keeps the older photo, and the slot keeps showing what it showed.
         bool copied = false;
@@ -140,7 +142,7 @@ void frmTop::gimgPhoto_Click(int index) {
     trap("Top.frm", "gimgPhoto_Click", [&] {
         const QString photo = currentPhoto(index);
         if (photo.isEmpty()) return;
-        frmPicture viewer(Data1->Recordset.Value(QStringLiteral("성명")).toString(), photo, this);
+        frmPicture viewer(formValue(QStringLiteral("성명")).toString(), photo, this);
         if (viewer.Form_Load()) ui::showModal(viewer);
     });
 }

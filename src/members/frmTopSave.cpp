@@ -104,6 +104,14 @@ bool frmTop::formOnListRow() {
     return false;
 }
 
+QVariant frmTop::formValue(const QString& column) const {
+    const dao::Recordset& rs = Data1->Recordset;
+    const int at = rs.FieldIndex(column);
+    if (formRow_ && at >= 0 && at < formRow_->values.size() && rs.bookmark() == formRow_->key)
+        return formRow_->values.at(at);
+    return rs.Value(column);
+}
+
 void frmTop::wireSave() {
     xCmdSave->setToolTip(QStringLiteral("Alt+S 수정이나 저장할때 누르세요"));
     connect(xCmdSave, &QPushButton::clicked, this, [this] { xCmdSave_Click(); });

@@ -63,6 +63,7 @@ public:
         const int pos = top_.Data1->AbsolutePosition();
         return [this, pos] { top_.DataRefresh(static_cast<float>(pos)); };
     }
+    void writeThroughLock(const std::function<void()>& write) override { ::writeThroughLock(write); }
 
     // PayCertificateHost
     int selectedCount() override { return static_cast<int>(top_.DBGrid1->SelBookmarks.size()); }

@@ -55,6 +55,7 @@ public:
         ++kept;
         return [this] { ++restored; };
     }
+    void writeThroughLock(const std::function<void()>& write) override { write(); }
 
     TempHome home;
     dao::Database db;

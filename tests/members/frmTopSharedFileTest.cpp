@@ -6,10 +6,20 @@
 
 #include "MemberFixture.h"
 #include "RecordScreen.h"
+#include "ScriptedFileDialog.h"
+#include "dues/BulkAmountPanel.h"
+#include "dues/frmChangeDon.h"
+#include "shared/PhotoFiles.h"
 #include "platform/ui/Ui.h"
 #include "shared/frmMsg.h"
 
 #include <QCheckBox>
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,6 +293,277 @@ TEST_F(SharedFile, AMoveOnAHeldFileShowsTheMemberWholeOrStaysOnTheOneShown) {
     EXPECT_EQ(s.top->gLblNo->text(), QStringLiteral("고유번호 6"));
     EXPECT_EQ(s.top->xtxtDon[3]->text(), QStringLiteral("70,000"));
     EXPECT_TRUE(s.top->xCheckNap[3]->isChecked());
+}
+
+// The member's amount of a 2024 month (0-based); -1 without its row.
+qint64 amount(int month) {
+    const QVariant v = gDbMember.Scalar(
+        QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = 5 AND 년도 = 2024 AND 월 = ?"), {month});
+    return v.isNull() ? -1 : v.toLongLong();
+}
+
+QString won(qint64 amount) { return amount < 0 ? QString() : QStringLiteral("%L1").arg(amount).replace(u'.', u','); }
+
+// The member's whole row as stored.
+QVariantList storedRow() {
+    return gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 WHERE codeman = 5"), dao::RecordsetType::Snapshot)
+        .Values();
+}
+
+// Boxes answered as the scripted ones are, except that a wait on a held file is given up.
+void giveUpWaits(RecordScreen& s) {
+    ui::setBoxHook([&s](const ui::Box& b) {
+        s.ui.shown.push_back(b);
+        if (b.buttons == ui::Buttons::RetryCancel) return ui::Reply{ui::Answer::Cancel};
+        if (b.buttons == ui::Buttons::YesNo) return ui::Reply{ui::Answer::Yes};
+        return ui::Reply{};
+    });
+}
+
+// The bulk amount panel opened for April and May 2024 of the members selected.
+BulkAmountPanel& bulkPanel(frmTop& top, const char* mode, const char* amount, bool keepFilled) {
+    top.xCmdNext->click();
+    BulkAmountPanel& panel = *top.xFrameList;
+    panel.xDtMiN1->setDate(QDate(2024, 4, 1));
+    panel.xCboKumA->setCurrentText(QString::fromUtf8(mode));
+    panel.xTxtKumA->setText(QString::fromUtf8(amount));
+    panel.xCboKae2->setCurrentText(QStringLiteral("2"));
+    panel.xChkJon->setChecked(keepFilled);
+    return panel;
+}
+
+const QString kBulkDone = QStringLiteral("4월~5월 금액의 2개 데이타를 ");
+
+// The bulk amount panel after another office changed the member on view (its
+// fee, memo and months): the run reads the member as the file holds it then,
+// so their change stands (a month they filled is kept when asked), the form
+// shows the file afterwards, and a save from it loses nothing.
+TEST_F(SharedFile, TheBulkPanelBuildsOnAnotherOfficesChangeAndTheFormShowsTheFile) {
+    struct BulkCase {
+        const char* mode;
+        const char* amount;
+        bool keepFilled;
+        qint64 april, may;  // once written
+        const char* total;  // 참고10
+    };
+    // Theirs: April 20,000, March 7,000, the fee 25,000.
+    const BulkCase cases[] = {
+        {"월금액", "30,000", true, 20000, 30000, "60000"},
+        {"기본금액적용", "", false, 25000, 25000, "50000"},
+        {"전월금액복사", "", true, 20000, 7000, "14000"},
+        {"총금액", "50,005", false, 25000, 25000, "50000"},
+    };
+    dao::Recordset& list = s.top->Data1->Recordset;
+    int round = 0;
+    for (const BulkCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        frmTop& top = *s.top;
+        top.DataRefresh(0);
+        ASSERT_EQ(top.xtxtDon[3]->text(), QStringLiteral("10,000"));
+        top.DBGrid1->SelBookmarks = {list.BookmarkAt(0), list.BookmarkAt(1)};
+        BulkAmountPanel& panel = bulkPanel(top, c.mode, c.amount, c.keepFilled);
+        const QString theirs = QStringLiteral("다른 컴퓨터 %1").arg(round++);
+        other->run(QStringLiteral("UPDATE 회원명부 SET 메모2 = '%1', 비고1 = '25,000' WHERE codeman = 5; "
+                                  "UPDATE 금액 SET 금액 = 20000 WHERE 회원번호 = 5 AND 월 = 3; "
+                                  "INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) VALUES (5, 2024, 2, 7000, 0, '');")
+                       .arg(theirs));
+        s.ui.shown.clear();
+        panel.xCmdNew->click();
+        ASSERT_EQ(s.ui.shown.size(), 2u) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_TRUE(s.ui.shown[1].text.startsWith(kBulkDone)) << s.ui.shown[1].text.toStdString();
+        EXPECT_EQ(amount(3), c.april);
+        EXPECT_EQ(amount(4), c.may);
+        EXPECT_EQ(amount(2), 7000);
+        EXPECT_EQ(s.stored(5, QStringLiteral("메모2")).toString(), theirs);
+        EXPECT_EQ(s.stored(5, QStringLiteral("비고1")).toString(), QStringLiteral("25,000"));
+        EXPECT_EQ(s.stored(5, QStringLiteral("참고10")).toString(), QString::fromUtf8(c.total));
+        // The form shows the member as the file now holds it.
+        EXPECT_EQ(top.Data1->AbsolutePosition(), 0);
+        EXPECT_EQ(top.RtxtData[1]->toPlainText(), theirs);
+        EXPECT_EQ(top.txtData[17]->text(), QStringLiteral("25,000"));
+        EXPECT_EQ(top.xtxtDon[2]->text(), QStringLiteral("7,000"));
+        EXPECT_EQ(top.xtxtDon[3]->text(), won(c.april));
+        EXPECT_EQ(top.xtxtDon[4]->text(), won(c.may));
+        EXPECT_EQ(top.txtData[28]->text(), QStringLiteral("2024-04"));
+        EXPECT_EQ(top.txtData[29]->text(), QString::fromUtf8(c.total));
+        EXPECT_EQ(top.txtData[30]->text(), QStringLiteral("2"));
+
+        s.ui.shown.clear();
+        top.txtData[1]->setText(QStringLiteral("병"));
+        top.xCmdSave->click();
+        EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.stored(5, QStringLiteral("성명")).toString(), QStringLiteral("병"));
+        EXPECT_EQ(s.stored(5, QStringLiteral("메모2")).toString(), theirs);
+        EXPECT_EQ(s.stored(5, QStringLiteral("참고10")).toString(), QString::fromUtf8(c.total));
+        EXPECT_EQ(amount(3), c.april);
+        EXPECT_EQ(amount(4), c.may);
+        panel.xCmdKumExit->click();
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '갑', 비고1 = '', 메모2 = '', 참고9 = '', 참고10 = '', "
+                                         "참고11 = '' WHERE codeman = 5"));
+        gDbMember.Execute(QStringLiteral("DELETE FROM 금액 WHERE 회원번호 = 5 AND 월 <> 3"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 10000 WHERE 회원번호 = 5"));
+    }
+}
+
+// The bulk amount panel and the month change of the find menu while another
+// office holds the file: the run waits with the note from the start and is
+// refused as the file in use, writing no member of the selection; the form
+// still shows what the file holds. Once the file is free the run writes and
+// the form shows it.
+TEST_F(SharedFile, TheBulkAmountRunsOnAHeldFileWriteNothingAndSaySo) {
+    enum class Run { Panel, MonthChange };
+    struct BulkRoad {
+        Run run;
+        const char* name;
+        const char* done;  // the completion message once written
+        int months;        // written from April on
+    };
+    const BulkRoad roads[] = {
+        {Run::Panel, "bulk panel", "4월~5월 금액의 2개 데이타를 \r\n'30000'원으로 변경하였습니다", 2},
+        {Run::MonthChange, "month change", "4월 금액의 2개 데이타를 \r\n'30,000'로 변경하였습니다", 1},
+    };
+    giveUpWaits(s);
+    frmTop& top = *s.top;
+    dao::Recordset& list = top.Data1->Recordset;
+    ui::setModalHook([](QDialog& d) {
+        auto& w = dynamic_cast<frmChangeDon&>(d);
+        w.cboFind->setCurrentIndex(3);
+        w.txtFind[1]->setText(QStringLiteral("30,000"));
+        w.Command1[1]->click();
+        w.Command1[0]->click();
+        return d.result();
+    });
+    const auto take = [&](const BulkRoad& r) {
+        if (r.run == Run::MonthChange) return top.mnuDonChange->trigger();
+        bulkPanel(top, "월금액", "30,000", false).xCmdNew->click();
+    };
+    for (const BulkRoad& r : roads) {
+        SCOPED_TRACE(r.name);
+        top.DataRefresh(0);
+        top.DBGrid1->SelBookmarks = {list.BookmarkAt(0), list.BookmarkAt(1)};
+        const QVariantList before = storedRow();
+        other->hold();
+        s.ui.shown.clear();
+        {
+            const NoteWatch note;
+            take(r);
+            EXPECT_EQ(note.first, kWaitNote) << s.ui.texts().join(u'|').toStdString();
+        }
+        other->release();
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
+        EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::InUse))) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 월 = 4")).toInt(), 0);
+        EXPECT_EQ(amount(3), 10000);
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = 6 AND 월 = 3")).toInt(), 70000);
+        EXPECT_EQ(storedRow(), before);
+        EXPECT_EQ(s.stored(6, QStringLiteral("참고9")).toString(), QString());
+        EXPECT_FALSE(gBusy);
+        EXPECT_EQ(top.Data1->AbsolutePosition(), 0);
+        EXPECT_EQ(top.txtData[1]->text(), QStringLiteral("갑"));
+        EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("10,000"));
+        EXPECT_EQ(top.xtxtDon[4]->text(), QString());
+        EXPECT_EQ(top.txtData[28]->text(), QString());
+
+        s.ui.shown.clear();
+        take(r);
+        ASSERT_EQ(s.ui.shown.size(), 2u) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.ui.shown[1].text, QString::fromUtf8(r.done));
+        EXPECT_EQ(amount(3), 30000);
+        EXPECT_EQ(amount(4), r.months > 1 ? 30000 : -1);
+        EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("30,000"));
+        EXPECT_EQ(top.xtxtDon[4]->text(), r.months > 1 ? QStringLiteral("30,000") : QString());
+        top.xFrameList->xCmdKumExit->click();
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 참고9 = '', 참고10 = '', 참고11 = ''"));
+        gDbMember.Execute(QStringLiteral("DELETE FROM 금액 WHERE 월 <> 3"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 10000 WHERE 회원번호 = 5"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 70000 WHERE 회원번호 = 6"));
+    }
+    ui::setModalHook({});
+}
+
+// A photo is a file named by the member on view: adding or deleting one
+// writes nothing into the member file, whether another office changed the
+// member or holds the file, and swallows no change of theirs: a save of the
+// boxes read before it is still refused, and the photo stays.
+TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChangeToBeSeen) {
+    if (!gAppPath.endsWith(u'/')) gAppPath += u'/';
+    const QString picture = s.home.file(QStringLiteral("camera/a.jpg"));
+    QDir().mkpath(QFileInfo(picture).absolutePath());
+    QImage img(30, 40, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(picture, "PNG"));
+    const QString photo = photoBaseName(5, 0) + QStringLiteral(".jpg");
+    ScriptedFileDialog files;
+
+    enum class Step { Add, Delete };
+    enum class Other { Changes, Holds, ChangesAndHolds };
+    struct PhotoCase {
+        Step step;
+        Other other;
+        const char* name;
+    };
+    const PhotoCase cases[] = {
+        {Step::Add, Other::Changes, "add over a change"},
+        {Step::Delete, Other::Changes, "delete over a change"},
+        {Step::Add, Other::Holds, "add on a held file"},
+        {Step::Delete, Other::Holds, "delete on a held file"},
+        {Step::Add, Other::ChangesAndHolds, "add on a file held after a change"},
+        {Step::Delete, Other::ChangesAndHolds, "delete on a file held after a change"},
+    };
+    int round = 0;
+    for (const PhotoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmTop& top = *s.top;
+        QFile::remove(photo);
+        if (c.step == Step::Delete) ASSERT_TRUE(QFile::copy(picture, photo));
+        top.DataRefresh(0);
+        ASSERT_EQ(top.cmdPDel[0]->isHidden(), c.step == Step::Add);
+        const QString theirs = QStringLiteral("다른 컴퓨터 %1").arg(round++);
+        const bool changed = c.other != Other::Holds, held = c.other != Other::Changes;
+        if (changed)
+            other->run(QStringLiteral("UPDATE 회원명부 SET 메모2 = '%1' WHERE codeman = 5; "
+                                      "UPDATE 금액 SET 금액 = 20000 WHERE 회원번호 = 5 AND 월 = 3;")
+                           .arg(theirs));
+        const QVariantList row = storedRow();
+        if (held) other->hold();
+        s.ui.shown.clear();
+        if (c.step == Step::Add) {
+            files.choose(picture);
+            top.glblPhoto_Click(0);
+        } else {
+            top.cmdPDel_Click(0);
+        }
+        if (held) other->release();
+        const bool added = c.step == Step::Add;
+        EXPECT_EQ(QFile::exists(photo), added) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(top.cmdPDel[0]->isHidden(), !added);
+        EXPECT_EQ(top.glblPhoto[0]->isHidden(), added);
+        EXPECT_EQ(storedRow(), row);
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
+        EXPECT_FALSE(gBusy);
+
+        // The boxes still hold what was read before their change: a save is refused and shows it.
+        s.ui.shown.clear();
+        top.txtData[1]->setText(QStringLiteral("병"));
+        top.xCmdSave->click();
+        if (changed) {
+            EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::WriteConflict)))
+                << s.ui.texts().join(u'|').toStdString();
+            EXPECT_EQ(storedRow(), row);
+            EXPECT_EQ(top.RtxtData[1]->toPlainText(), theirs);
+            EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("20,000"));
+            EXPECT_EQ(top.cmdPDel[0]->isHidden(), !added);
+            s.ui.shown.clear();
+            top.txtData[1]->setText(QStringLiteral("병"));
+            top.xCmdSave->click();
+        }
+        EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.stored(5, QStringLiteral("성명")).toString(), QStringLiteral("병"));
+        EXPECT_EQ(s.stored(5, QStringLiteral("메모2")), row.at(38));
+        EXPECT_EQ(QFile::exists(photo), added);
+        gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '갑', 메모2 = '' WHERE codeman = 5"));
+        gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 10000 WHERE 회원번호 = 5"));
+    }
 }
 
 // A list of more than a hundred members that have customer codes: the grid
