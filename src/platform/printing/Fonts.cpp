@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRawFont>
+#include <QTextLayout>
 
 namespace printing {
 
@@ -103,6 +104,26 @@ double textWidthTwips(const QString& name, double points, bool bold, const QStri
 double textHeightTwips(const QString& name, double points, bool bold) {
     QImage& device = const_cast<QImage&>(twipDevice());
     return QFontMetricsF(makeFont(name, points, bold), &device).height();
+}
+
+QList<QGlyphRun> textGlyphRunsTwips(const QString& name, double points, bool bold, const QString& text) {
+    QTextLayout layout(text, makeFont(name, points, bold), &const_cast<QImage&>(twipDevice()));
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return {};
+    line.setPosition(QPointF(0, 0));
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const QPointF baseline(0, line.ascent());
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> at = run.positions();
+        for (QPointF& p : at) p -= baseline;
+        run.setPositions(at);
+    }
+    return runs;
 }
 
 }  // namespace printing

@@ -3,6 +3,8 @@
 // with the faces installed in their place. One table for every target and
 // every measurement, so that the preview, the printer and a PDF agree.
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,5 +32,11 @@ QFont makeFont(const QString& name, double points, bool bold);
 // Text width and line height in twips, in the named font at a size.
 double textWidthTwips(const QString& name, double points, bool bold, const QString& text);
 double textHeightTwips(const QString& name, double points, bool bold);
+// The text laid out as textWidthTwips measures it: its glyph runs (a face
+// standing in for characters the font lacks has runs of its own), placed in
+// twips from the start of its baseline. A device's own layout rounds the
+// font to whole pixels of that device; drawn from these, a text ends where
+// it was measured to end.
+QList<QGlyphRun> textGlyphRunsTwips(const QString& name, double points, bool bold, const QString& text);
 
 }  // namespace printing

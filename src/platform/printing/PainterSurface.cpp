@@ -184,9 +184,20 @@ void PainterSurface::drawShaped(QPainter& p, const Face&, QPointF baseline, cons
         if (i >= n) break;
         qsizetype j = i;
         while (j < n && text[j] != u' ') ++j;
-        // Measured as the layouts measure, not in the device's rounded size.
-        const double dx = i == 0 ? 0 : textWidth(text.left(i)) * dotsPerTwip();
-        p.drawText(QPointF(baseline.x() + dx, baseline.y()), text.mid(i, j - i));
+        // Laid out as the layouts measure, not in the device's rounded size
+        // (at 1200 dots an inch 8.5 points is 141.67 pixels, which Qt's own
+        // layout draws at 142), then scaled to the device.
+        const double k = dotsPerTwip();
+        const double dx = i == 0 ? 0 : textWidth(text.left(i)) * k;
+        for (QGlyphRun run : textGlyphRunsTwips(state_.fontName, state_.fontSize, state_.bold, text.mid(i, j - i))) {
+            QRawFont raw = run.rawFont();
+            raw.setPixelSize(raw.pixelSize() * k);
+            QList<QPointF> at = run.positions();
+            for (QPointF& point : at) point *= k;
+            run.setRawFont(raw);
+            run.setPositions(at);
+            p.drawGlyphRun(QPointF(baseline.x() + dx, baseline.y()), run);
+        }
         i = j;
     }
 }

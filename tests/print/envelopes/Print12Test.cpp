@@ -2,6 +2,7 @@
 
 #include "PdfReader.h"
 #include "TestSupport.h"
+#include "platform/printing/Fonts.h"
 #include "platform/printing/PrinterSurface.h"
 #include "platform/printing/RecordingSurface.h"
 #include "print/engine/DrawPrimitives.h"
@@ -284,6 +285,60 @@ TEST_F(Wrappers, PhraseLinesAtBoxesSixAndSeven) {
     EXPECT_NEAR(first[QStringLiteral("주소1")].mm.top(), printing::kNoPrinterOriginMm + 49.233, 0.8);
     drawPage(1, 9);
     EXPECT_EQ(at("문구일").size(), 9u);
+}
+
+// A line fitted to exactly its room, in each wrapper of three across, ends
+// in the PDF where the next wrapper's lines begin. These lines carry
+// characters the face draws through Qt's own layout (hanja the face lacks, a
+// katakana dot, accented Latin), at sizes whose pixels at 1200 dots an inch
+// are fractions.
+TEST_F(Wrappers, AFittedLineEndsInThePdfWhereItWasMeasuredToEnd) {
+    struct Case {
+        const char* font;
+        const char* text;
+        double size;
+    } cases[] = {
+        {"바탕", "서울特別市 종로구 世宗大路 209 정부서울청사별관1001호", 8.5},
+        {"굴림", "서울특별시・종로구・세종대로・209・정부서울청사・별관", 10},
+        {"굴림체", "Café Résidence 서울특별시종로구세종대로209정부서울청사", 7},
+    };
+    services.width = [](const QString& font, double points, const QString& t) {
+        return printing::textWidthTwips(font, points, false, t);
+    };
+    layout.caption = false;
+    columns = 3;
+    members = 3;
+    TempHome home;
+    const QString pdf = home.file(QStringLiteral("fitted.pdf"));
+    for (const Case& c : cases) {
+        const QString font = QString::fromUtf8(c.font), text = QString::fromUtf8(c.text);
+        const double width = services.width(font, c.size, text);
+        // Every box stands as far left of its column, so a line's room is one pitch.
+        layout.t6 = layout.t5 + width / kTw + 0.002;  // the float rounding of the room
+        for (long col = 1; col <= 3; ++col) {
+            const std::string what = std::string(c.font) + ", column " + std::to_string(col);
+            services.recipient = [&](long i) { return RecipientBlock{i == col ? text : "", "", "", "", "", ""}; };
+            picture.setFontName(font);
+            drawPage(1, 3);
+            ASSERT_EQ(size(text), c.size) << what;
+
+            printing::PrinterSurface printer;
+            printer.setPdfFile(pdf);
+            printer.applyPageSetup({false, printing::Orientation::Portrait, int(450 * kTw), int(100 * kTw)});
+            printer.setFontName(font);
+            draw.Printer = &printer;
+            draw.PreviewMode = false;
+            RenderContext ctx{draw, page, nullptr};
+            drawWrappers(ctx, columns, layout, services, members);
+            ASSERT_TRUE(printer.end());
+            draw.PreviewMode = true;
+            // From the first glyph's start to the last glyph's end.
+            double left = 1e9, right = -1e9;
+            for (const PdfWord& w : pdfWords(pdf)) left = std::min(left, w.mm.left()), right = std::max(right, w.mm.right());
+            const double measured = width * 25.4 / 1440;
+            EXPECT_NEAR(right - left, measured, 0.0005 * measured) << what;
+        }
+    }
 }
 
 TEST(Print12, RegistersBothRenderers) {
