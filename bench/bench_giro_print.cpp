@@ -187,7 +187,7 @@ void BM_GiroSlipAmountCheck(benchmark::State& state) {
 void BM_GiroTargetFilter(benchmark::State& state) { targetFilter(state, false); }
 void BM_GiroTargetFilterArrears(benchmark::State& state) { targetFilter(state, true); }
 
-BENCHMARK(BM_GiroOcrSlipsIntoPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_GiroOcrSlipsIntoPdf)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_GiroTargetFilter)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GiroAssociation)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GiroPayFile)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(3);

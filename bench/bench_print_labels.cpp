@@ -1,4 +1,4 @@
-// 10,000 selected members of the peer measurement printed as A4 labels of
+// Selected members (10,000 in the peer measurement) printed as A4 labels of
 // kind 7 (21 a sheet) with the label window's first-run settings, page by
 // page through the kind's renderer into one PDF of 477 pages.
 #include "BenchPrint.h"
@@ -18,11 +18,10 @@
 
 namespace {
 
-constexpr int kMembers = 10000;
-
 void BM_A4LabelsIntoPdf(benchmark::State& state) {
-    static dao::Database db =
-        dao::Database::Open(makeMemberFile(QStringLiteral("labels.mdb"), [](dao::Database& d) { addPeerMembers(d, kMembers); }));
+    const int kMembers = int(state.range(0));
+    dao::Database db = dao::Database::Open(makeMemberFile(QStringLiteral("labels%1.mdb").arg(kMembers),
+                                                          [&](dao::Database& d) { addPeerMembers(d, kMembers); }));
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lblKind.opt"))).path());
     SelectedHost host;
     host.list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
@@ -55,6 +54,6 @@ void BM_A4LabelsIntoPdf(benchmark::State& state) {
     gRsWork = nullptr;
 }
 
-BENCHMARK(BM_A4LabelsIntoPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_A4LabelsIntoPdf)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
