@@ -20,8 +20,7 @@ namespace {
 
 void BM_A4LabelsIntoPdf(benchmark::State& state) {
     const int kMembers = int(state.range(0));
-    dao::Database db = dao::Database::Open(makeMemberFile(QStringLiteral("labels%1.mdb").arg(kMembers),
-                                                          [&](dao::Database& d) { addPeerMembers(d, kMembers); }));
+    dao::Database& db = printMemberFile(QStringLiteral("labels"), kMembers);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("lblKind.opt"))).path());
     SelectedHost host;
     host.list = db.OpenRecordset(QStringLiteral("Select * from 회원명부"), dao::RecordsetType::Dynaset);
