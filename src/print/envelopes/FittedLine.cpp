@@ -31,22 +31,9 @@ printing::PageSurface* fitting(const DrawPrimitives& d, const LabelServices& S, 
     return s && S.width && !text.isEmpty() && room > 0 ? s : nullptr;
 }
 
-}  // namespace
-
-void psPrintShrunk(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
-    printing::PageSurface* s = fitting(d, S, text, room);
-    if (!s) {
-        d.psPrintAt(y, x, text);
-        return;
-    }
-    const double start = s->state().fontSize;
-    const double size = shrunkSize(*s, S, text, room);
-    s->setFontSize(size > 0 ? size : kSmallest);
-    d.psPrintAt(y, x, text);
-    s->setFontSize(start);
-}
-
-void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
+// The text at the size it fits at; when none does, at the smallest size,
+// wrapped by characters when wrap is set and left to run over when not.
+void printFit(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room, bool wrap) {
     printing::PageSurface* s = fitting(d, S, text, room);
     if (!s) {
         d.psPrintAt(y, x, text);
@@ -57,8 +44,8 @@ void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, 
     const double limit = room * kTw;
     const auto fits = [&](double size, const QString& t) { return S.width(font, size, t) <= limit; };
     const double shrunk = shrunkSize(*s, S, text, room);
-    if (shrunk > 0) {
-        s->setFontSize(shrunk);
+    if (shrunk > 0 || !wrap) {
+        s->setFontSize(shrunk > 0 ? shrunk : kSmallest);
         d.psPrintAt(y, x, text);
     } else {
         // Wrapped by characters at the smallest size, each line as long as fits.
@@ -77,4 +64,14 @@ void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, 
         }
     }
     s->setFontSize(start);
+}
+
+}  // namespace
+
+void psPrintShrunk(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
+    printFit(d, S, y, x, text, room, false);
+}
+
+void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
+    printFit(d, S, y, x, text, room, true);
 }

@@ -72,12 +72,13 @@ struct Row {
             const float up = 0.5f * static_cast<float>(text::Val(ctx.page.cboFontSize[0]));
             for (int c = 0; c < m(); ++c) d.psPrintAt(y(0) - up, x(c, 0), QStringLiteral("받는 사람"));
         }
+        const float lead = this->lead();
         for (int line = 0; line <= 4; ++line) {
             if (line == 2) size(text::Val(ctx.page.cboFontSize[1]));
             if (line == 4) size(text::Val(ctx.page.cboFontSize[2]));
             // A line reaches to where the next wrapper's lines begin at the most.
             for (int c = 0; c < m(); ++c)
-                psPrintFitted(d, S, y(line), x(c, line), cols[c][line], left(c) + pitch(c) + lead() - x(c, line));
+                psPrintFitted(d, S, y(line), x(c, line), cols[c][line], left(c) + pitch(c) + lead - x(c, line));
         }
     }
 

@@ -1,9 +1,9 @@
 #include "print/giro/GiroPrintCommand.h"
 
 #include "dues/GiroDues.h"
-#include "print/giro/GiroArrears.h"
 #include "print/giro/GiroDuesMemo.h"
 #include "print/giro/GiroSlipAmount.h"
+#include "platform/AppError.h"
 #include "platform/text/Val.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -119,15 +119,16 @@ QString slipProblem(dao::Recordset& member, dao::Database& db, const GiroSetting
     // has fewer digits than the OCR line holds.
     if (largest > kLargestSlip / 2) {
         GiroSlipAmount::Context a;
-        a.workYear = ocr.workYear.toInt();
+        a.workYear = year;
         a.month = s.cboMonth;
         a.rate = text::Val(s.txtPersent);
         a.variant = GiroSlipAmount::isVariantAccount(ocr.userId);
         try {
             const QString slipAmount = GiroSlipAmount::compute(contents, db, codeman, a).slipAmount;
             if (s.kind == GiroKind::Ocr && GiroOcrLine::amountText(slipAmount).size() > 10) return tooLarge;
-        } catch (const std::exception&) {
-            return tooLarge;  // past the whole-number range
+        } catch (const AppError& e) {
+            if (e.number != 6) throw;  // only the overflow means too large
+            return tooLarge;           // past the whole-number range
         }
     }
     if (s.kind != GiroKind::Ocr) return {};
