@@ -74,7 +74,7 @@ void moveDeliveryCodeCalls(QString& text) {
     text.replace(QStringLiteral("회원명부.val(left(right(참고12"), QStringLiteral("val(left(right(회원명부.참고12"));
 }
 
-bool readThroughLock(const std::function<void()>& read) {
+bool readThroughLock(const char* procedure, const std::function<void()>& read) {
     int tries = 0;
     const WaitNoteGoes noteGoes{tries};
     for (;;) {
@@ -84,7 +84,7 @@ bool readThroughLock(const std::function<void()>& read) {
             return true;
         } catch (const AppError& e) {
             if (e.number != dao::err::InUse) throw;
-            if (tries == 0) ErrLog(QStringLiteral("Top"), QStringLiteral("Data1_Reposition"), errInfoOf(e));
+            if (tries == 0) ErrLog(QStringLiteral("Top"), QString::fromUtf8(procedure), errInfoOf(e));
             if (!waitForLockedFile(tries)) return false;
         }
     }

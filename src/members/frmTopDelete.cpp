@@ -3,6 +3,7 @@
 // the open file), then the list shown again.
 #include "members/frmTop.h"
 
+#include "members/BusyWhile.h"
 #include "members/MemberListModel.h"
 #include "members/TrashMove.h"
 #include "shared/AppTitle.h"
@@ -39,12 +40,6 @@ public:
     }
     DeletingNote(const DeletingNote&) = delete;
     DeletingNote& operator=(const DeletingNote&) = delete;
-};
-
-// Clears the busy flag however the deletion ends.
-struct BusyWhile {
-    BusyWhile() { gBusy = true; }
-    ~BusyWhile() { gBusy = false; }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "members/frmTop.h"
 
 #include "dues/DuesRows.h"
+#include "members/BusyWhile.h"
 #include "members/MemberList.h"
 #include "members/MemberListModel.h"
 #include "shared/PhotoFiles.h"
@@ -95,8 +96,7 @@ void frmTop::Data1_Reposition() {
         const int year = static_cast<int>(RecordFlags::numericValue(jobYearTag_));
         bool whole = false;
         try {
-            whole = readThroughLock([&] {
-                reading.reset();
+            whole = readThroughLock("Data1_Reposition", [&] {
                 // One read transaction for the whole display: the file is locked and checked once.
                 reading.emplace(gDbMember);
                 // What the form shows from here on is the row as stored now: a save compares with it.
@@ -192,6 +192,8 @@ void frmTop::Data1_Reposition() {
                 copyOver(QDir(gAppPath).filePath(QStringLiteral("sample.jpg")), photoBaseName(kSampleCodeman1, 0));
             }
         });
+        // The row as the form now shows it, its own repairs and code included.
+        step([&] { formRow_ = FormRow{rs.bookmark(), wrote ? rs.Values() : row}; });
         const PhotoFolderLook oneLook;
         for (int n = 0; n < 3; ++n) {
             step([&] {
@@ -206,8 +208,6 @@ void frmTop::Data1_Reposition() {
             });
         }
         step([&] { xOptPic_Click(0); });
-        // The row as the form now shows it, its own repairs and code included.
-        step([&] { formRow_ = FormRow{rs.bookmark(), wrote ? rs.Values() : row}; });
     }
 
     lblCount->setText(QStringLiteral("현위치/총인원 : ") + QString::number(Data1->AbsolutePosition() + 1) + u'/' +
@@ -239,14 +239,10 @@ void frmTop::showPrintFlags(const std::function<QVariant(const QString&)>& named
 
 void frmTop::backToFormRow() {
     dao::Recordset& rs = Data1->Recordset;
-    struct Busy {
-        Busy() { gBusy = true; }
-        ~Busy() { gBusy = false; }
-    };
     if (formRow_) {
         try {
             {
-                const Busy quiet;
+                const BusyWhile quiet;
                 Data1->setBookmark(formRow_->key);
             }
             // The form still shows what was read then: a save is compared with that.

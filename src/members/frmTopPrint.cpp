@@ -73,8 +73,7 @@ public:
     }
 
     QString fieldCaption(int n) const override {
-        if (n >= 0 && n < FieldCaptions::kCount) return top_.listedCaption(n);
-        return n >= 0 && n < int(top_.Label1.size()) && top_.Label1[n] ? top_.Label1[n]->text() : QString();
+        return n >= 0 && n < int(top_.Label1.size()) ? top_.listedCaption(n) : QString();
     }
     QString workYear() const override {
         return top_.xDtJobYear ? top_.xDtJobYear->property("Tag").toString() : QString();

@@ -5,6 +5,7 @@
 #include "members/frmTop.h"
 
 #include "shared/WaitCursor.h"
+#include "members/BusyWhile.h"
 #include "members/EventHook.h"
 #include "members/PrintFlags.h"
 #include "members/RecordSave.h"
@@ -30,12 +31,6 @@
 #include <QTableView>
 
 namespace {
-
-// gBusy for as long as a handler writes or walks, cleared on every way out.
-struct BusyWhile {
-    BusyWhile() { gBusy = true; }
-    ~BusyWhile() { gBusy = false; }
-};
 
 // The grid and the content frame hidden while the list is walked, so that
 // the grid does not repaint per row; shown again however the walk ends.
@@ -113,13 +108,11 @@ void frmTop::writeShownFlag(const char* procedure, const std::function<void(dao:
         reportNotStored(procedure, err);
         if (err.number == dao::err::WriteConflict) return showStoredAfterConflict(err);
         // Nothing was written: the flags show what the row holds.
-        if (formRow_) {
-            const auto stored = [&](const QString& name) {
-                const int i = list.FieldIndex(name);
-                return i >= 0 && i < formRow_->values.size() ? formRow_->values.at(i) : QVariant();
-            };
-            showPrintFlags(stored);
-        }
+        const auto stored = [&](const QString& name) {
+            const int i = list.FieldIndex(name);
+            return i >= 0 && i < formRow_->values.size() ? formRow_->values.at(i) : QVariant();
+        };
+        showPrintFlags(stored);
     }
 }
 
