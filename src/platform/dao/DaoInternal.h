@@ -55,7 +55,7 @@ struct Connection {
         int undone = 0;
         bool operator==(const Mark&) const = default;
     };
-    mutable int rollbacks = 0;  // also counted where a statement runs
+    mutable int rollbacks = 0;  // also counted where Execute runs a ROLLBACK
     Mark mark() const {
         Mark m;
         if (!db) return m;

@@ -1,7 +1,5 @@
 #include "platform/dao/DaoInternal.h"
 
-#include <atomic>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -153,6 +151,33 @@ QMap<QString, std::weak_ptr<FileLock>>& heldLocks() {
     return m;
 }
 QString lockKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// A ROLLBACK statement, to a savepoint or of the whole transaction.
+bool undoes(const QString& sql) {
+    qsizetype i = 0;
+    while (i < sql.size() && (sql[i] == u' ' || sql[i] == u'\t' || sql[i] == u'\r' || sql[i] == u'\n')) ++i;
+    static constexpr char kWord[] = "ROLLBACK";
+    if (sql.size() - i < 8) return false;
+    for (int k = 0; k < 8; ++k) {
+        const char16_t ch = sql[i + k].unicode();
+        if ((ch >= u'a' && ch <= u'z' ? ch - 32 : ch) != char16_t(kWord[k])) return false;
+    }
+    return true;
+}
+
+// A rollback written as SQL text undoes rows read since, as Rollback does: it
+// counts in the connection's mark, or held rows would show what the file no
+// longer holds.
+void countUndo(const Connection& c, const QString& sql) {
+    if (undoes(sql)) ++c.rollbacks;
+}
+
+// A kept statement run to its end, not counted as undoing: Rollback counts itself.
+void runKept(Connection& c, const QString& sql) {
+    sqlite3_stmt* s = c.cached(sql);
+    CachedStmt guard(s);
+    detail::stepToEnd(c, s);
+}
 }  // namespace
 
 FileLock::FileLock(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -238,6 +263,12 @@ ForeignSchemaHook& foreignSchemaHook() {
 
 std::atomic<bool> testTriggers{false};
 
+// A statement of our own, made and run once.
+void runOnce(Connection& c, const QString& sql) {
+    OwnedStmt s(c.prepare(sql));
+    detail::stepToEnd(c, s.s);
+}
+
 // The program makes no trigger and no view of its own: one found in a file
 // written by us came with the file (exchanged between offices, opened from a
 // shared folder) and would run on our writes. It is taken out, each one told.
@@ -252,15 +283,11 @@ void dropForeignSchema(Connection& c) {
                           QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.s, 1)))});
     }
     if (found.isEmpty()) return;
-    const auto run = [&](const QString& sql) {
-        OwnedStmt s(c.prepare(sql));
-        detail::stepToEnd(c, s.s);
-    };
-    run(QStringLiteral("BEGIN IMMEDIATE"));
+    runOnce(c, QStringLiteral("BEGIN IMMEDIATE"));
     try {
         for (const auto& [type, name] : found)
-            run(QStringLiteral("DROP %1 IF EXISTS %2").arg(type.toUpper(), quoteName(name)));
-        run(QStringLiteral("COMMIT"));
+            runOnce(c, QStringLiteral("DROP %1 IF EXISTS %2").arg(type.toUpper(), quoteName(name)));
+        runOnce(c, QStringLiteral("COMMIT"));
     } catch (...) {
         sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -293,19 +320,15 @@ std::shared_ptr<Connection> connect(const QString& path, int flags, bool readOnl
     c->busyMs = busyMs;
     detail::registerJetFunctions(c->db);
     // Reading the schema tells a foreign file (a real .mdb) from ours at once.
-    const auto run = [&](const QString& sql) {
-        OwnedStmt s(c->prepare(sql));
-        detail::stepToEnd(*c, s.s);
-    };
-    run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    runOnce(*c, QStringLiteral("SELECT count(*) FROM sqlite_master"));
     {
         OwnedStmt e(c->prepare(QStringLiteral("PRAGMA encoding")));
         if (sqlite3_step(e.s) == SQLITE_ROW)
             c->utf8 = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(e.s, 0)), "UTF-8") == 0;
     }
-    if (!readOnly) run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    if (!readOnly) runOnce(*c, QStringLiteral("PRAGMA journal_mode=DELETE"));
     if (!readOnly) dropForeignSchema(*c);
-    run(idleCache());
+    runOnce(*c, idleCache());
     return c;
 }
 
@@ -365,6 +388,7 @@ int Database::Execute(const QString& sql, const QVariantList& params) {
     detail::TextBuffer texts;
     CachedStmt guard(s);
     detail::bindAllOnce(*c_, s, params, texts);
+    countUndo(*c_, sql);
     detail::stepToEnd(*c_, s);
     return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
 }
@@ -385,6 +409,7 @@ int Database::Execute(const QString& sql, const PackedValues& params) {
         const int rc = sqlite3_bind_text(s, i + 1, texts + params.at_[i], params.bytes_[i], SQLITE_STATIC);
         if (rc != SQLITE_OK) c_->fail(rc);
     }
+    countUndo(*c_, sql);
     detail::stepToEnd(*c_, s);
     return sqlite3_stmt_readonly(s) ? 0 : sqlite3_changes(c_->db);
 }
@@ -666,10 +691,10 @@ void Database::Rollback() {
         return;
     }
     if (c_->transDepth == 1) {
-        Execute(QStringLiteral("ROLLBACK"));
+        runKept(*c_, QStringLiteral("ROLLBACK"));
         giveBackCache(*this, c_->db);
     } else {
-        Execute(QStringLiteral("ROLLBACK TO t%1").arg(c_->transDepth - 1));
+        runKept(*c_, QStringLiteral("ROLLBACK TO t%1").arg(c_->transDepth - 1));
         Execute(QStringLiteral("RELEASE t%1").arg(c_->transDepth - 1));
     }
     --c_->transDepth;

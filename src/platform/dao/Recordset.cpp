@@ -679,11 +679,6 @@ struct RecordsetData {
         shownKey = key;
         shownRow.clear();
     }
-    // The whole current row handed out again: what the caller now shows is the row as held.
-    void noteShownWhole() {
-        noteShown();
-        shownRow.clear();
-    }
 
     // The values held for a row without reading the file; empty when none.
     QVariantList heldRow(qint64 key) const {
@@ -1193,7 +1188,7 @@ QVariantList Recordset::Values() const {
     RecordsetData& d = data(d_);
     if (d.mode != EditMode::None) return d.buf;
     const QVariantList& row = d.currentRow();
-    d.noteShownWhole();
+    d.noteShownKey(d.curKey);  // what the caller now shows is the row as held
     return row;
 }
 

@@ -367,23 +367,9 @@ QVariant coerceForField(const FieldDef& f, const QVariant& v) {
     return v;
 }
 
-namespace {
-// A ROLLBACK statement, to a savepoint or of the whole transaction.
-bool undoes(sqlite3_stmt* s) {
-    const char* sql = sqlite3_sql(s);
-    if (!sql) return false;
-    while (*sql == ' ' || *sql == '\t' || *sql == '\r' || *sql == '\n') ++sql;
-    return sqlite3_strnicmp(sql, "ROLLBACK", 8) == 0;
-}
-}  // namespace
-
 int stepToEnd(const Connection& c, sqlite3_stmt* s) {
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {}
-    // A rollback written as SQL text undoes rows read since, as Rollback does:
-    // it counts in the connection's mark, or held rows would show what the
-    // file no longer holds.
-    if (undoes(s)) ++c.rollbacks;
     if (rc != SQLITE_DONE) c.fail(rc, QString::fromUtf8(sqlite3_sql(s)));
     return rc;
 }

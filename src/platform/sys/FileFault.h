@@ -20,12 +20,15 @@ FileFault faultOf(int errnum);
 QString causeText(FileFault fault);
 
 // A new, empty file beside target for its unfinished copy, made by us under a
-// name that no file held, so that a link or file planted there by someone else
-// steers no write; its name stays within the file system's 255-byte limit.
+// fresh random name that no file held; its name stays within the file
+// system's 255-byte limit. It is closed again: the writer that fills it
+// (libxlsxwriter, minizip, SQLite) opens it again by name, so only the fresh
+// random name keeps a link planted there meanwhile from steering its writes.
 // The path, or "" with fault set when none could be made.
 QString makePart(const QString& target, FileFault& fault);
 
-// The same, left open for writing in file.
+// The same, left open for writing in file: the file written is the one made,
+// so a link or file planted there by someone else steers no write.
 QString openPart(const QString& target, QFile& file, FileFault& fault);
 
 // What a write at the end of path meets now, for a writer that fills its file
@@ -37,7 +40,8 @@ FileFault probeWrite(const QString& path);
 // step fails.
 FileFault commitPart(const QString& part, const QString& target);
 
-// Copies source to target through a part file, every read and write checked.
+// Copies source to target through a part file written as openPart's is, every
+// read and write checked.
 FileFault copyFile(const QString& source, const QString& target);
 
 }  // namespace sys

@@ -55,16 +55,9 @@ Answer toAnswer(int button) {
     }
 }
 
-}  // namespace
-
-void koreanButtons(QMessageBox& box) {
-    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
-        {QMessageBox::Ok, "확인"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Yes, "예"},
-        {QMessageBox::No, "아니요"}, {QMessageBox::Retry, "다시 시도"}};
-    for (const auto& [which, text] : texts)
-        if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
-}
-
+// The width a box needs for its whole title beside the window manager's
+// icon and buttons; a box made as wide, so that a short question under a
+// longer title is not shown as "데이타 변…".
 int titleWidth(const QWidget& box) {
     // The title bar's icon and its three buttons, with their margins.
     constexpr int kTitleBarControls = 130;
@@ -78,6 +71,16 @@ void keepTitleWhole(QMessageBox& box) {
     if (!grid) return;
     grid->addItem(new QSpacerItem(titleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
                   1, grid->columnCount());
+}
+
+}  // namespace
+
+void koreanButtons(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+        {QMessageBox::Ok, "확인"}, {QMessageBox::Cancel, "취소"}, {QMessageBox::Yes, "예"},
+        {QMessageBox::No, "아니요"}, {QMessageBox::Retry, "다시 시도"}};
+    for (const auto& [which, text] : texts)
+        if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
 }
 
 void setBoxHook(BoxHook hook) { boxHook() = std::move(hook); }

@@ -63,10 +63,4 @@ bool isBox(const QWidget* window);
 // The buttons of a message box in Korean: "확인", "취소", "예", "아니요".
 void koreanButtons(QMessageBox& box);
 
-// The width a box needs for its whole title beside the window manager's
-// icon and buttons; a box made as wide, so that a short question under a
-// longer title is not shown as "데이타 변…".
-int titleWidth(const QWidget& box);
-void keepTitleWhole(QMessageBox& box);
-
 }  // namespace ui
