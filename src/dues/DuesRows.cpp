@@ -250,35 +250,46 @@ void carryDuesRows(dao::Database& source, qint64 sourceNo, dao::Database& target
 }
 
 void DuesCarrier::carry(qint64 sourceNo, qint64 targetNo) {
-    dao::Recordset rows = source_.OpenRecordset(QStringLiteral("select * from [금액] where 회원번호 = ?"),
-                                                dao::RecordsetType::Snapshot, {sourceNo});
-    if (rows.RecordCount() == 0) return;
-    dao::Transaction t(target_);
+    // Both texts are made once and run as prepared statements: a move of
+    // many members carries each member's rows at the cost of its rows alone.
     const QString version = QStringLiteral("PRAGMA schema_version");
-    if (!into_ || target_.Scalar(version).toLongLong() != schema_) {
-        into_.reset();
+    const qint64 sourceSchema = source_.Scalar(version).toLongLong();
+    if (columns_.isEmpty() || sourceSchema != sourceSchema_) {
+        const std::optional<dao::TableDef> from = source_.GetTableDef(kDues);
+        if (!from) dao::raise(dao::err::NoSuchTable, kDues);
+        columns_ = from->fields;
+        QStringList quoted;
+        for (const dao::FieldDef& f : std::as_const(columns_)) quoted << dao::quoteName(f.name);
+        readSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE 회원번호 = ?").arg(quoted.join(u','), dao::quoteName(kDues));
+        memberAt_ = from->fieldIndex(QStringLiteral("회원번호"));
+        if (memberAt_ < 0) dao::raise(dao::err::NoSuchItem, QStringLiteral("회원번호"));
+        sourceSchema_ = sourceSchema;
+        targetSchema_ = -1;
+    }
+    QVector<QVariantList> rows;
+    source_.ForEachRow(readSql_, {sourceNo}, [&](const QVariantList& row) { rows << row; });
+    if (rows.isEmpty()) return;
+    dao::Transaction t(target_);
+    if (target_.Scalar(version).toLongLong() != targetSchema_) {
         // A column only the source has (the received amount) is added to target
         // first, so that nothing of the member is dropped on the way.
-        const std::optional<dao::TableDef> into0 = target_.GetTableDef(kDues);
-        if (!into0) dao::raise(dao::err::NoSuchTable, kDues);
-        for (const dao::FieldDef& f : rows.FieldDefs())
-            if (into0->fieldIndex(f.name) < 0)
+        const std::optional<dao::TableDef> into = target_.GetTableDef(kDues);
+        if (!into) dao::raise(dao::err::NoSuchTable, kDues);
+        QStringList cols, marks;
+        for (const dao::FieldDef& f : std::as_const(columns_)) {
+            if (into->fieldIndex(f.name) < 0)
                 target_.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                                     .arg(dao::quoteName(kDues), dao::quoteName(f.name), dao::declaredType(f)));
-        dao::Recordset into = target_.OpenRecordset(kDues, dao::RecordsetType::Table);
-        at_.clear();
-        for (const dao::FieldDef& f : rows.FieldDefs()) at_ << into.FieldIndex(f.name);
-        memberAt_ = into.FieldIndex(QStringLiteral("회원번호"));
-        schema_ = target_.Scalar(version).toLongLong();
-        into_.emplace(std::move(into));
+            cols << dao::quoteName(f.name);
+            marks << QStringLiteral("?");
+        }
+        insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(dao::quoteName(kDues), cols.join(u','), marks.join(u','));
+        targetSchema_ = target_.Scalar(version).toLongLong();
     }
     deleteDuesRows(target_, targetNo);
-    for (rows.MoveFirst(); !rows.isEOF(); rows.MoveNext()) {
-        into_->AddNew();
-        for (int i = 0; i < rows.FieldCount(); ++i)
-            if (at_[i] != memberAt_) into_->setValue(at_[i], rows.Value(i));
-        into_->setValue(memberAt_, targetNo);
-        into_->Update();
+    for (QVariantList& row : rows) {
+        row[memberAt_] = targetNo;
+        target_.Execute(insertSql_, row);
     }
     t.commit();
 }

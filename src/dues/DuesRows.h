@@ -89,9 +89,9 @@ qint64 targetMemberNumber(dao::Database& target, qint64 codeman);
 // target when the member has no rows.
 void carryDuesRows(dao::Database& source, qint64 sourceNo, dao::Database& target, qint64 targetNo);
 
-// carryDuesRows for many members between the same two files: target's table
-// is looked at and opened once, again only after its schema changed (a
-// rolled-back column included).
+// carryDuesRows for many members between the same two files: each table is
+// looked at once, again only after its schema changed (a rolled-back column
+// included).
 class DuesCarrier {
 public:
     DuesCarrier(dao::Database& source, dao::Database& target) : source_(source), target_(target) {}
@@ -100,10 +100,10 @@ public:
 private:
     dao::Database& source_;
     dao::Database& target_;
-    std::optional<dao::Recordset> into_;
-    QVector<int> at_;  // target column of each source column, by name
+    QVector<dao::FieldDef> columns_;  // source's columns, in its order
+    QString readSql_, insertSql_;
     int memberAt_ = -1;
-    qint64 schema_ = -1;
+    qint64 sourceSchema_ = -1, targetSchema_ = -1;
 };
 
 // Removes every row of the member.

@@ -94,6 +94,9 @@ QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list, const Q
     if (rows.isEmpty()) return stored;
     MemberDb::ensureTrashFile();
     dao::Database trash = MemberDb::openMemberFile(MemberDb::trashPath());
+    // Each member's savepoint keeps its page copies in memory, freed as the
+    // member is filed, instead of writing them to a temporary file.
+    trash.Execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
     const auto def = trash.GetTableDef(kMembers);
     if (!def) dao::raise(dao::err::NoSuchTable, kMembers);
     int copied = 0;
@@ -163,25 +166,26 @@ Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector
             return out;
         }
     }
-    int deleted = 0;
+    QVector<dao::Bookmark> deleted;
     try {
         dao::Transaction all(source);
         for (const Member& m : going) {
             try {
                 // A member and its dues go together or stay together.
                 dao::Transaction one(source);
-                list.setBookmark(m.row);
                 DuesRows::deleteUnheldDuesRows(source, m.codeman, m.row);
-                list.Delete();
+                list.DeleteRow(m.row);
                 one.commit();
-                ++deleted;
+                deleted << m.row;
             } catch (const std::exception& e) {
                 ErrLog(QStringLiteral("Top"), QStringLiteral("xCmdDelete_Click"), e);
                 if (out.error.isEmpty()) out.error = errInfoOf(e).description;
             }
         }
         all.commit();
-        out.deleted = deleted;
+        // The list lets go of them together: a long list is not closed up once a member.
+        list.RowsDeleted(deleted);
+        out.deleted = int(deleted.size());
     } catch (const std::exception& e) {
         ErrLog(QStringLiteral("Top"), QStringLiteral("xCmdDelete_Click"), e);
         if (out.error.isEmpty()) out.error = errInfoOf(e).description;

@@ -237,3 +237,27 @@ TEST_F(Trash, AMemberWhoseCopyIsRefusedStaysWhileTheOthersGo) {
     EXPECT_EQ(count(t), 1);
     EXPECT_EQ(fixture::dueRowCount(t, 1), 0);  // the refused member's dues were not filed either
 }
+
+TEST_F(Trash, AMemberTheOpenFileWillNotLetGoStaysInTheFileAndTheList) {
+    for (qint64 no = 1; no <= 6; ++no) {
+        addMember(gDbMember, no, QStringLiteral("회원%1").arg(no));
+        fixture::addDues(gDbMember, no, 2024, 0, 1000, 0);
+    }
+    // Member 3's dues may not leave: he and his dues stay together.
+    gDbMember.Execute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE DELETE ON 금액 WHEN OLD.회원번호 = 3 BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    openList();
+    list.setBookmark(at(4));
+
+    const TrashMove::Outcome out = TrashMove::deleteMembers(gDbMember, list, {at(1), at(3), at(4), at(6)}, false);
+    EXPECT_EQ(out.deleted, 3);
+    EXPECT_EQ(out.kept, 1);
+    EXPECT_FALSE(out.error.isEmpty());
+    EXPECT_EQ(name(gDbMember, 3), QVariant(QStringLiteral("회원3")));
+    EXPECT_EQ(fixture::dueRowCount(gDbMember, 3), 1);
+    // The list holds what the file holds, in its order.
+    QVariantList walked;
+    for (list.MoveFirst(); !list.isEOF(); list.MoveNext()) walked << list.Value(QStringLiteral("codeman"));
+    EXPECT_EQ(walked, (QVariantList{2, 3, 5}));
+    EXPECT_EQ(list.RecordCount(), 3);
+}

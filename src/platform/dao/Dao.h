@@ -238,6 +238,12 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
+    // A run of deletes: each row of a bookmark leaves the table without a
+    // move to it (3167 when it is gone already), and once the run is
+    // committed RowsDeleted takes the rows it deleted out of the list in one
+    // pass. Until then the list still names them.
+    void DeleteRow(Bookmark b);
+    void RowsDeleted(const QVector<Bookmark>& rows);
     EditMode editMode() const;
 
     // Table record sets: the current index and Seek on it with the comparison

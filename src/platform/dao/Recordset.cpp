@@ -57,8 +57,8 @@ private:
         at_.clear();
         gaps_.clear();
         at_.reserve(keys.size());
-        for (int i = 0; i < keys.size(); ++i)
-            if (!at_.contains(keys[i])) at_.insert(keys[i], i);  // the first one wins
+        // Last to first, so that of a key held twice the first one wins.
+        for (int i = int(keys.size()) - 1; i >= 0; --i) at_.insert(keys[i], i);
         next_ = int(keys.size());
         valid_ = true;
     }
@@ -1464,26 +1464,71 @@ void Recordset::CancelUpdate() {
     d.dropEdit();
 }
 
-void Recordset::Delete() {
-    RecordsetData& d = data(d_);
-    d.checkUpdatable();
-    d.ensureKeys();
-    const qint64 key = d.currentKey();
-    d.ensurePos();
+namespace {
+// Deletes the row of key from the set's table; 3167 when it is gone already.
+void deleteStored(RecordsetData& d, qint64 key) {
     Connection& cn = d.conn();
     sqlite3_stmt* s = cn.cached(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(d.table)));
     CachedStmt g(s);
     detail::bindValue(cn, s, 1, qlonglong(key));
     detail::stepToEnd(cn, s);
     if (sqlite3_changes(cn.db) == 0) raise(err::RecordDeleted);
+}
+}  // namespace
+
+void Recordset::Delete() {
+    RecordsetData& d = data(d_);
+    d.checkUpdatable();
+    d.ensureKeys();
+    const qint64 key = d.currentKey();
+    d.ensurePos();
+    deleteStored(d, key);
     d.dropEdit();
     if (d.pos >= 0 && d.pos < d.keys.size()) {
         d.keyIndex.removed(d.keys[d.pos]);
-        d.keys.remove(d.pos);
+        // The shorter side of the keys moves: a run of deletes over a long
+        // list shifts a quarter of it each time on average, not half.
+        if (d.pos < d.keys.size() / 2) {
+            std::move_backward(d.keys.begin(), d.keys.begin() + d.pos, d.keys.begin() + d.pos + 1);
+            d.keys.removeFirst();
+        } else {
+            d.keys.remove(d.pos);
+        }
     }
     d.curDeleted = true;
     d.cacheValid = false;
     d.dropBlock();
+}
+
+void Recordset::DeleteRow(Bookmark b) {
+    RecordsetData& d = data(d_);
+    d.checkUpdatable();
+    deleteStored(d, b);
+    d.dropEdit();
+}
+
+void Recordset::RowsDeleted(const QVector<Bookmark>& rows) {
+    RecordsetData& d = data(d_);
+    if (rows.isEmpty()) return;
+    d.dropBlock();
+    d.cacheValid = false;
+    const QSet<qint64> gone(rows.begin(), rows.end());
+    if (d.hasCur && gone.contains(d.curKey)) d.curDeleted = true;
+    // Keys not read yet are read from the file as it is now.
+    if (!d.keysValid && !d.reader) return;
+    d.ensureKeys();
+    // One pass: the rows left close up, and the current position follows
+    // its row (or the row after it, as after Delete).
+    const qsizetype was = d.pos;
+    qsizetype kept = 0, at = -1;
+    for (qsizetype i = 0; i < d.keys.size(); ++i) {
+        if (i == was) at = kept;
+        if (!gone.contains(d.keys[i])) d.keys[kept++] = d.keys[i];
+    }
+    if (was >= d.keys.size()) at = kept;
+    d.keys.resize(kept);
+    d.keyIndex.reset();
+    if (was >= 0) d.pos = int(at);
 }
 
 EditMode Recordset::editMode() const { return data(d_).mode; }

@@ -524,10 +524,26 @@ TEST(Recordset, BookmarksAreFoundThroughAddsDeletesAndRequery) {
     };
     expectEveryRowFound("open");
     const Bookmark gone = rs.BookmarkAt(10);
-    for (int p : {10, 0, 40, 20}) {
+    // Rows of either half, the first and the last: the list keeps the
+    // file's order and moves on to the row after the one deleted.
+    for (int p : {10, 0, 40, 20, 55, 29, 30}) {
         rs.setAbsolutePosition(p);
+        const bool last = p == rs.RecordCount() - 1;
+        const Bookmark next = last ? Bookmark() : rs.BookmarkAt(p + 1);
         rs.Delete();
+        rs.MoveNext();
+        if (last) {
+            EXPECT_TRUE(rs.isEOF()) << p;
+            continue;
+        }
+        EXPECT_EQ(rs.bookmark(), next) << p;
+        EXPECT_EQ(rs.AbsolutePosition(), p) << p;
     }
+    QVector<Bookmark> walked, stored;
+    for (int p = 0; p < rs.RecordCount(); ++p) walked << rs.BookmarkAt(p);
+    db.ForEachRow(QStringLiteral("SELECT rowid FROM 회원 ORDER BY 성명 DESC"), {},
+                  [&](const QVariantList& row) { stored << row.value(0).toLongLong(); });
+    EXPECT_EQ(walked, stored);
     EXPECT_EQ(rs.PositionOf(gone), -1);
     EXPECT_EQ(jetErrorOf([&] { rs.setBookmark(gone); }), err::RecordDeleted);
     expectEveryRowFound("deletes");
@@ -540,6 +556,57 @@ TEST(Recordset, BookmarksAreFoundThroughAddsDeletesAndRequery) {
     expectEveryRowFound("requery");
     rs.setBookmark(rs.BookmarkAt(33));
     EXPECT_EQ(rs.AbsolutePosition(), 33);
+}
+
+TEST(Recordset, ARunOfDeletesLeavesTheListInTheFilesOrderWithItsCurrentRow) {
+    // Deleted: the first, the last, rows of both halves; the current row
+    // deleted with them or kept.
+    const QVector<int> run = {0, 7, 29, 30, 44, 59};
+    for (const int current : {30, 31, 59, 0, 12}) {
+        SCOPED_TRACE(current);
+        DaoFile f;
+        QStringList names;
+        for (int i = 0; i < 60; ++i) names << QStringLiteral("이름%1").arg(i, 2, 10, QChar(u'0'));
+        Database db = memberTable(f.path(), names);
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 회원 ORDER BY 성명 DESC"));
+        QVector<Bookmark> gone;
+        for (int p : run) gone << rs.BookmarkAt(p);
+        rs.setAbsolutePosition(current);
+        const Bookmark shown = rs.bookmark();
+        const QVariant shownName = rs.Value(QStringLiteral("성명"));
+        const bool shownGoes = gone.contains(shown);
+        // The row after the current one that stays, if any.
+        Bookmark after = -1;
+        for (int p = current + 1; p < 60 && after < 0; ++p)
+            if (!run.contains(p)) after = rs.BookmarkAt(p);
+        {
+            Transaction t(db);
+            for (Bookmark b : gone) rs.DeleteRow(b);
+            t.commit();
+        }
+        rs.RowsDeleted(gone);
+
+        QVector<Bookmark> walked, stored;
+        for (int p = 0; p < rs.RecordCount(); ++p) walked << rs.BookmarkAt(p);
+        db.ForEachRow(QStringLiteral("SELECT rowid FROM 회원 ORDER BY 성명 DESC"), {},
+                      [&](const QVariantList& row) { stored << row.value(0).toLongLong(); });
+        EXPECT_EQ(walked, stored);
+        for (Bookmark b : gone) EXPECT_EQ(rs.PositionOf(b), -1);
+        if (shownGoes) {
+            EXPECT_EQ(jetErrorOf([&] { (void)rs.bookmark(); }), err::RecordDeleted);
+            rs.MoveNext();
+            if (after < 0) {
+                EXPECT_TRUE(rs.isEOF());
+            } else {
+                EXPECT_EQ(rs.bookmark(), after);
+            }
+        } else {
+            EXPECT_EQ(rs.bookmark(), shown);
+            EXPECT_EQ(rs.AbsolutePosition(), stored.indexOf(shown));
+            EXPECT_EQ(rs.Value(QStringLiteral("성명")), shownName);
+        }
+        EXPECT_EQ(jetErrorOf([&] { rs.DeleteRow(gone.first()); }), err::RecordDeleted);
+    }
 }
 
 TEST(Recordset, NamesAndColumnsFollowATableMadeAnewUnderTheSameQuery) {
