@@ -210,6 +210,7 @@ public:
     QMenu* mnuWrite = nullptr;  // "등록"
     QMenu* mnuHelp = nullptr;   // "도움말"
     QAction* mnuZip = nullptr;
+    QAction* mnuChangeItem = nullptr;  // "항목 이름 변경"
     QAction* mnuPrintName = nullptr;  // "명찰 인쇄"
     QAction* mnuEnd = nullptr;
     QAction* mnuUser = nullptr;
@@ -227,6 +228,7 @@ public:
     std::array<QLabel*, 1> lblDial{};
 
     void mnuZip_Click();
+    void mnuChangeItem_Click();
     void mnuPrintName_Click();
     void mnuEnd_Click();
     void mnuUser_Click();

@@ -4,12 +4,15 @@
 #include "platform/ui/Pictures.h"
 
 #include "members/EntryRules.h"
+#include "members/FieldRoles.h"
+#include "members/frmChangeLbl.h"
 #include "planner/frmDialler.h"
 #include "members/frmSmallFind.h"
 #include "postal/frmZipEdit.h"
 #include "platform/sys/Sys.h"
 #include "platform/ui/Ui.h"
 #include "shared/Account.h"
+#include "shared/DbPath.h"
 #include "shared/ErrLog.h"
 #include "shared/Twips.h"
 #include "shell/AutoUpdate.h"
@@ -75,6 +78,7 @@ void frmTop::buildShellMenus() {
     mnuBackup = item(mnuFile, QStringLiteral("데이타 내보내기(복사본 만듬)"), &frmTop::mnuBackup_Click);
     mnuBlockSave = item(mnuFile, QStringLiteral("블럭 저장"), &frmTop::mnuBlockSave_Click, Qt::Key_F4);
     mnuZip = item(mnuFile, QStringLiteral("우편번호 검색/수정"), &frmTop::mnuZip_Click);
+    mnuChangeItem = item(mnuFile, QStringLiteral("항목 이름 변경"), &frmTop::mnuChangeItem_Click);
     mnuPrintName = item(mnuFile, QStringLiteral("명찰 인쇄"), &frmTop::mnuPrintName_Click);
     mnuEnd = item(mnuFile, QStringLiteral("종 료"), &frmTop::mnuEnd_Click);
     mnuWordLast = item(mnuOption, QStringLiteral("윈도우10 마지막글자 지워짐 수정"), &frmTop::mnuWordLast_Click);
@@ -175,6 +179,18 @@ void frmTop::xCmdInternet_Click() {
         TopMenu::xCmdInternet_Click(txtData[15]->text());
     } catch (...) {
     }
+}
+
+void frmTop::mnuChangeItem_Click() {
+    if (!roleMenus) return;
+    FieldCaptions::CaptionScreen screen = captionScreen();
+    ::mnuChangeItem_Click(
+        ready,
+        [&] {
+            frmChangeLbl window(screen, gDbPath + gDbName, mnuFindList, this);
+            ui::showModal(window);
+        },
+        screen, *roleMenus);
 }
 
 void frmTop::mnuUser_Click() {

@@ -1,13 +1,17 @@
 #include "LoadedScreen.h"
 
 #include "maintenance/frmChange.h"
+#include "members/FieldRoles.h"
+#include "members/frmChangeLbl.h"
 #include "members/MemberListModel.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -120,3 +124,35 @@ TEST_F(FindAndReplace, ASaveIsRefusedWhenTheListStandsOnAnotherMemberThanTheForm
     EXPECT_EQ(ui.texts()[3], QStringLiteral("저장되지 않았습니다."));
     EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 입력일시 = '1'")).toInt(), 0);
 }
+
+TEST_F(FindAndReplace, TheFileMenuOpensTheCaptionRenameAndTheScreenTakesTheNewCaptions) {
+    members(2);
+    load();
+    ASSERT_TRUE(top->mnuChangeItem);
+    EXPECT_EQ(top->mnuChangeItem->text(), QStringLiteral("항목 이름 변경"));
+    EXPECT_TRUE(top->mnuFile->actions().contains(top->mnuChangeItem));
+    QString title;
+    bool readyWhileOpen = true;
+    ui::setModalHook([&](QDialog& d) {
+        title = d.windowTitle();
+        if (auto* rename = dynamic_cast<frmChangeLbl*>(&d)) {
+            readyWhileOpen = top->ready;
+            rename->txtData[1]->setText(QStringLiteral("회 원 명"));
+            rename->Command1[0]->click();
+        }
+        return 0;
+    });
+    top->mnuChangeItem->trigger();
+    EXPECT_EQ(title, QStringLiteral("항목 이름 변경"));
+    EXPECT_FALSE(readyWhileOpen);
+    EXPECT_TRUE(top->ready);
+    EXPECT_EQ(top->Label1[1]->text(), QStringLiteral("회 원 명"));
+    EXPECT_EQ(top->mnuFindList[1]->text(), QStringLiteral("회원명"));
+    ASSERT_TRUE(top->roleMenus);
+    EXPECT_TRUE(top->roleMenus->mnuSameList[2]->text().startsWith(QStringLiteral("회원명+")))
+        << top->roleMenus->mnuSameList[2]->text().toStdString();
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 항목1 FROM 항목이름 ORDER BY 항목34")),
+              QVariant(QStringLiteral("회 원 명")));
+    EXPECT_TRUE(ui.shown.empty()) << ui.texts().join(u'|').toStdString();
+}
+

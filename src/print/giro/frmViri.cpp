@@ -516,12 +516,18 @@ bool frmViri::narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept)
 // Nobody owes for the month: the selection stays as the clerk made it and the
 // window stays open on the month, the likeliest thing to change.
 void frmViri::noTarget(const QVector<dao::Bookmark>& selection) {
+    giveBackSelection(selection);
+    stopWith({kNoTarget, GiroPrintCommand::Focus::cboMonth});
+}
+
+// A print stopped after the narrowing printed nothing: the clerk's own
+// selection comes back for the next try.
+void frmViri::giveBackSelection(const QVector<dao::Bookmark>& selection) {
     passOver([&] {
         if (!host_) return;
         host_->setSelection(selection);
         if (host_->listRecordset().RecordCount() > 0) host_->moveList(host_->printTag().toInt());
     });
-    stopWith({kNoTarget, GiroPrintCommand::Focus::cboMonth});
 }
 
 void frmViri::xCmdMa_Click() {
@@ -932,10 +938,13 @@ void frmViri::Command1_Click(int index) {
         if (!trap("Viri", "Command1_Click", [&] {
                 stop = slipAmountCheck(host_->listRecordset(), kept, gDbMember, s, ocrContext());
             }))
-            return;
-        if (stop) return stopWith(*stop);
+            return giveBackSelection(before);
+        if (stop) {
+            giveBackSelection(before);
+            return stopWith(*stop);
+        }
     }
-    if (s.xChkOld && !buildCarryOver(s)) return;
+    if (s.xChkOld && !buildCarryOver(s)) return giveBackSelection(before);
     if (showPreview) showPreview(host_, this);
 }
 

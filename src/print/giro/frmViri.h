@@ -169,6 +169,7 @@ private:
     // its message) when nobody is left.
     bool narrowToOwing(const GiroSettings& s, QVector<dao::Bookmark>& kept);
     void noTarget(const QVector<dao::Bookmark>& selection);
+    void giveBackSelection(const QVector<dao::Bookmark>& selection);
     void psPringChungKu(const GiroSettings& s, const QVector<dao::Bookmark>& members);
     void psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& members);
     // The data records and the trailer after the header in text.

@@ -291,6 +291,8 @@ TEST_F(ViriPrintTest, ASlipWhoseAmountOrOcrLineCannotBeMadeIsNamedBeforeAnything
         }
         EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("다음 회원의 지로용지는 인쇄할 수 없습니다.\r\n") + QString::fromUtf8(c.said)});
         EXPECT_EQ(previewed, -1);
+        // Nothing printed: the selection is the clerk's again, not the members owing.
+        EXPECT_EQ(selectedMembers(), (QVector<qint64>{1, 2, 3}));
         if (c.arrearsItem) w->CmdButton_Click(2);
     }
 }
@@ -504,6 +506,7 @@ TEST_F(ViriPrintTest, CarryOverPreviewDrawsASlipForEveryRow) {
 
 TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
     auto w = ready();
+    const QVector<dao::Bookmark> chosen = host.selected;
     w->xChkOld_->setChecked(true);
     // A file left in use from a print of another layout is not made anew.
     const QString path = giroCarryOverDbPath();
@@ -513,6 +516,7 @@ TEST_F(ViriPrintTest, CarryOverPrintStopsWhenTheWorkTableDoesNotFitTheLayout) {
     EXPECT_EQ(previewed, -1);
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts().at(0).contains(QStringLiteral("임시"))) << ui.texts().at(0).toStdString();
+    EXPECT_EQ(host.selected, chosen);
 }
 
 class PayFileTest : public ViriPrintTest {
