@@ -1486,14 +1486,7 @@ void Recordset::Delete() {
     d.dropEdit();
     if (d.pos >= 0 && d.pos < d.keys.size()) {
         d.keyIndex.removed(d.keys[d.pos]);
-        // The shorter side of the keys moves: a run of deletes over a long
-        // list shifts a quarter of it each time on average, not half.
-        if (d.pos < d.keys.size() / 2) {
-            std::move_backward(d.keys.begin(), d.keys.begin() + d.pos, d.keys.begin() + d.pos + 1);
-            d.keys.removeFirst();
-        } else {
-            d.keys.remove(d.pos);
-        }
+        d.keys.remove(d.pos);
     }
     d.curDeleted = true;
     d.cacheValid = false;

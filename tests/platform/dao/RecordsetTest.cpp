@@ -14,6 +14,33 @@ QStringList names(Recordset& rs) {
     return out;
 }
 
+// The members 가, 나, 다 listed by name and standing on 나, with the writer
+// behind the list once the list's own connection and once another.
+template <class Body>
+void onEitherConnection(Body body) {
+    for (const bool sameConnection : {true, false}) {
+        SCOPED_TRACE(sameConnection ? "same connection" : "other connection");
+        DaoFile f;
+        Database db = memberTable(f.path(), {"가", "나", "다"});
+        Database other = Database::Open(f.path());
+        Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+        rs.MoveNext();
+        body(db, sameConnection ? db : other, rs);
+    }
+}
+
+// The bookmarks of the list in its order, and the row ids of the file in the order given.
+QVector<Bookmark> listOrder(const Recordset& rs) {
+    QVector<Bookmark> out;
+    for (int p = 0; p < rs.RecordCount(); ++p) out << rs.BookmarkAt(p);
+    return out;
+}
+QVector<Bookmark> fileOrder(Database& db, const QString& sql) {
+    QVector<Bookmark> out;
+    db.ForEachRow(sql, {}, [&](const QVariantList& row) { out << row.value(0).toLongLong(); });
+    return out;
+}
+
 }  // namespace
 
 TEST(Recordset, DynasetWalksInQueryOrderWithPositionsAndBookmarks) {
@@ -539,11 +566,7 @@ TEST(Recordset, BookmarksAreFoundThroughAddsDeletesAndRequery) {
         EXPECT_EQ(rs.bookmark(), next) << p;
         EXPECT_EQ(rs.AbsolutePosition(), p) << p;
     }
-    QVector<Bookmark> walked, stored;
-    for (int p = 0; p < rs.RecordCount(); ++p) walked << rs.BookmarkAt(p);
-    db.ForEachRow(QStringLiteral("SELECT rowid FROM 회원 ORDER BY 성명 DESC"), {},
-                  [&](const QVariantList& row) { stored << row.value(0).toLongLong(); });
-    EXPECT_EQ(walked, stored);
+    EXPECT_EQ(listOrder(rs), fileOrder(db, QStringLiteral("SELECT rowid FROM 회원 ORDER BY 성명 DESC")));
     EXPECT_EQ(rs.PositionOf(gone), -1);
     EXPECT_EQ(jetErrorOf([&] { rs.setBookmark(gone); }), err::RecordDeleted);
     expectEveryRowFound("deletes");
@@ -586,11 +609,8 @@ TEST(Recordset, ARunOfDeletesLeavesTheListInTheFilesOrderWithItsCurrentRow) {
         }
         rs.RowsDeleted(gone);
 
-        QVector<Bookmark> walked, stored;
-        for (int p = 0; p < rs.RecordCount(); ++p) walked << rs.BookmarkAt(p);
-        db.ForEachRow(QStringLiteral("SELECT rowid FROM 회원 ORDER BY 성명 DESC"), {},
-                      [&](const QVariantList& row) { stored << row.value(0).toLongLong(); });
-        EXPECT_EQ(walked, stored);
+        const QVector<Bookmark> stored = fileOrder(db, QStringLiteral("SELECT rowid FROM 회원 ORDER BY 성명 DESC"));
+        EXPECT_EQ(listOrder(rs), stored);
         for (Bookmark b : gone) EXPECT_EQ(rs.PositionOf(b), -1);
         if (shownGoes) {
             EXPECT_EQ(jetErrorOf([&] { (void)rs.bookmark(); }), err::RecordDeleted);
@@ -788,14 +808,8 @@ TEST(Recordset, ListsPickedThroughOtherTablesKeepTheOrderOfTheSortedQuery) {
 // the row out, and an edit begun from what it showed before is refused with
 // the write conflict, writing nothing; the edit after that goes through.
 TEST(Recordset, ARowChangedBehindTheListIsShownAgainAndItsOldEditRefused) {
-    for (const bool sameConnection : {true, false}) {
-        SCOPED_TRACE(sameConnection ? "same connection" : "other connection");
-        DaoFile f;
-        Database db = memberTable(f.path(), {"가", "나", "다"});
-        Database other = Database::Open(f.path());
-        Database& writer = sameConnection ? db : other;
-        Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
-        rs.MoveNext();  // walking reads the block
+    onEitherConnection([](Database& db, Database& writer, Recordset& rs) {
+        // Walking to the second row has read the block.
         ASSERT_EQ(rs.Value(QStringLiteral("나이")), QVariant(qlonglong(21)));
 
         writer.Execute(QStringLiteral("UPDATE 회원 SET 나이 = 77, 메모 = 'B' WHERE 성명 = '나'"));
@@ -823,7 +837,7 @@ TEST(Recordset, ARowChangedBehindTheListIsShownAgainAndItsOldEditRefused) {
         ReadTransaction looking(db);
         EXPECT_EQ(rs.Value(QStringLiteral("메모")).toString(), QStringLiteral("C"));
         EXPECT_EQ(rs.ValuesAt(2).value(2).toString(), QStringLiteral("C"));
-    }
+    });
 }
 
 // The row changed between Edit and Update (another user on another computer,
@@ -995,14 +1009,7 @@ TEST(Recordset, AStaleEditIsRefusedAfterTheListReadRowsFarFromTheRowOnView) {
 // The whole row handed out again without a move (the form filled anew) is what
 // an edit starts from: only a change the caller was not given refuses it.
 TEST(Recordset, ARowReadAgainWholeWithoutAMoveIsEditedWithoutAConflict) {
-    for (const bool sameConnection : {true, false}) {
-        SCOPED_TRACE(sameConnection ? "same connection" : "other connection");
-        DaoFile f;
-        Database db = memberTable(f.path(), {"가", "나", "다"});
-        Database other = Database::Open(f.path());
-        Database& writer = sameConnection ? db : other;
-        Recordset rs = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
-        rs.MoveNext();
+    onEitherConnection([](Database& db, Database& writer, Recordset& rs) {
         rs.Values();
         writer.Execute(QStringLiteral("UPDATE 회원 SET 메모 = 'B' WHERE 성명 = '나'"));
         {
@@ -1016,5 +1023,5 @@ TEST(Recordset, ARowReadAgainWholeWithoutAMoveIsEditedWithoutAConflict) {
         // A change after that one, not handed out, still refuses.
         writer.Execute(QStringLiteral("UPDATE 회원 SET 메모 = 'C' WHERE 성명 = '나'"));
         EXPECT_EQ(jetErrorOf([&] { rs.Edit(); }), err::WriteConflict);
-    }
+    });
 }
