@@ -14,6 +14,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace {
+// The stand-in's own switches and counters: asked once more, on the other
+// client's connection, when the kept-alive one was closed under the request.
+// Both are safe to ask twice; the calls under test never come through here.
+http::Reply askStandIn(const http::Request& r) {
+    const http::Reply first = http::send(http::Client::First, r);
+    return first.answered() ? first : http::send(http::Client::Fallback, r);
+}
+}  // namespace
+
 QString fixture(const QString& relative) {
     return QDir(QStringLiteral(HOEWON_FIXTURES_DIR)).filePath(relative);
 }
@@ -56,21 +66,21 @@ void DevService::smsSwitch(const QString& endpoint, const QString& mode, int del
                            const QString& detail) const {
     const QJsonObject body{{"endpoint", endpoint}, {"mode", mode}, {"delayMs", delayMs},
                            {"message", message}, {"detail", detail}};
-    const http::Reply r = http::send(http::Client::First, {QStringLiteral("POST"), url(QStringLiteral("/test/sms/switch")),
-                                                          QJsonDocument(body).toJson(QJsonDocument::Compact), {}, {}, 5000});
+    const http::Reply r = askStandIn({QStringLiteral("POST"), url(QStringLiteral("/test/sms/switch")),
+                                      QJsonDocument(body).toJson(QJsonDocument::Compact), {}, {}, 5000});
     if (!r.answered() || r.status != 200) throw std::runtime_error("devservice refused the switch");
 }
 
 QJsonObject DevService::smsState() const {
-    const http::Reply r = http::send(http::Client::First, {QStringLiteral("GET"), url(QStringLiteral("/test/sms/state")), {}, {}, {}, 5000});
+    const http::Reply r = askStandIn({QStringLiteral("GET"), url(QStringLiteral("/test/sms/state")), {}, {}, {}, 5000});
     if (!r.answered() || r.status != 200) throw std::runtime_error("devservice gave no state");
     return QJsonDocument::fromJson(r.body).object();
 }
 
 QByteArray DevService::smsUpload(const QString& name) const {
-    const http::Reply r = http::send(http::Client::First, {QStringLiteral("GET"),
-                                     url(QStringLiteral("/test/sms/upload?name=")) + QString::fromLatin1(QUrl::toPercentEncoding(name)),
-                                     {}, {}, {}, 5000});
+    const http::Reply r = askStandIn({QStringLiteral("GET"),
+                                      url(QStringLiteral("/test/sms/upload?name=")) + QString::fromLatin1(QUrl::toPercentEncoding(name)),
+                                      {}, {}, {}, 5000});
     return r.answered() && r.status == 200 ? r.body : QByteArray();
 }
 
