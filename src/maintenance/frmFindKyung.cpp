@@ -1,4 +1,5 @@
 #include "maintenance/frmFindKyung.h"
+#include "platform/ui/WholeRows.h"
 
 #include "platform/dao/Dao.h"
 #include "platform/ui/ScreenLook.h"
@@ -71,6 +72,7 @@ QListWidget* listAt(QWidget* parent, const char* name, double left, double top, 
     list->setFont(ui::fixedPitchFont(11.25));
     list->setSelectionMode(mode);
     setTwips(list, left, top, 2955, 7935);
+    ui::showWholeRows(list);
     return list;
 }
 

@@ -100,15 +100,22 @@ void show(CaptionScreen& s, const Captions& c) {
 void fillChoices(CaptionScreen& s, int firstSortItem, int secondSortItem) {
     const Captions c = shown(s);
     if (s.mnuEnv) s.mnuEnv->setText(envMenuCaption(c));
+    // The search menu names a column as the headings do, from the same captions.
+    for (size_t i = 0; i < s.mnuFindList.size() && i < 20; ++i)
+        if (s.mnuFindList[i]) s.mnuFindList[i]->setText(Gm::xTrim(c[i]));
     for (QComboBox* box : s.xCboItem) {
+        if (!box) continue;
         box->clear();
         box->addItems(listChoices(c));
     }
-    s.xCboFindItem->clear();
-    s.xCboFindItem->addItems(findChoices(c));
-    s.xCboItem[0]->setCurrentIndex(firstSortItem);
-    s.xCboItem[1]->setCurrentIndex(secondSortItem);
-    s.xCboFindItem->setCurrentIndex(1);
+    if (s.xCboFindItem) {
+        s.xCboFindItem->clear();
+        s.xCboFindItem->addItems(findChoices(c));
+    }
+    const int chosen[] = {firstSortItem, secondSortItem};
+    for (int k = 0; k < 2; ++k)
+        if (s.xCboItem[k]) s.xCboItem[k]->setCurrentIndex(chosen[k]);
+    if (s.xCboFindItem) s.xCboFindItem->setCurrentIndex(1);
 }
 
 namespace {

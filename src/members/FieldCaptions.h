@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -54,13 +55,15 @@ struct CaptionScreen {
     std::array<QComboBox*, 2> xCboItem{};
     QComboBox* xCboFindItem = nullptr;
     QAction* mnuEnv = nullptr;
+    // The search menu's entries for columns 0..19 (mnuFindList).
+    std::vector<QAction*> mnuFindList;
 };
 
 Captions shown(const CaptionScreen& s);
 void show(CaptionScreen& s, const Captions& c);
 
-// Captions mnuEnv and refills the three choices, selecting the two sort items
-// in xCboItem(0/1) and column 0 in xCboFindItem.
+// Captions mnuEnv and the search menu and refills the three choices,
+// selecting the two sort items in xCboItem(0/1) and column 0 in xCboFindItem.
 void fillChoices(CaptionScreen& s, int firstSortItem, int secondSortItem);
 
 // Switches the run to the program's default member file (folder, file

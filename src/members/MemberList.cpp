@@ -90,15 +90,20 @@ bool readThroughLock(const char* procedure, const std::function<void()>& read) {
     }
 }
 
-void writeThroughLock(const std::function<bool(bool last)>& write) {
-    {
-        const dao::WaitLimit wait(gDbMember, waitOfTry(0));
-        if (write(false)) return;
-    }
+void writeWithWaitNote(const std::function<bool(bool last)>& write) {
+    if (write(false)) return;
     int tries = 1;
     const WaitNoteGoes noteGoes{tries};
     frmMsg::DisplayWithDoEvents(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
     write(true);
+}
+
+void writeThroughLock(const std::function<bool(bool last)>& write) {
+    writeWithWaitNote([&](bool last) {
+        if (last) return write(true);
+        const dao::WaitLimit wait(gDbMember, waitOfTry(0));
+        return write(false);
+    });
 }
 
 void writeThroughLock(const std::function<void()>& write) {

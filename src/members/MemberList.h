@@ -51,3 +51,6 @@ bool readThroughLock(const char* procedure, const std::function<void()>& read);
 void writeThroughLock(const std::function<bool(bool last)>& write);
 // The same for a write that throws: 3008 on the first run asks for the second.
 void writeThroughLock(const std::function<void()>& write);
+// The same for a write on a connection of its own, which sets its own waits:
+// write(false) waits briefly, write(true) the full time.
+void writeWithWaitNote(const std::function<bool(bool last)>& write);

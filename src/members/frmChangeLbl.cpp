@@ -3,7 +3,9 @@
 #include "members/PanelFocus.h"
 #include "platform/ui/Pictures.h"
 
+#include "members/MemberList.h"
 #include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -19,6 +21,9 @@
 
 namespace {
 
+// A save of another office takes less; a longer wait shows its note.
+constexpr int kFirstWaitMs = 200;
+
 // Slots that are neither loaded nor written: their headings follow 3 and 6.
 bool derived(int i) { return i == 4 || i == 7; }
 
@@ -28,7 +33,7 @@ struct Place {
 };
 const Place kMain[] = {
     {0, 1485, 420, 1335, 330},   {33, 1500, 900, 2325, 330},  {1, 1485, 1260, 2355, 330},
-    {2, 5025, 1290, 2115, 3870}, {3, 1485, 1620, 5655, 330},  {5, 1485, 2340, 945, 330},
+    {2, 5025, 1290, 2115, 3870}, {3, 1485, 1620, 5655, 330},  {5, 1485, 2340, 1335, 330},
     {9, 1485, 2700, 4545, 330},  {10, 1485, 3060, 2115, 330}, {11, 5025, 3060, 2115, 3795},
     {12, 1485, 3420, 2115, 330}, {13, 5025, 3420, 2115, 3795}, {14, 1485, 3780, 2115, 330},
     {15, 1485, 4140, 5655, 330}, {16, 1485, 4500, 5655, 330}, {17, 1485, 4860, 5655, 330},
@@ -36,24 +41,10 @@ const Place kMain[] = {
 };
 constexpr int kBoxHeight = 330;  // the font needs the room; rows stand 360 apart
 
-QStringList withSecondLines(QStringList entries, const FieldCaptions::Captions& c, int offset) {
-    entries[4 + offset] = c[3] + QStringLiteral(" #2");
-    entries[7 + offset] = c[6] + QStringLiteral(" #2");
-    return entries;
-}
-
 }  // namespace
 
-QStringList frmChangeLbl::listChoices(const FieldCaptions::Captions& c) {
-    return withSecondLines(FieldCaptions::listChoices(c), c, 0);
-}
-QStringList frmChangeLbl::findChoices(const FieldCaptions::Captions& c) {
-    return withSecondLines(FieldCaptions::findChoices(c), c, 1);
-}
-
-frmChangeLbl::frmChangeLbl(FieldCaptions::CaptionScreen& screen, const QString& dbFile,
-                           const QVector<QAction*>& mnuFindList, QWidget* parent)
-    : QDialog(parent), screen_(screen), dbFile_(dbFile), mnuFindList_(mnuFindList) {
+frmChangeLbl::frmChangeLbl(FieldCaptions::CaptionScreen& screen, const QString& dbFile, QWidget* parent)
+    : QDialog(parent), screen_(screen), dbFile_(dbFile) {
     setObjectName(QStringLiteral("frmChangeLbl"));
     setWindowTitle(QStringLiteral("항목 이름 변경"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -118,6 +109,7 @@ void frmChangeLbl::Form_Load() {
             const QString text = screen_.Label1[i] ? screen_.Label1[i]->text() : QString();
             Label1[i]->setText(text);
             txtData[i]->setText(text);
+            loaded_[i] = text;
         }
     });
 }
@@ -141,42 +133,72 @@ void frmChangeLbl::xCmdEtc_Click() {
 }
 
 bool frmChangeLbl::DefLabel() {
-    FieldCaptions::Captions c = FieldCaptions::shown(screen_);
-    try {
-        dao::Database db = dao::Database::Open(dbFile_);
+    FieldCaptions::Captions stored{};
+    QList<int> renamedBehind;
+    bool hasRow = false;
+    // Read and written in one transaction on a connection of the window's
+    // own: another office's rename between the two cannot be lost.
+    const auto write = [&](int waitMs) {
+        renamedBehind.clear();
+        dao::Database db = dao::Database::Open(dbFile_, {false, {}, waitMs});
+        dao::Transaction t(db);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 항목이름 ORDER BY 항목34"));
-        if (rs.isEOF()) return true;  // nothing to write, nothing changes
+        hasRow = !rs.isEOF();
+        if (!hasRow) return;  // nothing to write, nothing changes
         rs.MoveFirst();
+        for (int i = 0; i < FieldCaptions::kCount; ++i) stored[i] = rs.Value(QStringLiteral("항목%1").arg(i)).toString();
+        QList<int> changed;
+        for (int i = 0; i < FieldCaptions::kCount; ++i) {
+            if (derived(i) || txtData[i]->text() == loaded_[i]) continue;
+            if (stored[i] != loaded_[i]) renamedBehind << i;
+            changed << i;
+        }
+        if (!renamedBehind.isEmpty() || changed.isEmpty()) return;
         rs.Edit();
-        for (int i = 0; i < FieldCaptions::kCount; ++i)
-            if (!derived(i)) rs.setValue(QStringLiteral("항목%1").arg(i), txtData[i]->text());
+        for (int i : changed) rs.setValue(QStringLiteral("항목%1").arg(i), txtData[i]->text());
         rs.Update();
+        t.commit();
+        for (int i : changed) stored[i] = txtData[i]->text();
+    };
+    try {
+        writeWithWaitNote([&](bool last) {
+            try {
+                write(last ? dao::OpenOptions{}.busyTimeoutMs : kFirstWaitMs);
+                return true;
+            } catch (const AppError& e) {
+                if (last || e.number != dao::err::InUse) throw;
+                return false;
+            }
+        });
     } catch (const std::exception& e) {
         // The screen keeps the captions the file still holds.
         ErrLog(QStringLiteral("ChangLbl"), QStringLiteral("DefLabel"), e);
         showError(errInfoOf(e));
         return false;
     }
+    if (!hasRow) return true;
+    if (!renamedBehind.isEmpty()) {
+        // The headings show what the other office stored; the boxes keep
+        // what was typed, so a second save writes it knowingly.
+        for (int i : renamedBehind) {
+            Label1[i]->setText(stored[i]);
+            loaded_[i] = stored[i];
+        }
+        const ErrInfo conflict(dao::err::WriteConflict, dao::errorText(dao::err::WriteConflict));
+        ErrLog(QStringLiteral("ChangLbl"), QStringLiteral("DefLabel"), conflict);
+        showError(conflict);
+        ui::message(QStringLiteral("저장되지 않았습니다."), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return false;
+    }
+    // The main screen takes the row as stored, other offices' renames included.
     for (int i = 0; i < FieldCaptions::kCount; ++i) {
         if (derived(i)) continue;
-        c[i] = txtData[i]->text();
-        if (screen_.Label1[i]) screen_.Label1[i]->setText(c[i]);
-        if (i <= 19 && i < mnuFindList_.size() && mnuFindList_[i]) mnuFindList_[i]->setText(Gm::xTrim(c[i]));
+        loaded_[i] = stored[i];
+        if (screen_.Label1[i]) screen_.Label1[i]->setText(stored[i]);
     }
-    if (screen_.mnuEnv) screen_.mnuEnv->setText(FieldCaptions::envMenuCaption(c));
     std::array<int, 2> chosen{};
-    for (int k = 0; k < 2; ++k) {
-        if (!screen_.xCboItem[k]) continue;
-        chosen[k] = screen_.xCboItem[k]->currentIndex();
-        screen_.xCboItem[k]->clear();
-        screen_.xCboItem[k]->addItems(listChoices(c));
-        screen_.xCboItem[k]->setCurrentIndex(chosen[k]);
-    }
-    if (screen_.xCboFindItem) {
-        screen_.xCboFindItem->clear();
-        screen_.xCboFindItem->addItems(findChoices(c));
-        screen_.xCboFindItem->setCurrentIndex(1);
-    }
+    for (int k = 0; k < 2; ++k) chosen[k] = screen_.xCboItem[k] ? screen_.xCboItem[k]->currentIndex() : 0;
+    FieldCaptions::fillChoices(screen_, chosen[0], chosen[1]);
     return true;
 }
 

@@ -6,10 +6,8 @@
 #include "members/FieldCaptions.h"
 
 #include <QDialog>
-#include <QVector>
 #include <array>
 
-class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -17,9 +15,7 @@ class QPushButton;
 
 class frmChangeLbl : public QDialog {
 public:
-    // mnuFindList: the search menu's items, re-captioned on save.
-    frmChangeLbl(FieldCaptions::CaptionScreen& screen, const QString& dbFile,
-                 const QVector<QAction*>& mnuFindList, QWidget* parent = nullptr);
+    frmChangeLbl(FieldCaptions::CaptionScreen& screen, const QString& dbFile, QWidget* parent = nullptr);
 
     std::array<QLabel*, FieldCaptions::kCount> Label1{};
     std::array<QLineEdit*, FieldCaptions::kCount> txtData{};
@@ -31,12 +27,10 @@ public:
     void Form_Load();
     void xCmdEtc_Click();
     void Command1_Click(int index);
-    // Stores the captions; true when the row was written (or there is none).
+    // Stores the captions this window changed; true when the row was written
+    // (or there is none). A caption another office renamed since the window
+    // opened is not written over: nothing is stored and the clerk is told.
     bool DefLabel();
-
-    // The choice lists after a rename: entries 4 and 7 "<heading> #2".
-    static QStringList listChoices(const FieldCaptions::Captions& c);
-    static QStringList findChoices(const FieldCaptions::Captions& c);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -44,5 +38,7 @@ protected:
 private:
     FieldCaptions::CaptionScreen& screen_;
     QString dbFile_;
-    QVector<QAction*> mnuFindList_;
+    // What each box held when the window opened or last saved: a box that
+    // still holds it was not changed here and is not written.
+    std::array<QString, FieldCaptions::kCount> loaded_;
 };

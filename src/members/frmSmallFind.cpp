@@ -1,4 +1,5 @@
 #include "members/frmSmallFind.h"
+#include "platform/ui/WholeRows.h"
 
 #include "members/FindDialogParts.h"
 
@@ -50,6 +51,7 @@ frmSmallFind::frmSmallFind(QWidget* parent, const frmTop* top) : QDialog(parent)
     setTwips(xCmdGroup, 4650, 960, 315, 315);
     listGroup = new QListWidget(this);
     setTwips(listGroup, 2340, 90, 2280, 870);
+    ui::showWholeRows(listGroup);
     listGroup->hide();
     optScope = FindDialogParts::scopeOptions(*this, 1560);
     Command1 = FindDialogParts::okCancel(*this, 5160);

@@ -1,4 +1,5 @@
 #include "members/frmTop.h"
+#include "platform/ui/WholeRows.h"
 
 #include "shared/PassOver.h"
 #include "shared/AccountLists.h"
@@ -259,6 +260,7 @@ void frmTop::buildListPanel() {
 
     cmdAllSelect = placed(new QPushButton(QStringLiteral("전체선택"), frame5), 0, 6120, 1200, 360);
     listGroup = placed(new QListWidget(frame5), 1260, 6120, 3300, 900);
+    ui::showWholeRows(listGroup);
 }
 
 FieldCaptions::CaptionScreen frmTop::captionScreen() const {
@@ -267,6 +269,7 @@ FieldCaptions::CaptionScreen frmTop::captionScreen() const {
     s.xCboItem = xCboItem;
     s.xCboFindItem = xCboFindItem;
     s.mnuEnv = mnuEnv;
+    s.mnuFindList.assign(mnuFindList.begin(), mnuFindList.end());
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "members/frmTop.h"
 #include "platform/AppError.h"
 #include "platform/sys/Sys.h"
+#include "platform/ui/ScreenLook.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
 #include "shared/CharLimit.h"
@@ -202,7 +203,7 @@ void frmTop::txtData_KeyDown(int Index, int KeyCode, Qt::KeyboardModifiers) {
         const EntryRules::Move move = EntryRules::keyDownMove(Index, KeyCode, tabStop, visible);
         switch (move.kind) {
         case EntryRules::Move::Focus: focusBox(txtData[move.box]); break;
-        case EntryRules::Move::Save: xCmdSave->setFocus(Qt::OtherFocusReason); break;
+        case EntryRules::Move::Save: ui::focusByKey(xCmdSave); break;
         // As the Tab key moves, once the key is done: past what a panel covers.
         case EntryRules::Move::Tab: QTimer::singleShot(0, this, [this] { focusNextPrevChild(true); }); break;
         case EntryRules::Move::BackTab: QTimer::singleShot(0, this, [this] { focusNextPrevChild(false); }); break;

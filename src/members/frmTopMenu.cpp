@@ -187,7 +187,7 @@ void frmTop::mnuChangeItem_Click() {
     ::mnuChangeItem_Click(
         ready,
         [&] {
-            frmChangeLbl window(screen, gDbPath + gDbName, mnuFindList, this);
+            frmChangeLbl window(screen, gDbPath + gDbName, this);
             ui::showModal(window);
         },
         screen, *roleMenus);

@@ -1,4 +1,5 @@
 #include "planner/frmPlan.h"
+#include "platform/ui/WholeRows.h"
 #include "platform/ui/Pictures.h"
 
 #include "planner/DataBar.h"
@@ -166,6 +167,7 @@ void frmPlan::buildControls() {
     List1 = new QListWidget(client);
     List1->setFont(boxFont);
     setTwips(List1, 60, 960, 1095, 6060);
+    ui::showWholeRows(List1);
     List1->installEventFilter(this);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 

@@ -3,6 +3,7 @@
 #include "platform/ui/ScreenLook.h"
 
 #include "platform/ui/Ui.h"
+#include "platform/ui/WindowFit.h"
 #include "postal/AddressBreakdown.h"
 #include "postal/AddressSearch.h"
 #include "postal/BatchZipFill.h"
@@ -33,6 +34,16 @@
 
 namespace {
 constexpr const char* kSource = "frmChangeZip";
+// The window's heights as designed, its title bar and borders included.
+constexpr double kShutHeight = 5355;
+constexpr double kOpenHeight = 9705;
+}
+
+// A designed height is the window's outer height: the controls get what the
+// title bar and borders leave, so that the hidden frame stays out of view.
+void frmChangeZip::setOuterHeight(double twips) {
+    resize(width(), twipsToPx(twips) - ui::windowFrame(*this).height());
+    openHeight_ = twips == kOpenHeight ? height() : -1;
 }
 
 frmChangeZip::frmChangeZip(const QString& xCmdEditZipTag, std::span<QLineEdit* const> txtData, QWidget* parent)
@@ -138,7 +149,7 @@ void frmChangeZip::Form_Load() {
     xChkSuMan->setVisible(AccountLists::on(AccountLists::Switch::ZipCountOnly, gUserId, gUserInfo[0]));
     // A tag that does not begin with a number counts as 0.
     JusoIndex = Gm::Su(tag_).toLongLong() != 0 ? 6 : 3;
-    resize(width(), twipsToPx(5355));
+    setOuterHeight(kShutHeight);
     Gm::CenterForm(*this);
 }
 
@@ -297,11 +308,11 @@ void frmChangeZip::xTxtJuso_LostFocus(int) {
 void frmChangeZip::xCmdJunC2_Click() {
     trap(kSource, "xCmdJunC2_Click", [&] {
         if (running_) return;
-        if (height() == twipsToPx(9705)) {
-            resize(width(), twipsToPx(5355));
+        if (height() == openHeight_) {
+            setOuterHeight(kShutHeight);
             return;
         }
-        resize(width(), twipsToPx(9705));
+        setOuterHeight(kOpenHeight);
         Form_Resize();
         psModu2();
     });

@@ -79,6 +79,8 @@ private:
 
     QString tag_;
     bool running_ = false;       // the batch walk runs
+    int openHeight_ = -1;        // the height the batch button opened the window to
+    void setOuterHeight(double twips);
     bool stopAsked_ = false;     // the window was closed during it
     bool closed_ = false;  // a pick or Esc closed it: later list events do nothing
     std::span<QLineEdit* const> txtData_;

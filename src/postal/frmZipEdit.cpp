@@ -1,4 +1,5 @@
 #include "postal/frmZipEdit.h"
+#include "platform/ui/WholeRows.h"
 #include "platform/ui/Pictures.h"
 
 #include "platform/ui/Ui.h"
@@ -182,6 +183,7 @@ void frmZipEdit::buildControls() {
     ListZipCode = new QListWidget(client);
     ListZipCode->setStyleSheet(QStringLiteral("QListWidget { background: #FFFF00; }"));
     ListZipCode->resize(twipsSize(7335, 2985));
+    ui::showWholeRows(ListZipCode);
     ListZipCode->hide();
     ListZipCode->installEventFilter(this);
     ListZipCode->viewport()->installEventFilter(this);

@@ -20,12 +20,14 @@ QString file() { return optionFile(QStringLiteral("PdfFolder.opt")); }
 
 QString last() {
     QString folder;
-    // A missing or unreadable file, or a folder since removed, opens in the documents folder.
+    // A missing or unreadable file, or a folder since removed, opens in the
+    // documents folder, and where the home has none, in the home folder.
     passOver([&] {
         if (SettingsFile::exists(file())) folder = SettingsFile::readLines(file()).value(0).trimmed();
     });
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     return folder;
 }
 

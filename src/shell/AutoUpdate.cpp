@@ -106,26 +106,39 @@ void RunUpdateCommand(const char* source, const char* procedure) {
                           ui::Buttons::YesNo, ui::Icon::None, QStringLiteral("업데이트")) == ui::Answer::Yes;
     });
     if (!yes) return;
-    // From here on nothing stops the end; a missing updater is only logged.
+    // The program ends only once the updater runs: with none to start, the
+    // clerk is told and keeps what is on the screen.
     try {
         const QString updater = UpdaterPath();
         if (!QFileInfo::exists(updater) || !sys::startProgram(updater))
-            ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure),
-                   AppError(53, QStringLiteral("File not found: ") + updater));
+            throw AppError(53, QStringLiteral("File not found: ") + updater);
     } catch (const std::exception& e) {
         ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), e);
+        ui::message(QStringLiteral("자동 업데이트 프로그램을 시작할 수 없습니다.\r\n") +
+                        QDir::toNativeSeparators(UpdaterPath()),
+                    ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
     }
     endProgramNow();
 }
 
 void RunTextEntryFix() {
-    trap("Top", "mnuWordLast_Click", [] {
-        const QString fix = TextFixPath();
+    QString fix;
+    try {
+        fix = TextFixPath();
         if (fix.isEmpty()) {
-            ui::message(QStringLiteral("정상적으로 처리되지 않았습니다"), ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        } else if (!sys::startProgram(fix, {QDir(programFolder()).filePath(QStringLiteral("hw7.exe"))})) {
-            throw AppError(53, QStringLiteral("File not found: ") + fix);
+            // Nothing to start: the program stays, with whatever is typed.
+            ui::message(QStringLiteral("정상적으로 처리되지 않았습니다\r\n수정 프로그램(one.exe)이 설치되어 있지 않습니다."),
+                        ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+            return;
         }
-        endProgramNow();
-    });
+        if (!sys::startProgram(fix, {QDir(programFolder()).filePath(QStringLiteral("hw7.exe"))}))
+            throw AppError(53, QStringLiteral("File not found: ") + fix);
+    } catch (const std::exception& e) {
+        ErrLog(QStringLiteral("Top"), QStringLiteral("mnuWordLast_Click"), e);
+        ui::message(QStringLiteral("수정 프로그램을 시작할 수 없습니다.\r\n") + QDir::toNativeSeparators(fix),
+                    ui::Buttons::Ok, ui::Icon::None, gAppTitle);
+        return;
+    }
+    endProgramNow();
 }

@@ -1,4 +1,5 @@
 #include "sms/frmSms.h"
+#include "platform/ui/WholeRows.h"
 
 #include "platform/sys/Sys.h"
 #include "platform/ui/ScreenLook.h"
@@ -336,6 +337,7 @@ void frmSms::buildControls() {
     xListSaveNae->setFont(namedFont("굴림", 11.25));
     xListSaveNae->setToolTip(QStringLiteral("더블클릭하면 내용이 적용되며 삭제시 Del키"));
     setTwips(xListSaveNae, 2490, 3240, 5505, 5205);
+    ui::showWholeRows(xListSaveNae);
     xListSaveNae->hide();
     xListSaveNae->installEventFilter(this);
 

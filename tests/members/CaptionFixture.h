@@ -22,7 +22,11 @@ struct Screen {
     QWidget w;
     FieldCaptions::CaptionScreen s;
     std::unique_ptr<QAction> env = std::make_unique<QAction>();
+    std::vector<std::unique_ptr<QAction>> find;
     Screen() {
+        // The search menu starts with the built-in captions, as the main screen's does.
+        for (int i = 0; i < 20; ++i)
+            s.mnuFindList.push_back(find.emplace_back(std::make_unique<QAction>(FieldCaptions::defaults()[i])).get());
         for (auto& l : s.Label1) l = new QLabel(&w);
         for (auto& b : s.xCboItem) b = new QComboBox(&w);
         s.xCboFindItem = new QComboBox(&w);

@@ -116,6 +116,9 @@ TEST(DefLabel, StoredCaptionsReachTheLabelsAndChoices) {
     EXPECT_EQ(sc.s.xCboItem[1]->currentText(), u("b10"));
     EXPECT_EQ(sc.s.xCboItem[1]->itemText(7), u("집 주소2"));
     EXPECT_EQ(sc.env->text(), u("존칭/인쇄크기/b2 인쇄여부 변경"));
+    // The search menu names the columns as the headings do, from the first start on.
+    EXPECT_EQ(sc.s.mnuFindList[2]->text(), u("b2"));
+    EXPECT_EQ(sc.s.mnuFindList[6]->text(), u("집주소"));
 }
 
 TEST(DefLabel, EmptyTableReceivesTheCaptionsOnScreen) {

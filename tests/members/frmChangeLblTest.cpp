@@ -3,6 +3,8 @@
 #include "CaptionFixture.h"
 
 #include "LayoutCheck.h"
+#include "platform/dao/Dao.h"
+#include "shared/frmMsg.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -10,7 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace captionfixture;
@@ -25,11 +29,7 @@ TEST(frmChangeLbl, SaveStoresTheCaptionsAndPutsThemOnTheMainScreen) {
     const QString path = captionFile(home, {row});
     Screen sc;
     FieldCaptions::DefLabel(sc.s, path, 1, 10, {});
-    std::vector<std::unique_ptr<QAction>> find;
-    QVector<QAction*> mnuFindList;
-    for (int i = 0; i < 20; ++i) mnuFindList << find.emplace_back(std::make_unique<QAction>()).get();
-
-    frmChangeLbl dlg(sc.s, path, mnuFindList);
+    frmChangeLbl dlg(sc.s, path);
     EXPECT_EQ(dlg.txtData[1]->text(), u("c1"));
     EXPECT_TRUE(dlg.txtData[4]->isHidden());
     dlg.txtData[1]->setText(u("회 원 명"));
@@ -44,7 +44,7 @@ TEST(frmChangeLbl, SaveStoresTheCaptionsAndPutsThemOnTheMainScreen) {
     EXPECT_EQ(sc.s.xCboItem[0]->currentText(), u("회 원 명"));
     EXPECT_EQ(sc.s.xCboItem[1]->currentIndex(), 10);
     EXPECT_EQ(sc.env->text(), u("존칭/인쇄크기/직위 인쇄여부 변경"));
-    EXPECT_EQ(mnuFindList[1]->text(), u("회원명"));
+    EXPECT_EQ(sc.s.mnuFindList[1]->text(), u("회원명"));
 
     // Closing changes nothing.
     dlg.txtData[1]->setText(u("버림"));
@@ -57,7 +57,7 @@ TEST(frmChangeLbl, FailedSaveIsShown) {
     TempHome home;
     ScriptedUi boxes;
     Screen sc;
-    frmChangeLbl dlg(sc.s, home.file("missing.mdb"), {});
+    frmChangeLbl dlg(sc.s, home.file("missing.mdb"));
     dlg.Command1[2]->click();
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(sc.s.Label1[1]->text(), u("성명"));
@@ -74,7 +74,7 @@ struct Rename {
         row << u("가");
         path = captionFile(home, withRow ? std::vector<QStringList>{row} : std::vector<QStringList>{});
         if (withRow) FieldCaptions::DefLabel(sc.s, path, 3, 35, {});
-        dlg = std::make_unique<frmChangeLbl>(sc.s, path, QVector<QAction*>{});
+        dlg = std::make_unique<frmChangeLbl>(sc.s, path);
     }
 };
 
@@ -134,13 +134,15 @@ TEST(frmChangeLbl, SlotsFourAndSevenAreNeverWrittenAndTheListsCarryTheirOwnEntri
     EXPECT_EQ(stored[4], u("c4"));
     for (int slot : {6, 8, 32}) EXPECT_EQ(stored[slot], QStringLiteral("c%1").arg(slot)) << slot;
     ASSERT_EQ(r.sc.s.xCboItem[0]->count(), 36);
-    EXPECT_EQ(r.sc.s.xCboItem[0]->itemText(4), u("직장 주소 #2"));
+    // As the start-up loader names them: one column never goes by two names.
+    EXPECT_EQ(r.sc.s.xCboItem[0]->itemText(4), u("직장 주소2"));
+    EXPECT_EQ(r.sc.s.xCboItem[0]->itemText(7), u("c62"));
     EXPECT_EQ(r.sc.s.xCboItem[0]->itemText(35), u("고유번호순"));
     EXPECT_EQ(r.sc.s.xCboItem[0]->currentIndex(), 3);
     EXPECT_EQ(r.sc.s.xCboItem[1]->currentIndex(), 35);
     ASSERT_EQ(r.sc.s.xCboFindItem->count(), 35);
     EXPECT_EQ(r.sc.s.xCboFindItem->itemText(0), u("전체"));
-    EXPECT_EQ(r.sc.s.xCboFindItem->itemText(5), u("직장 주소 #2"));
+    EXPECT_EQ(r.sc.s.xCboFindItem->itemText(5), u("직장 주소2"));
     EXPECT_EQ(r.sc.s.xCboFindItem->currentIndex(), 1);
     EXPECT_EQ(r.dlg->Label1[3]->text(), u("직장 주소"));  // the window's own heading too
 }
@@ -161,6 +163,90 @@ TEST(frmChangeLbl, AnEmptyCaptionTableWritesNothing) {
     r.dlg->txtData[1]->setText(u("새이름"));
     EXPECT_TRUE(r.dlg->DefLabel());
     EXPECT_EQ(r.sc.s.Label1[1]->text(), before);
+}
+
+TEST(frmChangeLbl, TheMainPageFitsTheBuiltInCaptions) {
+    TempHome home;
+    QStringList row;
+    for (const QString& c : FieldCaptions::toStore(FieldCaptions::defaults())) row << c;
+    const QString path = captionFile(home, {row});
+    Screen sc;
+    FieldCaptions::DefLabel(sc.s, path, 1, 10, {});
+    frmChangeLbl dlg(sc.s, path);
+    layout::show(dlg);
+    EXPECT_EQ(dlg.txtData[5]->text(), u("우편(회사)"));
+    EXPECT_THAT(layout::problems(&dlg, {layout::Overlap{dlg.FrameMain2}}), ::testing::IsEmpty());
+}
+
+// Another office renames while the window is open: what it stored stands
+// unless this window changed the same caption, which is then refused.
+TEST(frmChangeLbl, ASaveWritesOnlyWhatThisWindowChangedAndRefusesARenameBehindIt) {
+    Rename r;
+    ScriptedUi ui;
+    dao::Database other = dao::Database::Open(r.path);
+    other.Execute(u("UPDATE 항목이름 SET 항목3 = '첫째사무실3'"));
+
+    r.dlg->txtData[5]->setText(u("우편 번호"));
+    EXPECT_TRUE(r.dlg->DefLabel());
+    EXPECT_TRUE(ui.shown.empty());
+    QStringList stored = storedRow(r.path);
+    EXPECT_EQ(stored[3], u("첫째사무실3"));
+    EXPECT_EQ(stored[5], u("우편 번호"));
+    EXPECT_EQ(r.sc.s.Label1[3]->text(), u("첫째사무실3")) << "the main screen shows what is stored";
+
+    other.Execute(u("UPDATE 항목이름 SET 항목9 = '다른곳'"));
+    r.dlg->txtData[9]->setText(u("이쪽"));
+    r.dlg->txtData[10]->setText(u("전화 1"));
+    EXPECT_FALSE(r.dlg->DefLabel());
+    EXPECT_EQ(ui.texts(), (QStringList{dao::errorText(dao::err::WriteConflict), u("저장되지 않았습니다.")}));
+    stored = storedRow(r.path);
+    EXPECT_EQ(stored[9], u("다른곳"));
+    EXPECT_EQ(stored[10], u("c10")) << "nothing of a refused save is written";
+    EXPECT_EQ(r.dlg->txtData[9]->text(), u("이쪽")) << "what was typed stays";
+    EXPECT_EQ(r.dlg->Label1[9]->text(), u("다른곳"));
+    EXPECT_EQ(r.sc.s.Label1[10]->text(), u("c10"));
+
+    // Saved again, knowing: the clerk's caption goes in.
+    ui.shown.clear();
+    EXPECT_TRUE(r.dlg->DefLabel());
+    EXPECT_EQ(storedRow(r.path)[9], u("이쪽"));
+    EXPECT_EQ(storedRow(r.path)[10], u("전화 1"));
+}
+
+// The first progress note shown while it lives.
+struct NoteWatch {
+    QString first;
+    QTimer watch;
+    NoteWatch() {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
+        });
+        watch.start(0);
+    }
+};
+
+TEST(frmChangeLbl, OnAHeldFileTheSaveWaitsWithTheNoteAndThenWrites) {
+    Rename r;
+    ScriptedUi ui;
+    // Another program holds the file for a second and a half.
+    QProcess other;
+    other.start(u("sqlite3"), {r.path});
+    ASSERT_TRUE(other.waitForStarted(10000));
+    other.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n.shell sleep 1.5\nROLLBACK;\n.quit\n");
+    QByteArray out;
+    while (!out.contains("held") && other.waitForReadyRead(10000)) out += other.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("held"));
+
+    r.dlg->txtData[2]->setText(u("직위"));
+    {
+        const NoteWatch note;
+        EXPECT_TRUE(r.dlg->DefLabel());
+        EXPECT_EQ(note.first, u("다른 컴퓨터의 작업을 기다리는 중..."));
+    }
+    EXPECT_EQ(frmMsg::loaded(), nullptr);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(storedRow(r.path)[2], u("직위"));
+    other.waitForFinished(10000);
 }
 
 }  // namespace

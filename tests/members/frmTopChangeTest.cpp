@@ -125,6 +125,21 @@ TEST_F(FindAndReplace, ASaveIsRefusedWhenTheListStandsOnAnotherMemberThanTheForm
     EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 입력일시 = '1'")).toInt(), 0);
 }
 
+// A renamed caption names its column in the search menu from the start on,
+// as it does in the headings and choices.
+TEST_F(FindAndReplace, AfterARestartTheSearchMenuShowsTheStoredCaptions) {
+    members(1);
+    load();
+    gDbMember.Execute(QStringLiteral("UPDATE 항목이름 SET 항목2 = '직위', 항목9 = '직 장'"));
+    top->Form_Unload();
+    frame.reset();
+    load();
+    EXPECT_EQ(top->Label1[2]->text(), QStringLiteral("직위"));
+    EXPECT_EQ(top->mnuFindList[2]->text(), QStringLiteral("직위"));
+    EXPECT_EQ(top->mnuFindList[9]->text(), QStringLiteral("직장"));
+    EXPECT_EQ(top->xCboItem[0]->itemText(4), top->Label1[3]->text() + QStringLiteral("2"));
+}
+
 TEST_F(FindAndReplace, TheFileMenuOpensTheCaptionRenameAndTheScreenTakesTheNewCaptions) {
     members(2);
     load();

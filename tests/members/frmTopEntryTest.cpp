@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -403,4 +404,22 @@ TEST(frmTopEntry, DoubleClickOnTheFeeBoxRunsTheBulkAmountEntry) {
     EXPECT_EQ(fee(1), QStringLiteral("35000"));
     EXPECT_EQ(fee(2), QStringLiteral("0"));
     EXPECT_FALSE(gBusy);
+}
+
+// A box clicked with the mouse, then Enter: 저장 takes the focus and shows
+// its focus frame, as after Tab.
+TEST(frmTopEntry, EnterThatMovesToTheSaveButtonShowsItsFocusFrame) {
+    Entry s;
+    s.add(1000000, {{QStringLiteral("성명"), QStringLiteral("갑")}});
+    s.open();
+    QTest::mouseClick(s.box(19), Qt::LeftButton, {}, s.box(19)->rect().center());
+    QApplication::processEvents();
+    ASSERT_TRUE(s.box(19)->hasFocus());
+    ASSERT_FALSE(s.top->testAttribute(Qt::WA_KeyboardFocusChange)) << "a click shows no frame";
+    s.key(19, Qt::Key_Return);
+    ASSERT_EQ(s.focused(), 100);
+    QStyleOptionButton look;
+    look.initFrom(s.top->xCmdSave);
+    EXPECT_TRUE(look.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(look.state & QStyle::State_KeyboardFocusChange);
 }

@@ -136,9 +136,12 @@ TEST_F(frmTopMenuTest, UpdateAnsweredNoKeepsRunning) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "업데이트");
     EXPECT_EQ(ended, 0);
+    // Yes with no updater to start: the clerk is told and the program stays.
     boxes.then(ui::Answer::Yes);
     top.mnuAutoUpdate->trigger();
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_TRUE(boxes.shown[2].text.startsWith(QString::fromUtf8("자동 업데이트 프로그램을 시작할 수 없습니다.")));
     setProgramEndHook({});
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -23,7 +24,9 @@ Seen shownBox(const std::function<void()>& show) {
         if (!box) return;
         QFont bold = box->font();
         bold.setBold(true);
-        seen = {box->width(), QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 130};
+        // The title bar reads "<title> — <program title>".
+        const QString shown = box->windowTitle() + QString::fromUtf8(" — ") + QGuiApplication::applicationDisplayName();
+        seen = {box->width(), QFontMetrics(bold).horizontalAdvance(shown) + 130};
         box->close();
     });
     show();
@@ -31,8 +34,10 @@ Seen shownBox(const std::function<void()>& show) {
 }
 
 TEST(MessageBox, AShortQuestionUnderALongerTitleShowsTheWholeTitle) {
+    // As the program runs: every title bar ends with the program's title.
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8("회원관리"));
     struct Case { const char* text; const char* title; };
-    const Case cases[] = {{"정말로 변경하시겠습니까?", "데이타 변경"},
+    const Case cases[] = {{"정말로 변경하시겠습니까?", "데이타 변경"}, {"정말로 변경하시겠습니까?", "금액 변경"},
                           {"예", "입금결과파일 저장 위치 확인"},
                           {"정말로 삭제 하시겠습니까?", "삭   제"}};
     for (const Case& c : cases) {
@@ -45,6 +50,7 @@ TEST(MessageBox, AShortQuestionUnderALongerTitleShowsTheWholeTitle) {
     const Seen input = shownBox([] { ui::inputBox(QStringLiteral("번호"), QStringLiteral("회원번호 입력 - 순번변경"), {}); });
     ASSERT_GT(input.width, 0);
     EXPECT_GE(input.width, input.titleNeeds);
+    QGuiApplication::setApplicationDisplayName(QString());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "postal/frmChangeZip.h"
+#include "platform/ui/WindowFit.h"
+
+#include <QGroupBox>
 
 #include "AddressFixture.h"
 #include "LayoutCheck.h"
@@ -168,7 +171,9 @@ TEST(frmChangeZip, TheWindowOpensShortWithTheCountOnlyBoxForOneAccount) {
     for (const char* id : {"hoewon2", "Hoewon2", "demo"}) {
         gUserId = QString::fromUtf8(id);
         frmChangeZip w(QStringLiteral("0"), b.span());
-        EXPECT_EQ(w.height(), twipsToPx(5355));
+        // The designed height holds the title bar: the frame "변환정보" lies wholly out of view.
+        EXPECT_EQ(w.height() + ui::windowFrame(w).height(), twipsToPx(5355));
+        EXPECT_LE(w.height(), w.Frame2->y()) << id;
         EXPECT_EQ(w.width(), twipsToPx(9225));
         EXPECT_EQ(!w.xChkSuMan->isHidden(), std::string(id) == "hoewon2") << id;
     }
@@ -293,7 +298,8 @@ TEST(frmChangeZipBatch, TheButtonExpandsAndRunsOrCollapsesAndTheSearchStillServe
     ScriptedUi ui;
     frmChangeZip w(QStringLiteral("1"), b.span());
     w.xCmdJunC2_Click();
-    EXPECT_EQ(w.height(), twipsToPx(9705));
+    EXPECT_EQ(w.height() + ui::windowFrame(w).height(), twipsToPx(9705));
+    EXPECT_GE(w.height(), w.Text2->geometry().bottom()) << "the frame and the address line in view";
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("전체 자료 2건중 우편번호가 없는 2건을 변환 하였습니다.")});
     EXPECT_EQ(w.xTxtCount->text(), QStringLiteral("성공2  2/2"));
     EXPECT_TRUE(w.ProgressBar1->isHidden());
@@ -302,7 +308,7 @@ TEST(frmChangeZipBatch, TheButtonExpandsAndRunsOrCollapsesAndTheSearchStillServe
               QStringLiteral("04524/06236"));
 
     w.xCmdJunC2_Click();
-    EXPECT_EQ(w.height(), twipsToPx(5355));
+    EXPECT_EQ(w.height() + ui::windowFrame(w).height(), twipsToPx(5355));
     EXPECT_EQ(ui.shown.size(), 1u) << "collapsing runs nothing";
 
     w.xTxtDong->setText(QStringLiteral("다라로 12"));

@@ -123,14 +123,16 @@ TEST(UpdateCommand, YesStartsTheUpdaterAndEndsTheProgram) {
     EXPECT_EQ(waitForMarker(marker), "ran:");
 }
 
-TEST(UpdateCommand, YesWithoutAnUpdaterStillEndsTheProgramAndLogsIt) {
+TEST(UpdateCommand, YesWithoutAnUpdaterSaysSoInKoreanAndTheProgramStays) {
     TempHome home;
     ScriptedUi boxes;
     EndWatch end;
     FixedClock clock(QDateTime(QDate(2026, 4, 2), QTime(8, 0, 0)));
     RunUpdateCommand("xfrmLoginAPI", "xCmdAutoUpdate_Click");
-    EXPECT_EQ(end.ended, 1);
-    EXPECT_EQ(boxes.shown.size(), 1u) << "only the question";
+    EXPECT_EQ(end.ended, 0);
+    ASSERT_EQ(boxes.shown.size(), 2u) << "the question, then why nothing started";
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(QString::fromUtf8("자동 업데이트 프로그램을 시작할 수 없습니다.")));
+    EXPECT_FALSE(boxes.shown[1].text.contains(QStringLiteral("File not found")));
     EXPECT_TRUE(Cp949::decode(home.read("Log/20260402.log")).contains("\txfrmLoginAPI\txCmdAutoUpdate_Click\t53\t"));
 }
 
@@ -159,16 +161,17 @@ TEST(TextEntryFix, StartsTheFixWithTheProgramPathAndEnds) {
     }
 }
 
-TEST(TextEntryFix, WithoutTheFixItSaysSoAndEnds) {
+TEST(TextEntryFix, WithoutTheFixItSaysSoAndTheProgramStays) {
     TempHome home;
     ScriptedUi boxes;
     EndWatch end;
     RunTextEntryFix();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8("정상적으로 처리되지 않았습니다"));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8("정상적으로 처리되지 않았습니다")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromUtf8("설치되어 있지 않습니다")));
     EXPECT_EQ(boxes.shown[0].title, gAppTitle);
     EXPECT_EQ(boxes.shown[0].buttons, ui::Buttons::Ok);
-    EXPECT_EQ(end.ended, 1);
+    EXPECT_EQ(end.ended, 0);
 }
 
 TEST(TextEntryFix, AFolderOneWithoutTheFixIsAnErrorAndTheProgramGoesOn) {
@@ -182,6 +185,7 @@ TEST(TextEntryFix, AFolderOneWithoutTheFixIsAnErrorAndTheProgramGoesOn) {
     EXPECT_EQ(end.ended, 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, gAppTitle);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromUtf8("수정 프로그램을 시작할 수 없습니다.")));
     EXPECT_TRUE(Cp949::decode(home.read("Log/20260403.log")).contains("\tTop\tmnuWordLast_Click\t53\t"));
 }
 

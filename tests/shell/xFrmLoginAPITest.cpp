@@ -394,8 +394,10 @@ TEST_F(LoginWindow, TheUpdateButtonAsksBeforeItEndsTheProgram) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QString::fromUtf8("업데이트"));
     EXPECT_EQ(ends, 0);
-    w->xCmdAutoUpdate_Click();  // yes: ends even without an updater
-    EXPECT_EQ(ends, 1);
+    w->xCmdAutoUpdate_Click();  // yes, but no updater to start: said, and the program stays
+    EXPECT_EQ(ends, 0);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_TRUE(boxes.shown[2].text.startsWith(QString::fromUtf8("자동 업데이트 프로그램을 시작할 수 없습니다.")));
     delete w;
 }
 

@@ -59,7 +59,12 @@ TEST_F(SmsWindow, OpensWithItsControlsPlacedAndItsFilesCreated) {
                                w->xCboName, w->xListSaveNae, w->DTPicker3, w->DTPicker4,
                                w->xPicAdd, w->xCmdMoney, w->xCmdReg_phone};
     for (size_t i = 0; i < std::size(hidden); ++i) EXPECT_TRUE(hidden[i]->isHidden()) << i;
-    EXPECT_EQ(w->xListSaveNae->geometry(), twipsRect(2490, 3240, 5505, 5205));
+    // Placed as designed, its height cut down to whole entries.
+    const QRect saved = w->xListSaveNae->geometry(), designed = twipsRect(2490, 3240, 5505, 5205);
+    EXPECT_EQ(saved.topLeft(), designed.topLeft());
+    EXPECT_EQ(saved.width(), designed.width());
+    EXPECT_LE(saved.height(), designed.height());
+    EXPECT_GT(saved.height(), designed.height() - w->xListSaveNae->fontMetrics().height() * 2);
     EXPECT_EQ(w->List1->toolTip(), "중복되거나 오류번호는 제외됩니다");
     EXPECT_EQ(w->xCmdSendEnd->toolTip(), "날짜를 지정해 주신 후 다시 눌러주세요");
     EXPECT_EQ(w->xTxtSendNo->maxLength(), 15);

@@ -145,4 +145,11 @@ QFont screenFont(const QString& family, double points, bool bold, bool italic) {
     return f;
 }
 
+void focusByKey(QWidget* w) {
+    if (!w) return;
+    // Styles draw the frame only in a window whose focus last moved by key.
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QFont>
 
 class QApplication;
+class QWidget;
 
 namespace ui {
 
@@ -42,5 +43,10 @@ QFont fixedPitchFont(double points);
 // A window's font at a size that may keep a fraction (QFont's own
 // constructor takes whole points: 9.75 would come out 9).
 QFont screenFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+// Moves the focus to w for a key the user pressed (Enter that steps on, as
+// Tab does): the control shows its focus frame as after Tab, where focus set
+// by code alone shows none.
+void focusByKey(QWidget* w);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QAbstractButton>
@@ -55,6 +56,16 @@ Answer toAnswer(int button) {
     }
 }
 
+// The title as the window manager shows it: Qt adds " — <program title>"
+// to a title that does not already end with it.
+QString shownTitle(const QWidget& w) {
+    QString title = w.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (program.isEmpty() || program == QCoreApplication::applicationName() || title.endsWith(program)) return title;
+    if (!title.isEmpty()) title += QStringLiteral(" \u2014 ");
+    return title + program;
+}
+
 // The width a box needs for its whole title beside the window manager's
 // icon and buttons; a box made as wide, so that a short question under a
 // longer title is not shown as "데이타 변…".
@@ -63,7 +74,7 @@ int titleWidth(const QWidget& box) {
     constexpr int kTitleBarControls = 130;
     QFont title = box.font();
     title.setBold(true);
-    return QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+    return QFontMetrics(title).horizontalAdvance(shownTitle(box)) + kTitleBarControls;
 }
 
 void keepTitleWhole(QMessageBox& box) {

@@ -5,6 +5,7 @@
 #include "platform/printing/PrinterSurface.h"
 #include "platform/printing/Printers.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/ScreenLook.h"
 #include "platform/ui/Ui.h"
 #include "print/engine/MemberWalk.h"
 #include "print/engine/PrintHost.h"
@@ -461,7 +462,7 @@ void frmPrintName::glblsu_KeyDown(int index, int keyCode, int) {
         if (keyCode == 38) {
             Gm::ShellSendKeys(QStringLiteral("+{tab}"), false);
         } else if (keyCode == 40 || keyCode == 13) {
-            if (index == 4) xCmdPrint->setFocus();
+            if (index == 4) ui::focusByKey(xCmdPrint);
             else Gm::ShellSendKeys(QStringLiteral("{tab}"), false);
         }
     });
