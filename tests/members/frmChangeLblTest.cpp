@@ -4,7 +4,7 @@
 
 #include "LayoutCheck.h"
 #include "platform/dao/Dao.h"
-#include "shared/frmMsg.h"
+#include "NoteWatch.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -212,18 +212,6 @@ TEST(frmChangeLbl, ASaveWritesOnlyWhatThisWindowChangedAndRefusesARenameBehindIt
     EXPECT_EQ(storedRow(r.path)[9], u("이쪽"));
     EXPECT_EQ(storedRow(r.path)[10], u("전화 1"));
 }
-
-// The first progress note shown while it lives.
-struct NoteWatch {
-    QString first;
-    QTimer watch;
-    NoteWatch() {
-        QObject::connect(&watch, &QTimer::timeout, [this] {
-            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
-        });
-        watch.start(0);
-    }
-};
 
 TEST(frmChangeLbl, OnAHeldFileTheSaveWaitsWithTheNoteAndThenWrites) {
     Rename r;
