@@ -271,6 +271,23 @@ TEST(Tables, KindGoesByContentNotName) {
     expectUnreadable(home.file(QStringLiteral("missing.mdb")));
 }
 
+TEST(Tables, ADbaseDateOfEightCharactersThatMakeNoDateComesAsItIs) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("dates.dbf"));
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "");
+    DBFAddNativeFieldType(h, "D", 'D', 8, 0);
+    const char* const stored[] = {"20240229", "20241345", "12345678", "2024AB01"};
+    for (int i = 0; i < 4; ++i) {
+        QByteArray field(stored[i]);
+        DBFWriteAttributeDirectly(h, i, 0, field.data());
+    }
+    DBFClose(h);
+    const QVector<tables::Row> rows = tables::open(path)->allRows(QStringLiteral("dates"));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0][0], QStringLiteral("2024-02-29"));
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(rows[i][0], QString::fromLatin1(stored[i]));
+}
+
 TEST(Tables, DamagedCopiesGiveTheUnreadableError) {
     TempHome home;
     struct Damage {
