@@ -273,8 +273,7 @@ TEST(GiroOcr, ARecordWhosePaymentDateIsNoDateIsLoggedWithItsPlaceAndCountedAsFai
     EXPECT_EQ(giro::paidMonths(db, 1000001), QStringList{QStringLiteral("2024/0")});
     EXPECT_EQ(r.booked, 1);
     EXPECT_EQ(r.failed, 1);
-    const QString log = Cp949::decode(run.home.read(QStringLiteral("Log/") +
-                                                    QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+    const QString log = run.home.todaysLog();
     EXPECT_TRUE(log.contains(QStringLiteral("레코드 2: 납입일자가 날짜가 아닙니다 '20241345'"))) << log.toStdString();
 }
 

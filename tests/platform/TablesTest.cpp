@@ -114,6 +114,21 @@ void expectUnreadable(const QString& path) {
     }
 }
 
+// The member table of a spoiled file, read by the reader processes and in
+// this one: both fail, neither gives the rows it found.
+void expectTableUnreadable(const QString& bad) {
+    for (const bool child : {true, false}) {
+        try {
+            auto file = child ? tables::open(bad) : tables::openInProcess(bad);
+            const qsizetype read = file->allRows(QStringLiteral("회원")).size();
+            ADD_FAILURE() << read << " rows read without an error, child " << child;
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, tables::kUnreadable);
+            EXPECT_TRUE(e.description.startsWith(QStringLiteral("파일을 읽을 수 없습니다: "))) << e.description.toStdString();
+        }
+    }
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
@@ -338,16 +353,7 @@ TEST(Tables, AJetDataPageThatCannotBeReadFailsTheReadNeverShortensIt) {
             spoiled[jetfixture::pageTypeByte(p, c.version)] = 0;
             const QString bad = path + QStringLiteral(".bad");
             writeBytes(bad, spoiled);
-            for (const bool child : {true, false}) {
-                try {
-                    auto file = child ? tables::open(bad) : tables::openInProcess(bad);
-                    const qsizetype read = file->allRows(QStringLiteral("회원")).size();
-                    ADD_FAILURE() << read << " rows read without an error, child " << child;
-                } catch (const AppError& e) {
-                    EXPECT_EQ(e.number, tables::kUnreadable);
-                    EXPECT_TRUE(e.description.startsWith(QStringLiteral("파일을 읽을 수 없습니다: "))) << e.description.toStdString();
-                }
-            }
+            expectTableUnreadable(bad);
         }
         if (jetfixture::pageTypeByte(data.last() + 1, c.version) == good.size()) {
             const QString cut = path + QStringLiteral(".cut");
@@ -383,16 +389,7 @@ TEST(Tables, AJetTableThatGivesFewerRowsThanItCountsFailsTheReadWhole) {
             SCOPED_TRACE(name);
             const QString bad = path + QStringLiteral(".bad");
             writeBytes(bad, bytes);
-            for (const bool child : {true, false}) {
-                try {
-                    auto file = child ? tables::open(bad) : tables::openInProcess(bad);
-                    const qsizetype read = file->allRows(QStringLiteral("회원")).size();
-                    ADD_FAILURE() << read << " rows read without an error, child " << child;
-                } catch (const AppError& e) {
-                    EXPECT_EQ(e.number, tables::kUnreadable);
-                    EXPECT_TRUE(e.description.startsWith(QStringLiteral("파일을 읽을 수 없습니다: "))) << e.description.toStdString();
-                }
-            }
+            expectTableUnreadable(bad);
         }
         // A reader stopped early by its caller is no loss.
         int seen = 0;

@@ -149,8 +149,7 @@ TEST(MemberFileMerge, OnlyARealDateIsDottedAndOtherTextsAndRefusedRowsAreLoggedW
     EXPECT_EQ(dates, (QMap<QString, QString>{{QStringLiteral("가"), QStringLiteral("2024-13-45")},
                                              {QStringLiteral("나"), QStringLiteral("미상")},
                                              {QStringLiteral("라"), QStringLiteral("2001.02.03")}}));
-    const QString log = Cp949::decode(f.home.read(QStringLiteral("Log/") +
-                                                  QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+    const QString log = f.home.todaysLog();
     EXPECT_TRUE(log.contains(QStringLiteral("GetData\t13\tType mismatch: row 2, date '2024-13-45'"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("GetData\t13\tType mismatch: row 3, date '미상'"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("GetData\t3163\t행 4: "))) << log.toStdString();

@@ -99,9 +99,7 @@ TEST(MergeRun, DateTextsAreStoredWholeOrLoggedWithTheirRowNeverCut) {
     ASSERT_EQ(m.size(), 3);
     const char* const stored[] = {"2024.01.05", "05/01/2024", "2024.01.05"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m[i][QStringLiteral("일자")].toString(), QString::fromUtf8(stored[i]));
-    const QString log = Cp949::decode(r.home.read(QStringLiteral("Log/") +
-                                                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                                                      QStringLiteral(".log")));
+    const QString log = r.home.todaysLog();
     EXPECT_TRUE(log.contains(QStringLiteral("row 2, date '05/01/2024'"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("row 3, date '2024년 13월 5일'"))) << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral("Type mismatch")), 2);
@@ -122,9 +120,7 @@ TEST(MergeRun, EightDigitsThatMakeNoDateAreKeptAsTypedAndLoggedWithTheirRow) {
     EXPECT_EQ(m[0][QStringLiteral("일자")].toString(), QStringLiteral("2024.01.05"));
     EXPECT_EQ(m[1][QStringLiteral("일자")].toString(), QStringLiteral("20241345"));
     EXPECT_EQ(m[2][QStringLiteral("일자")].toString(), QStringLiteral("12345678"));
-    const QString log = Cp949::decode(r.home.read(QStringLiteral("Log/") +
-                                                  QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                                                  QStringLiteral(".log")));
+    const QString log = r.home.todaysLog();
     EXPECT_TRUE(log.contains(QStringLiteral("row 2, date '20241345'"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("row 3, date '12345678'"))) << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral("Type mismatch")), 2);
@@ -143,9 +139,7 @@ TEST(MergeRun, AValueTooWideToMeasureIsRefusedInKoreanWithItsRowInEveryTextColum
         const MergeRun::Outcome out = r.merge({{QStringLiteral("가")}, {huge}, {QStringLiteral("나")}});
         EXPECT_EQ(out.stored, 2);
         EXPECT_EQ(out.failed, 1);
-        const QString log = Cp949::decode(r.home.read(QStringLiteral("Log/") +
-                                                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                                                      QStringLiteral(".log")));
+        const QString log = r.home.todaysLog();
         EXPECT_TRUE(log.contains(QStringLiteral("cmdGet_Click\t6\t행 2: 오버플로"))) << log.toStdString();
     }
 }

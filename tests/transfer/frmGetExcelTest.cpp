@@ -228,8 +228,7 @@ TEST(frmGetExcel, ARowTooWideToMeasureOrOfEightDigitsOfNoDateIsLoggedWithItsRow)
     ASSERT_EQ(m.size(), 2);
     EXPECT_EQ(m[0][QStringLiteral("일자")].toString(), QStringLiteral("2024.01.05"));
     EXPECT_EQ(m[1][QStringLiteral("일자")].toString(), QStringLiteral("20241345"));
-    const QString log = Cp949::decode(f.home.read(QStringLiteral("Log/") +
-                                                  QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+    const QString log = f.home.todaysLog();
     EXPECT_TRUE(log.contains(QStringLiteral("cmdGet_Click\t6\t행 2: 오버플로"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("row 3, date '20241345'"))) << log.toStdString();
 }
