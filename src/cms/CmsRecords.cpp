@@ -388,6 +388,9 @@ Gw84File readGw84(const QByteArray& file) {
     Records recs = splitRecords(file, "84");
     Gw84File out;
     out.errors = recs.errors;
+    // An empty file is no result: marked from it, every member would stand paid.
+    if (recs.header.isEmpty() && recs.errors.isEmpty())
+        out.errors << recordError(1, QStringLiteral("%1 레코드가 없습니다").arg(kindName("11")));
     out.rows.reserve(recs.data.size());
     for (const QByteArray& r : recs.data) {
         Gw84Record g;

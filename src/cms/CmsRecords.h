@@ -132,6 +132,7 @@ struct Gw84File {
     QList<Gw84Record> rows;
     QStringList errors;
 };
+// A file with no header (an empty one) has that for its error.
 Gw84File readGw84(const QByteArray& file);
 // "GW8490"/"GW8690" + giro + month + day as typed.
 QString resultFileName(const QString& giro, const QString& month, const QString& day);

@@ -43,7 +43,9 @@ struct Payment {
     int year = 0;
     int month = 0;          // 0-based; -1 for "00"
     qint64 amount = 0;
-    QString date;           // "yyyy.MM.dd"
+    QString date;           // "yyyy.MM.dd"; "" when the record's is no date
+    QByteArray typedDate;   // as the record has it
+    int record = 0;         // its place among the file's records
     qint64 number5264 = 0;  // printed in the report line and the completion list
     qint64 number6570 = 0;
 };
@@ -76,7 +78,9 @@ QVector<Payment> payments(const GiroOcrFile::File& file, const Rules& rules) {
         }
         if (rules.formattedCode) p.maskedCode = masked(p.number5264);
         p.amount = number(field(rec, 74, 84));
-        p.date = rules.headerDate ? headerDate : GiroOcrFile::dottedDate(field(rec, 10, 17));
+        p.typedDate = field(rec, 10, 17);
+        p.date = rules.headerDate ? headerDate : GiroOcrFile::dottedDate(p.typedDate);
+        p.record = i + 2;  // the header is the first
         out << p;
     }
     return out;
@@ -258,6 +262,9 @@ FileOutcome bookFile(MemberFile& m, const QVector<Payment>& pays, const Job& job
         ++matched;
         Booking b = Booking::None;
         try {
+            if (p.date.isEmpty())
+                throw AppError(13, QStringLiteral("레코드 %1: 납입일자가 날짜가 아닙니다 '%2'")
+                                       .arg(p.record).arg(Cp949::decode(p.typedDate)));
             dao::Transaction one(m.db);
             b = bookPayment(m.db, *codeman, p, job, rules);
             one.commit();
@@ -301,6 +308,10 @@ Result book(const Job& job) {
     QFile f(job.filePath);
     if (f.open(QIODevice::ReadOnly)) content = f.readAll();
     const GiroOcrFile::File file = GiroOcrFile::parse(content);
+    if (!file.isResultFile()) {
+        r.notResultFile = true;
+        return r;
+    }
     const QVector<Payment> pays = payments(file, rules);
     const QString hash = contentHash(content);
 

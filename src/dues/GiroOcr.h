@@ -34,6 +34,9 @@ struct Result {
     // The file is recorded as booked in every database of its giro account:
     // nothing was done.
     bool alreadyBooked = false;
+    // The file is no giro result file (empty, plain text, no header):
+    // nothing was read, booked or written.
+    bool notResultFile = false;
     // Databases that hold the file as booked already and were left out.
     QStringList skipped;
     int databasesProcessed = 0;  // databases of the file's giro account

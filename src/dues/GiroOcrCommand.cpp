@@ -53,6 +53,7 @@ void xCmdGetNap_Click(const std::function<void()>& RefreshJuso) {
         job.arrears = ArrearsItemOn(gAppPath);
         const GiroOcr::Result r = GiroOcr::book(job);
         busy.arrow();
+        if (r.notResultFile) return say(QStringLiteral("입금데이타가 아닙니다."));
         if (r.alreadyBooked) return say(QStringLiteral("이미 입금처리된 파일입니다."));
 
         say(GiroOcr::summaryText(r, path));

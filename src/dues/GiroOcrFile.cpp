@@ -2,6 +2,8 @@
 
 #include "platform/text/Cp949.h"
 
+#include <QDate>
+#include <algorithm>
 #include <limits>
 
 namespace GiroOcrFile {
@@ -41,12 +43,21 @@ qint64 number(const QByteArray& bytes) {
 }
 
 QString dottedDate(const QByteArray& d) {
-    return Cp949::decode(d.mid(0, 4)) + u'.' + Cp949::decode(d.mid(4, 2)) + u'.' + Cp949::decode(d.mid(6, 2));
+    // Only a real date: "20241345" would be booked as a paid date no one can range.
+    const QDate date = QDate::fromString(QString::fromLatin1(d), QStringLiteral("yyyyMMdd"));
+    return d.size() == 8 && date.isValid() ? date.toString(QStringLiteral("yyyy.MM.dd")) : QString();
 }
 
 QString File::account() const { return Cp949::decode(field(header(), 5, 11)); }
 
 QString File::headerDate() const { return dottedDate(field(header(), 18, 25)); }
+
+bool File::isResultFile() const {
+    if (records.size() < 2) return false;
+    const QByteArray giro = field(header(), 5, 11);
+    const bool digits = giro.size() == 7 && std::all_of(giro.begin(), giro.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && !headerDate().isEmpty();
+}
 
 File parse(const QByteArray& content) { return File{records(textItem(content))}; }
 

@@ -27,7 +27,7 @@ QByteArray field(const QByteArray& record, int from, int to);
 // The number its digits form: blanks skipped, reading stops at any other
 // byte; an empty or non-numeric field is 0.
 qint64 number(const QByteArray& bytes);
-// "yyyyMMdd" as "yyyy.MM.dd", the parts taken as they stand.
+// "yyyyMMdd" as "yyyy.MM.dd"; "" when the eight bytes make no date.
 QString dottedDate(const QByteArray& yyyymmdd);
 
 // The file as the booking reads it.
@@ -41,6 +41,9 @@ struct File {
     QString account() const;
     // Header 18-25 as "yyyy.MM.dd".
     QString headerDate() const;
+    // A header and a trailer at least, the header's giro account seven
+    // digits and its date a date: an empty or a plain text file is none.
+    bool isResultFile() const;
 };
 
 File parse(const QByteArray& content);

@@ -3,6 +3,8 @@
 #include "platform/text/Cp949.h"
 #include "shared/Gm.h"
 
+#include <algorithm>
+
 namespace DialString {
 namespace {
 
@@ -17,6 +19,8 @@ QString dialable(const QString& text) {
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+// "+" as typed with a Korean input method too: full width, or the small form.
+bool isPlus(QChar c) { return c == u'+' || c == QChar(0xFF0B) || c == QChar(0xFE62); }
 
 // The box's first number only. Text before it ("Tel ", "사무실 ") is passed
 // over; the number ends at the first character that is not part of it, so
@@ -35,7 +39,7 @@ QString numberPart(const QString& text, bool& international) {
     // The "-" left where the own area code was taken off belongs to the number.
     while (start > 0 && text[start - 1] == u'-') --start;
     const QString before = text.left(start);
-    international = before.contains(u'+');
+    international = std::any_of(before.begin(), before.end(), isPlus);
     bool hyphen = false;
     bool areaClosed = false;
     int digits = 0;

@@ -11,6 +11,7 @@ struct Text {
 constexpr Text kTexts[] = {
     {5, "프로시저 호출 또는 인수가 잘못되었습니다", "Invalid procedure call or argument"},
     {5, "보호된 저장소를 사용할 수 없습니다", "Protected storage is not available"},
+    {6, "오버플로", "Overflow"},
     {13, "형식이 일치하지 않습니다", "Type mismatch"},
     {52, "파일 이름이나 번호가 잘못되었습니다", "Bad file name or number"},
     {53, "파일을 찾을 수 없습니다", "File not found"},

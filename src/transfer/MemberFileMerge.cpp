@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -134,10 +135,21 @@ private:
 // A text the shared helpers take: Null counts as "".
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-void personRow(const Target& t, QVector<QVariant>& r, const SourceRow& s, int code, bool companyShown) {
+// The older versions' date in its dotted form when it is a date; any other
+// text is kept as it came, and noted.
+QVariant pointedDate(const QVariant& setDate, QString* notADate) {
+    const QString typed = textOf(setDate);
+    const QString dotted = Gm::PointDate(typed);
+    if (Gm::Trim(typed).isEmpty() || MergeRules::readerDate(dotted).isValid()) return dotted;
+    if (notADate) *notADate = typed;
+    return typed;
+}
+
+void personRow(const Target& t, QVector<QVariant>& r, const SourceRow& s, int code, bool companyShown,
+               QString* notADate) {
     const bool v15 = code == 15;
     const int map = v15 ? 20 : code;  // 1.5 takes the 2.0 map for the columns it holds
-    const auto date = [&] { return map <= 35 ? QVariant(Gm::PointDate(textOf(s["setDate"]))) : s["setDate"]; };
+    const auto date = [&] { return map <= 35 ? pointedDate(s["setDate"], notADate) : s["setDate"]; };
     t.set(r, "일자", date());
     t.set(r, "성명", s["name"]);
     if (map >= 40) t.set(r, "직책", s["Position"]);
@@ -296,11 +308,13 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         bool noName;
         QString name;  // case-folded once: the order of a case-blind compare
         QByteArray row;
+        int sourceRow;  // its place in the source, which the log names
     };
     QVector<Entry> rows;
     source.readPackedRows(table, [&](QByteArrayView r) {
         const QVariant name = tables::packedValue(r, nameCol);
-        rows.push_back({name.isNull(), name.isNull() ? QString() : name.toString().toCaseFolded(), r.toByteArray()});
+        rows.push_back({name.isNull(), name.isNull() ? QString() : name.toString().toCaseFolded(), r.toByteArray(),
+                        int(rows.size()) + 1});
         return true;
     });
     std::stable_sort(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) {
@@ -536,6 +550,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
         return true;
     };
     tables::Row row;  // the row at hand, its room kept from row to row
+    QMap<int, QString> notDates;  // by source row: a row run again is noted once
     for (qsizetype at = 0;;) {
         if (at == rows.size()) {
             if (!pending() || flush(at)) break;
@@ -576,7 +591,9 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
                 if (s.has("배달장소") && s["배달장소"].isNull())
                     db.Execute(QStringLiteral("UPDATE 회원명부 SET 배달장소 = '0' WHERE rowid = ?"), {foundRow});
             } else {
-                if (person) personRow(t, r, s, code, companyShown);
+                QString notADate;
+                if (person) personRow(t, r, s, code, companyShown, &notADate);
+                if (!notADate.isEmpty()) notDates.insert(rows[at].sourceRow, notADate);
                 else memberRow(t, r, row, map, code);
                 if (found) {
                     QVariantList values(r.begin(), r.end() - 1);
@@ -609,7 +626,7 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
             // the run goes back and meets this row again one by one.
             back = pending() && !flush(at);
             if (!back) {
-                ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), e);
+                ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), MergeRun::rowFailure(rows[at].sourceRow, e));
                 ++out.failed;
             }
         }
@@ -624,6 +641,10 @@ Outcome merge(ImportHost& host, dao::Database& db, tables::TableFile& source, in
     toWrite.close();
     if (writer) writer->finish();
     all.commit();
+    // Kept as they came; the log says which ones to look at.
+    std::vector<ErrInfo> notes;
+    for (auto it = notDates.cbegin(); it != notDates.cend(); ++it) notes.push_back(MergeRun::notADate(it.key(), it.value()));
+    if (!notes.empty()) ErrLog(QStringLiteral("Top"), QStringLiteral("GetData"), notes);
     return out;
 }
 

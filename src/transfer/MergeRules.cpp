@@ -27,9 +27,16 @@ int fullYear(const QString& digits) {
     return digits.size() == 4 ? y : y < 30 ? 2000 + y : 1900 + y;
 }
 
+bool allDigits(const QString& v) {
+    return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}  // namespace
+
 // A date as the readers, the date boxes and Korean offices write it:
 // "2024-01-05", "2024/1/5", "2024-01-05 00:00:00", "2024. 1. 5.",
-// "2024.01.05", "24.01.05", "2024년 1월 5일"; invalid for anything else.
+// "2024.01.05", "24.01.05", "2024년 1월 5일", "20240105"; invalid for
+// anything else, eight digits that make no date ("20241345") among them.
 // A two-digit year only with dots or 년, the Korean orders: "05/01/24"
 // could be either day first or month first.
 QDate readerDate(const QString& v) {
@@ -40,6 +47,8 @@ QDate readerDate(const QString& v) {
         QStringLiteral("^\\s*(\\d{2})\\s*\\.\\s*(\\d{1,2})\\s*\\.\\s*(\\d{1,2})\\s*\\.?\\s*$"));
     static const QRegularExpression korean(QStringLiteral(
         "^\\s*(\\d{4}|\\d{2})\\s*년\\s*(\\d{1,2})\\s*월\\s*(\\d{1,2})\\s*일?\\s*$"));
+    static const QRegularExpression eight(QStringLiteral("^[0-9]{8}$"));
+    if (eight.match(v).hasMatch()) return QDate::fromString(v, QStringLiteral("yyyyMMdd"));
     QRegularExpressionMatch m = punctuated.match(v);
     if (m.hasMatch()) return QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
     m = dotted.match(v);
@@ -47,12 +56,6 @@ QDate readerDate(const QString& v) {
     if (!m.hasMatch()) return {};
     return QDate(fullYear(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt());
 }
-
-bool allDigits(const QString& v) {
-    return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
-}  // namespace
 
 QString newFileName(const QString& folder, const QString& sourceTitle,
                     const std::function<bool(const QString&)>& exists) {
@@ -172,8 +175,6 @@ void RecordBuilder::place(QVector<QVariant>& row, int position, QString v, QStri
         const QDate date = readerDate(v);
         if (date.isValid()) {
             row[k] = date.toString(QStringLiteral("yyyy.MM.dd"));
-        } else if (v.size() == 8 && allDigits(v)) {
-            row[k] = v.left(4) + u'.' + v.mid(4, 2) + u'.' + v.mid(6, 2);
         } else {
             // No date: kept whole and logged, never a piece of it that would
             // read as another date. One longer than the column is refused

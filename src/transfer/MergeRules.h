@@ -30,6 +30,10 @@ struct Settings {
     std::function<bool(int column)> isDateColumn;  // mnuNalField
 };
 
+// A date as the readers, the date boxes and Korean offices write it;
+// invalid for any other text.
+QDate readerDate(const QString& v);
+
 inline constexpr int kMemo1 = 35;
 inline constexpr int kMemo2 = 36;
 inline const QString kNoGroup = QStringLiteral("그룹명 입력/선택");

@@ -12,6 +12,19 @@
 
 namespace MergeRun {
 
+// A date column's value that reads as no date is logged as a type mismatch.
+constexpr int kNotADate = 13;
+
+ErrInfo notADate(int sourceRow, const QString& value) {
+    return ErrInfo{kNotADate, QStringLiteral("Type mismatch: row %1, date '%2'").arg(sourceRow).arg(value)};
+}
+
+ErrInfo rowFailure(int sourceRow, const std::exception& e) {
+    ErrInfo info = errInfoOf(e);
+    info.description = QStringLiteral("행 %1: ").arg(sourceRow) + info.description;
+    return info;
+}
+
 QVector<dao::FieldDef> memberFields(dao::Database& target) {
     const std::optional<dao::TableDef> def = target.GetTableDef(QStringLiteral("회원명부"));
     if (!def) dao::raise(dao::err::NoSuchTable, QStringLiteral("회원명부"));
@@ -19,9 +32,6 @@ QVector<dao::FieldDef> memberFields(dao::Database& target) {
 }
 
 namespace {
-
-// A date column's value that reads as no date is logged as a type mismatch.
-constexpr int kNotADate = 13;
 
 // Batches built ahead of the store: enough to keep it busy, little memory.
 constexpr size_t kAhead = 8;
@@ -37,6 +47,7 @@ struct Chunk {
     int rows = 0;
     Layout layout;
     std::exception_ptr failure;
+    QVector<int> sourceRows;  // each row's number in the source, for the log
 };
 
 // Stores the built rows, on a thread of its own: the record number
@@ -66,7 +77,7 @@ public:
             try {
                 std::rethrow_exception(c.failure);
             } catch (const std::exception& e) {
-                failed(e);
+                failed(e, c.sourceRows.value(0));
             }
             return;
         }
@@ -100,7 +111,7 @@ public:
                 one.commit();
                 stored(1);
             } catch (const std::exception& e) {
-                failed(e);
+                failed(e, c.sourceRows.value(i));
             }
         }
     }
@@ -130,8 +141,9 @@ private:
         out.stored += rows;
         if (counter_) *counter_ += rows;
     }
-    void failed(const std::exception& e) {
-        ErrLog(QString::fromUtf8(window_), QStringLiteral("cmdGet_Click"), e);
+    // The log names the source's row, so that the office can find it.
+    void failed(const std::exception& e, int sourceRow) {
+        ErrLog(QString::fromUtf8(window_), QStringLiteral("cmdGet_Click"), rowFailure(sourceRow, e));
         ++out.failed;
     }
 
@@ -237,6 +249,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     }, [&] { pipe.stop(); });
 
     QVariantList next;
+    QVector<int> nextRows;
     int rows = 0;
     bool open = true;
     const auto send = [&](Chunk&& c) { open = open && pipe.push(std::move(c)); };
@@ -247,13 +260,14 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
     const auto sendRows = [&] {
         if (rows == 0) return;
         if (rows < kBatchRows) {
-            send(Chunk{dao::PackedValues(std::move(next)), rows, plain, {}});
+            send(Chunk{dao::PackedValues(std::move(next)), rows, plain, {}, std::move(nextRows)});
         } else {
             QVariantList values;
             const Layout& l = layouts.pack([&](int r, int c) -> QVariant& { return next[qsizetype(r) * columns + c]; }, values);
-            send(Chunk{dao::PackedValues(std::move(values)), rows, l, {}});
+            send(Chunk{dao::PackedValues(std::move(values)), rows, l, {}, std::move(nextRows)});
         }
         next = QVariantList();
+        nextRows = QVector<int>();
         rows = 0;
     };
     const auto noCode = [] { return QString(); };  // given by the store
@@ -274,13 +288,14 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
             row = builder.build(values, noCode, &rowNotDates);
         } catch (const std::exception&) {
             sendRows();  // the rows before it first, as they came
-            send(Chunk{{}, 0, plain, std::current_exception()});
+            send(Chunk{{}, 0, plain, std::current_exception(), {sourceRow}});
             return;
         }
         for (const QString& v : rowNotDates)
-            notDates.push_back(ErrInfo{kNotADate, QStringLiteral("Type mismatch: row %1, date '%2'").arg(sourceRow).arg(v)});
+            notDates.push_back(notADate(sourceRow, v));
         if (next.isEmpty()) next.reserve(qsizetype(kBatchRows) * row.size());
         next.append(std::move(row));
+        nextRows.append(sourceRow);
         if (++rows == kBatchRows) sendRows();
     });
     sendRows();

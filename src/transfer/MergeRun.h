@@ -3,6 +3,7 @@
 // under its own savepoint, so that a record that cannot be stored is left
 // out alone and an error that ends the run leaves nothing half-merged.
 #include "platform/dao/Dao.h"
+#include "shared/ErrLog.h"
 #include "transfer/MergeRules.h"
 
 #include <QHash>
@@ -62,6 +63,11 @@ private:
     QVector<int> numbered_;
     QHash<QByteArray, Layout> layouts_;
 };
+
+// The log's line for a date column's value that reads as no date, kept as
+// it came, and for a row that could not be stored: both name the source's row.
+ErrInfo notADate(int sourceRow, const QString& value);
+ErrInfo rowFailure(int sourceRow, const std::exception& e);
 
 // The target's member columns, in table order.
 QVector<dao::FieldDef> memberFields(dao::Database& target);

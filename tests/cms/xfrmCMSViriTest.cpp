@@ -232,6 +232,16 @@ TEST(xfrmCMSViri, MarkingRefusesAnotherMonthABadDayAndABadFile) {
     w->xCmdIPCheck_Click();
     EXPECT_TRUE(s.ui.texts().back().contains(QStringLiteral("미입금처리를 하지 않습니다")));
     EXPECT_EQ(s.due(1, 2024, 8).paid, 0);
+
+    // Nor does an empty one, or a file of text: no record says who failed.
+    for (const QByteArray& content : {QByteArray(), QByteArray("hello\r\n")}) {
+        s.home.write(QStringLiteral("금융결제원자동이체/GW849012345670925"), content);
+        w->cmdFirst_Click();
+        EXPECT_TRUE(s.ui.texts().back().contains(QStringLiteral("레코드"))) << s.ui.texts().back().toStdString();
+        w->xCmdIPCheck_Click();
+        EXPECT_TRUE(s.ui.texts().back().contains(QStringLiteral("미입금처리를 하지 않습니다")));
+        EXPECT_EQ(s.due(1, 2024, 8).paid, 0);
+    }
 }
 
 }  // namespace

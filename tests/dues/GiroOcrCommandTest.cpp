@@ -1,4 +1,5 @@
 #include "dues/GiroOcrCommand.h"
+#include "dues/GiroOcr.h"
 
 #include "GiroFixture.h"
 #include "ScriptedFileDialog.h"
@@ -100,6 +101,22 @@ TEST(GiroOcrCommand, AFileNotNamedAsAGiroResultIsRefusedEvenInAGiroFolder) {
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(t.rememberedFolder(), QDir::toNativeSeparators(t.home.file(QStringLiteral("GR15"))) + QDir::separator());
     EXPECT_EQ(t.refreshed, 0);
+}
+
+TEST(GiroOcrCommand, AnEmptyOrPlainTextFileNamedAsAGiroResultIsRefusedAndNothingIsWritten) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("hello\r\n"), QByteArray("메모 ").repeated(100)}) {
+        GetNap t;
+        const QString reports = QDir::toNativeSeparators(t.home.file(QStringLiteral("결과"))) + QDir::separator();
+        QDir().mkpath(reports);
+        t.home.write(QStringLiteral("OtherPg.txt"), Cp949::encode(reports + QStringLiteral("\r\n")));
+        const QString path = t.giroFile("입금/GR15001.txt", content);
+        t.click(path);
+        EXPECT_EQ(t.boxes.texts(), QStringList{QStringLiteral("입금데이타가 아닙니다.")});
+        EXPECT_TRUE(QDir(reports).isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(path));
+        EXPECT_FALSE(t.db.HasTable(QString::fromUtf8(GiroOcr::kBookedTable)));
+        EXPECT_EQ(t.refreshed, 0);
+    }
 }
 
 TEST(GiroOcrCommand, AReportThatCannotBeWrittenIsShownAndTheJobGoesOn) {

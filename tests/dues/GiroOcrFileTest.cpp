@@ -52,3 +52,26 @@ TEST(GiroOcrFile, NumbersReadTheirDigitsSkippingBlanksAndStopAtAnythingElse) {
     }
     EXPECT_EQ(dottedDate("20240105"), QStringLiteral("2024.01.05"));
 }
+
+TEST(GiroOcrFile, OnlyEightDigitsThatMakeADateAreDotted) {
+    struct Case { const char* in; const char* out; };
+    for (const Case c : {Case{"20240229", "2024.02.29"}, {"20241345", ""}, {"12345678", ""}, {"20230229", ""},
+                         {"2024 105", ""}, {"        ", ""}, {"2024010", ""}}) {
+        EXPECT_EQ(dottedDate(c.in), QString::fromUtf8(c.out)) << c.in;
+    }
+}
+
+TEST(GiroOcrFile, AnEmptyOrPlainTextFileIsNoResultFile) {
+    const QByteArray good = giro::file(QVector<giro::Pay>{{123, 2024, 1, 10000}});
+    EXPECT_TRUE(parse(good).isResultFile());
+    EXPECT_TRUE(parse(giro::file(QVector<giro::Record>{giro::header(), giro::Record()})).isResultFile());
+    const std::pair<const char*, QByteArray> none[] = {
+        {"empty", QByteArray()},
+        {"a line of text", "회원 명단입니다\n"},
+        {"long text", QByteArray("plain text of no records at all ").repeated(20)},
+        {"a header alone", giro::file(QVector<giro::Record>{giro::header()})},
+        {"letters for the giro account", giro::file(QVector<giro::Record>{giro::header("12a4567"), giro::Record()})},
+        {"no date in the header", giro::file(QVector<giro::Record>{giro::header("1234567", "20241345"), giro::Record()})},
+    };
+    for (const auto& [what, bytes] : none) EXPECT_FALSE(parse(bytes).isResultFile()) << what;
+}

@@ -3,6 +3,7 @@
 #include "GiroFixture.h"
 #include "TestSupport.h"
 #include "dues/GiroOcrFile.h"
+#include "platform/text/Cp949.h"
 #include "platform/AppError.h"
 
 #include <QDir>
@@ -257,6 +258,35 @@ TEST(GiroOcr, ARecordThatFailsIsUndoneWholeAndCountedWhileTheOthersStand) {
     EXPECT_EQ(r.completed, QVector<qint64>{8});
     EXPECT_TRUE(GiroOcr::summaryText(r, run.file).endsWith(QStringLiteral("\n1건은 처리하지 못했습니다")));
     EXPECT_EQ(QDir(run.home.file(QStringLiteral("Log"))).entryList(QDir::Files).size(), 1);
+}
+
+TEST(GiroOcr, ARecordWhosePaymentDateIsNoDateIsLoggedWithItsPlaceAndCountedAsFailed) {
+    GiroRun run;
+    dao::Database db = run.db();
+    giro::member(db, 1000000, QStringLiteral("7"));
+    giro::member(db, 1000001, QStringLiteral("8"));
+    giro::due(db, 1000000, 2024, 0, 10000);
+    giro::due(db, 1000001, 2024, 0, 10000);
+    const GiroOcr::Result r = run.book(
+        giro::file(QVector<Pay>{{7, 2024, 1, 10000, "20241345"}, {8, 2024, 1, 10000, "20240105"}}), false);
+    EXPECT_TRUE(giro::paidMonths(db, 1000000).isEmpty());
+    EXPECT_EQ(giro::paidMonths(db, 1000001), QStringList{QStringLiteral("2024/0")});
+    EXPECT_EQ(r.booked, 1);
+    EXPECT_EQ(r.failed, 1);
+    const QString log = run.home.todaysLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("레코드 2: 납입일자가 날짜가 아닙니다 '20241345'"))) << log.toStdString();
+}
+
+TEST(GiroOcr, AnEmptyOrPlainTextFileIsNoResultFileAndNothingIsRecorded) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("입금 자료 없음\r\n")}) {
+        GiroRun run;
+        dao::Database db = run.db();
+        const GiroOcr::Result r = run.book(content, false);
+        EXPECT_TRUE(r.notResultFile);
+        EXPECT_EQ(r.examined, 0);
+        EXPECT_EQ(r.databasesProcessed, 0);
+        EXPECT_FALSE(db.HasTable(QString::fromUtf8(GiroOcr::kBookedTable)));
+    }
 }
 
 TEST(GiroOcr, AnUnreadableFileGivesNoRecords) {

@@ -56,7 +56,8 @@ TEST(DialString, FiveDigitsOrFewerAreRefused) {
 }
 
 TEST(DialString, AnInternationalNumberIsRefused) {
-    for (const char* box : {"+82-10-1234-5678", "+82 2 123 4567", "Tel +1 212 555 0100"}) {
+    for (const char* box : {"+82-10-1234-5678", "+82 2 123 4567", "Tel +1 212 555 0100", "＋82-10-1234-5678",
+                            "Tel ＋82 2 123 4567", "﹢82-10-1234-5678"}) {
         const DialString::Dial d = DialString::make(QString::fromUtf8(box), QStringLiteral("02"), true, "9");
         EXPECT_TRUE(d.refused) << box;
         EXPECT_TRUE(d.international) << box;

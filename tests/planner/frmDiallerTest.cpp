@@ -125,10 +125,14 @@ TEST(frmDialler, AShortNumberIsRefusedAndAtTheFirstShowingOnlyClosingIsLeft) {
 TEST(frmDialler, AnInternationalNumberIsRefusedWithItsOwnNote) {
     FakeModem modem;
     DiallerHome h({modem.path()});
+    for (const QString& number : {QStringLiteral("＋82-10-1234-5678"), QStringLiteral("+82-10-1234-5678")}) {
+        frmDialler other(number, QStringLiteral("홍길동"));
+        other.Form_Resize();
+        EXPECT_EQ(other.Status->text(), QStringLiteral("국제전화 번호(+)는 걸 수 없습니다. 국내 번호로 입력해 주세요."));
+        EXPECT_TRUE(modem.received().isEmpty());
+    }
     frmDialler d(QStringLiteral("+82-10-1234-5678"), QStringLiteral("홍길동"));
     d.Form_Resize();
-    EXPECT_EQ(d.Status->text(), QStringLiteral("국제전화 번호(+)는 걸 수 없습니다. 국내 번호로 입력해 주세요."));
-    EXPECT_TRUE(modem.received().isEmpty());
     layout::show(d);
     EXPECT_THAT(layout::problems(&d, {{d.Picture1[1], d.Picture1[0]}, {d.Picture1[2], nullptr}}), ::testing::IsEmpty());
 }

@@ -114,6 +114,21 @@ void expectUnreadable(const QString& path) {
     }
 }
 
+// The member table of a spoiled file, read by the reader processes and in
+// this one: both fail, neither gives the rows it found.
+void expectTableUnreadable(const QString& bad) {
+    for (const bool child : {true, false}) {
+        try {
+            auto file = child ? tables::open(bad) : tables::openInProcess(bad);
+            const qsizetype read = file->allRows(QStringLiteral("회원")).size();
+            ADD_FAILURE() << read << " rows read without an error, child " << child;
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number, tables::kUnreadable);
+            EXPECT_TRUE(e.description.startsWith(QStringLiteral("파일을 읽을 수 없습니다: "))) << e.description.toStdString();
+        }
+    }
+}
+
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
@@ -271,6 +286,23 @@ TEST(Tables, KindGoesByContentNotName) {
     expectUnreadable(home.file(QStringLiteral("missing.mdb")));
 }
 
+TEST(Tables, ADbaseDateOfEightCharactersThatMakeNoDateComesAsItIs) {
+    TempHome home;
+    const QString path = home.file(QStringLiteral("dates.dbf"));
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "");
+    DBFAddNativeFieldType(h, "D", 'D', 8, 0);
+    const char* const stored[] = {"20240229", "20241345", "12345678", "2024AB01"};
+    for (int i = 0; i < 4; ++i) {
+        QByteArray field(stored[i]);
+        DBFWriteAttributeDirectly(h, i, 0, field.data());
+    }
+    DBFClose(h);
+    const QVector<tables::Row> rows = tables::open(path)->allRows(QStringLiteral("dates"));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0][0], QStringLiteral("2024-02-29"));
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(rows[i][0], QString::fromLatin1(stored[i]));
+}
+
 TEST(Tables, DamagedCopiesGiveTheUnreadableError) {
     TempHome home;
     struct Damage {
@@ -321,22 +353,48 @@ TEST(Tables, AJetDataPageThatCannotBeReadFailsTheReadNeverShortensIt) {
             spoiled[jetfixture::pageTypeByte(p, c.version)] = 0;
             const QString bad = path + QStringLiteral(".bad");
             writeBytes(bad, spoiled);
-            for (const bool child : {true, false}) {
-                try {
-                    auto file = child ? tables::open(bad) : tables::openInProcess(bad);
-                    const qsizetype read = file->allRows(QStringLiteral("회원")).size();
-                    ADD_FAILURE() << read << " rows read without an error, child " << child;
-                } catch (const AppError& e) {
-                    EXPECT_EQ(e.number, tables::kUnreadable);
-                    EXPECT_TRUE(e.description.startsWith(QStringLiteral("파일을 읽을 수 없습니다: "))) << e.description.toStdString();
-                }
-            }
+            expectTableUnreadable(bad);
         }
         if (jetfixture::pageTypeByte(data.last() + 1, c.version) == good.size()) {
             const QString cut = path + QStringLiteral(".cut");
             writeBytes(cut, good.left(jetfixture::pageTypeByte(data.last(), c.version)));
             expectUnreadable(cut);
         }
+    }
+}
+
+TEST(Tables, AJetTableThatGivesFewerRowsThanItCountsFailsTheReadWhole) {
+    TempHome home;
+    constexpr int kRows = 20000;
+    for (const JetCase& c : kJetCases) {
+        SCOPED_TRACE(c.name);
+        const QString path = home.file(QStringLiteral("lost_%1.mdb").arg(QLatin1String(c.name)));
+        jetfixture::write(path, {manyRows(kRows)}, {c.version, c.compress});
+        const QByteArray good = bytesOf(path);
+        ASSERT_EQ(tables::open(path)->allRows(QStringLiteral("회원")).size(), kRows);
+        const QVector<int> data = jetfixture::lastTableDataPages(good, c.version);
+        const int size = jetfixture::pageSize(c.version);
+        const int page = data[data.size() / 2];
+        const auto put = [](QByteArray b, qsizetype at, QByteArray bytes) { return b.replace(at, bytes.size(), bytes); };
+        // Each loses a few rows or many, and libmdb reads on without a word.
+        const std::pair<const char*, QByteArray> damages[] = {
+            {"three pages cut at a page boundary", good.left(good.size() - 3 * size)},
+            {"cut to half at a page boundary", good.left(good.size() / size / 2 * size)},
+            {"a row pointer spoiled", put(good, jetfixture::rowPointerByte(page, 1, c.version), "\xff\xff")},
+            {"a page's row count 0", put(good, jetfixture::rowCountByte(page, c.version), QByteArray(2, '\0'))},
+            {"a usage map byte cleared", put(good, jetfixture::usageMapByte(good, page, c.version), QByteArray(1, '\0'))},
+            {"a page's owner spoiled", put(good, jetfixture::ownerByte(page, c.version), QByteArray("\xef\xcd\xab\x00", 4))},
+        };
+        for (const auto& [name, bytes] : damages) {
+            SCOPED_TRACE(name);
+            const QString bad = path + QStringLiteral(".bad");
+            writeBytes(bad, bytes);
+            expectTableUnreadable(bad);
+        }
+        // A reader stopped early by its caller is no loss.
+        int seen = 0;
+        tables::open(path)->readRows(QStringLiteral("회원"), [&](const tables::Row&) { return ++seen < 10; });
+        EXPECT_EQ(seen, 10);
     }
 }
 

@@ -44,7 +44,7 @@ TEST(ErrLog, AppendsTheLineInCodePage949ToTheDaysFile) {
     EXPECT_EQ(Cp949::decode(home.read("Log/20260105.log")),
               QString::fromUtf8("2026-01-05 23:59:58\tfrmTop\txCmdSave_Click\t-2147217900\t첫 줄\r\n둘째 줄\r\n"));
     EXPECT_EQ(Cp949::decode(home.read("Log/20260106.log")),
-              QString::fromUtf8("2026-01-06 00:00:01\tGm2001\tMidH\t6\tOverflow\r\n"
+              QString::fromUtf8("2026-01-06 00:00:01\tGm2001\tMidH\t6\t오버플로 (Overflow)\r\n"
                                 "2026-01-06 00:00:01\tGm2001\tMidH\t3021\t없음\r\n"));
 }
 

@@ -98,7 +98,7 @@ TEST(FileDialogs, FailingStepIsShownAndTheCallGoesOn) {
     // A filter index beyond 16 bits overflows; the dialog still runs.
     EXPECT_EQ(pc.FileOpenDlgRet("열기", 0, 40000, "A|*.a", "/d"), QStringLiteral("/d/a.mdb"));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("6\t회원관리Overflow"));
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("6\t회원관리오버플로"));
     EXPECT_EQ(boxes.shown[0].title, gAppTitle);
     EXPECT_EQ(dialogs.shown.at(0).filterIndex, -1);
 }

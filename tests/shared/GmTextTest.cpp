@@ -135,12 +135,12 @@ TEST(GmText, SixteenBitLimitsOverflowAndAreLogged) {
     const QString tooWide = widest + u'a';
 
     EXPECT_EQ(overflowLogOf([&] { Gm::LenH(tooWide); }),
-              u8("2026-04-01 08:00:00\tGm2001\tLenH\t6\tOverflow\r\n"));
+              u8("2026-04-01 08:00:00\tGm2001\tLenH\t6\t오버플로 (Overflow)\r\n"));
     // The inner LenH logs first, then the caller passes it on.
     EXPECT_EQ(overflowLogOf([&] { Gm::LeftH(tooWide, 3); }),
-              u8("2026-04-01 08:00:00\tGm2001\tLenH\t6\tOverflow\r\n"
-                 "2026-04-01 08:00:00\tGm2001\tLeftH\t6\tOverflow\r\n"));
-    EXPECT_TRUE(overflowLogOf([&] { Gm::MidH(T, 32767, 2); }).contains(u8("\tMidH\t6\tOverflow")));
+              u8("2026-04-01 08:00:00\tGm2001\tLenH\t6\t오버플로 (Overflow)\r\n"
+                 "2026-04-01 08:00:00\tGm2001\tLeftH\t6\t오버플로 (Overflow)\r\n"));
+    EXPECT_TRUE(overflowLogOf([&] { Gm::MidH(T, 32767, 2); }).contains(u8("\tMidH\t6\t오버플로 (Overflow)")));
     EXPECT_EQ(Gm::MidH(T, 32766, 2), u8(""));
     EXPECT_TRUE(overflowLogOf([&] { Gm::xTrim(QString(32768, u'a')); }).contains(u8("\txTrim\t6\t")));
     EXPECT_EQ(Gm::xTrim(QString(32767, u' ')), u8(""));

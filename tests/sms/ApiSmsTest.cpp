@@ -194,7 +194,7 @@ TEST_F(ApiSms, AnUnreadableNumberIsLoggedUnderTheOperationAndPassedOn) {
         EXPECT_EQ(e.number, 6);
     }
     EXPECT_EQ(payment, 7);
-    EXPECT_TRUE(log().contains("\tApi\tSmsLogin\t6\tOverflow")) << log().toStdString();
+    EXPECT_TRUE(log().contains(QStringLiteral("\tApi\tSmsLogin\t6\t오버플로 (Overflow)"))) << log().toStdString();
     EXPECT_FALSE(log().contains("\"h\""));
 }
 

@@ -476,6 +476,25 @@ void write(const QString& path, const QVector<Table>& tables, const Options& opt
 
 qsizetype pageTypeByte(int page, Version version) { return qsizetype(page) * formatOf(version).pageSize; }
 
+int pageSize(Version version) { return formatOf(version).pageSize; }
+qsizetype rowCountByte(int page, Version version) { return pageTypeByte(page, version) + formatOf(version).rowCountOffset; }
+qsizetype rowPointerByte(int page, int row, Version version) { return rowCountByte(page, version) + 2 + 2 * row; }
+qsizetype ownerByte(int page, Version version) { return pageTypeByte(page, version) + 4; }
+
+qsizetype usageMapByte(const QByteArray& file, int page, Version version) {
+    // Each table's map has bitmap pages of its own, written after its data
+    // pages: the last table's are the file's last.
+    const int size = formatOf(version).pageSize;
+    const int bitsPerPage = (size - 4) * 8;
+    int mapPages = 0;
+    for (int p = int(file.size() / size) - 1; p >= 0 && file[qsizetype(p) * size] == 0x05; --p) ++mapPages;
+    const int first = int(file.size() / size) - mapPages;
+    const int ind = page / bitsPerPage;
+    if (ind >= mapPages) throw std::runtime_error("no map page for that page");
+    const int bit = page % bitsPerPage;
+    return qsizetype(first + ind) * size + 4 + bit / 8;
+}
+
 QVector<int> lastTableDataPages(const QByteArray& file, Version version) {
     const int size = formatOf(version).pageSize;
     const auto type = [&](int p) { return file[qsizetype(p) * size]; };

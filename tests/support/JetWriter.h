@@ -40,5 +40,13 @@ void write(const QString& path, const QVector<Table>& tables, const Options& opt
 // the byte of a page that says its type (a damaged page: set it to 0).
 QVector<int> lastTableDataPages(const QByteArray& file, Version version);
 qsizetype pageTypeByte(int page, Version version);
+// More bytes to spoil: a data page's row count (16 bits), the pointer of
+// one of its rows (16 bits), its owner (32 bits), and the byte of the last
+// table's usage map that holds the page's bit.
+int pageSize(Version version);
+qsizetype rowCountByte(int page, Version version);
+qsizetype rowPointerByte(int page, int row, Version version);
+qsizetype ownerByte(int page, Version version);
+qsizetype usageMapByte(const QByteArray& file, int page, Version version);
 
 }  // namespace jetfixture

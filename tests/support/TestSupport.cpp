@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/sys/Sys.h"
+#include "platform/text/Cp949.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +53,10 @@ void TempHome::write(const QString& relative, const QByteArray& bytes) const {
 QByteArray TempHome::read(const QString& relative) const {
     QFile f(file(relative));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString TempHome::todaysLog() const {
+    return Cp949::decode(read(QStringLiteral("Log/") + sys::now().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
 }
 
 ScriptedUi::ScriptedUi() {

@@ -31,6 +31,8 @@ public:
     // Writes a file (UTF-8 or raw bytes), creating its folders.
     void write(const QString& relative, const QByteArray& bytes) const;
     QByteArray read(const QString& relative) const;
+    // The error log of the program clock's day, decoded from code page 949.
+    QString todaysLog() const;
 
 private:
     QTemporaryDir dir_;

@@ -188,25 +188,41 @@ TEST(ImportCommand, AnUnreadableSourceIsReportedAndOpensNothing) {
 }
 
 TEST(ImportCommand, AJetFileWithADamagedDataPageIsReportedAndMergesNothing) {
-    ImportFolder f;
-    const QString source = f.home.file(QStringLiteral("명부.mdb"));
+    using jetfixture::Version;
     jetfixture::Table t{QStringLiteral("명부"), {{QStringLiteral("성명"), jetfixture::Type::Text, 50}}, {}};
     for (int i = 0; i < 3000; ++i) t.rows.push_back({QStringLiteral("회원%1").arg(i)});
-    jetfixture::write(source, {t});
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    const QVector<int> pages = jetfixture::lastTableDataPages(bytes, jetfixture::Version::Jet4);
+    TempHome written;
+    const QString original = written.file(QStringLiteral("명부.mdb"));
+    jetfixture::write(original, {t});
+    QFile file(original);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    const QVector<int> pages = jetfixture::lastTableDataPages(good, Version::Jet4);
     ASSERT_GE(pages.size(), 3);
-    bytes[jetfixture::pageTypeByte(pages[1], jetfixture::Version::Jet4)] = 0;
-    file.seek(0);
-    file.write(bytes);
-    file.close();
-    const Said said = accessRouteOver(f, source);
-    EXPECT_FALSE(said.opened);
-    ASSERT_EQ(said.texts.size(), 1);
-    EXPECT_TRUE(said.texts[0].startsWith(QStringLiteral("파일을 읽을 수 없습니다: 명부.mdb"))) << said.texts[0].toStdString();
-    EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
+    const int page = pages[1], size = jetfixture::pageSize(Version::Jet4);
+    const auto put = [&](qsizetype at, const QByteArray& bytes) { return QByteArray(good).replace(at, bytes.size(), bytes); };
+    // A page that is no data page, and every way of losing rows without one.
+    const std::pair<const char*, QByteArray> damages[] = {
+        {"a data page's type 0", put(jetfixture::pageTypeByte(page, Version::Jet4), QByteArray(1, '\0'))},
+        {"three pages cut", good.left(good.size() - 3 * size)},
+        {"cut to half", good.left(good.size() / size / 2 * size)},
+        {"a row pointer spoiled", put(jetfixture::rowPointerByte(page, 1, Version::Jet4), "\xff\xff")},
+        {"a row count 0", put(jetfixture::rowCountByte(page, Version::Jet4), QByteArray(2, '\0'))},
+        {"a usage map byte cleared", put(jetfixture::usageMapByte(good, page, Version::Jet4), QByteArray(1, '\0'))},
+        {"an owner spoiled", put(jetfixture::ownerByte(page, Version::Jet4), QByteArray("\xef\xcd\xab\x00", 4))},
+    };
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        ImportFolder f;
+        const QString source = f.home.file(QStringLiteral("명부.mdb"));
+        f.home.write(QStringLiteral("명부.mdb"), bytes);
+        const Said said = accessRouteOver(f, source);
+        EXPECT_FALSE(said.opened);
+        EXPECT_EQ(said.texts.size(), 1);
+        EXPECT_TRUE(said.texts.value(0).startsWith(QStringLiteral("파일을 읽을 수 없습니다: 명부.mdb")))
+            << said.texts.value(0).toStdString();
+        EXPECT_TRUE(ImportFolder::members(f.db).isEmpty());
+    }
 }
 
 TEST(ImportCommand, ExcelRouteShowsTheWorkbookAndOpensANewFileAfterAnswerOne) {

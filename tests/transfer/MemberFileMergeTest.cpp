@@ -4,6 +4,7 @@
 #include "JetWriter.h"
 #include "MemberFixture.h"
 #include "ScriptedFileDialog.h"
+#include "platform/text/Cp949.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -131,6 +132,28 @@ TEST(MemberFileMerge, PersonTableMapsByVersion) {
     EXPECT_EQ(m.value(QStringLiteral("주소21")).toString(), QStringLiteral("서울"));
     EXPECT_EQ(m.value(QStringLiteral("주소11")).toString(), QString());
     EXPECT_EQ(m.value(QStringLiteral("배달장소")).toString(), QStringLiteral("1"));
+}
+
+TEST(MemberFileMerge, OnlyARealDateIsDottedAndOtherTextsAndRefusedRowsAreLoggedWithTheirRow) {
+    ImportFolder f;
+    // Read in name order: the log names each row by its place in the source.
+    Rows src(QStringLiteral("jusolist"), kPerson,
+             {person({{"name", QStringLiteral("라")}, {"setDate", QStringLiteral("2001-02-03")}}),
+              person({{"name", QStringLiteral("가")}, {"setDate", QStringLiteral("2024-13-45")}}),
+              person({{"name", QStringLiteral("나")}, {"setDate", QStringLiteral("미상")}}),
+              person({{"name", QString(60, u'다')}, {"setDate", QStringLiteral("2001-02-03")}})});
+    const MemberFileMerge::Outcome out = MemberFileMerge::merge(f.host, f.db, src, 25);
+    EXPECT_EQ(out.failed, 1);
+    QMap<QString, QString> dates;
+    for (const QVariantMap& m : ImportFolder::members(f.db)) dates[m[QStringLiteral("성명")].toString()] = m[QStringLiteral("일자")].toString();
+    EXPECT_EQ(dates, (QMap<QString, QString>{{QStringLiteral("가"), QStringLiteral("2024-13-45")},
+                                             {QStringLiteral("나"), QStringLiteral("미상")},
+                                             {QStringLiteral("라"), QStringLiteral("2001.02.03")}}));
+    const QString log = f.home.todaysLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("GetData\t13\tType mismatch: row 2, date '2024-13-45'"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("GetData\t13\tType mismatch: row 3, date '미상'"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("GetData\t3163\t행 4: "))) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Type mismatch")), 2);
 }
 
 TEST(MemberFileMerge, OlderMemberTablesGoByPositionAndName) {

@@ -122,6 +122,11 @@ TEST(MergeRules, DatesAsOfficesWriteThemAreStoredWholeAndNoDateIsCut) {
         {"미상", nullptr},
         {"2024010", nullptr},
         {"2024010x", nullptr},
+        {"20241345", nullptr},  // eight digits are a date only when they make one
+        {"12345678", nullptr},
+        {"20240230", nullptr},
+        {"00000000", nullptr},
+        {"20240229", "2024.02.29"},
     };
     // 일자 is the first column and 참고1 the twenty-first; both have the date role.
     for (const int position : {1, 21}) {

@@ -99,12 +99,49 @@ TEST(MergeRun, DateTextsAreStoredWholeOrLoggedWithTheirRowNeverCut) {
     ASSERT_EQ(m.size(), 3);
     const char* const stored[] = {"2024.01.05", "05/01/2024", "2024.01.05"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m[i][QStringLiteral("일자")].toString(), QString::fromUtf8(stored[i]));
-    const QString log = Cp949::decode(r.home.read(QStringLiteral("Log/") +
-                                                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                                                      QStringLiteral(".log")));
+    const QString log = r.home.todaysLog();
     EXPECT_TRUE(log.contains(QStringLiteral("row 2, date '05/01/2024'"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("row 3, date '2024년 13월 5일'"))) << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral("Type mismatch")), 2);
+    // The refused one is logged with its row too.
+    EXPECT_TRUE(log.contains(QStringLiteral("\t3163\t행 3: 필드가 너무 작아서"))) << log.toStdString();
+}
+
+TEST(MergeRun, EightDigitsThatMakeNoDateAreKeptAsTypedAndLoggedWithTheirRow) {
+    MergeFixture r;
+    r.s.positions = {2, 1};
+    r.s.isDateColumn = [](int k) { return k == 0; };
+    const char* const dates[] = {"20240105", "20241345", "12345678"};
+    QVector<QVector<QVariant>> rows;
+    for (const char* d : dates) rows << QVector<QVariant>{QStringLiteral("가"), QString::fromUtf8(d)};
+    EXPECT_EQ(r.merge(rows).stored, 3);
+    const auto m = ImportFolder::members(r.db);
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[0][QStringLiteral("일자")].toString(), QStringLiteral("2024.01.05"));
+    EXPECT_EQ(m[1][QStringLiteral("일자")].toString(), QStringLiteral("20241345"));
+    EXPECT_EQ(m[2][QStringLiteral("일자")].toString(), QStringLiteral("12345678"));
+    const QString log = r.home.todaysLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("row 2, date '20241345'"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("row 3, date '12345678'"))) << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Type mismatch")), 2);
+}
+
+TEST(MergeRun, AValueTooWideToMeasureIsRefusedInKoreanWithItsRowInEveryTextColumn) {
+    // Every text column of the sheet's choices, 성명 first: the widths are
+    // 16-bit, and a 32,767-character value passes them.
+    const QString huge(32767, u'가');
+    for (const int position : {2, 3, 4, 10, 11, 19, 21, 26, 34}) {
+        SCOPED_TRACE(position);
+        MergeFixture r;
+        r.s.window = MergeRules::Window::Sheet;
+        r.s.positions = {position};
+        r.s.texts = {QStringLiteral("x")};
+        const MergeRun::Outcome out = r.merge({{QStringLiteral("가")}, {huge}, {QStringLiteral("나")}});
+        EXPECT_EQ(out.stored, 2);
+        EXPECT_EQ(out.failed, 1);
+        const QString log = r.home.todaysLog();
+        EXPECT_TRUE(log.contains(QStringLiteral("cmdGet_Click\t6\t행 2: 오버플로"))) << log.toStdString();
+    }
 }
 
 TEST(MergeRun, ARefusedRowAmongManyIsLeftOutAloneAndTheNumbersCloseUp) {

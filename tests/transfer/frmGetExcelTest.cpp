@@ -3,6 +3,7 @@
 #include "DevService.h"
 #include "ImportFixture.h"
 #include "XlsxFixture.h"
+#include "platform/text/Cp949.h"
 #include "shell/frmMyFile.h"
 #include "transfer/ColumnMapping.h"
 #include "shared/Twips.h"
@@ -204,6 +205,32 @@ TEST(frmGetExcel, DateTextsAsKoreanOfficesTypeThemAreStoredWhole) {
     ASSERT_EQ(m.size(), 6);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(m[r][QStringLiteral("일자")].toString(), QString::fromUtf8(typed[r][1])) << r;
     EXPECT_EQ(m[5][QStringLiteral("일자")].toString(), QStringLiteral("2024.01.05"));
+}
+
+TEST(frmGetExcel, ARowTooWideToMeasureOrOfEightDigitsOfNoDateIsLoggedWithItsRow) {
+    ExcelWindow f;
+    {
+        XlsxFixture x(f.book);
+        x.text(1, 1, QStringLiteral("20240105")).text(1, 2, QStringLiteral("회원1"));
+        x.text(2, 1, QStringLiteral("20240106")).text(2, 2, QString(32767, u'가'));  // the most a cell holds
+        x.text(3, 1, QStringLiteral("20241345")).text(3, 2, QStringLiteral("회원3"));
+    }
+    f.host.dateColumns = {0};
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("명단.xlsx");
+    f.w->cboField[0]->setCurrentIndex(1);  // 일자
+    f.w->cboField[1]->setCurrentIndex(2);  // 성명
+    TargetAnswer target("0");
+    ScriptedUi ui;
+    f.w->cmdGet_Click(0);
+    EXPECT_EQ(ui.texts().value(0), QStringLiteral("2건의 엑셀자료가 성공적으로 결합되었습니다\r\n1건은 처리하지 못했습니다"));
+    const auto m = ImportFolder::members(f.db);
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0][QStringLiteral("일자")].toString(), QStringLiteral("2024.01.05"));
+    EXPECT_EQ(m[1][QStringLiteral("일자")].toString(), QStringLiteral("20241345"));
+    const QString log = f.home.todaysLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("cmdGet_Click\t6\t행 2: 오버플로"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("row 3, date '20241345'"))) << log.toStdString();
 }
 
 TEST(frmGetExcel, RowsAfterAShortGapAreMerged) {

@@ -194,18 +194,20 @@ private:
             if (parts > 1) args << QStringLiteral("%1/%2").arg(k).arg(parts);
             start(readers.back()->p, args);
         }
+        qint64 stored = -1;
         for (auto& r : readers) {
             QDataStream in(&r->p);
             for (;;) {
                 in.startTransaction();
                 QVector<Table> list;
                 QVector<Column> cols;
-                in >> list >> cols;
+                in >> list >> cols >> stored;
                 if (in.commitTransaction()) break;
                 // What came is not all of it: without more, it never will be.
                 if (!r->p.waitForReadyRead(timeoutMs)) fail(r->p);
             }
         }
+        qint64 taken = 0;
         for (int left = parts, k = 0; left > 0; k = (k + 1) % parts) {
             Rows& r = *readers[k];
             if (r.ended) continue;
@@ -221,9 +223,11 @@ private:
                     --left;
                     break;
                 }
+                ++taken;
                 if (!take(data, size)) return;
             }
         }
+        if (taken < stored) raiseFewerRows(path_, table, taken, stored);
     }
 
     QByteArray ask(const QStringList& more) {
@@ -360,6 +364,8 @@ void writeReply(QIODevice& out, TableFile& file, const QString& table, bool with
     if (table.isEmpty()) return;
     s << file.columns(table);
     if (!withRows) return;
+    // The parent checks the rows of all readers together against it.
+    s << file.storedRows(table);
     QByteArray chunk;
     bool ok = true;
     const auto send = [&] {

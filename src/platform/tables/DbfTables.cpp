@@ -4,6 +4,7 @@
 #include "platform/text/Cp949.h"
 #include "platform/xl/SheetReader.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <shapefil.h>
@@ -82,7 +83,10 @@ private:
         case ColumnType::Date: {
             const QByteArray t = bytes.trimmed();
             if (t.size() != 8) return {};
-            return QString::fromLatin1(t.left(4) + '-' + t.mid(4, 2) + '-' + t.mid(6, 2));
+            // Eight characters that make no date come as they are, never as another date.
+            const QDate d = QDate::fromString(QString::fromLatin1(t), QStringLiteral("yyyyMMdd"));
+            if (!d.isValid()) return decode(t);
+            return d.toString(QStringLiteral("yyyy-MM-dd"));
         }
         case ColumnType::Boolean: {
             const char c = bytes.isEmpty() ? '?' : bytes[0];

@@ -99,7 +99,17 @@ public:
         return out;
     }
 
-    void readRows(const QString& table, const RowSink& sink) override { scan(table, 0, 1, sink, {}); }
+    // A page passed over (its owner, its row count or a row pointer
+    // spoiled, a map bit cleared, the file cut at a page boundary) loses
+    // rows without any error from libmdb: only the count shows it.
+    void readRows(const QString& table, const RowSink& sink) override {
+        qint64 read = 0;
+        const qint64 stored = storedRows(table);
+        if (!scan(table, 0, 1, [&](const Row& r) { return ++read, sink(r); }, {})) return;
+        if (read < stored) raiseFewerRows(path_, table, read, stored);
+    }
+
+    qint64 storedRows(const QString& table) override { return read(table).t->num_rows; }
 
     void readPageRows(const QString& table, int part, int parts, const RowSink& sink,
                       const std::function<void()>& pageEnd) override {
@@ -110,7 +120,8 @@ private:
     // The rows of the table's data pages part, part + parts, ... in stored
     // order, each page closed by pageEnd: the table scan libmdb's own
     // mdb_fetch_row makes, page by page.
-    void scan(const QString& table, int part, int parts, const RowSink& sink, const std::function<void()>& pageEnd) {
+    // False when the sink stopped it.
+    bool scan(const QString& table, int part, int parts, const RowSink& sink, const std::function<void()>& pageEnd) {
         Def def = read(table);
         const unsigned n = def.t->num_cols;
         std::vector<std::unique_ptr<char[]>> buffers(n);
@@ -126,7 +137,7 @@ private:
             mdb_bind_column(def.t, static_cast<int>(i) + 1, buffers[i].get(), &lengths[i]);
         }
         mdb_rewind_table(def.t);
-        if (def.t->num_rows == 0) return;
+        if (def.t->num_rows == 0) return true;
         def.t->cur_pg_num = 1;
         Row row(static_cast<int>(n));
         for (int page = 0; nextDataPage(def.t, table); ++page) {
@@ -144,10 +155,11 @@ private:
                         buffers[i].get(), qsizetype(std::min<size_t>(size_t(lengths[i]), sizes[i])));
                     row[i] = value(types[i], raw);
                 }
-                if (!sink(row)) return;
+                if (!sink(row)) return false;
             }
             if (pageEnd) pageEnd();
         }
+        return true;
     }
 
     // The table's next data page, as libmdb's mdb_read_next_dpg walks its

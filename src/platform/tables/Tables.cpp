@@ -51,6 +51,12 @@ std::unique_ptr<TableFile> openInProcess(const QString& path) {
     raiseUnreadable(path);
 }
 
+qint64 TableFile::storedRows(const QString&) { return -1; }
+
+void raiseFewerRows(const QString& path, const QString& table, qint64 read, qint64 stored) {
+    raiseUnreadable(path, QStringLiteral("%1: %2건 중 %3건만 읽힘").arg(table).arg(stored).arg(read));
+}
+
 QVector<Row> TableFile::allRows(const QString& table) {
     QVector<Row> rows;
     readRows(table, [&](const Row& r) {

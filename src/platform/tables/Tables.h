@@ -8,7 +8,8 @@
 // after it only when it has a time of day, a yes/no column as "True"/"False".
 //
 // A file that cannot be read (missing, truncated, damaged, no such kind)
-// raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file.
+// raises AppError kUnreadable "파일을 읽을 수 없습니다" naming the file; so
+// does a Jet table whose pages give fewer rows than its definition counts.
 //
 // Jet and dBASE files are read by the reader process of .xls files
 // (hoewon-xlsread --tables; a Jet table's rows by several at once), under a
@@ -28,6 +29,8 @@ namespace tables {
 
 inline constexpr int kUnreadable = 1004;
 [[noreturn]] void raiseUnreadable(const QString& path, const QString& detail = {});
+// kUnreadable for a table whose whole read gave read of its stored rows.
+[[noreturn]] void raiseFewerRows(const QString& path, const QString& table, qint64 read, qint64 stored);
 
 enum class Kind { Unknown, Jet, Dbf, Sqlite };
 Kind kindOf(const QString& path);
@@ -69,6 +72,9 @@ public:
     // A kind with no pages gives all its rows as part 0, none in the others.
     virtual void readPageRows(const QString& table, int part, int parts, const RowSink& sink,
                               const std::function<void()>& pageEnd);
+    // The row count the table's own definition keeps, -1 for a kind that
+    // keeps none. A whole read that gives fewer rows is kUnreadable.
+    virtual qint64 storedRows(const QString& table);
     // Reads every row (small files and tests).
     QVector<Row> allRows(const QString& table);
 };
