@@ -75,6 +75,7 @@ void PrinterSurface::applyPageSetup(const PageSetup& setup) {
     layout_.reset();
     origin_.reset();
     pageHeight_ = -1;
+    bool custom = false;
     if (setup.a4) {
         printer_->setPageSize(QPageSize(QPageSize::A4));
         paperSet_ = true;
@@ -83,9 +84,14 @@ void PrinterSurface::applyPageSetup(const PageSetup& setup) {
         printer_->setPageSize(QPageSize(QSizeF(setup.customWidth / 1440.0, setup.customHeight / 1440.0),
                                         QPageSize::Inch, QString(), QPageSize::ExactMatch));
         paperSet_ = true;
+        custom = true;
     }
-    printer_->setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                             : QPageLayout::Portrait);
+    // A custom paper is the form itself, its width across and its height
+    // down, on the printer and in a PDF alike: its orientation only says how
+    // the sheet goes through the feed. Turned, a 380 mm form would stand on
+    // its side, 380 mm down a page as narrow as one slip.
+    const bool turned = !custom && setup.orientation == Orientation::Landscape;
+    printer_->setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 

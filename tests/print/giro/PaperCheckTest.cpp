@@ -39,9 +39,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -354,6 +356,208 @@ TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
     gDocKind = 0;
     gUserId.clear();
     gUserInfo[0].clear();
+}
+
+
+// Dark pixels of one page that stand farther than reach pixels from every
+// dark pixel of the other page; the first such one in first.
+int inkApart(const QImage& a, const QImage& b, int reach, QPoint& first) {
+    const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
+    // b's ink widened by reach, rows then columns.
+    std::vector<char> ink(size_t(w) * h, 0), wide(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) ink[size_t(y) * w + x] = qGray(b.pixel(x, y)) <= 128;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (ink[size_t(y) * w + x])
+                for (int d = std::max(0, x - reach); d <= std::min(w - 1, x + reach); ++d) wide[size_t(y) * w + d] = 1;
+    std::fill(ink.begin(), ink.end(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (wide[size_t(y) * w + x])
+                for (int d = std::max(0, y - reach); d <= std::min(h - 1, y + reach); ++d) ink[size_t(d) * w + x] = 1;
+    int apart = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(a.pixel(x, y)) <= 128 && !ink[size_t(y) * w + x] && apart++ == 0) first = QPoint(x, y);
+    return apart;
+}
+
+// The OCR lines of a PDF's page: the words of OCR characters that share a
+// top, joined left to right with one blank.
+QStringList ocrLinesOf(const std::vector<PdfWord>& words, int page) {
+    static const QRegularExpression ocr(QStringLiteral("^[0-9<+]+$"));
+    std::map<long, std::vector<const PdfWord*>> byTop;
+    for (const PdfWord& w : words)
+        if (w.page == page && ocr.match(w.text).hasMatch() && w.text.contains(u'<'))
+            byTop[std::lround(w.mm.top())];
+    for (const PdfWord& w : words)
+        if (w.page == page && ocr.match(w.text).hasMatch())
+            for (auto& [top, line] : byTop)
+                if (std::abs(w.mm.top() - top) < 1) line.push_back(&w);
+    QStringList out;
+    for (auto& [top, line] : byTop) {
+        std::sort(line.begin(), line.end(), [](auto* l, auto* r) { return l->mm.left() < r->mm.left(); });
+        QStringList parts;
+        for (const PdfWord* w : line) parts << w->text;
+        out << parts.join(u' ');
+    }
+    return out;
+}
+
+// A giro on every paper from one preview, through the queue and into "PDF
+// 저장": both refused alike with the Korean words of what to move, or the
+// capture's pages are the PDF's pages with the same ink at the same places,
+// every slip's OCR line whole, and an amount row the printer leaves out at
+// the foot named before the job goes and missing from both alike.
+TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
+    CupsQueue queue;
+    if (!queue.unavailable().isEmpty()) GTEST_SKIP() << queue.unavailable().toStdString();
+    const auto printers = printing::testPrinters;
+    printing::testPrinters.reset();
+    gUserId = QStringLiteral("tester");
+    gUserInfo[0] = QStringLiteral("우리모임");
+    fixture::openMemberFolder(home.path());
+    Gm::GetDir();
+    const int members = 2;
+    for (int m = 1; m <= members; ++m) {
+        fixture::addMember(gDbMember, m, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(m)},
+                                          {QStringLiteral("참고14"), QString::number(1000 + m)}});
+        fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
+    }
+    dao::Recordset list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+    SelectionHost selection;
+    selection.list = &list;
+    selection.tag = QStringLiteral("1");
+    gRsWork = &list;
+    registerGiroRenderer();
+    gDocKind = dkGiro;
+    GiroScreen screen;
+    // The default layout's amount after the deadline: one row a column at
+    // 80 mm of each slip.
+    const double afterDueTop = 80;
+    const double afterDueLeft[] = {20, 100, 180};
+    for (int paper = 0; paper < 8; ++paper) {
+        const std::string what = "giro paper " + std::to_string(paper);
+        SCOPED_TRACE(what);
+        selection.selected.clear();
+        for (int i = 0; i < list.RecordCount(); ++i) selection.selected << list.BookmarkAt(i);
+        frmViri window(screen, 0, &selection);
+        layout::show(window);
+        window.xOptOcr_[1]->click();
+        window.txtOcr[0]->setText(QStringLiteral("6029158"));
+        window.cboMonth->setCurrentIndex(2);
+        window.optPaper_[paper]->click();
+        const double slip = window.txtHeight().toDouble();
+        const GiroOcrLine::Context ocr = window.ocrContext();
+        const QString pdf = home.file(QStringLiteral("giro-both%1.pdf").arg(paper));
+        QStringList toldPrinting, toldSaving;
+        long pages = 0;
+        window.showPreview = [&](PrintHost* h, QWidget* parent) {
+            frmBomPrn preview(h, parent);
+            preview.show();
+            QApplication::processEvents();
+            pages = preview.page.TotalPages;
+            preview.xCboPrinter->setCurrentIndex(preview.xCboPrinter->findText(queue.name()));
+            ASSERT_EQ(preview.xCboPrinter->currentText(), queue.name());
+            boxes.shown.clear();
+            preview.CmdPrint_Click();
+            toldPrinting = boxes.texts();
+            ScriptedFileDialog files;
+            files.choose(pdf);
+            boxes.shown.clear();
+            preview.CmdPdf_Click();
+            toldSaving = boxes.texts();
+        };
+        window.Command1_Click(1);
+        const bool saved = !toldSaving.isEmpty() && toldSaving.back().startsWith(QStringLiteral("PDF 파일을 저장했습니다"));
+        if (saved) toldSaving.removeLast();
+        // Whatever is said before the job goes is said alike for both.
+        EXPECT_EQ(toldPrinting.join(u'|').toStdString(), toldSaving.join(u'|').toStdString());
+        // The A4 papers cannot take the default layout; the others print.
+        const bool a4 = paper >= 3 && paper <= 5;
+        EXPECT_EQ(saved, !a4) << toldSaving.join(u'|').toStdString();
+        if (!saved) {
+            EXPECT_FALSE(QFile::exists(pdf));
+            ASSERT_EQ(toldSaving.size(), 1);
+            const QString refusal = toldSaving.front();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("용지 밖으로 나갑니다"))) << refusal.toStdString();
+            // The row the clerk moves, by its content and place, and what to do.
+            EXPECT_TRUE(refusal.contains(QStringLiteral("\"지로번호\" (가로 180, 세로 20)")) ||
+                        refusal.contains(QStringLiteral("OCR 위치")))
+                << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("지로 설정"))) << refusal.toStdString();
+            continue;
+        }
+        const QString captured = queue.nextPdf();
+        ASSERT_FALSE(captured.isEmpty()) << "no job came out of the queue";
+        ASSERT_EQ(pdfPageCount(captured), pdfPageCount(pdf));
+        ASSERT_EQ(pdfPageCount(pdf), pages);
+        const QSizeF sheet = pdfPageSize(pdf);
+        EXPECT_NEAR(pdfPageSize(captured).width(), sheet.width(), 0.5);
+        EXPECT_NEAR(pdfPageSize(captured).height(), sheet.height(), 0.5);
+        // The form stands as laid out: 380 mm wide (낱장 at 349 mm), never turned.
+        EXPECT_NEAR(sheet.width(), paper == 0 ? 349 : 380, 0.5);
+
+        // Which slots of a page leave the amount row at the printer's foot.
+        const long perPage = (members + pages - 1) / pages;
+        std::vector<bool> dropped;
+        for (long k = 0; k < perPage; ++k)
+            dropped.push_back((afterDueTop + k * slip) * 56.7 >= std::lround(sheet.height() * 56.7) - 700);
+        const bool anyDropped = std::find(dropped.begin(), dropped.end(), true) != dropped.end();
+        EXPECT_EQ(toldSaving.size(), anyDropped ? 1 : 0) << toldSaving.join(u'|').toStdString();
+        if (anyDropped && !toldSaving.isEmpty())
+            EXPECT_TRUE(toldSaving.front().contains(QStringLiteral("\"납기후 금액\" (가로 20, 세로 80)")))
+                << toldSaving.front().toStdString();
+
+        const std::vector<PdfWord> words = pdfWords(pdf);
+        // The drawing origin, the printer's corner: from the first slip's thanks at (20, 60).
+        QPointF at0;
+        for (const PdfWord& w : words)
+            if (w.page == 1 && w.text == QStringLiteral("감사합니다") && at0.isNull()) at0 = w.mm.topLeft() - QPointF(20, 60);
+        const int dpi = 150;
+        for (int p = 1; p <= pdfPageCount(pdf); ++p) {
+            const QImage want = pdfPageImage(pdf, p, dpi), got = pdfPageImage(captured, p, dpi);
+            ASSERT_EQ(got.size(), want.size());
+            QPoint at;
+            const int reach = 2;  // 0.34 mm
+            EXPECT_EQ(inkApart(got, want, reach, at), 0) << "page " << p << ": printed ink the PDF lacks at "
+                                                         << at.x() * 25.4 / dpi << "," << at.y() * 25.4 / dpi;
+            EXPECT_EQ(inkApart(want, got, reach, at), 0) << "page " << p << ": PDF ink the print lacks at "
+                                                         << at.x() * 25.4 / dpi << "," << at.y() * 25.4 / dpi;
+            // Every slip's OCR line whole, as the line is made.
+            QStringList lines;
+            for (long k = 0; k < perPage; ++k) {
+                const long m = (p - 1) * perPage + k + 1;
+                if (m > members) break;
+                lines << GiroOcrLine::pfOCR(QString::number(1000 + m), QString::number(10000 * m), ocr)
+                             .simplified();
+                // The amount after the deadline: on the slip or left out, as the printer does.
+                int afterDue = 0;
+                for (const PdfWord& w : words)
+                    if (w.page == p && std::abs(w.mm.top() - (at0.y() + afterDueTop + k * slip)) < 1.5 &&
+                        w.text == QString::number(10500 * m))
+                        // right-aligned in ten places from the row's x
+                        for (double left : afterDueLeft)
+                            afterDue += w.mm.left() > at0.x() + left - 0.5 && w.mm.left() < at0.x() + left + 30;
+                EXPECT_EQ(afterDue, dropped[size_t(k)] ? 0 : 3) << "page " << p << ", slot " << k + 1;
+            }
+            EXPECT_EQ(ocrLinesOf(words, p), lines) << "page " << p;
+        }
+        for (const PdfWord& w : words)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), sheet).adjusted(-0.05, -0.05, 0.05, 0.05).contains(w.mm))
+                << w.text.toStdString() << " off the paper";
+    }
+    // No refused job reached the queue.
+    EXPECT_TRUE(queue.nextPdf(2).isEmpty());
+    gRsWork = nullptr;
+    list = dao::Recordset();
+    gDbMember.Close();
+    Renderers::remove(QStringLiteral("Print15"));
+    gDocKind = 0;
+    gUserId.clear();
+    gUserInfo[0].clear();
+    printing::testPrinters = printers;
 }
 
 }  // namespace
