@@ -201,7 +201,8 @@ TEST_F(PageModelTest, PrinterSetupFollowsTheKindsAndTheirWindows) {
         {15, [](auto& t) { t.viri.paper = 2; }, custom(380, 89, Orientation::Landscape)},
         {15, [](auto& t) { t.viri.paper = 3; }, {false, Orientation::Landscape, 0, 0}},
         {15, [](auto& t) { t.viri.paper = 4; }, custom(210, 297, Orientation::Portrait)},
-        {15, [](auto& t) { t.viri.paper = 5; }, custom(257, 364, Orientation::Portrait)},
+        // 세로3단 on the A4 sheet it is printed on, as its PDF.
+        {15, [](auto& t) { t.viri.paper = 5; }, a4Portrait},
         {15, [](auto& t) { t.viri.paper = 6; }, custom(380, 178, Orientation::Landscape)},
         {16, {}, custom(250, 297, Orientation::Portrait)},
         {17, [](auto& t) { t.tak.height = "90"; }, custom(250, 180, Orientation::Portrait)},
@@ -259,8 +260,9 @@ TEST_F(PageModelTest, EveryKindsPdfIsTheOfficesPaperWithTheContentWhereThePrevie
         {14, {}, 217, 280, 200, 260},
         {15, {}, 349, 2 * slip, 330, slip + 60},
         {15, [](auto& t) { t.viri.height = "297"; }, 210, 297, 190, 277},
-        // The sheet forms: the form itself, as the preview lays it out.
-        {15, [](auto& t) { t.viri.paper = 1; }, 380, 3 * slip, 360, 2 * slip + 60},
+        // The sheet forms: the printer's page, the form as laid out; 낱장3단's
+        // is square.
+        {15, [](auto& t) { t.viri.paper = 1; }, 380, 380, 360, 2 * slip + 60},
         {15, [](auto& t) { t.viri.paper = 2; }, 380, slip, 360, 60},
         {15, [](auto& t) { t.viri.paper = 2; t.viri.height = "250"; }, 380, 250, 360, 230},
         {15, [](auto& t) { t.viri.paper = 6; }, 380, 2 * slip, 360, slip + 60},

@@ -276,7 +276,7 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
         double w, h;
         const char* off;  // the start of the message, "" when it prints
     } cases[] = {
-        {1, 380, 3 * 89, ""},   // 낱장3단
+        {1, 380, 380, ""},      // 낱장3단, on the printer's square page
         {2, 380, 89, ""},       // 낱장1단
         {6, 380, 2 * 89, ""},   // 낱장2단
         {3, 297, 210, "지로 항목 \"third1\""},  // A4 가로2단
@@ -312,7 +312,7 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
             }
             ocr += int(word.text.count(u'8'));
         }
-        EXPECT_EQ(slips, int(c.h / 89)) << row;
+        EXPECT_EQ(slips, c.paper == 1 ? 3 : int(c.h / 89)) << row;
         EXPECT_EQ(ocr, 51 * slips) << row;  // every OCR character on the page
     }
     // The OCR line alone running off says so in its own words.
