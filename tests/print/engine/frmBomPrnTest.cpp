@@ -339,6 +339,47 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
     Renderers::remove("Print15");
 }
 
+// A slip row near the foot of 낱장1단, which the printer leaves out: the row
+// is named by its place in the giro settings before anything prints, and
+// the clerk may stop or print without it, in the PDF as on the printer.
+TEST_F(frmBomPrnTest, AGiroRowThePrinterLeavesOutAtItsFootIsNamedAndTheClerkMayGoOn) {
+    PlainViri viri;
+    gPrintWindows.frmViri = &viri;
+    viri.paper = 2;
+    Renderers::add("Print15", [](RenderContext& c) {
+        c.draw.item = {QStringLiteral("감사합니다"), QStringLiteral("20"), QStringLiteral("60")};
+        c.draw.psPrintAt(60, 20, QStringLiteral("thanks"));
+        c.draw.item = {QStringLiteral("납기후 금액"), QStringLiteral(" 20"), QStringLiteral("80 ")};
+        c.draw.psPrintAt(80, 20, QStringLiteral("after"));
+        c.draw.item = {};
+    });
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        auto w = open(dkGiro, 1);
+        const QString pdf = out.filePath(QStringLiteral("foot%1.pdf").arg(int(answer)));
+        ScriptedFileDialog files;
+        files.choose(pdf);
+        boxes.shown.clear();
+        boxes.then(answer);
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+        ASSERT_GE(boxes.shown.size(), 1u);
+        const ui::Box& asked = boxes.shown[0];
+        EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+        EXPECT_TRUE(asked.text.startsWith(QStringLiteral("다음 지로 항목은 용지 아래 끝에 너무 가까워 프린터가 인쇄하지 않습니다.\r\n"
+                                                         "\"납기후 금액\" (가로 20, 세로 80): ")))
+            << asked.text.toStdString();
+        EXPECT_FALSE(asked.text.contains(QStringLiteral("감사합니다"))) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.endsWith(QStringLiteral("이 항목 없이 인쇄하시겠습니까?"))) << asked.text.toStdString();
+        if (answer == ui::Answer::No) {
+            EXPECT_EQ(boxes.shown.size(), 1u);
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_EQ(pdfPageWords(pdf, 1), QStringList{QStringLiteral("thanks")});
+    }
+    Renderers::remove("Print15");
+}
+
 TEST_F(frmBomPrnTest, PdfSaveOpensInTheFolderLastUsedAndSaysWhereTheFileWent) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir(out.path()).mkpath(QStringLiteral("보관"));

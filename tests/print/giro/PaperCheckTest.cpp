@@ -489,6 +489,10 @@ TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
             EXPECT_TRUE(refusal.contains(QStringLiteral("지로 설정"))) << refusal.toStdString();
             continue;
         }
+        if (toldPrinting.join(u'|').contains(QStringLiteral("인쇄하지 않았습니다"))) {
+            ADD_FAILURE() << "the printer was refused what the PDF took: " << toldPrinting.join(u'|').toStdString();
+            continue;
+        }
         const QString captured = queue.nextPdf();
         ASSERT_FALSE(captured.isEmpty()) << "no job came out of the queue";
         ASSERT_EQ(pdfPageCount(captured), pdfPageCount(pdf));
@@ -518,7 +522,10 @@ TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
         const int dpi = 150;
         for (int p = 1; p <= pdfPageCount(pdf); ++p) {
             const QImage want = pdfPageImage(pdf, p, dpi), got = pdfPageImage(captured, p, dpi);
-            ASSERT_EQ(got.size(), want.size());
+            if (got.size() != want.size()) {
+                ADD_FAILURE() << "page " << p << ": the print's page is not the PDF's";
+                continue;
+            }
             QPoint at;
             const int reach = 2;  // 0.34 mm
             EXPECT_EQ(inkApart(got, want, reach, at), 0) << "page " << p << ": printed ink the PDF lacks at "
