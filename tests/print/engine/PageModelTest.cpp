@@ -227,6 +227,51 @@ TEST_F(PageModelTest, PrinterSetupFollowsTheKindsAndTheirWindows) {
     EXPECT_EQ(tw(178), 10093);  // 10092.6
 }
 
+// Every kind whose printer page is a custom size with the landscape feed:
+// the page the printer is given is the form as laid out, as wide as the
+// preview, never turned onto its side.
+TEST_F(PageModelTest, ACustomLandscapePrinterPageIsTheFormAsLaidOut) {
+    struct Case {
+        int kind;
+        std::function<void(PageModelTest&)> set;
+        double w, h;  // the printer's page, mm
+    };
+    const double slip = 89;
+    const Case cases[] = {
+        {4, [](auto& t) { t.options.OptPaper = 1; t.options.OptOrient = 1; }, 280, 380},
+        {8, [](auto& t) { t.options.OptOrient = 1; }, 380, 114.3},
+        {9, {}, 380, 297},
+        {10, [](auto& t) { t.options.OptOrient = 1; }, 380, 250},
+        {11, [](auto& t) { t.options.OptOrient = 1; }, 380, 300},
+        {12, [](auto& t) { t.options.OptOrient = 1; }, 380, 3 * 93.13},
+        {15, [](auto& t) { t.viri.paper = 1; }, 380, 380},
+        {15, [](auto& t) { t.viri.paper = 2; }, 380, slip},
+        {15, [](auto& t) { t.viri.paper = 6; }, 380, 2 * slip},
+        {15, [](auto& t) { t.viri.paper = 7; }, 380, 3 * slip},
+        {18, [](auto& t) { t.options.OptOrient = 1; }, 380, 177},
+    };
+    for (const Case& c : cases) {
+        options = {};
+        card = {};
+        news = {};
+        viri = {};
+        if (c.set) c.set(*this);
+        const PageSetup s = printer(c.kind);
+        ASSERT_EQ(s.orientation, Orientation::Landscape) << c.kind;
+        printing::PrinterSurface paper;
+        paper.setPdfFile(home.file(QStringLiteral("unused.pdf")));
+        paper.applyPageSetup(s);
+        const QSizeF size = paper.paperSize();
+        EXPECT_NEAR(size.width(), c.w, 0.5) << c.kind;
+        EXPECT_NEAR(size.height(), c.h, 0.5) << c.kind;
+        EXPECT_NEAR(paper.pageHeight() / 56.7, c.h, 0.5) << c.kind;
+        // What the preview lays out stands on that page.
+        const QSizeF shown = preview(c.kind);
+        EXPECT_LE(shown.width(), c.w + 0.5) << c.kind;
+        EXPECT_LE(shown.height(), c.h + 0.5) << c.kind;
+    }
+}
+
 // Each kind saved as a PDF, with a word at the top-left of its content and
 // one at the far corner of what its preview shows: the page is the paper
 // the office loads for the kind, and both words stand where the preview has
