@@ -419,8 +419,9 @@ TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
     gUserInfo[0] = QStringLiteral("우리모임");
     fixture::openMemberFolder(home.path());
     Gm::GetDir();
-    const int members = 2;
-    for (int m = 1; m <= members; ++m) {
+    // Two slips a paper, three where a page holds three, so that the third
+    // slot's foot is printed too.
+    for (int m = 1; m <= 3; ++m) {
         fixture::addMember(gDbMember, m, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(m)},
                                           {QStringLiteral("참고14"), QString::number(1000 + m)}});
         fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
@@ -440,8 +441,9 @@ TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
     for (int paper = 0; paper < 8; ++paper) {
         const std::string what = "giro paper " + std::to_string(paper);
         SCOPED_TRACE(what);
+        const int members = paper == 1 || paper == 7 ? 3 : 2;
         selection.selected.clear();
-        for (int i = 0; i < list.RecordCount(); ++i) selection.selected << list.BookmarkAt(i);
+        for (int i = 0; i < members; ++i) selection.selected << list.BookmarkAt(i);
         frmViri window(screen, 0, &selection);
         layout::show(window);
         window.xOptOcr_[1]->click();
