@@ -102,7 +102,7 @@ GiroPaperCheck giroOnPaper(const GiroProbe& page, QSizeF paperMm, QPointF origin
             say << (off.size() == 1
                         ? QStringLiteral("지로 항목 %1이(가) 용지 밖으로 나갑니다.\r\n(%2, 항목은 %3)")
                               .arg(named(off.front()), sheet, where(off.front().box))
-                        : QStringLiteral("지로 항목 %1 등 %2개 줄이 용지 밖으로 나갑니다. (%3)\r\n")
+                        : QStringLiteral("지로 항목 %1 등 %2개 줄이 용지 밖으로 나갑니다.\r\n(%3)\r\n")
                                   .arg(named(off.front()))
                                   .arg(off.size())
                                   .arg(sheet) +

@@ -73,7 +73,7 @@ TEST(GiroOnPaper, ARowOffThePaperIsNamedByItsContentAndPlaceAndRefused) {
     const GiroPaperCheck many = checked(texts);
     ASSERT_TRUE(many.refusal);
     EXPECT_TRUE(many.refusal->startsWith(QStringLiteral(
-        "지로 항목 \"지로번호\" (가로 180, 세로 20) 등 10개 줄이 용지 밖으로 나갑니다. (용지 210.0 × 297.0mm)\r\n"
+        "지로 항목 \"지로번호\" (가로 180, 세로 20) 등 10개 줄이 용지 밖으로 나갑니다.\r\n(용지 210.0 × 297.0mm)\r\n"
         "\"지로번호\" (가로 180, 세로 20): 가로 ")))
         << many.refusal->toStdString();
     EXPECT_TRUE(many.refusal->contains(QStringLiteral("\"항목6\" (가로 205, 세로 60): ")));
