@@ -44,6 +44,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -284,43 +285,72 @@ public:
     QString workYear() const override { return QStringLiteral("2024"); }
 };
 
+// Members owing in the print month, each with a code, listed for the giro
+// window; the giro renderer registered.
+class GiroPapers : public PaperCheck {
+protected:
+    void members(int count, const std::function<QVariantMap(int)>& fields) {
+        gUserId = QStringLiteral("tester");
+        gUserInfo[0] = QStringLiteral("우리모임");
+        fixture::openMemberFolder(home.path());
+        Gm::GetDir();
+        for (int m = 1; m <= count; ++m) {
+            QVariantMap f = fields(m);
+            f.insert(QStringLiteral("참고14"), QString::number(1000 + m));
+            fixture::addMember(gDbMember, m, f);
+            fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
+        }
+        list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+        selection.list = &list;
+        selection.tag = QStringLiteral("1");
+        gRsWork = &list;
+        registerGiroRenderer();
+        gDocKind = dkGiro;
+    }
+    ~GiroPapers() override {
+        gRsWork = nullptr;
+        list = dao::Recordset();
+        gDbMember.Close();
+        Renderers::remove(QStringLiteral("Print15"));
+        gDocKind = 0;
+        gUserId.clear();
+        gUserInfo[0].clear();
+    }
+    // The giro window over the first count members, an OCR style of the
+    // default layout for March, on the paper.
+    std::unique_ptr<frmViri> window(int paper, int count) {
+        selection.selected.clear();
+        for (int i = 0; i < count; ++i) selection.selected << list.BookmarkAt(i);
+        auto w = std::make_unique<frmViri>(screen, 0, &selection);
+        layout::show(*w);
+        w->xOptOcr_[1]->click();
+        w->txtOcr[0]->setText(QStringLiteral("6029158"));
+        w->cboMonth->setCurrentIndex(2);
+        w->optPaper_[paper]->click();
+        return w;
+    }
+
+    dao::Recordset list;
+    SelectionHost selection;
+    GiroScreen screen;
+};
+
 // A giro on every paper, the default layout of a new style: the PDF holds
 // every slip's whole OCR line on its page, or the job is refused and says
 // in Korean what would run off.
-TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
-    gUserId = QStringLiteral("tester");
-    gUserInfo[0] = QStringLiteral("우리모임");
-    fixture::openMemberFolder(home.path());
-    Gm::GetDir();
-    const int members = 5;
-    for (int m = 1; m <= members; ++m) {
+TEST_F(GiroPapers, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
+    const int count = 5;
+    members(count, [](int m) {
         const RecipientBlock r = recipient(m);
-        fixture::addMember(gDbMember, m, {{QStringLiteral("성명"), r[4]}, {QStringLiteral("주소11"), r[0]},
-                                          {QStringLiteral("주소12"), r[1]}, {QStringLiteral("회사명"), r[2]},
-                                          {QStringLiteral("참고14"), QString::number(1000 + m)}});
-        fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
-    }
-    dao::Recordset list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
-    SelectionHost selection;
-    selection.list = &list;
-    selection.tag = QStringLiteral("1");
-    gRsWork = &list;
-    registerGiroRenderer();
-    gDocKind = dkGiro;
-    GiroScreen screen;
+        return QVariantMap{{QStringLiteral("성명"), r[4]}, {QStringLiteral("주소11"), r[0]},
+                           {QStringLiteral("주소12"), r[1]}, {QStringLiteral("회사명"), r[2]}};
+    });
     for (int paper = 0; paper < 8; ++paper) {
         const std::string what = "giro paper " + std::to_string(paper);
-        selection.selected.clear();
-        for (int i = 0; i < list.RecordCount(); ++i) selection.selected << list.BookmarkAt(i);
-        frmViri window(screen, 0, &selection);
-        layout::show(window);
-        window.xOptOcr_[1]->click();
-        window.txtOcr[0]->setText(QStringLiteral("6029158"));
-        window.cboMonth->setCurrentIndex(2);
-        window.optPaper_[paper]->click();
+        const auto window = this->window(paper, count);
         const QString pdf = home.file(QStringLiteral("giro%1.pdf").arg(paper));
         QSizeF sheet;
-        window.showPreview = [&](PrintHost* h, QWidget* parent) {
+        window->showPreview = [&](PrintHost* h, QWidget* parent) {
             frmBomPrn preview(h, parent);
             preview.show();
             QApplication::processEvents();
@@ -329,7 +359,7 @@ TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
             boxes.shown.clear();
             preview.CmdPdf_Click();
         };
-        window.Command1_Click(1);
+        window->Command1_Click(1);
         ASSERT_FALSE(boxes.shown.empty()) << what;
         const QString told = boxes.shown.back().text;
         if (!told.startsWith(QStringLiteral("PDF 파일을 저장했습니다"))) {
@@ -347,15 +377,8 @@ TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
                 << what << ": " << w.text.toStdString() << " off the paper";
             if (w.text == QStringLiteral("<11<")) ++ends;
         }
-        EXPECT_EQ(ends, members) << what << ": every slip's OCR line ends on its page";
+        EXPECT_EQ(ends, count) << what << ": every slip's OCR line ends on its page";
     }
-    gRsWork = nullptr;
-    list = dao::Recordset();
-    gDbMember.Close();
-    Renderers::remove(QStringLiteral("Print15"));
-    gDocKind = 0;
-    gUserId.clear();
-    gUserInfo[0].clear();
 }
 
 
@@ -410,30 +433,12 @@ QStringList ocrLinesOf(const std::vector<PdfWord>& words, int page) {
 // capture's pages are the PDF's pages with the same ink at the same places,
 // every slip's OCR line whole, and an amount row the printer leaves out at
 // the foot named before the job goes and missing from both alike.
-TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
+TEST_F(GiroPapers, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
     CupsQueue queue;
     if (!queue.unavailable().isEmpty()) GTEST_SKIP() << queue.unavailable().toStdString();
     const auto printers = printing::testPrinters;
     printing::testPrinters.reset();
-    gUserId = QStringLiteral("tester");
-    gUserInfo[0] = QStringLiteral("우리모임");
-    fixture::openMemberFolder(home.path());
-    Gm::GetDir();
-    // Two slips a paper, three where a page holds three, so that the third
-    // slot's foot is printed too.
-    for (int m = 1; m <= 3; ++m) {
-        fixture::addMember(gDbMember, m, {{QStringLiteral("성명"), QStringLiteral("회원%1").arg(m)},
-                                          {QStringLiteral("참고14"), QString::number(1000 + m)}});
-        fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
-    }
-    dao::Recordset list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
-    SelectionHost selection;
-    selection.list = &list;
-    selection.tag = QStringLiteral("1");
-    gRsWork = &list;
-    registerGiroRenderer();
-    gDocKind = dkGiro;
-    GiroScreen screen;
+    members(3, [](int m) { return QVariantMap{{QStringLiteral("성명"), QStringLiteral("회원%1").arg(m)}}; });
     // The default layout's amount after the deadline: one row a column at
     // 80 mm of each slip.
     const double afterDueTop = 80;
@@ -441,21 +446,16 @@ TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
     for (int paper = 0; paper < 8; ++paper) {
         const std::string what = "giro paper " + std::to_string(paper);
         SCOPED_TRACE(what);
+        // Two slips a paper, three where a page holds three, so that the third
+        // slot's foot is printed too.
         const int members = paper == 1 || paper == 7 ? 3 : 2;
-        selection.selected.clear();
-        for (int i = 0; i < members; ++i) selection.selected << list.BookmarkAt(i);
-        frmViri window(screen, 0, &selection);
-        layout::show(window);
-        window.xOptOcr_[1]->click();
-        window.txtOcr[0]->setText(QStringLiteral("6029158"));
-        window.cboMonth->setCurrentIndex(2);
-        window.optPaper_[paper]->click();
-        const double slip = window.txtHeight().toDouble();
-        const GiroOcrLine::Context ocr = window.ocrContext();
+        const auto window = this->window(paper, members);
+        const double slip = window->txtHeight().toDouble();
+        const GiroOcrLine::Context ocr = window->ocrContext();
         const QString pdf = home.file(QStringLiteral("giro-both%1.pdf").arg(paper));
         QStringList toldPrinting, toldSaving;
         long pages = 0;
-        window.showPreview = [&](PrintHost* h, QWidget* parent) {
+        window->showPreview = [&](PrintHost* h, QWidget* parent) {
             frmBomPrn preview(h, parent);
             preview.show();
             QApplication::processEvents();
@@ -471,7 +471,7 @@ TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
             preview.CmdPdf_Click();
             toldSaving = boxes.texts();
         };
-        window.Command1_Click(1);
+        window->Command1_Click(1);
         const bool saved = !toldSaving.isEmpty() && toldSaving.back().startsWith(QStringLiteral("PDF 파일을 저장했습니다"));
         if (saved) toldSaving.removeLast();
         // Whatever is said before the job goes is said alike for both.
@@ -559,13 +559,6 @@ TEST_F(PaperCheck, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
     }
     // No refused job reached the queue.
     EXPECT_TRUE(queue.nextPdf(2).isEmpty());
-    gRsWork = nullptr;
-    list = dao::Recordset();
-    gDbMember.Close();
-    Renderers::remove(QStringLiteral("Print15"));
-    gDocKind = 0;
-    gUserId.clear();
-    gUserInfo[0].clear();
     printing::testPrinters = printers;
 }
 
