@@ -484,11 +484,18 @@ TEST_F(GiroPapers, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
             ASSERT_EQ(toldSaving.size(), 1);
             const QString refusal = toldSaving.front();
             EXPECT_TRUE(refusal.contains(QStringLiteral("용지 밖으로 나갑니다"))) << refusal.toStdString();
-            // The row the clerk moves, by its content and place, and what to do.
-            EXPECT_TRUE(refusal.contains(QStringLiteral("\"지로번호\" (가로 180, 세로 20)")) ||
-                        refusal.contains(QStringLiteral("OCR 위치")))
+            // The rows the clerk moves, by content and place, and what to do:
+            // the OCR line runs past every A4 sheet, the third column's giro
+            // number past the upright ones.
+            EXPECT_TRUE(refusal.contains(QStringLiteral("OCR 줄 (OCR 위치 가로 210, 세로 10)이 용지 밖으로 나갑니다.")))
                 << refusal.toStdString();
-            EXPECT_TRUE(refusal.contains(QStringLiteral("지로 설정"))) << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("OCR 위치(가로 세로)를 용지 안으로 고치신 후 다시 인쇄해 주세요.")))
+                << refusal.toStdString();
+            if (paper == 3) continue;
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("지로 항목 \"지로번호\" (가로 180, 세로 20) 등 ")))
+                << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("지로 설정에서 위 항목 줄의 가로·세로를 고쳐 용지 210.0 × 297.0mm 안으로 옮기고, ")))
+                << refusal.toStdString();
             continue;
         }
         if (toldPrinting.join(u'|').contains(QStringLiteral("인쇄하지 않았습니다"))) {
