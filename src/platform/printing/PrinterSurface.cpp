@@ -21,6 +21,18 @@ QPointF printableCorner(QPageLayout layout) {
     return {m.left(), m.top()};
 }
 
+// The chosen printer, when one is installed.
+QPrinterInfo chosenPrinter() {
+    const QString name = currentPrinter();
+    return installedPrinters().contains(name) ? QPrinterInfo::printerInfo(name) : QPrinterInfo();
+}
+
+// The paper of a printer's own settings; A4 for none.
+QPageSize ownPaper(const QPrinterInfo& printer) {
+    const QPageSize size = printer.isNull() ? QPageSize() : printer.defaultPageSize();
+    return size.isValid() ? size : QPageSize(QPageSize::A4);
+}
+
 }  // namespace
 
 PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
@@ -48,6 +60,8 @@ void PrinterSurface::setPrinterName(const QString& name) {
     printer_->setOutputFormat(QPrinter::NativeFormat);
     printer_->setPrinterName(name);
     printer_->setFullPage(true);
+    // Until a kind sets its paper, the printer's own, as its settings have it.
+    if (!paperSet_) printer_->setPageSize(ownPaper(QPrinterInfo::printerInfo(name)));
 }
 
 void PrinterSurface::setPdfFile(const QString& path) {
@@ -61,8 +75,10 @@ void PrinterSurface::setPdfFile(const QString& path) {
     // Never opened by the printer: the pages go into a part file of our own.
     printer_->setOutputFileName(path);
     printer_->setFullPage(true);
-    // A PDF has no paper of its own settings to keep.
-    if (!paperSet_) printer_->setPageSize(QPageSize(QPageSize::A4));
+    // A PDF has no paper of its own settings to keep: where a kind leaves the
+    // printer its own, the PDF takes the chosen printer's (A4 with none), so
+    // that it holds and drops at the foot what that printer would.
+    if (!paperSet_) printer_->setPageSize(ownPaper(chosenPrinter()));
 }
 
 QString PrinterSurface::pdfFile() const {
@@ -197,8 +213,7 @@ void PrinterSurface::dropPdfPart() {
 
 QPointF PrinterSurface::origin() const {
     if (printer_->outputFormat() == QPrinter::NativeFormat) return printableCorner(printer_->pageLayout());
-    const QString name = currentPrinter();
-    const QPrinterInfo info = installedPrinters().contains(name) ? QPrinterInfo::printerInfo(name) : QPrinterInfo();
+    const QPrinterInfo info = chosenPrinter();
     if (info.isNull()) return {kNoPrinterOriginMm, kNoPrinterOriginMm};
     // That printer's corner on this paper.
     QPrinter probe(info, QPrinter::HighResolution);

@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -438,6 +439,11 @@ TEST_F(GiroPapers, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
     if (!queue.unavailable().isEmpty()) GTEST_SKIP() << queue.unavailable().toStdString();
     const auto printers = printing::testPrinters;
     printing::testPrinters.reset();
+    // The queue's own paper Letter: A4 가로2단 leaves the printer its own, and
+    // the PDF takes the same.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue.name(), QStringLiteral("-o"),
+                                                            QStringLiteral("PageSize=Letter")}),
+              0);
     members(3, [](int m) { return QVariantMap{{QStringLiteral("성명"), QStringLiteral("회원%1").arg(m)}}; });
     // The default layout's amount after the deadline: one row a column at
     // 80 mm of each slip.
@@ -491,7 +497,10 @@ TEST_F(GiroPapers, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
                 << refusal.toStdString();
             EXPECT_TRUE(refusal.contains(QStringLiteral("OCR 위치(가로 세로)를 용지 안으로 고치신 후 다시 인쇄해 주세요.")))
                 << refusal.toStdString();
-            if (paper == 3) continue;
+            if (paper == 3) {
+                EXPECT_TRUE(refusal.contains(QStringLiteral("(용지 279.4 × 215.9mm, OCR 줄은 "))) << refusal.toStdString();
+                continue;
+            }
             EXPECT_TRUE(refusal.startsWith(QStringLiteral("지로 항목 \"지로번호\" (가로 180, 세로 20) 등 ")))
                 << refusal.toStdString();
             EXPECT_TRUE(refusal.contains(QStringLiteral("지로 설정에서 위 항목 줄의 가로·세로를 고쳐 용지 210.0 × 297.0mm 안으로 옮기고, ")))
