@@ -21,6 +21,18 @@ QPointF printableCorner(QPageLayout layout) {
     return {m.left(), m.top()};
 }
 
+// The chosen printer, when one is installed.
+QPrinterInfo chosenPrinter() {
+    const QString name = currentPrinter();
+    return installedPrinters().contains(name) ? QPrinterInfo::printerInfo(name) : QPrinterInfo();
+}
+
+// The paper of a printer's own settings; A4 for none.
+QPageSize ownPaper(const QPrinterInfo& printer) {
+    const QPageSize size = printer.isNull() ? QPageSize() : printer.defaultPageSize();
+    return size.isValid() ? size : QPageSize(QPageSize::A4);
+}
+
 }  // namespace
 
 PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
@@ -48,6 +60,8 @@ void PrinterSurface::setPrinterName(const QString& name) {
     printer_->setOutputFormat(QPrinter::NativeFormat);
     printer_->setPrinterName(name);
     printer_->setFullPage(true);
+    // Until a kind sets its paper, the printer's own, as its settings have it.
+    if (!paperSet_) printer_->setPageSize(ownPaper(QPrinterInfo::printerInfo(name)));
 }
 
 void PrinterSurface::setPdfFile(const QString& path) {
@@ -61,8 +75,10 @@ void PrinterSurface::setPdfFile(const QString& path) {
     // Never opened by the printer: the pages go into a part file of our own.
     printer_->setOutputFileName(path);
     printer_->setFullPage(true);
-    // A PDF has no paper of its own settings to keep.
-    if (!paperSet_) printer_->setPageSize(QPageSize(QPageSize::A4));
+    // A PDF has no paper of its own settings to keep: where a kind leaves the
+    // printer its own, the PDF takes the chosen printer's (A4 with none), so
+    // that it holds and drops at the foot what that printer would.
+    if (!paperSet_) printer_->setPageSize(ownPaper(chosenPrinter()));
 }
 
 QString PrinterSurface::pdfFile() const {
@@ -75,6 +91,7 @@ void PrinterSurface::applyPageSetup(const PageSetup& setup) {
     layout_.reset();
     origin_.reset();
     pageHeight_ = -1;
+    bool custom = false;
     if (setup.a4) {
         printer_->setPageSize(QPageSize(QPageSize::A4));
         paperSet_ = true;
@@ -83,9 +100,14 @@ void PrinterSurface::applyPageSetup(const PageSetup& setup) {
         printer_->setPageSize(QPageSize(QSizeF(setup.customWidth / 1440.0, setup.customHeight / 1440.0),
                                         QPageSize::Inch, QString(), QPageSize::ExactMatch));
         paperSet_ = true;
+        custom = true;
     }
-    printer_->setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                             : QPageLayout::Portrait);
+    // A custom paper is the form itself, its width across and its height
+    // down, on the printer and in a PDF alike: its orientation only says how
+    // the sheet goes through the feed. Turned, a 380 mm form would stand on
+    // its side, 380 mm down a page as narrow as one slip.
+    const bool turned = !custom && setup.orientation == Orientation::Landscape;
+    printer_->setPageOrientation(turned ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
@@ -191,8 +213,7 @@ void PrinterSurface::dropPdfPart() {
 
 QPointF PrinterSurface::origin() const {
     if (printer_->outputFormat() == QPrinter::NativeFormat) return printableCorner(printer_->pageLayout());
-    const QString name = currentPrinter();
-    const QPrinterInfo info = installedPrinters().contains(name) ? QPrinterInfo::printerInfo(name) : QPrinterInfo();
+    const QPrinterInfo info = chosenPrinter();
     if (info.isNull()) return {kNoPrinterOriginMm, kNoPrinterOriginMm};
     // That printer's corner on this paper.
     QPrinter probe(info, QPrinter::HighResolution);

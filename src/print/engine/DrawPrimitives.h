@@ -47,6 +47,14 @@ public:
     static constexpr int kPrinterFoot = 700;
     static double lastTopMm(const printing::PageSurface& printer);
 
+    // The layout row being drawn, as the clerk typed it, so that a page
+    // drawn aside can name the row a text came from; empty outside a row.
+    struct Item {
+        QString content, left, top;
+        bool operator==(const Item&) const = default;
+    };
+    Item item;
+
 private:
     bool droppedOnPrinter(float t) const;
 };

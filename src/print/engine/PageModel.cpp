@@ -164,7 +164,10 @@ std::optional<PrinterPage> printerPage(int kind, const QString& printer) {
         case 6: page.w = 380; page.h = 2 * h; break;
         case 3: page.w = 297; page.h = 210; break;
         case 4: page.w = 210; page.h = 297; break;
-        case 5: page.w = 257; page.h = 364; break;
+        // 세로3단 is the A4 sheet the preview shows: a custom B4 page, which a
+        // sheet printer left for the A4 it holds, would move the printer's
+        // foot and the paper check off the sheet that is printed.
+        case 5: page.a4 = true; break;
         default: return std::nullopt;
         }
         return page;
@@ -292,35 +295,13 @@ void PageModel::psPageSetup(printing::PageSetup& setup) const {
 
 void PageModel::pdfPageSetup(printing::PageSetup& setup) const {
     psPageSetup(setup);
-    const auto a4 = [&](Orientation o) {
-        setup.a4 = true;
-        setup.customWidth = setup.customHeight = 0;
-        setup.orientation = o;
-    };
-    // A custom page is the form as the preview lays it out; the printer's
-    // landscape only turns it in the feed, which would stand it on its side.
-    if (!setup.a4 && setup.customWidth > 0) setup.orientation = Orientation::Portrait;
-    const auto previewPage = [&] {
-        setup.a4 = false;
-        setup.orientation = Orientation::Portrait;
-        setup.customWidth = static_cast<int>(roundEven(56.7 * PicWorkerWidth));
-        setup.customHeight = static_cast<int>(roundEven(56.7 * PicWorkerHeight));
-    };
-    // The envelope itself, where the printer is given the width of its feed.
-    if (gDocKind == dkEnvelopeLetter) return previewPage();
-    if (gDocKind != dkGiro) return;
-    int g = -1;
-    passOver([&] { g = giroPaper(); });
-    switch (g) {
-    // 낱장: the form itself, as the slip layout and the preview lay it out;
-    // an A4 page would cut the third copy and the OCR line.
-    case 1: case 2: case 6: previewPage(); break;
-    // A4 가로2단, where the printer keeps its own paper.
-    case 3: a4(Orientation::Landscape); break;
-    // 세로3단: the sheet the preview shows; the printer is given a B4 page
-    // as a custom size, which a sheet printer leaves for the A4 it holds.
-    case 5: a4(Orientation::Portrait); break;
-    }
+    // The letter card itself, where the printer is given the width of its
+    // feed: its renderer leaves the feed out of a PDF.
+    if (gDocKind != dkEnvelopeLetter) return;
+    setup.a4 = false;
+    setup.orientation = Orientation::Portrait;
+    setup.customWidth = static_cast<int>(roundEven(56.7 * PicWorkerWidth));
+    setup.customHeight = static_cast<int>(roundEven(56.7 * PicWorkerHeight));
 }
 
 void PageModel::psPaginate() {

@@ -73,9 +73,8 @@ public:
     void SizeChange();
     // The printer's paper, orientation and custom size into setup.
     void psPageSetup(printing::PageSetup& setup) const;
-    // The same for a PDF, which takes any size: the paper an office loads for
-    // the kind, upright as the preview shows it, where the printer's page is
-    // one that no office prints on or is turned in its feed.
+    // The same for a PDF: the printer's page, so that the file drops at the
+    // foot what the print drops; only the letter card is the card itself.
     void pdfPageSetup(printing::PageSetup& setup) const;
     // LineUnit, gItemsPerPage and TotalPages.
     void psPaginate();

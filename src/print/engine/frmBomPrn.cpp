@@ -530,7 +530,7 @@ bool frmBomPrn::giroOnPaper(const printing::PrinterSurface& printer) {
     if (gDocKind != dkGiro || page.TotalPages < 1) return true;
     // Page 1 drawn aside stands for every page: each lays its slips out alike.
     // The page drawn aside keeps what the printer leaves out at its foot.
-    printing::RecordingSurface probe(10 * printer.pageHeight());
+    GiroProbe probe(10 * printer.pageHeight(), draw);
     probe.setFontName(printer.state().fontName);
     probe.setFontSize(printer.state().fontSize);
     const long shown = page.CurPage;
@@ -540,14 +540,18 @@ bool frmBomPrn::giroOnPaper(const printing::PrinterSurface& printer) {
     draw.PreviewMode = false;
     page.CurPage = 1;
     passOver([&] { page.DrawScreen(draw); });
+    draw.item = {};
     page.CurPage = shown;
     draw.Printer = target;
     draw.PreviewMode = mode;
-    const auto off = giroOffPaper(probe.calls, printer.paperSize(), printer.paperOrigin().value_or(QPointF()),
-                                  DrawPrimitives::lastTopMm(printer));
-    if (!off) return true;
-    ui::message(*off, ui::Buttons::Ok, ui::Icon::Exclamation, gAppTitle);
-    return false;
+    const GiroPaperCheck check = ::giroOnPaper(probe, printer.paperSize(), printer.paperOrigin().value_or(QPointF()),
+                                             DrawPrimitives::lastTopMm(printer));
+    if (check.refusal) {
+        ui::message(*check.refusal, ui::Buttons::Ok, ui::Icon::Exclamation, gAppTitle);
+        return false;
+    }
+    return !check.warning ||
+           ui::message(*check.warning, ui::Buttons::YesNo, ui::Icon::Question, gAppTitle) == ui::Answer::Yes;
 }
 
 void frmBomPrn::psPrintPages() {

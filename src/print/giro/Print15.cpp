@@ -119,7 +119,9 @@ private:
                 ctx_.draw.psFontSize(size);
             });
             GiroRow r{ctx_, ctx_.draw, s, page_.ocr, row, x_, y_, size, QString(), slipAmount, running, i, k, &totals_, &env};
+            ctx_.draw.item = {row.content, row.left, row.top};
             passOver([&] { GiroItemChain::run(r); });
+            ctx_.draw.item = {};
             running = r.running;
         }
         if (s.kind == GiroKind::Ocr && amountKnown) ocrLine(k, slipAmount);
@@ -138,7 +140,7 @@ private:
         } catch (const std::exception&) {
             return;
         }
-        drawOcrLine(d, y_, x_, line, c_.fontName);
+        drawOcrLine(d, y_, x_, line, c_.fontName, s);
     }
 
     RenderContext& ctx_;
@@ -191,13 +193,16 @@ float giroSlotY(const QString& base, int k, bool ocrLine, float H, const GiroPre
     return y;
 }
 
-void drawOcrLine(DrawPrimitives& d, float y, float x, const QString& line, const QString& fontName) {
+void drawOcrLine(DrawPrimitives& d, float y, float x, const QString& line, const QString& fontName,
+                 const GiroSettings& place) {
+    d.item = {QStringLiteral("OCR"), place.txtLeftOcr, place.txtTopOcr};
     d.setFontName(QStringLiteral("OCR-B-1"));
     d.psFontBold(false);
     short twelve = 12;
     d.psFontSize(twelve);
     for (int j = 0; j < line.size(); ++j) d.psPrintAt(y, x + float(j) * kOcrPitch, line.mid(j, 1));
     d.setFontName(fontName);
+    d.item = {};
 }
 
 GiroPreviewControls previewControls(frmBomPrn* p) {

@@ -49,7 +49,8 @@ float giroSlotY(const QString& base, int k, bool ocrLine, float slipHeight, cons
 inline constexpr float kOcrPitch = 2.55f;
 
 // The line in OCR-B-1 12, not bold, a character a pitch from x; then the
-// drawing font again.
-void drawOcrLine(DrawPrimitives& draw, float y, float x, const QString& line, const QString& fontName);
+// drawing font again. The line is drawn as the row of the settings' OCR place.
+void drawOcrLine(DrawPrimitives& draw, float y, float x, const QString& line, const QString& fontName,
+                 const GiroSettings& place);
 
 void registerGiroRenderer();

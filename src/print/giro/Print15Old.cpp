@@ -165,7 +165,9 @@ private:
                 if (!row.size.trimmed().isEmpty()) size = text::whole<short>(text::Val(row.size));
                 ctx_.draw.psFontSize(size);
             });
+            ctx_.draw.item = {row.content, row.left, row.top};
             passOver([&] { item(row, field(j), member, itemCount); });
+            ctx_.draw.item = {};
         }
         if (s.kind == GiroKind::Ocr) ocr(slot, field(fields - 2), field(fields - 1));
     }
@@ -225,7 +227,7 @@ private:
             if (ok) x_ = left + float(text::Val(c_.leftMargin));
         });
         passOver([&] { y_ = giroSlotY(s.txtTopOcr, slot, true, H_, c_, false); });
-        drawOcrLine(d, y_, x_, line, c_.fontName);
+        drawOcrLine(d, y_, x_, line, c_.fontName, s);
     }
 
     RenderContext& ctx_;

@@ -121,7 +121,11 @@ TEST_F(PrinterSurfaceTest, PageSetupGivesTheExactPaperAndOrientation) {
         {{true, Orientation::Landscape, 0, 0}, 297, 210, 11906},
         // 349 × 178 mm, not a nearby standard paper.
         {{false, Orientation::Portrait, 19788, 10093}, 19788 / 56.6929, 10093 / 56.6929, 10093},
-        {{false, Orientation::Landscape, 21546, 16840}, 16840 / 56.6929, 21546 / 56.6929, 21546},
+        // A custom paper is the form as laid out, landscape or not: turned, a
+        // 380 mm giro form stood on its side, 380 mm down a slip-wide page.
+        {{false, Orientation::Landscape, 21546, 16840}, 21546 / 56.6929, 16840 / 56.6929, 16840},
+        {{false, Orientation::Landscape, 21546, 5042}, 21546 / 56.6929, 5042 / 56.6929, 5042},
+        {{false, Orientation::Landscape, 15876, 21546}, 15876 / 56.6929, 21546 / 56.6929, 21546},
     };
     int i = 0;
     for (const Case& c : cases) {

@@ -201,7 +201,8 @@ TEST_F(PageModelTest, PrinterSetupFollowsTheKindsAndTheirWindows) {
         {15, [](auto& t) { t.viri.paper = 2; }, custom(380, 89, Orientation::Landscape)},
         {15, [](auto& t) { t.viri.paper = 3; }, {false, Orientation::Landscape, 0, 0}},
         {15, [](auto& t) { t.viri.paper = 4; }, custom(210, 297, Orientation::Portrait)},
-        {15, [](auto& t) { t.viri.paper = 5; }, custom(257, 364, Orientation::Portrait)},
+        // 세로3단 on the A4 sheet it is printed on, as its PDF.
+        {15, [](auto& t) { t.viri.paper = 5; }, a4Portrait},
         {15, [](auto& t) { t.viri.paper = 6; }, custom(380, 178, Orientation::Landscape)},
         {16, {}, custom(250, 297, Orientation::Portrait)},
         {17, [](auto& t) { t.tak.height = "90"; }, custom(250, 180, Orientation::Portrait)},
@@ -224,6 +225,51 @@ TEST_F(PageModelTest, PrinterSetupFollowsTheKindsAndTheirWindows) {
     }
     EXPECT_EQ(tw(380), 21546);
     EXPECT_EQ(tw(178), 10093);  // 10092.6
+}
+
+// Every kind whose printer page is a custom size with the landscape feed:
+// the page the printer is given is the form as laid out, as wide as the
+// preview, never turned onto its side.
+TEST_F(PageModelTest, ACustomLandscapePrinterPageIsTheFormAsLaidOut) {
+    struct Case {
+        int kind;
+        std::function<void(PageModelTest&)> set;
+        double w, h;  // the printer's page, mm
+    };
+    const double slip = 89;
+    const Case cases[] = {
+        {4, [](auto& t) { t.options.OptPaper = 1; t.options.OptOrient = 1; }, 280, 380},
+        {8, [](auto& t) { t.options.OptOrient = 1; }, 380, 114.3},
+        {9, {}, 380, 297},
+        {10, [](auto& t) { t.options.OptOrient = 1; }, 380, 250},
+        {11, [](auto& t) { t.options.OptOrient = 1; }, 380, 300},
+        {12, [](auto& t) { t.options.OptOrient = 1; }, 380, 3 * 93.13},
+        {15, [](auto& t) { t.viri.paper = 1; }, 380, 380},
+        {15, [](auto& t) { t.viri.paper = 2; }, 380, slip},
+        {15, [](auto& t) { t.viri.paper = 6; }, 380, 2 * slip},
+        {15, [](auto& t) { t.viri.paper = 7; }, 380, 3 * slip},
+        {18, [](auto& t) { t.options.OptOrient = 1; }, 380, 177},
+    };
+    for (const Case& c : cases) {
+        options = {};
+        card = {};
+        news = {};
+        viri = {};
+        if (c.set) c.set(*this);
+        const PageSetup s = printer(c.kind);
+        ASSERT_EQ(s.orientation, Orientation::Landscape) << c.kind;
+        printing::PrinterSurface paper;
+        paper.setPdfFile(home.file(QStringLiteral("unused.pdf")));
+        paper.applyPageSetup(s);
+        const QSizeF size = paper.paperSize();
+        EXPECT_NEAR(size.width(), c.w, 0.5) << c.kind;
+        EXPECT_NEAR(size.height(), c.h, 0.5) << c.kind;
+        EXPECT_NEAR(paper.pageHeight() / 56.7, c.h, 0.5) << c.kind;
+        // What the preview lays out stands on that page.
+        const QSizeF shown = preview(c.kind);
+        EXPECT_LE(shown.width(), c.w + 0.5) << c.kind;
+        EXPECT_LE(shown.height(), c.h + 0.5) << c.kind;
+    }
 }
 
 // Each kind saved as a PDF, with a word at the top-left of its content and
@@ -259,8 +305,9 @@ TEST_F(PageModelTest, EveryKindsPdfIsTheOfficesPaperWithTheContentWhereThePrevie
         {14, {}, 217, 280, 200, 260},
         {15, {}, 349, 2 * slip, 330, slip + 60},
         {15, [](auto& t) { t.viri.height = "297"; }, 210, 297, 190, 277},
-        // The sheet forms: the form itself, as the preview lays it out.
-        {15, [](auto& t) { t.viri.paper = 1; }, 380, 3 * slip, 360, 2 * slip + 60},
+        // The sheet forms: the printer's page, the form as laid out; 낱장3단's
+        // is square.
+        {15, [](auto& t) { t.viri.paper = 1; }, 380, 380, 360, 2 * slip + 60},
         {15, [](auto& t) { t.viri.paper = 2; }, 380, slip, 360, 60},
         {15, [](auto& t) { t.viri.paper = 2; t.viri.height = "250"; }, 380, 250, 360, 230},
         {15, [](auto& t) { t.viri.paper = 6; }, 380, 2 * slip, 360, slip + 60},

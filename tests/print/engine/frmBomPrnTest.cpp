@@ -276,7 +276,7 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
         double w, h;
         const char* off;  // the start of the message, "" when it prints
     } cases[] = {
-        {1, 380, 3 * 89, ""},   // 낱장3단
+        {1, 380, 380, ""},      // 낱장3단, on the printer's square page
         {2, 380, 89, ""},       // 낱장1단
         {6, 380, 2 * 89, ""},   // 낱장2단
         {3, 297, 210, "지로 항목 \"third1\""},  // A4 가로2단
@@ -312,7 +312,7 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
             }
             ocr += int(word.text.count(u'8'));
         }
-        EXPECT_EQ(slips, int(c.h / 89)) << row;
+        EXPECT_EQ(slips, c.paper == 1 ? 3 : int(c.h / 89)) << row;
         EXPECT_EQ(ocr, 51 * slips) << row;  // every OCR character on the page
     }
     // The OCR line alone running off says so in its own words.
@@ -335,6 +335,47 @@ TEST_F(frmBomPrnTest, AGiroPdfHoldsItsWholeSlipsOrSaysWhatRunsOffThePaper) {
         EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("OCR 줄이 용지 밖으로 나갑니다")))
             << boxes.shown[0].text.toStdString();
         EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("ocr.pdf")))) << paper;
+    }
+    Renderers::remove("Print15");
+}
+
+// A slip row near the foot of 낱장1단, which the printer leaves out: the row
+// is named by its place in the giro settings before anything prints, and
+// the clerk may stop or print without it, in the PDF as on the printer.
+TEST_F(frmBomPrnTest, AGiroRowThePrinterLeavesOutAtItsFootIsNamedAndTheClerkMayGoOn) {
+    PlainViri viri;
+    gPrintWindows.frmViri = &viri;
+    viri.paper = 2;
+    Renderers::add("Print15", [](RenderContext& c) {
+        c.draw.item = {QStringLiteral("감사합니다"), QStringLiteral("20"), QStringLiteral("60")};
+        c.draw.psPrintAt(60, 20, QStringLiteral("thanks"));
+        c.draw.item = {QStringLiteral("납기후 금액"), QStringLiteral(" 20"), QStringLiteral("80 ")};
+        c.draw.psPrintAt(80, 20, QStringLiteral("after"));
+        c.draw.item = {};
+    });
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        auto w = open(dkGiro, 1);
+        const QString pdf = out.filePath(QStringLiteral("foot%1.pdf").arg(int(answer)));
+        ScriptedFileDialog files;
+        files.choose(pdf);
+        boxes.shown.clear();
+        boxes.then(answer);
+        QTest::mouseClick(w->CmdPdf, Qt::LeftButton);
+        ASSERT_GE(boxes.shown.size(), 1u);
+        const ui::Box& asked = boxes.shown[0];
+        EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+        EXPECT_TRUE(asked.text.startsWith(QStringLiteral("다음 지로 항목은 용지 아래 끝에 너무 가까워 프린터가 인쇄하지 않습니다.\r\n"
+                                                         "\"납기후 금액\" (가로 20, 세로 80): ")))
+            << asked.text.toStdString();
+        EXPECT_FALSE(asked.text.contains(QStringLiteral("감사합니다"))) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.endsWith(QStringLiteral("이 항목 없이 인쇄하시겠습니까?"))) << asked.text.toStdString();
+        if (answer == ui::Answer::No) {
+            EXPECT_EQ(boxes.shown.size(), 1u);
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(pdf));
+        EXPECT_EQ(pdfPageWords(pdf, 1), QStringList{QStringLiteral("thanks")});
     }
     Renderers::remove("Print15");
 }

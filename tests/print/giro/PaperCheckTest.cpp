@@ -38,10 +38,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -282,43 +286,72 @@ public:
     QString workYear() const override { return QStringLiteral("2024"); }
 };
 
+// Members owing in the print month, each with a code, listed for the giro
+// window; the giro renderer registered.
+class GiroPapers : public PaperCheck {
+protected:
+    void members(int count, const std::function<QVariantMap(int)>& fields) {
+        gUserId = QStringLiteral("tester");
+        gUserInfo[0] = QStringLiteral("우리모임");
+        fixture::openMemberFolder(home.path());
+        Gm::GetDir();
+        for (int m = 1; m <= count; ++m) {
+            QVariantMap f = fields(m);
+            f.insert(QStringLiteral("참고14"), QString::number(1000 + m));
+            fixture::addMember(gDbMember, m, f);
+            fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
+        }
+        list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
+        selection.list = &list;
+        selection.tag = QStringLiteral("1");
+        gRsWork = &list;
+        registerGiroRenderer();
+        gDocKind = dkGiro;
+    }
+    ~GiroPapers() override {
+        gRsWork = nullptr;
+        list = dao::Recordset();
+        gDbMember.Close();
+        Renderers::remove(QStringLiteral("Print15"));
+        gDocKind = 0;
+        gUserId.clear();
+        gUserInfo[0].clear();
+    }
+    // The giro window over the first count members, an OCR style of the
+    // default layout for March, on the paper.
+    std::unique_ptr<frmViri> window(int paper, int count) {
+        selection.selected.clear();
+        for (int i = 0; i < count; ++i) selection.selected << list.BookmarkAt(i);
+        auto w = std::make_unique<frmViri>(screen, 0, &selection);
+        layout::show(*w);
+        w->xOptOcr_[1]->click();
+        w->txtOcr[0]->setText(QStringLiteral("6029158"));
+        w->cboMonth->setCurrentIndex(2);
+        w->optPaper_[paper]->click();
+        return w;
+    }
+
+    dao::Recordset list;
+    SelectionHost selection;
+    GiroScreen screen;
+};
+
 // A giro on every paper, the default layout of a new style: the PDF holds
 // every slip's whole OCR line on its page, or the job is refused and says
 // in Korean what would run off.
-TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
-    gUserId = QStringLiteral("tester");
-    gUserInfo[0] = QStringLiteral("우리모임");
-    fixture::openMemberFolder(home.path());
-    Gm::GetDir();
-    const int members = 5;
-    for (int m = 1; m <= members; ++m) {
+TEST_F(GiroPapers, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
+    const int count = 5;
+    members(count, [](int m) {
         const RecipientBlock r = recipient(m);
-        fixture::addMember(gDbMember, m, {{QStringLiteral("성명"), r[4]}, {QStringLiteral("주소11"), r[0]},
-                                          {QStringLiteral("주소12"), r[1]}, {QStringLiteral("회사명"), r[2]},
-                                          {QStringLiteral("참고14"), QString::number(1000 + m)}});
-        fixture::addDues(gDbMember, m, 2024, 2, 10000 * m, 0);
-    }
-    dao::Recordset list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 ORDER BY codeman"));
-    SelectionHost selection;
-    selection.list = &list;
-    selection.tag = QStringLiteral("1");
-    gRsWork = &list;
-    registerGiroRenderer();
-    gDocKind = dkGiro;
-    GiroScreen screen;
+        return QVariantMap{{QStringLiteral("성명"), r[4]}, {QStringLiteral("주소11"), r[0]},
+                           {QStringLiteral("주소12"), r[1]}, {QStringLiteral("회사명"), r[2]}};
+    });
     for (int paper = 0; paper < 8; ++paper) {
         const std::string what = "giro paper " + std::to_string(paper);
-        selection.selected.clear();
-        for (int i = 0; i < list.RecordCount(); ++i) selection.selected << list.BookmarkAt(i);
-        frmViri window(screen, 0, &selection);
-        layout::show(window);
-        window.xOptOcr_[1]->click();
-        window.txtOcr[0]->setText(QStringLiteral("6029158"));
-        window.cboMonth->setCurrentIndex(2);
-        window.optPaper_[paper]->click();
+        const auto window = this->window(paper, count);
         const QString pdf = home.file(QStringLiteral("giro%1.pdf").arg(paper));
         QSizeF sheet;
-        window.showPreview = [&](PrintHost* h, QWidget* parent) {
+        window->showPreview = [&](PrintHost* h, QWidget* parent) {
             frmBomPrn preview(h, parent);
             preview.show();
             QApplication::processEvents();
@@ -327,7 +360,7 @@ TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
             boxes.shown.clear();
             preview.CmdPdf_Click();
         };
-        window.Command1_Click(1);
+        window->Command1_Click(1);
         ASSERT_FALSE(boxes.shown.empty()) << what;
         const QString told = boxes.shown.back().text;
         if (!told.startsWith(QStringLiteral("PDF 파일을 저장했습니다"))) {
@@ -345,15 +378,204 @@ TEST_F(PaperCheck, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
                 << what << ": " << w.text.toStdString() << " off the paper";
             if (w.text == QStringLiteral("<11<")) ++ends;
         }
-        EXPECT_EQ(ends, members) << what << ": every slip's OCR line ends on its page";
+        EXPECT_EQ(ends, count) << what << ": every slip's OCR line ends on its page";
     }
-    gRsWork = nullptr;
-    list = dao::Recordset();
-    gDbMember.Close();
-    Renderers::remove(QStringLiteral("Print15"));
-    gDocKind = 0;
-    gUserId.clear();
-    gUserInfo[0].clear();
+}
+
+
+// Dark pixels of one page that stand farther than reach pixels from every
+// dark pixel of the other page; the first such one in first.
+int inkApart(const QImage& a, const QImage& b, int reach, QPoint& first) {
+    const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
+    // b's ink widened by reach, rows then columns.
+    std::vector<char> ink(size_t(w) * h, 0), wide(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) ink[size_t(y) * w + x] = qGray(b.pixel(x, y)) <= 128;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (ink[size_t(y) * w + x])
+                for (int d = std::max(0, x - reach); d <= std::min(w - 1, x + reach); ++d) wide[size_t(y) * w + d] = 1;
+    std::fill(ink.begin(), ink.end(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (wide[size_t(y) * w + x])
+                for (int d = std::max(0, y - reach); d <= std::min(h - 1, y + reach); ++d) ink[size_t(d) * w + x] = 1;
+    int apart = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(a.pixel(x, y)) <= 128 && !ink[size_t(y) * w + x] && apart++ == 0) first = QPoint(x, y);
+    return apart;
+}
+
+// The OCR lines of a PDF's page: the words of OCR characters that share a
+// top, joined left to right with one blank.
+QStringList ocrLinesOf(const std::vector<PdfWord>& words, int page) {
+    static const QRegularExpression ocr(QStringLiteral("^[0-9<+]+$"));
+    std::map<long, std::vector<const PdfWord*>> byTop;
+    for (const PdfWord& w : words)
+        if (w.page == page && ocr.match(w.text).hasMatch() && w.text.contains(u'<'))
+            byTop[std::lround(w.mm.top())];
+    for (const PdfWord& w : words)
+        if (w.page == page && ocr.match(w.text).hasMatch())
+            for (auto& [top, line] : byTop)
+                if (std::abs(w.mm.top() - top) < 1) line.push_back(&w);
+    QStringList out;
+    for (auto& [top, line] : byTop) {
+        std::sort(line.begin(), line.end(), [](auto* l, auto* r) { return l->mm.left() < r->mm.left(); });
+        QStringList parts;
+        for (const PdfWord* w : line) parts << w->text;
+        out << parts.join(u' ');
+    }
+    return out;
+}
+
+// A giro on every paper from one preview, through the queue and into "PDF
+// 저장": both refused alike with the Korean words of what to move, or the
+// capture's pages are the PDF's pages with the same ink at the same places,
+// every slip's OCR line whole, and an amount row the printer leaves out at
+// the foot named before the job goes and missing from both alike.
+TEST_F(GiroPapers, AGiroOnEveryPaperPrintsOnAQueueAsItsPdfOrIsRefusedAlike) {
+    CupsQueue queue;
+    if (!queue.unavailable().isEmpty()) GTEST_SKIP() << queue.unavailable().toStdString();
+    const auto printers = printing::testPrinters;
+    printing::testPrinters.reset();
+    // The queue's own paper Letter: A4 가로2단 leaves the printer its own, and
+    // the PDF takes the same.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue.name(), QStringLiteral("-o"),
+                                                            QStringLiteral("PageSize=Letter")}),
+              0);
+    members(3, [](int m) { return QVariantMap{{QStringLiteral("성명"), QStringLiteral("회원%1").arg(m)}}; });
+    // The default layout's amount after the deadline: one row a column at
+    // 80 mm of each slip.
+    const double afterDueTop = 80;
+    const double afterDueLeft[] = {20, 100, 180};
+    for (int paper = 0; paper < 8; ++paper) {
+        const std::string what = "giro paper " + std::to_string(paper);
+        SCOPED_TRACE(what);
+        // Two slips a paper, three where a page holds three, so that the third
+        // slot's foot is printed too.
+        const int members = paper == 1 || paper == 7 ? 3 : 2;
+        const auto window = this->window(paper, members);
+        const double slip = window->txtHeight().toDouble();
+        const GiroOcrLine::Context ocr = window->ocrContext();
+        const QString pdf = home.file(QStringLiteral("giro-both%1.pdf").arg(paper));
+        QStringList toldPrinting, toldSaving;
+        long pages = 0;
+        window->showPreview = [&](PrintHost* h, QWidget* parent) {
+            frmBomPrn preview(h, parent);
+            preview.show();
+            QApplication::processEvents();
+            pages = preview.page.TotalPages;
+            preview.xCboPrinter->setCurrentIndex(preview.xCboPrinter->findText(queue.name()));
+            ASSERT_EQ(preview.xCboPrinter->currentText(), queue.name());
+            boxes.shown.clear();
+            preview.CmdPrint_Click();
+            toldPrinting = boxes.texts();
+            ScriptedFileDialog files;
+            files.choose(pdf);
+            boxes.shown.clear();
+            preview.CmdPdf_Click();
+            toldSaving = boxes.texts();
+        };
+        window->Command1_Click(1);
+        const bool saved = !toldSaving.isEmpty() && toldSaving.back().startsWith(QStringLiteral("PDF 파일을 저장했습니다"));
+        if (saved) toldSaving.removeLast();
+        // Whatever is said before the job goes is said alike for both.
+        EXPECT_EQ(toldPrinting.join(u'|').toStdString(), toldSaving.join(u'|').toStdString());
+        // The A4 papers cannot take the default layout; the others print.
+        const bool a4 = paper >= 3 && paper <= 5;
+        EXPECT_EQ(saved, !a4) << toldSaving.join(u'|').toStdString();
+        if (!saved) {
+            EXPECT_FALSE(QFile::exists(pdf));
+            ASSERT_EQ(toldSaving.size(), 1);
+            const QString refusal = toldSaving.front();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("용지 밖으로 나갑니다"))) << refusal.toStdString();
+            // The rows the clerk moves, by content and place, and what to do:
+            // the OCR line runs past every A4 sheet, the third column's giro
+            // number past the upright ones.
+            EXPECT_TRUE(refusal.contains(QStringLiteral("OCR 줄 (OCR 위치 가로 210, 세로 10)이 용지 밖으로 나갑니다.")))
+                << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("OCR 위치(가로 세로)를 용지 안으로 고치신 후 다시 인쇄해 주세요.")))
+                << refusal.toStdString();
+            if (paper == 3) {
+                EXPECT_TRUE(refusal.contains(QStringLiteral("(용지 279.4 × 215.9mm, OCR 줄은 "))) << refusal.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("지로 항목 \"지로번호\" (가로 180, 세로 20) 등 ")))
+                << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QStringLiteral("지로 설정에서 위 항목 줄의 가로·세로를 고쳐 용지 210.0 × 297.0mm 안으로 옮기고, ")))
+                << refusal.toStdString();
+            continue;
+        }
+        if (toldPrinting.join(u'|').contains(QStringLiteral("인쇄하지 않았습니다"))) {
+            ADD_FAILURE() << "the printer was refused what the PDF took: " << toldPrinting.join(u'|').toStdString();
+            continue;
+        }
+        const QString captured = queue.nextPdf();
+        ASSERT_FALSE(captured.isEmpty()) << "no job came out of the queue";
+        ASSERT_EQ(pdfPageCount(captured), pdfPageCount(pdf));
+        ASSERT_EQ(pdfPageCount(pdf), pages);
+        const QSizeF sheet = pdfPageSize(pdf);
+        EXPECT_NEAR(pdfPageSize(captured).width(), sheet.width(), 0.5);
+        EXPECT_NEAR(pdfPageSize(captured).height(), sheet.height(), 0.5);
+        // The form stands as laid out: 380 mm wide (낱장 at 349 mm), never turned.
+        EXPECT_NEAR(sheet.width(), paper == 0 ? 349 : 380, 0.5);
+
+        // Which slots of a page leave the amount row at the printer's foot.
+        const long perPage = (members + pages - 1) / pages;
+        std::vector<bool> dropped;
+        for (long k = 0; k < perPage; ++k)
+            dropped.push_back((afterDueTop + k * slip) * 56.7 >= std::lround(sheet.height() * 56.7) - 700);
+        const bool anyDropped = std::find(dropped.begin(), dropped.end(), true) != dropped.end();
+        EXPECT_EQ(toldSaving.size(), anyDropped ? 1 : 0) << toldSaving.join(u'|').toStdString();
+        if (anyDropped && !toldSaving.isEmpty())
+            EXPECT_TRUE(toldSaving.front().contains(QStringLiteral("\"납기후 금액\" (가로 20, 세로 80)")))
+                << toldSaving.front().toStdString();
+
+        const std::vector<PdfWord> words = pdfWords(pdf);
+        // The drawing origin, the printer's corner: from the first slip's thanks at (20, 60).
+        QPointF at0;
+        for (const PdfWord& w : words)
+            if (w.page == 1 && w.text == QStringLiteral("감사합니다") && at0.isNull()) at0 = w.mm.topLeft() - QPointF(20, 60);
+        const int dpi = 150;
+        for (int p = 1; p <= pdfPageCount(pdf); ++p) {
+            const QImage want = pdfPageImage(pdf, p, dpi), got = pdfPageImage(captured, p, dpi);
+            if (got.size() != want.size()) {
+                ADD_FAILURE() << "page " << p << ": the print's page is not the PDF's";
+                continue;
+            }
+            QPoint at;
+            const int reach = 2;  // 0.34 mm
+            EXPECT_EQ(inkApart(got, want, reach, at), 0) << "page " << p << ": printed ink the PDF lacks at "
+                                                         << at.x() * 25.4 / dpi << "," << at.y() * 25.4 / dpi;
+            EXPECT_EQ(inkApart(want, got, reach, at), 0) << "page " << p << ": PDF ink the print lacks at "
+                                                         << at.x() * 25.4 / dpi << "," << at.y() * 25.4 / dpi;
+            // Every slip's OCR line whole, as the line is made.
+            QStringList lines;
+            for (long k = 0; k < perPage; ++k) {
+                const long m = (p - 1) * perPage + k + 1;
+                if (m > members) break;
+                lines << GiroOcrLine::pfOCR(QString::number(1000 + m), QString::number(10000 * m), ocr)
+                             .simplified();
+                // The amount after the deadline: on the slip or left out, as the printer does.
+                int afterDue = 0;
+                for (const PdfWord& w : words)
+                    if (w.page == p && std::abs(w.mm.top() - (at0.y() + afterDueTop + k * slip)) < 1.5 &&
+                        w.text == QString::number(10500 * m))
+                        // right-aligned in ten places from the row's x
+                        for (double left : afterDueLeft)
+                            afterDue += w.mm.left() > at0.x() + left - 0.5 && w.mm.left() < at0.x() + left + 30;
+                EXPECT_EQ(afterDue, dropped[size_t(k)] ? 0 : 3) << "page " << p << ", slot " << k + 1;
+            }
+            EXPECT_EQ(ocrLinesOf(words, p), lines) << "page " << p;
+        }
+        for (const PdfWord& w : words)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), sheet).adjusted(-0.05, -0.05, 0.05, 0.05).contains(w.mm))
+                << w.text.toStdString() << " off the paper";
+    }
+    // No refused job reached the queue.
+    EXPECT_TRUE(queue.nextPdf(2).isEmpty());
+    printing::testPrinters = printers;
 }
 
 }  // namespace
