@@ -380,7 +380,21 @@ struct RecordsetData {
         written.push_back({key, c->currentLevel(), c->levels.first(), before});
     }
     void settleWritten() {
-        if (written.isEmpty() || !c) return;
+        if (!c) return;
+        if (shownBefore) {
+            if (c->levelUndone(shownBefore->level)) {
+                const ShownBefore b = std::move(*shownBefore);
+                shownBefore.reset();
+                if (cacheValid && cacheKey == b.key) cacheValid = false;
+                if (blockStart >= 0 && blockKeys.contains(b.key)) blockStart = -1;
+                shown = b.shown;
+                shownKey = b.key;
+                shownRow = b.row;
+            } else if (!c->levelOpen(shownBefore->outer)) {
+                shownBefore.reset();  // committed
+            }
+        }
+        if (written.isEmpty()) return;
         for (qsizetype i = 0; i < written.size();) {
             const Written w = written[i];
             if (c->levelUndone(w.level)) {
@@ -715,18 +729,40 @@ struct RecordsetData {
 
     void noteShown() {
         if (shown && shownKey == curKey) return;
+        keepShownBefore();
         shown = true;
         shownKey = curKey;
         shownRow.clear();
     }
     void forgetShown() {
+        keepShownBefore();
         shown = false;
         shownRow.clear();
     }
     void noteShownKey(qint64 key) {
+        keepShownBefore();
         shown = true;
         shownKey = key;
         shownRow.clear();
+    }
+
+    // What the set showed before its first change of it inside a transaction
+    // of ours: a rollback of that transaction shows it again, so that a
+    // second try compares with what the first one started from.
+    struct ShownBefore {
+        quint64 level = 0, outer = 0;
+        bool shown = false;
+        qint64 key = 0;
+        QVariantList row;
+    };
+    std::optional<ShownBefore> shownBefore;
+    void keepShownBefore() {
+        if (!c || c->levels.isEmpty()) return;
+        settleWritten();
+        if (shownBefore) return;  // the earliest stands
+        ShownBefore b{c->currentLevel(), c->levels.first(), shown, shownKey, {}};
+        if (shown) b.row = shownRow.isEmpty() ? heldRow(shownKey) : shownRow;
+        shownBefore = std::move(b);
     }
 
     // The values held for a row without reading the file; empty when none.
@@ -776,6 +812,7 @@ struct RecordsetData {
             forgetShown();  // the caller shows the stored row next
             raise(err::WriteConflict);
         }
+        keepShownBefore();
         shownRow.clear();
     }
 
