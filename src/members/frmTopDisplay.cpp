@@ -366,6 +366,12 @@ void frmTop::xDtJobYear_Change() {
         }
         Data1_Reposition();
     });
+    // Given up, the picker shows the year the form still shows.
+    const int year = static_cast<int>(RecordFlags::numericValue(jobYearTag_));
+    if (year != chosen.year() && year > 0) {
+        const QSignalBlocker quiet(xDtJobYear);
+        xDtJobYear->setDate(QDate(year, 1, 1));
+    }
 }
 
 void frmTop::xOptPic_Click(int index) {

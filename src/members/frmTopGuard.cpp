@@ -8,7 +8,6 @@
 
 #include <QDateEdit>
 #include <QLabel>
-#include <QSignalBlocker>
 
 int frmTop::shownWorkYear() const { return static_cast<int>(RecordFlags::numericValue(jobYearTag_)); }
 
@@ -49,13 +48,10 @@ bool frmTop::writeGuarded(const char* procedure, const Guard& guard, const std::
 
 void frmTop::changeWorkYear(const std::function<void()>& apply) {
     const QString tag = jobYearTag_, label = lblDefine->text();
-    const QDate shown = xDtJobYear->date();
     displayGivenUp_ = false;
     apply();
     if (!displayGivenUp_) return;
-    // The form still shows the year before: so do the year's controls, and a write goes there.
+    // The form still shows the year before: so do the year's tag and label, and a write goes there.
     xDtJobYear->setProperty("Tag", tag);
     lblDefine->setText(label);
-    const QSignalBlocker quiet(xDtJobYear);
-    xDtJobYear->setDate(shown);
 }

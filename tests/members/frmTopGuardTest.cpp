@@ -130,7 +130,7 @@ struct Office {
     QString picture, photoFile;
     QStringList boxes;
 
-    explicit Office(Road road) {
+    explicit Office(Road road, int waitMs = 200) {
         gUserId = QStringLiteral("tester");
         gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + QDir::separator();
         Gm::setWorkTableNames(gUserId);
@@ -150,7 +150,7 @@ struct Office {
         photoFile = photoBaseName(6, 0) + QStringLiteral(".jpg");
         QDir().mkpath(QFileInfo(photoFile).absolutePath());
         if (road == Road::PhotoDelete) EXPECT_TRUE(QFile::copy(picture, photoFile));
-        fixture::shortWaits();
+        fixture::shortWaits(waitMs);
         other = std::make_unique<OtherOffice>(gDbMember.Name());
         s.open();
         s.top->DataRefresh(1);
@@ -295,6 +295,7 @@ struct Office {
 };
 
 const QString kNotSaved = QStringLiteral("저장되지 않았습니다.");
+const QString kWaitOn = QStringLiteral("다른 컴퓨터에서 자료를 저장하고 있습니다. 계속 기다리시겠습니까?");
 
 QString toldText(Told t) {
     switch (t) {
@@ -376,7 +377,12 @@ void runTable(Other o) {
         }
         EXPECT_TRUE(f.boxes.contains(toldText(told))) << texts.toStdString();
         EXPECT_TRUE(f.boxes.contains(kNotSaved)) << texts.toStdString();
-        if (told == Told::InUse) EXPECT_EQ(note, fixture::kWaitNote);
+        if (told == Told::InUse) {
+            EXPECT_EQ(note, fixture::kWaitNote);
+            // Said before the list is read again and the clerk is asked whether to wait on.
+            const qsizetype asked = f.boxes.indexOf(kWaitOn);
+            if (asked >= 0) EXPECT_LT(f.boxes.indexOf(kNotSaved), asked) << texts.toStdString();
+        }
         // Nothing written: no row, no month, no orphan, no photo.
         EXPECT_EQ(f.file().toStdString(), before.toStdString());
         EXPECT_EQ(QFile::exists(f.photoFile), photoBefore);
@@ -395,5 +401,71 @@ TEST(frmTopGuard, AnotherOfficeDeletedTheMemberAndANewOneTookItsNumberAndRow) { 
 TEST(frmTopGuard, AnotherOfficeChangedTheWorkYearsRows) { runTable(Other::YearRows); }
 TEST(frmTopGuard, AnotherOfficeHoldsTheFile) { runTable(Other::WriteLock); }
 TEST(frmTopGuard, AnotherOfficeHoldsOnlyAReadTransaction) { runTable(Other::ReadLock); }
+
+// Another office holds the file while the clerk changes the work year to 2025
+// (the picker or ▲) and gives up waiting: the year goes back to 2024 with the
+// form, whose boxes still show 2024; a save, a tick and 전체월 afterwards go
+// into 2024 only. A work year that reads otherwise than the months shown is
+// refused.
+TEST(frmTopGuard, AGivenUpYearChangePutsTheYearBackAndWritesGoToTheYearShown) {
+    enum class Way { Picker, StepUp };
+    for (const Way way : {Way::Picker, Way::StepUp}) {
+        SCOPED_TRACE(way == Way::Picker ? "picker" : "step up");
+        Office f(Road::Save);
+        frmTop& top = *f.s.top;
+        top.xDtJobYear->setDate(QDate(2024, 1, 1));
+        const QString label = top.lblDefine->text();
+        const QDate picked = top.xDtJobYear->date();
+        ASSERT_EQ(picked, QDate(2024, 1, 1));
+        f.other->hold();
+        if (way == Way::Picker) top.xDtJobYear->setDate(QDate(2025, 1, 1));
+        else top.lblFirstUp->click();
+        f.other->release();
+        EXPECT_TRUE(f.boxes.contains(kWaitOn)) << f.boxes.join(u'|').toStdString();
+        EXPECT_EQ(top.xDtJobYear->property("Tag").toString(), QStringLiteral("2024"));
+        EXPECT_EQ(top.xDtJobYear->date(), picked);
+        EXPECT_EQ(top.lblDefine->text(), label);
+        EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("10,000"));
+
+        f.boxes.clear();
+        top.xtxtDon[0]->setText(QStringLiteral("12,345"));
+        top.xCmdSave->click();
+        top.xCheckNap[3]->click();
+        top.xCheckJun->click();
+        EXPECT_TRUE(f.boxes.isEmpty()) << f.boxes.join(u'|').toStdString();
+        EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 년도 = 2025")).toInt(), 0);
+        EXPECT_EQ(f.month(0, "금액").toInt(), 12345);
+        for (int m : {0, 2, 3}) EXPECT_EQ(f.month(m, "납입여부").toInt(), 1) << m;
+    }
+    // The year's tag moved without the form following it: the months shown are 2024's.
+    for (const Road road : {Road::Save, Road::MonthTick, Road::WholeYear}) {
+        Office f(road);
+        frmTop& top = *f.s.top;
+        top.xDtJobYear->setProperty("Tag", QStringLiteral("2025"));
+        const QString before = f.file();
+        f.take(road);
+        EXPECT_TRUE(f.boxes.contains(dao::errorText(dao::err::WriteConflict))) << f.boxes.join(u'|').toStdString();
+        EXPECT_TRUE(f.boxes.contains(kNotSaved));
+        EXPECT_EQ(f.file().toStdString(), before.toStdString());
+    }
+}
+
+// Another office only reads (a long list), and lets go while the clerk's
+// write waits: the write is stored on its second try, not refused as a
+// change behind the form, and what was typed is what is stored.
+TEST(frmTopGuard, AWriteWaitingOnAReaderIsStoredOnceTheReaderEnds) {
+    for (const Road road : {Road::Save, Road::DateSearchSave, Road::Memo, Road::MonthTick, Road::WholeYear,
+                            Road::ExclusionMark, Road::CompanyMark, Road::HomeDelivery, Road::BulkMonthly,
+                            Road::MonthChange, Road::SmsStamp}) {
+        SCOPED_TRACE(int(road));
+        Office f(road, 2000);
+        f.other->holdReadFor(0.6);
+        f.take(road);
+        EXPECT_FALSE(f.boxes.contains(kNotSaved)) << f.boxes.join(u'|').toStdString();
+        EXPECT_FALSE(f.boxes.contains(dao::errorText(dao::err::WriteConflict)));
+        f.expectWritten(road);
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
+    }
+}
 
 }  // namespace
