@@ -4,7 +4,12 @@
 #include "members/frmTop.h"
 #include "shared/frmMsg.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QProcess>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -68,5 +73,55 @@ struct NoteWatch {
 };
 
 inline const QString kWaitNote = QStringLiteral("다른 컴퓨터의 작업을 기다리는 중...");
+
+// The roads that write the member on view.
+enum class Road {
+    Save,
+    DateSearchSave,
+    Memo,
+    MonthTick,
+    WholeYear,
+    ExclusionMark,
+    CompanyMark,
+    HomeDelivery,
+    BulkMonthly,
+    BulkDefault,
+    BulkCopyPrevious,
+    BulkTotal,
+    MonthChange,
+    PhotoAdd,
+    PhotoDelete,
+    SmsStamp,
+};
+
+// Takes a road of the record form itself: the name typed as 병 and saved, a
+// memo saved, April ticked, 전체월, a print flag set. False for any other road.
+inline bool takeOnForm(frmTop& top, Road road) {
+    switch (road) {
+        case Road::Save:
+        case Road::DateSearchSave:
+            if (road == Road::DateSearchSave) top.xCmdSaveTag = QStringLiteral("날짜로검색");
+            top.txtData[1]->setText(QStringLiteral("병"));
+            top.xCmdSave->click();
+            top.xCmdSaveTag.clear();
+            return true;
+        case Road::Memo:
+            top.RtxtData[0]->setPlainText(QStringLiteral("새 메모"));
+            top.xCmdSave->click();
+            return true;
+        case Road::MonthTick: top.xCheckNap[3]->click(); return true;
+        case Road::WholeYear: top.xCheckJun->click(); return true;
+        case Road::ExclusionMark: top.xChkPrint->setChecked(true); return true;
+        case Road::CompanyMark:
+            top.ChkAdd->setChecked(true);
+            top.ChkAdd_MouseUp();
+            return true;
+        case Road::HomeDelivery:
+            top.OptWhere[1]->setChecked(true);
+            top.OptWhere_MouseUp();
+            return true;
+        default: return false;
+    }
+}
 
 }  // namespace fixture

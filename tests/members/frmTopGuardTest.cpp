@@ -41,24 +41,7 @@ using fixture::NoteWatch;
 using fixture::OtherOffice;
 using fixture::RecordScreen;
 
-enum class Road {
-    Save,
-    DateSearchSave,
-    Memo,
-    MonthTick,
-    WholeYear,
-    ExclusionMark,
-    CompanyMark,
-    HomeDelivery,
-    BulkMonthly,
-    BulkDefault,
-    BulkCopyPrevious,
-    BulkTotal,
-    MonthChange,
-    PhotoAdd,
-    PhotoDelete,
-    SmsStamp,
-};
+using fixture::Road;
 
 struct RoadCase {
     Road road;
@@ -130,7 +113,7 @@ struct Office {
     QString picture, photoFile;
     QStringList boxes;
 
-    explicit Office(Road road, int waitMs = 200) {
+    explicit Office(Road road, int waitMs = 100) {
         gUserId = QStringLiteral("tester");
         gDbPath = QDir(gAppPath).filePath(QStringLiteral("데이타")) + QDir::separator();
         Gm::setWorkTableNames(gUserId);
@@ -217,32 +200,8 @@ struct Office {
 
     void take(Road road) {
         frmTop& top = *s.top;
+        if (fixture::takeOnForm(top, road)) return;
         switch (road) {
-            case Road::Save:
-                top.txtData[1]->setText(QStringLiteral("병"));
-                top.xCmdSave->click();
-                break;
-            case Road::DateSearchSave:
-                top.xCmdSaveTag = QStringLiteral("날짜로검색");
-                top.txtData[1]->setText(QStringLiteral("병"));
-                top.xCmdSave->click();
-                top.xCmdSaveTag.clear();
-                break;
-            case Road::Memo:
-                top.RtxtData[0]->setPlainText(QStringLiteral("새 메모"));
-                top.xCmdSave->click();
-                break;
-            case Road::MonthTick: top.xCheckNap[3]->click(); break;
-            case Road::WholeYear: top.xCheckJun->click(); break;
-            case Road::ExclusionMark: top.xChkPrint->setChecked(true); break;
-            case Road::CompanyMark:
-                top.ChkAdd->setChecked(true);
-                top.ChkAdd_MouseUp();
-                break;
-            case Road::HomeDelivery:
-                top.OptWhere[1]->setChecked(true);
-                top.OptWhere_MouseUp();
-                break;
             case Road::BulkMonthly: bulk("월금액", "30,000"); break;
             case Road::BulkDefault: bulk("기본금액적용", ""); break;
             case Road::BulkCopyPrevious: bulk("전월금액복사", ""); break;
@@ -254,6 +213,7 @@ struct Office {
                 break;
             case Road::PhotoDelete: top.cmdPDel_Click(0); break;
             case Road::SmsStamp: top.xCmdSms->click(); break;
+            default: break;
         }
     }
 
@@ -459,7 +419,7 @@ TEST(frmTopGuard, AWriteWaitingOnAReaderIsStoredOnceTheReaderEnds) {
                             Road::MonthChange, Road::SmsStamp}) {
         SCOPED_TRACE(int(road));
         Office f(road, 2000);
-        f.other->holdReadFor(0.6);
+        f.other->holdReadFor(0.4);
         f.take(road);
         EXPECT_FALSE(f.boxes.contains(kNotSaved)) << f.boxes.join(u'|').toStdString();
         EXPECT_FALSE(f.boxes.contains(dao::errorText(dao::err::WriteConflict)));

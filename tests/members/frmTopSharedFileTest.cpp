@@ -45,7 +45,7 @@ QVariantMap columns(std::initializer_list<std::pair<const char*, QVariant>> list
 }
 
 // The roads that write the member on view, and what each writes.
-enum class Road { Save, Memo, MonthTick, ExclusionMark, CompanyMark, HomeDelivery };
+using fixture::Road;
 
 struct Case {
     Road road;
@@ -63,28 +63,7 @@ const Case kRoads[] = {
     {Road::HomeDelivery, "home delivery", "배달장소", "1"},
 };
 
-void take(frmTop& top, Road road) {
-    switch (road) {
-        case Road::Save:
-            top.txtData[1]->setText(QStringLiteral("병"));
-            top.xCmdSave->click();
-            break;
-        case Road::Memo:
-            top.RtxtData[0]->setPlainText(QStringLiteral("새 메모"));
-            top.xCmdSave->click();
-            break;
-        case Road::MonthTick: top.xCheckNap[3]->click(); break;
-        case Road::ExclusionMark: top.xChkPrint->setChecked(true); break;
-        case Road::CompanyMark:
-            top.ChkAdd->setChecked(true);
-            top.ChkAdd_MouseUp();
-            break;
-        case Road::HomeDelivery:
-            top.OptWhere[1]->setChecked(true);
-            top.OptWhere_MouseUp();
-            break;
-    }
-}
+void take(frmTop& top, Road road) { fixture::takeOnForm(top, road); }
 
 struct SharedFile : ::testing::Test {
     RecordScreen s;
@@ -119,6 +98,7 @@ struct SharedFile : ::testing::Test {
             case Road::ExclusionMark: return top.xChkPrint->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             case Road::CompanyMark: return top.ChkAdd->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             case Road::HomeDelivery: return top.OptWhere[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            default: break;
         }
         return {};
     }
