@@ -125,7 +125,9 @@ void BulkAmountPanel::ApplyBulkAmounts() {
         run.userId = gUserId;
         const QVector<qint64> rows = host_.selectedRows();
         BulkAmounts::BulkOutcome o;
-        host_.writeThroughLock([&] { o = BulkAmounts::applyBulk(host_.memberDb(), rows, run); });
+        // Said at once when not written, before the list is shown again.
+        if (!host_.writeSelection("ApplyBulkAmounts", rows, [&] { o = BulkAmounts::applyBulk(host_.memberDb(), rows, run); }))
+            return;
         message = BulkAmounts::bulkMessage(run, o);
     }
     ui::message(message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);

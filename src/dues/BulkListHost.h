@@ -22,10 +22,13 @@ public:
     // Remembers the list's position; calling the result moves the list back
     // there, which shows that member's rows again.
     virtual std::function<void()> keepPosition() = 0;
-    // Runs a write of the member file as the main screen's own writes run:
-    // while another computer's job holds the file, the wait note shows and
-    // the write is tried once more; 3008 then passes on.
-    virtual void writeThroughLock(const std::function<void()>& write) = 0;
+    // Runs a write of the selected rows as the main screen's writes of the
+    // member on view run: in one transaction, through its guard when that
+    // member is among them, the wait note showing while another computer's
+    // job holds the file. False when it was not written, the reason and that
+    // nothing was saved said already.
+    virtual bool writeSelection(const char* procedure, const QVector<qint64>& rows,
+                                const std::function<void()>& write) = 0;
 };
 
 // Runs job with the busy flag set and the list position kept: afterwards,

@@ -172,7 +172,8 @@ void frmChangeDon::change() {
         c.newAmount = txtFind[1]->text();
         const QVector<qint64> rows = host_.selectedRows();
         BulkAmounts::Outcome o;
-        host_.writeThroughLock([&] { o = BulkAmounts::changeMonth(host_.memberDb(), rows, c); });
+        if (!host_.writeSelection("Command1_Click", rows, [&] { o = BulkAmounts::changeMonth(host_.memberDb(), rows, c); }))
+            return;
         message = BulkAmounts::changeMessage(cboFind->currentText(), c, o);
     }
     ui::message(message, ui::Buttons::Ok, ui::Icon::None, gAppTitle);

@@ -73,21 +73,20 @@ QVector<int> monthsWritten(const YearDues& dues) {
 
 // The shown months with the ones the save wrote as they now stand.
 std::optional<DuesRows::YearRows> duesAfterSave(const Tables& t, qint64 memberNo, int year, const YearDues& dues) {
-    if (!t.shownDues) return std::nullopt;
+    if (!t.shown) return std::nullopt;
     DuesRows::YearRows after = DuesRows::yearRows(t.db, memberNo, year);
-    if (t.shownDues->memberNo == memberNo && t.shownDues->year == year) {
+    const DuesRows::YearRows* shown = t.shown->dues;
+    if (shown && shown->memberNo == memberNo && shown->year == year) {
         const QVector<int> written = monthsWritten(dues);
         for (int m = 0; m < 12; ++m)
-            if (!written.contains(m)) after.months[m] = t.shownDues->months[m];
+            if (!written.contains(m)) after.months[m] = shown->months[m];
     }
     return after;
 }
 
-// What the form showed of the member's months still stands for every month the save writes.
-void checkShownDues(const Tables& t, qint64 memberNo, int year, const YearDues& dues) {
-    const DuesRows::YearRows* shown = t.shownDues;
-    if (shown && shown->memberNo == memberNo && shown->year == year)
-        DuesRows::checkMonthsAsShown(t.db, *shown, monthsWritten(dues));
+// The member changed is the one the form shows, as it shows it, and so are the months written.
+void checkShown(const Tables& t, int year, const YearDues& dues) {
+    if (t.shown) WriteGuard::check(t.db, t.list, *t.shown, year, monthsWritten(dues));
 }
 
 // The member row stored: the dues go in and the whole save is committed.
@@ -183,7 +182,7 @@ Result save(const Tables& t, bool newRoad, const MemberValues& values, const Yea
                 r.outcome = Outcome::CodeTaken;
                 return r;
             }
-            checkShownDues(t, codeman, year, dues);
+            checkShown(t, year, dues);
             row.Edit();
         }
         if (customerCodeTooLong(code)) {
@@ -209,19 +208,13 @@ Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, con
     std::optional<dao::Transaction> whole;
     try {
         whole.emplace(t.db);
-        qint64 codeman = 0;
-        try {
-            codeman = t.list.Value(QStringLiteral("codeman")).toLongLong();
-            // The list's row as shown is what the form changes: an Edit there refuses a row changed behind it.
-            t.list.Edit();
-            t.list.CancelUpdate();
-        } catch (const AppError& e) {
-            if (e.number == dao::err::RecordDeleted) return r;  // the member table lacks the row
-            throw;
-        }
-        if (!seekListMember(t.rsMemberTbl, t.list)) return r;
+        checkShown(t, year, dues);
+        const qint64 codeman = t.list.Value(QStringLiteral("codeman")).toLongLong();
+        // The list's row as shown is what the form changes: an Edit there refuses a row changed behind it.
+        t.list.Edit();
+        t.list.CancelUpdate();
+        if (!seekListMember(t.rsMemberTbl, t.list)) dao::raise(dao::err::RecordDeleted);
         r.codeman = codeman;
-        checkShownDues(t, codeman, year, dues);
         t.rsMemberTbl.Edit();
         writeMemberColumnsKeepingCode(t.rsMemberTbl, v);
         t.rsMemberTbl.Update();

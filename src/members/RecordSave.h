@@ -4,6 +4,7 @@
 // the work year go into the member database, and what the screen must show
 // afterwards comes back.
 #include "dues/DuesRows.h"
+#include "members/WriteGuard.h"
 #include "platform/dao/Dao.h"
 #include "shared/ErrLog.h"
 
@@ -41,9 +42,10 @@ struct Tables {
     dao::Recordset& rsAmount;     // 금액, index PrimaryKey
     dao::Recordset& rsJbCode;     // JBCode, index PrimaryKey; may be closed
     dao::Recordset& rsMemberTbl;  // 회원명부, index codeman
-    // The months of the work year as the form showed them; a save of that
-    // member and year writes none of them over a month changed since.
-    const DuesRows::YearRows* shownDues = nullptr;
+    // What the form shows of the member being changed: a change is refused
+    // unless the guard finds it stored as shown (its row, its months of the
+    // work year).
+    const WriteGuard::Shown* shown = nullptr;
 };
 
 // --- the single steps -------------------------------------------------------
@@ -91,8 +93,8 @@ struct Result {
     std::optional<qint64> codeman;  // the member's number, once known (gLblNo)
     ErrInfo error;                  // NotStored
     DuesFailures dues;              // months that did not store
-    // Saved with shownDues given: those months with each month the save
-    // wrote as it now stands, to be shown from here on.
+    // Saved with shown given: its months with each month the save wrote as
+    // it now stands, to be shown from here on.
     std::optional<DuesRows::YearRows> shownDues;
     // An edited member's list row as the save stored it, read before the
     // commit: what the form shows from here on.
@@ -107,18 +109,17 @@ struct Result {
 // to (rsJbCode closed or failing gives ""). Dues rows are written only after
 // the member row is stored. A refused or failed save leaves nothing stored
 // and no edit open. The whole save is one transaction: a file another
-// program writes to waits the busy time-out, then NotStored with 3008; a
-// member row or a shown month changed behind the form gives NotStored with
-// the write conflict (3197) and writes nothing; a member deleted behind the
-// list gives NotStored with 3167.
+// program writes to waits the busy time-out, then NotStored with 3008; an
+// edited member refused by the guard (changed behind the form, months not of
+// the work year shown) gives NotStored with the write conflict (3197) and
+// writes nothing; a member deleted behind the list gives NotStored with 3167.
 Result save(const Tables& t, bool newRoad, const MemberValues& v, const YearDues& dues, int year);
 
 // The save of the date-search mode: changes the member table's row of the
 // list's current member (found by codeman in rsMemberTbl) and its dues;
-// never adds a member. Nothing at all with an empty box 33, with editRow
-// false (new-record mode or an empty list) or when the member table lacks
-// the row (the list's row deleted behind it). One transaction, refused as
-// the main save is when the list's row or a shown month changed behind it.
+// never adds a member. Nothing at all with an empty box 33 or with editRow
+// false (new-record mode or an empty list). One transaction, refused as the
+// main save is by the guard, and with 3167 when the member is gone.
 Result saveKeepingCode(const Tables& t, bool editRow, const MemberValues& v, const YearDues& dues, int year);
 
 // Makes the member table's row of the list's current member current in table

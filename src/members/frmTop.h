@@ -11,6 +11,7 @@
 #include "members/FindConditions.h"
 #include "members/MemberList.h"
 #include "members/PrintEnvFiles.h"
+#include "members/WriteGuard.h"
 #include "platform/ui/TextFill.h"
 #include "postal/ZipPickList.h"
 #include "shell/MainScreen.h"
@@ -321,6 +322,8 @@ public:
     void reportNotStored(const char* procedure, const ErrInfo& err);
     // A month's amount, date and tick as the row holds them (empty: no row), the tick's handler silent.
     void showMonth(int m, const QVariantList& row);
+    // The "고유번호" label of the member shown, after a move or a save alike.
+    void showMemberNo(const QString& number);
     // The three print flags of the form as the row holds them, their handlers silent.
     void showPrintFlags(const std::function<QVariant(const QString&)>& named);
     // Writes a print flag of the member on view: only into the row the form
@@ -345,9 +348,32 @@ public:
     QVariant formValue(const QString& column) const;
     // After a save of the member on view: the row it stored is what the form shows.
     void keepSavedRow(const RecordSave::Result& r);
-    // Writes the months' boxes in one transaction, refused with the write
-    // conflict when one of them changed since it was shown.
-    void writeShownMonths(qint64 memberNo, int year, const QVector<int>& months);
+    // Writes the months' boxes of the member on view through the guard;
+    // false (said, the months showing what the file held) when refused.
+    bool writeShownMonths(const char* procedure, const QVector<int>& months);
+    // How a write of the member on view is guarded.
+    struct Guard {
+        bool onView = true;  // the member on view is written: the guard checks it
+        QVector<int> months;  // the work year's months written (0-based)
+        WriteGuard::Compare compare = WriteGuard::Compare::WholeRow;
+        bool reading = false;  // nothing goes into the file: a read transaction keeps the member while it runs
+    };
+    // The one road of every write of the member on view: write runs inside
+    // one transaction, after the guard found the member as the form shows it
+    // (the list on its row, the row stored as shown, the months of its work
+    // year), through the wait for another computer's lock. Refused or failed,
+    // the reason and "저장되지 않았습니다." are said, a row changed behind the
+    // form is shown as stored, and false comes back; what was typed stays.
+    bool writeGuarded(const char* procedure, const Guard& guard, const std::function<void()>& write);
+    // What the form shows of the member on view, for the guard.
+    WriteGuard::Shown shownOnForm() const;
+    // Whether the form shows a member whose row is one of rows.
+    bool formRowAmong(const QVector<qint64>& rows) const { return formRow_ && rows.contains(formRow_->key); }
+    // The work year the form shows (xDtJobYear's tag).
+    int shownWorkYear() const;
+    // A work year chosen or stepped to: the form shows the member in it, or,
+    // when that read is given up, the year goes back with the form.
+    void changeWorkYear(const std::function<void()>& apply);
     void DataRefresh(float pos);
     // After another window wrote list rows behind the list's back: the list
     // read again and the member at pos shown anew, so that a save does not
@@ -671,6 +697,7 @@ private:
     // What the record display put in the text boxes, while they are untouched.
     ui::TextFill textFill_;
     QString jobYearTag_;  // xDtJobYear's "Tag", as last set
+    bool displayGivenUp_ = false;  // the last record display could not read the member and kept the form
     // The member numbers the list holds around its current row, nearest first.
     QVector<qint64> membersAhead() const;
     dao::Recordset workAll_;  // the start-up's working member rows

@@ -114,6 +114,7 @@ void frmTop::Data1_Reposition() {
         }
         if (!whole) {
             reading.reset();
+            displayGivenUp_ = true;
             backToFormRow();
             return;
         }
@@ -164,7 +165,7 @@ void frmTop::Data1_Reposition() {
                 throw;
             }
         });
-        gLblNo->setText(QStringLiteral("고유번호 ") + textOf(codeman));
+        showMemberNo(textOf(codeman));
         step([&] { OptKum[RecordFlags::freeOfDues(named(QStringLiteral("납입유무"))) ? 1 : 0]->setChecked(true); });
         step([&] { xOptSunNap[RecordFlags::payLater(named(QStringLiteral("가입년월일"))) ? 1 : 0]->setChecked(true); });
 
@@ -214,6 +215,8 @@ void frmTop::Data1_Reposition() {
                       QString::number(Data1->RecordCount()));
     lblSelCount->setText(QStringLiteral("선 택 : ") + QString::number(DBGrid1->SelBookmarks.size()));
 }
+
+void frmTop::showMemberNo(const QString& number) { gLblNo->setText(QStringLiteral("고유번호 ") + number); }
 
 void frmTop::showMonth(int m, const QVariantList& row) {
     const bool found = !row.isEmpty();
@@ -351,13 +354,24 @@ void frmTop::OptKum_Click(int index) {
 
 void frmTop::xDtJobYear_Change() {
     const QDate chosen = xDtJobYear->date();
-    xDtJobYear->setProperty("Tag", chosen.toString(QStringLiteral("yyyy")));
-    if (!ready) return;
-    {
-        const QSignalBlocker quiet(xDtJobYear);
-        xDtJobYear->setDate(QDate(chosen.year(), 1, 1));
+    if (!ready) {
+        xDtJobYear->setProperty("Tag", chosen.toString(QStringLiteral("yyyy")));
+        return;
     }
-    Data1_Reposition();
+    changeWorkYear([&] {
+        xDtJobYear->setProperty("Tag", chosen.toString(QStringLiteral("yyyy")));
+        {
+            const QSignalBlocker quiet(xDtJobYear);
+            xDtJobYear->setDate(QDate(chosen.year(), 1, 1));
+        }
+        Data1_Reposition();
+    });
+    // Given up, the picker shows the year the form still shows.
+    const int year = static_cast<int>(RecordFlags::numericValue(jobYearTag_));
+    if (year != chosen.year() && year > 0) {
+        const QSignalBlocker quiet(xDtJobYear);
+        xDtJobYear->setDate(QDate(year, 1, 1));
+    }
 }
 
 void frmTop::xOptPic_Click(int index) {

@@ -109,9 +109,11 @@ void runClassChange(frmTop& f, const DuesPanel::ClassChange& change, const char*
 void stepWorkYear(frmTop& f, int by, const char* procedure) {
     trap("Top", procedure, [&] {
         const int year = workYearOf(f.xDtJobYear) + by;
-        f.lblDefine->setText(Startup::duesYearLabel(QDate(year, 1, 1)));
-        f.xDtJobYear->setProperty("Tag", QString::number(year));
-        f.DataRefresh(static_cast<float>(f.Data1->AbsolutePosition()));
+        f.changeWorkYear([&] {
+            f.lblDefine->setText(Startup::duesYearLabel(QDate(year, 1, 1)));
+            f.xDtJobYear->setProperty("Tag", QString::number(year));
+            f.DataRefresh(static_cast<float>(f.Data1->AbsolutePosition()));
+        });
     });
 }
 
@@ -231,38 +233,30 @@ void frmTop::xCheckNap_Click(int index) {
                         QStringLiteral("저장여부")) != ui::Answer::Yes)
             return;
         xTxtDate[index]->setText(paid ? workingDate().toString(kDateFormat) : QString());
-        const qint64 memberNo = duesMemberNo();
-        writeShownMonths(memberNo, workYearOf(xDtJobYear), {index});
-        psShowUnpaid(memberNo);
+        if (writeShownMonths("xCheckNap_Click", {index})) psShowUnpaid(duesMemberNo());
     });
 }
 
-void frmTop::writeShownMonths(qint64 memberNo, int year, const QVector<int>& months) {
-    try {
-        writeThroughLock([&] {
-            dao::Transaction t(gDbMember);
-            if (shownDues.memberNo == memberNo && shownDues.year == year)
-                DuesRows::checkMonthsAsShown(gDbMember, shownDues, months);
-            for (int m : months)
-                psWriteDuesMonth(gRsAmount, memberNo, year, m, xCheckNap[m]->isChecked() ? 1 : 0,
-                                 xtxtDon[m]->text(), xTxtDate[m]->text());
-            const DuesRows::YearRows now = DuesRows::yearRows(gDbMember, memberNo, year);
-            t.commit();
-            if (shownDues.memberNo == memberNo && shownDues.year == year)
-                for (int m : months) shownDues.months[m] = now.months[m];
-        });
-    } catch (const AppError& e) {
-        // Another window or user changed a month first: the form shows what is stored.
-        if (e.number == dao::err::WriteConflict) {
-            passOver([&] { Data1_Reposition(); });
-            throw;
-        }
-        // Nothing was written (the file held, a full disk): the months show
-        // again what the file holds, as read when the member was shown.
-        if (shownDues.memberNo == memberNo && shownDues.year == year)
-            for (int m : months) showMonth(m, shownDues.months[m]);
-        throw;
+bool frmTop::writeShownMonths(const char* procedure, const QVector<int>& months) {
+    // The number and year of what the form shows; the guard holds them to the file.
+    const qint64 memberNo = WriteGuard::memberNo(Data1->Recordset, shownOnForm());
+    const int year = shownWorkYear();
+    std::optional<DuesRows::YearRows> now;
+    Guard guard;
+    guard.months = months;
+    const bool written = writeGuarded(procedure, guard, [&] {
+        for (int m : months)
+            psWriteDuesMonth(gRsAmount, memberNo, year, m, xCheckNap[m]->isChecked() ? 1 : 0, xtxtDon[m]->text(),
+                             xTxtDate[m]->text());
+        now = DuesRows::yearRows(gDbMember, memberNo, year);
+    });
+    if (written) {
+        for (int m : months) shownDues.months[m] = now->months[m];
+        return true;
     }
+    // Nothing was written: the months show what the file held when the member was shown.
+    for (int m : months) showMonth(m, shownDues.months[m]);
+    return false;
 }
 
 void frmTop::xtxtDon_GotFocus(int index) {
@@ -307,8 +301,6 @@ void frmTop::xCheckJun_Click() {
         } clear{bSettingMonths};
         if (xCmdAddNew->isHidden() || Data1->RecordCount() == 0) return;
         const bool tick = xCheckJun->isChecked();
-        const qint64 memberNo = duesMemberNo();
-        const int year = workYearOf(xDtJobYear);
         QVector<int> months;
         for (int m = 0; m < 12; ++m) {
             if (xtxtDon[m]->text().isEmpty() || (tick && xCheckNap[m]->isChecked())) continue;
@@ -316,8 +308,11 @@ void frmTop::xCheckJun_Click() {
             xTxtDate[m]->setText(tick ? workingDate().toString(kDateFormat) : QString());
             months << m;
         }
-        writeShownMonths(memberNo, year, months);
-        psShowUnpaid(memberNo);
+        if (!writeShownMonths("xCheckJun_Click", months)) {
+            xCheckJun->setChecked(!tick);
+            return;
+        }
+        psShowUnpaid(duesMemberNo());
     });
 }
 

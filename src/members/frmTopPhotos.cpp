@@ -96,12 +96,18 @@ void frmTop::glblPhoto_Click(int index) {
         const QString target = photoBaseName(formValue(QStringLiteral("codeman")).toLongLong(), index) + photoSuffix(*chosen);
         // The slot's own file chosen again stays as it is; a copy that fails
         // keeps the older photo, and the slot keeps showing what it showed.
+        // The member stays as the form shows it while its photo is copied.
         bool copied = false;
-        passOver([&] {
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            replaceByCopy(*chosen, target);
-            copied = true;
-        });
+        Guard guard;
+        guard.reading = true;
+        if (!writeGuarded("glblPhoto_Click", guard, [&] {
+                passOver([&] {
+                    QDir().mkpath(QFileInfo(target).absolutePath());
+                    replaceByCopy(*chosen, target);
+                    copied = true;
+                });
+            }))
+            return;
         passOver([&] { rememberPhotoFolder(QFileInfo(*chosen).absolutePath()); });
         if (!copied) return;
         passOver([&] {
@@ -128,7 +134,9 @@ void frmTop::cmdPDel_Click(int index) {
         gAnswer = static_cast<int>(ui::message(QStringLiteral("사진을 정말로 삭제 하시겠습니까?"), ui::Buttons::YesNo,
                                                ui::Icon::Question, QStringLiteral("삭   제")));
         if (static_cast<ui::Answer>(gAnswer) != ui::Answer::Yes) return;
-        passOver([&] { QFile::remove(photo); });
+        Guard guard;
+        guard.reading = true;
+        if (!writeGuarded("cmdPDel_Click", guard, [&] { passOver([&] { QFile::remove(photo); }); })) return;
         passOver([&] {
             gimgPhoto[index]->clear();
             glblPhoto[index]->show();

@@ -19,6 +19,7 @@
 #include "print/lists/frmPrintName.h"
 #include "platform/ui/Ui.h"
 #include "sms/SmsHost.h"
+#include "shared/PassOver.h"
 
 #include <QDateEdit>
 
@@ -47,6 +48,15 @@ public:
     int listPosition() const override { return top_.Data1->AbsolutePosition(); }
     void moveList(int position) override { top_.Data1->setAbsolutePosition(position); }
     // SmsHost
+    bool writeMembers(const char* procedure, const std::function<void()>& write) override {
+        // Nothing of the form goes in: the rows are changed as stored.
+        frmTop::Guard guard;
+        guard.onView = false;
+        if (!top_.writeGuarded(procedure, guard, write)) return false;
+        // The member on view shows its row as now stored: a save compares with that.
+        if (top_.Data1->RecordCount() > 0) passOver([&] { top_.Data1_Reposition(); });
+        return true;
+    }
     dao::Database& memberDb() override { return gDbMember; }
     void setBusy(bool busy) override { gBusy = busy; }
     SqlCond listQuery() const override { return memberListQuery(gFindCond, top_.sSort); }

@@ -83,37 +83,26 @@ void writeRow(dao::Recordset& rs, const std::function<void()>& set) {
 }  // namespace
 
 void frmTop::writeShownFlag(const char* procedure, const std::function<void(dao::Recordset& list)>& write) {
-    if (!formOnListRow()) return;
     dao::Recordset& list = Data1->Recordset;
-    try {
-        BusyWhile busy;
-        writeThroughLock([&] {
-            // The check and the write under one lock: nobody writes in between.
-            dao::Transaction t(gDbMember);
-            // Refused (3197) when the row changed behind what the form shows.
-            if (list.Updatable()) {
-                list.Edit();
-                list.CancelUpdate();
-            }
-            write(list);
-            // The row as now stored is the form's, its other boxes unchanged;
-            // read before the commit, so that no one else's change comes with it.
-            list.setBookmark(list.bookmark());
-            FormRow now{list.bookmark(), list.Values()};
-            t.commit();
-            formRow_ = std::move(now);
-        });
-    } catch (const std::exception& e) {
-        const ErrInfo err = errInfoOf(e);
-        reportNotStored(procedure, err);
-        if (err.number == dao::err::WriteConflict) return showStoredAfterConflict(err);
-        // Nothing was written: the flags show what the row holds.
-        const auto stored = [&](const QString& name) {
-            const int i = list.FieldIndex(name);
-            return i >= 0 && i < formRow_->values.size() ? formRow_->values.at(i) : QVariant();
-        };
-        showPrintFlags(stored);
+    std::optional<FormRow> now;
+    const bool written = writeGuarded(procedure, Guard{}, [&] {
+        write(list);
+        // The row as now stored is the form's, its other boxes unchanged;
+        // read before the commit, so that no one else's change comes with it.
+        list.setBookmark(list.bookmark());
+        now = FormRow{list.bookmark(), list.Values()};
+    });
+    if (written) {
+        formRow_ = std::move(now);
+        return;
     }
+    // Nothing was written: the flags show what the row the form shows holds.
+    if (!formRow_) return;
+    const auto stored = [&](const QString& name) {
+        const int i = list.FieldIndex(name);
+        return i >= 0 && i < formRow_->values.size() ? formRow_->values.at(i) : QVariant();
+    };
+    showPrintFlags(stored);
 }
 
 void frmTop::installPrintMarks() {

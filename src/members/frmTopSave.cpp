@@ -53,10 +53,6 @@ RecordSave::YearDues duesOnScreen(const frmTop& f) {
     return d;
 }
 
-int workYear(const frmTop& f) {
-    return static_cast<int>(RecordFlags::numericValue(f.xDtJobYear->property("Tag").toString()));
-}
-
 // Not stored because another computer held the file: worth a second try.
 bool heldFile(const RecordSave::Result& r) {
     return r.outcome == RecordSave::Outcome::NotStored && r.error.number == dao::err::InUse;
@@ -139,15 +135,16 @@ void frmTop::xCmdSave_Click() {
     }
     gBusy = true;
 
-    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
+    const WriteGuard::Shown shown = shownOnForm();
+    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shown};
     RecordSave::Result r;
     writeThroughLock([&](bool last) {
-        r = RecordSave::save(t, newRoad, memberOnScreen(*this), dues, workYear(*this));
+        r = RecordSave::save(t, newRoad, memberOnScreen(*this), dues, shownWorkYear());
         return last || !heldFile(r);
     });
     if (r.shownDues) shownDues = *r.shownDues;
     txtData[33]->setText(r.customerCode);
-    if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
+    if (r.codeman) showMemberNo(QString::number(*r.codeman));
 
     switch (r.outcome) {
         case RecordSave::Outcome::CodeTaken:
@@ -192,14 +189,15 @@ void frmTop::SaveRecord() {
     const bool editRow = !xCmdAddNew->isHidden() && Data1->RecordCount() > 0;
     if (editRow && !formOnListRow()) return;
     gBusy = true;
-    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shownDues};
+    const WriteGuard::Shown shown = shownOnForm();
+    const RecordSave::Tables t{gDbMember, Data1->Recordset, gRsAmount, gRsJbCode, gRsMemberTbl, &shown};
     RecordSave::Result r;
     writeThroughLock([&](bool last) {
-        r = RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), workYear(*this));
+        r = RecordSave::saveKeepingCode(t, editRow, memberOnScreen(*this), duesOnScreen(*this), shownWorkYear());
         return last || !heldFile(r);
     });
     if (r.shownDues) shownDues = *r.shownDues;
-    if (r.codeman) gLblNo->setText(QString::number(*r.codeman));
+    if (r.codeman) showMemberNo(QString::number(*r.codeman));
     if (r.outcome == RecordSave::Outcome::NothingDone) {
         gBusy = false;
         return;

@@ -63,7 +63,14 @@ public:
         const int pos = top_.Data1->AbsolutePosition();
         return [this, pos] { top_.DataRefresh(static_cast<float>(pos)); };
     }
-    void writeThroughLock(const std::function<void()>& write) override { ::writeThroughLock(write); }
+    bool writeSelection(const char* procedure, const QVector<qint64>& rows, const std::function<void()>& write) override {
+        // The job reads each member from the file as it runs: of the member on
+        // view it needs only that it is still the one shown.
+        frmTop::Guard guard;
+        guard.onView = top_.formRowAmong(rows);
+        guard.compare = WriteGuard::Compare::Member;
+        return top_.writeGuarded(procedure, guard, write);
+    }
 
     // PayCertificateHost
     int selectedCount() override { return static_cast<int>(top_.DBGrid1->SelBookmarks.size()); }

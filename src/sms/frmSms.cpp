@@ -611,8 +611,11 @@ void frmSms::xCmdAdd_Click() {
         if (!ui::askYesNo(QStringLiteral("전체 회원에게 수신동의 일자를 <메모>란에 기록 하시겠습니까?"), gAppTitle)) return;
         const QString today = sys::today().toString(QStringLiteral("yyyy-MM-dd"));
         // An empty or missing memo gets the date too.
-        host_.memberDb().Execute(QStringLiteral("UPDATE 회원명부 SET 메모2 = COALESCE(메모2, '') || ?"),
-                                 {QStringLiteral(" 광고수신동의일 : ") + today});
+        if (!host_.writeMembers("xCmdAdd_Click", [&] {
+                host_.memberDb().Execute(QStringLiteral("UPDATE 회원명부 SET 메모2 = COALESCE(메모2, '') || ?"),
+                                         {QStringLiteral(" 광고수신동의일 : ") + today});
+            }))
+            return;
         ui::info(QStringLiteral("광고수신동의일 : ") + today + QStringLiteral("이 메모란에 적용 되었습니다."), gAppTitle);
     });
 }

@@ -55,7 +55,10 @@ public:
         ++kept;
         return [this] { ++restored; };
     }
-    void writeThroughLock(const std::function<void()>& write) override { write(); }
+    bool writeSelection(const char*, const QVector<qint64>&, const std::function<void()>& write) override {
+        write();
+        return true;
+    }
 
     TempHome home;
     dao::Database db;

@@ -291,8 +291,12 @@ TEST(RecordSave, DateSearchSaveKeepsTheCodeAndNeverAdds) {
     EXPECT_EQ(fixture::dueRowCount(gDbMember, 40), 1);
     EXPECT_EQ(f.members(), 1);
 
+    // A member gone behind the list is refused and said, as by the main save.
     gDbMember.Execute(QStringLiteral("DELETE FROM 회원명부"));
-    EXPECT_EQ(RecordSave::saveKeepingCode(f.tables(), true, v, dues, 2024).outcome, Outcome::NothingDone);
+    const RecordSave::Result gone = RecordSave::saveKeepingCode(f.tables(), true, v, dues, 2024);
+    EXPECT_EQ(gone.outcome, Outcome::NotStored);
+    EXPECT_EQ(gone.error.number, dao::err::RecordDeleted);
+    EXPECT_EQ(f.members(), 0);
 }
 
 // Two members may share a number: the list's own row is the one changed,
@@ -326,6 +330,7 @@ BulkAmounts::BulkRun twelveMonthsOf7770() {
 // from the list and its months from the file, as the display reads them.
 struct ShownMember : SaveFixture {
     DuesRows::YearRows months;
+    WriteGuard::Shown shown;
     ShownMember() {
         add(1000000, QStringLiteral("1"), QStringLiteral("처음 이름"));
         fixture::addDues(gDbMember, 1000000, 2024, 2, 10000, 0);
@@ -333,20 +338,23 @@ struct ShownMember : SaveFixture {
     }
     void show() {
         list.MoveFirst();
-        list.Values();
         months = DuesRows::yearRows(gDbMember, 1000000, 2024);
+        shown = {list.bookmark(), list.Values(), &months, 2024};
     }
     RecordSave::Tables shownTables() {
         RecordSave::Tables t = tables();
-        t.shownDues = &months;
+        t.shown = &shown;
         return t;
     }
-    RecordSave::Result saveTyped(bool dateSearch = false) {
+    // The save's result, and what the form shows from then on when it saved.
+    RecordSave::Result saveTyped(bool dateSearch = false, int year = 2024) {
         RecordSave::YearDues dues{};
         dues[2] = {QStringLiteral("10,000"), {}, false};
         const RecordSave::MemberValues v = member(QStringLiteral("A의 이름"), QStringLiteral("1"));
-        return dateSearch ? RecordSave::saveKeepingCode(shownTables(), true, v, dues, 2024)
-                          : RecordSave::save(shownTables(), false, v, dues, 2024);
+        RecordSave::Result r = dateSearch ? RecordSave::saveKeepingCode(shownTables(), true, v, dues, year)
+                                          : RecordSave::save(shownTables(), false, v, dues, year);
+        if (r.listRow) shown.values = *r.listRow;
+        return r;
     }
     QVariant month3(const char* column) {
         return gDbMember.Scalar(
@@ -437,18 +445,39 @@ TEST(RecordSave, ASecondSaveOfTheSameMemberConflictsOnlyWithOthers) {
     }
 }
 
-// A member deleted behind the list: the main save stores nothing and says the
-// record was deleted, the date-search save does nothing; no row comes back.
+// The form shows 2024's months while the work year reads 2025 (a year change
+// given up), or shows another member's months: both saves refuse and write
+// no month anywhere.
+TEST(RecordSave, MonthsNotOfTheShownYearAndMemberAreRefused) {
+    for (const bool dateSearch : {false, true}) {
+        for (const bool otherMember : {false, true}) {
+            SCOPED_TRACE(std::string(dateSearch ? "date-search save" : "main save") +
+                         (otherMember ? ", another member's months" : ", another year"));
+            ShownMember f;
+            if (otherMember) f.months.memberNo = 1000001;
+            const RecordSave::Result r = f.saveTyped(dateSearch, otherMember ? 2024 : 2025);
+            EXPECT_EQ(r.outcome, Outcome::NotStored);
+            EXPECT_EQ(r.error.number, dao::err::WriteConflict);
+            EXPECT_EQ(fixture::dueRowCount(gDbMember, 1000000), 1);
+            EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 년도 = 2025")).toInt(), 0);
+            EXPECT_EQ(f.stored(1000000, QStringLiteral("성명")).toString(), QStringLiteral("처음 이름"));
+        }
+    }
+}
+
+// A member deleted behind the list: both saves store nothing and say the
+// record was deleted; no row comes back.
 TEST(RecordSave, AMemberDeletedBehindTheListIsNotWrittenBack) {
     for (const bool sameConnection : {true, false}) {
         SCOPED_TRACE(sameConnection ? "another window" : "another computer");
         ShownMember f;
         dao::Database other = dao::Database::Open(gDbMember.Name());
         (sameConnection ? gDbMember : other).Execute(QStringLiteral("DELETE FROM 회원명부"));
-        const RecordSave::Result r = f.saveTyped();
-        EXPECT_EQ(r.outcome, Outcome::NotStored);
-        EXPECT_EQ(r.error.number, dao::err::RecordDeleted);
-        EXPECT_EQ(f.saveTyped(true).outcome, Outcome::NothingDone);
+        for (const bool dateSearch : {false, true}) {
+            const RecordSave::Result r = f.saveTyped(dateSearch);
+            EXPECT_EQ(r.outcome, Outcome::NotStored);
+            EXPECT_EQ(r.error.number, dao::err::RecordDeleted);
+        }
         EXPECT_EQ(f.members(), 0);
         EXPECT_EQ(f.month3("금액").toInt(), 10000);
     }

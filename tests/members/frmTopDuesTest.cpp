@@ -245,10 +245,12 @@ TEST(frmTopDues, WholeYearTickChangesNothingWithoutARecordAndRecoversFromAnError
     EXPECT_EQ(s.top->gLblMisu->text(), QStringLiteral("kept"));
     s.top->xCmdAddNew->show();
 
-    // A month write that fails: the error is shown and the single tick works again.
+    // A month write that fails: the error is shown, that nothing was saved, and the single tick works again.
     gRsAmount.Close();
     s.top->xCheckJun->click();
-    EXPECT_EQ(s.boxes.shown.size(), 1u);
+    ASSERT_EQ(s.boxes.shown.size(), 2u);
+    EXPECT_EQ(s.boxes.shown[1].text, QStringLiteral("저장되지 않았습니다."));
+    EXPECT_FALSE(s.top->xCheckNap[0]->isChecked());
     EXPECT_FALSE(s.top->bSettingMonths);
     s.open();
     s.tick(7);

@@ -144,8 +144,19 @@ TEST(frmTopSave, EditedMemberStaysOnScreenWithItsBalance) {
     EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
     EXPECT_EQ(s.members(), 2);
     EXPECT_EQ(s.stored(6, QStringLiteral("성명")), QVariant(QStringLiteral("을2")));
-    EXPECT_EQ(top.gLblNo->text(), QStringLiteral("6"));
+    // As a move shows it.
+    EXPECT_EQ(top.gLblNo->text(), QStringLiteral("고유번호 6"));
     EXPECT_EQ(top.gLblMisu->text(), QStringLiteral("미수금 30,000 원"));
+    // The same after the save of the date-search mode.
+    top.xCmdSaveTag = QStringLiteral("날짜로검색");
+    top.txtData[1]->setText(QStringLiteral("을3"));
+    top.xCmdSave->click();
+    top.xCmdSaveTag.clear();
+    EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.stored(6, QStringLiteral("성명")), QVariant(QStringLiteral("을3")));
+    EXPECT_EQ(top.gLblNo->text(), QStringLiteral("고유번호 6"));
+    top.txtData[1]->setText(QStringLiteral("을2"));
+    top.xCmdSave->click();
     EXPECT_EQ(top.Data1->AbsolutePosition(), 1);
     EXPECT_EQ(top.listGroup->item(0)->text(), QStringLiteral("부산"));
 }
@@ -285,7 +296,7 @@ TEST(frmTopSave, AChangeByAnotherProgramRefusesTheSaveAndTheTickAndTheFormShowsI
     otherProgram(QStringLiteral("UPDATE 금액 SET 금액 = 20000 WHERE 회원번호 = 5 AND 월 = 3"));
     s.ui.shown.clear();
     top.xCheckNap[3]->click();
-    EXPECT_EQ(s.ui.texts(), QStringList({conflict}));
+    EXPECT_EQ(s.ui.texts(), QStringList({conflict, QStringLiteral("저장되지 않았습니다.")}));
     EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 납입여부 || '/' || 금액 FROM 금액 WHERE 월 = 3")).toString(),
               QStringLiteral("0/20000"));
     EXPECT_FALSE(top.xCheckNap[3]->isChecked());

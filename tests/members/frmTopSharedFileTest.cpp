@@ -5,6 +5,7 @@
 #include "members/frmTop.h"
 
 #include "MemberFixture.h"
+#include "OtherOffice.h"
 #include "RecordScreen.h"
 #include "ScriptedFileDialog.h"
 #include "dues/BulkAmountPanel.h"
@@ -31,55 +32,11 @@
 
 namespace {
 
+using fixture::kWaitNote;
+using fixture::NoteWatch;
+using fixture::OtherOffice;
 using fixture::RecordScreen;
-
-// The sqlite3 shell on the member file, kept running: another computer's program.
-class OtherOffice {
-public:
-    explicit OtherOffice(const QString& path) {
-        p_.start(QStringLiteral("sqlite3"), {path});
-        EXPECT_TRUE(p_.waitForStarted(10000));
-    }
-    ~OtherOffice() {
-        p_.write(".quit\n");
-        p_.waitForFinished(10000);
-    }
-    // Runs the statements and waits until the shell has done them.
-    void run(const QString& sql) {
-        p_.write((sql + QStringLiteral("\nSELECT 'done';\n")).toUtf8());
-        QByteArray out;
-        while (!out.contains("done") && p_.waitForReadyRead(10000)) out += p_.readAllStandardOutput();
-        ASSERT_TRUE(out.contains("done")) << p_.readAllStandardError().toStdString();
-    }
-    // Holds the file as a long bulk job of another office does: nobody reads or writes it meanwhile.
-    void hold() { run(QStringLiteral("BEGIN EXCLUSIVE;")); }
-    void release() { run(QStringLiteral("ROLLBACK;")); }
-
-private:
-    QProcess p_;
-};
-
-// The member file opened again with a short wait for another writer, so that
-// a held file answers in a fifth of a second instead of five.
-void shortWaits() {
-    const QString path = gDbMember.Name();
-    gDbMember.Close();
-    gDbMember = dao::Database::Open(path, {false, {}, 200});
-}
-
-// The first progress note shown while it lives, as the note paints it.
-struct NoteWatch {
-    QString first;
-    QTimer watch;
-    NoteWatch() {
-        QObject::connect(&watch, &QTimer::timeout, [this] {
-            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
-        });
-        watch.start(0);
-    }
-};
-
-const QString kWaitNote = QStringLiteral("다른 컴퓨터의 작업을 기다리는 중...");
+using fixture::shortWaits;
 
 QVariantMap columns(std::initializer_list<std::pair<const char*, QVariant>> list) {
     QVariantMap m;
@@ -88,7 +45,7 @@ QVariantMap columns(std::initializer_list<std::pair<const char*, QVariant>> list
 }
 
 // The roads that write the member on view, and what each writes.
-enum class Road { Save, Memo, MonthTick, ExclusionMark, CompanyMark, HomeDelivery };
+using fixture::Road;
 
 struct Case {
     Road road;
@@ -106,28 +63,7 @@ const Case kRoads[] = {
     {Road::HomeDelivery, "home delivery", "배달장소", "1"},
 };
 
-void take(frmTop& top, Road road) {
-    switch (road) {
-        case Road::Save:
-            top.txtData[1]->setText(QStringLiteral("병"));
-            top.xCmdSave->click();
-            break;
-        case Road::Memo:
-            top.RtxtData[0]->setPlainText(QStringLiteral("새 메모"));
-            top.xCmdSave->click();
-            break;
-        case Road::MonthTick: top.xCheckNap[3]->click(); break;
-        case Road::ExclusionMark: top.xChkPrint->setChecked(true); break;
-        case Road::CompanyMark:
-            top.ChkAdd->setChecked(true);
-            top.ChkAdd_MouseUp();
-            break;
-        case Road::HomeDelivery:
-            top.OptWhere[1]->setChecked(true);
-            top.OptWhere_MouseUp();
-            break;
-    }
-}
+void take(frmTop& top, Road road) { fixture::takeOnForm(top, road); }
 
 struct SharedFile : ::testing::Test {
     RecordScreen s;
@@ -162,6 +98,7 @@ struct SharedFile : ::testing::Test {
             case Road::ExclusionMark: return top.xChkPrint->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             case Road::CompanyMark: return top.ChkAdd->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
             case Road::HomeDelivery: return top.OptWhere[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            default: break;
         }
         return {};
     }
@@ -482,10 +419,13 @@ TEST_F(SharedFile, TheBulkAmountRunsOnAHeldFileWriteNothingAndSaySo) {
 }
 
 // A photo is a file named by the member on view: adding or deleting one
-// writes nothing into the member file, whether another office changed the
-// member or holds the file, and swallows no change of theirs: a save of the
-// boxes read before it is still refused, and the photo stays.
-TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChangeToBeSeen) {
+// writes nothing into the member file, and goes only to the member the form
+// shows as the file holds it. Another office changed the member: refused with
+// the write conflict, the form shows their change, and taken again it is
+// done. The file held: refused as in use after the wait note, done once the
+// file is free. Held after a change: both, one after the other. A save from
+// the form afterwards loses nothing of theirs.
+TEST_F(SharedFile, PhotosGoOnlyToTheMemberAsShownAndWriteNothingIntoTheMemberFile) {
     if (!gAppPath.endsWith(u'/')) gAppPath += u'/';
     const QString picture = s.home.file(QStringLiteral("camera/a.jpg"));
     QDir().mkpath(QFileInfo(picture).absolutePath());
@@ -510,14 +450,16 @@ TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChan
         {Step::Add, Other::ChangesAndHolds, "add on a file held after a change"},
         {Step::Delete, Other::ChangesAndHolds, "delete on a file held after a change"},
     };
+    const QString conflict = dao::errorText(dao::err::WriteConflict), inUse = dao::errorText(dao::err::InUse);
     int round = 0;
     for (const PhotoCase& c : cases) {
         SCOPED_TRACE(c.name);
         frmTop& top = *s.top;
         QFile::remove(photo);
-        if (c.step == Step::Delete) ASSERT_TRUE(QFile::copy(picture, photo));
+        const bool adding = c.step == Step::Add;
+        if (!adding) ASSERT_TRUE(QFile::copy(picture, photo));
         top.DataRefresh(0);
-        ASSERT_EQ(top.cmdPDel[0]->isHidden(), c.step == Step::Add);
+        ASSERT_EQ(top.cmdPDel[0]->isHidden(), adding);
         const QString theirs = QStringLiteral("다른 컴퓨터 %1").arg(round++);
         const bool changed = c.other != Other::Holds, held = c.other != Other::Changes;
         if (changed)
@@ -525,42 +467,54 @@ TEST_F(SharedFile, PhotosWriteNothingIntoTheMemberFileAndLeaveAnotherOfficesChan
                                       "UPDATE 금액 SET 금액 = 20000 WHERE 회원번호 = 5 AND 월 = 3;")
                            .arg(theirs));
         const QVariantList row = storedRow();
-        if (held) other->hold();
-        s.ui.shown.clear();
-        if (c.step == Step::Add) {
-            files.choose(picture);
-            top.glblPhoto_Click(0);
-        } else {
-            top.cmdPDel_Click(0);
+        const auto take = [&] {
+            s.ui.shown.clear();
+            if (adding) {
+                files.choose(picture);
+                top.glblPhoto_Click(0);
+            } else {
+                top.cmdPDel_Click(0);
+            }
+        };
+        const auto untouched = [&](const QString& told) {
+            EXPECT_TRUE(s.ui.texts().contains(told)) << s.ui.texts().join(u'|').toStdString();
+            EXPECT_TRUE(s.ui.texts().contains(QStringLiteral("저장되지 않았습니다.")));
+            EXPECT_EQ(QFile::exists(photo), !adding);
+            EXPECT_EQ(top.cmdPDel[0]->isHidden(), adding);
+            EXPECT_EQ(storedRow(), row);
+            EXPECT_EQ(frmMsg::loaded(), nullptr);
+            EXPECT_FALSE(gBusy);
+        };
+        if (held) {
+            other->hold();
+            {
+                const NoteWatch note;
+                take();
+                EXPECT_EQ(note.first, kWaitNote);
+            }
+            other->release();
+            untouched(inUse);
         }
-        if (held) other->release();
-        const bool added = c.step == Step::Add;
-        EXPECT_EQ(QFile::exists(photo), added) << s.ui.texts().join(u'|').toStdString();
-        EXPECT_EQ(top.cmdPDel[0]->isHidden(), !added);
-        EXPECT_EQ(top.glblPhoto[0]->isHidden(), added);
+        if (changed) {
+            take();
+            untouched(conflict);
+            EXPECT_EQ(top.RtxtData[1]->toPlainText(), theirs);
+            EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("20,000"));
+        }
+        take();
+        EXPECT_EQ(QFile::exists(photo), adding) << s.ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(top.cmdPDel[0]->isHidden(), !adding);
+        EXPECT_EQ(top.glblPhoto[0]->isHidden(), adding);
         EXPECT_EQ(storedRow(), row);
-        EXPECT_EQ(frmMsg::loaded(), nullptr);
-        EXPECT_FALSE(gBusy);
 
-        // The boxes still hold what was read before their change: a save is refused and shows it.
+        // The form shows the member as stored: a save goes through and keeps their change.
         s.ui.shown.clear();
         top.txtData[1]->setText(QStringLiteral("병"));
         top.xCmdSave->click();
-        if (changed) {
-            EXPECT_TRUE(s.ui.texts().contains(dao::errorText(dao::err::WriteConflict)))
-                << s.ui.texts().join(u'|').toStdString();
-            EXPECT_EQ(storedRow(), row);
-            EXPECT_EQ(top.RtxtData[1]->toPlainText(), theirs);
-            EXPECT_EQ(top.xtxtDon[3]->text(), QStringLiteral("20,000"));
-            EXPECT_EQ(top.cmdPDel[0]->isHidden(), !added);
-            s.ui.shown.clear();
-            top.txtData[1]->setText(QStringLiteral("병"));
-            top.xCmdSave->click();
-        }
         EXPECT_TRUE(s.ui.shown.empty()) << s.ui.texts().join(u'|').toStdString();
         EXPECT_EQ(s.stored(5, QStringLiteral("성명")).toString(), QStringLiteral("병"));
         EXPECT_EQ(s.stored(5, QStringLiteral("메모2")), row.at(38));
-        EXPECT_EQ(QFile::exists(photo), added);
+        EXPECT_EQ(QFile::exists(photo), adding);
         gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 성명 = '갑', 메모2 = '' WHERE codeman = 5"));
         gDbMember.Execute(QStringLiteral("UPDATE 금액 SET 금액 = 10000 WHERE 회원번호 = 5"));
     }

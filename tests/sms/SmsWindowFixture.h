@@ -33,6 +33,10 @@ public:
         EXPECT_FALSE(busy) << "the list moves with the busy flag clear";
         moves << position;
     }
+    bool writeMembers(const char*, const std::function<void()>& write) override {
+        write();
+        return true;
+    }
     dao::Database db;
     bool busy = true;
     QList<bool> busyChanges;

@@ -5,7 +5,9 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <atomic>
+#include <utility>
 #include <sqlite3.h>
 
 namespace dao::detail {
@@ -56,6 +58,44 @@ struct Connection {
         bool operator==(const Mark&) const = default;
     };
     mutable int rollbacks = 0;  // also counted where Execute runs a ROLLBACK
+
+    // Each open transaction level's number, outermost first, and the numbers
+    // undone since as runs [from, to): a level opened while another was open
+    // lies inside it, so a rollback of a level undoes the numbers from its own
+    // to the next one to be given. A record set that wrote in an undone level
+    // puts back the row it showed before.
+    QVector<quint64> levels;
+    quint64 nextLevel = 1;
+    QVector<std::pair<quint64, quint64>> undone;
+    void levelOpened() { levels.push_back(nextLevel++); }
+    void levelClosed(bool rolledBack) {
+        if (levels.isEmpty()) return;
+        const quint64 from = levels.takeLast();
+        if (rolledBack) noteUndone(from);
+    }
+    // The engine ended the whole transaction itself: every open level is undone.
+    void levelsUndone() {
+        if (!levels.isEmpty()) noteUndone(levels.first());
+        levels.clear();
+    }
+    void noteUndone(quint64 from) {
+        if (!undone.isEmpty() && undone.last().second >= from) {
+            undone.last().first = std::min(undone.last().first, from);
+            undone.last().second = nextLevel;
+        } else {
+            undone.push_back({from, nextLevel});
+        }
+        // Only writes not yet looked at by their record set ask; those are recent.
+        constexpr qsizetype kKept = 256;
+        if (undone.size() > kKept) undone.remove(0, undone.size() - kKept);
+    }
+    quint64 currentLevel() const { return levels.isEmpty() ? 0 : levels.last(); }
+    bool levelOpen(quint64 level) const { return levels.contains(level); }
+    bool levelUndone(quint64 level) const {
+        for (const auto& [from, to] : undone)
+            if (level >= from && level < to) return true;
+        return false;
+    }
     Mark mark() const {
         Mark m;
         if (!db) return m;

@@ -30,6 +30,7 @@ void Connection::close() {
         sqlite3_close_v2(db);  // waits for the statements record sets still hold
         db = nullptr;
     }
+    levelsUndone();
     transDepth = 0;
     aborted.reset();
     lock.reset();
@@ -155,7 +156,23 @@ QString lockKey(const QString& path) { return QFileInfo(path).absoluteFilePath()
 // A ROLLBACK statement, to a savepoint or of the whole transaction.
 bool undoes(const QString& sql) {
     qsizetype i = 0;
-    while (i < sql.size() && (sql[i] == u' ' || sql[i] == u'\t' || sql[i] == u'\r' || sql[i] == u'\n')) ++i;
+    // Blanks and comments before the first word, as SQLite passes over them.
+    for (;;) {
+        while (i < sql.size() && (sql[i] == u' ' || sql[i] == u'\t' || sql[i] == u'\r' || sql[i] == u'\n' ||
+                                  sql[i] == u'\f' || sql[i] == u'\v'))
+            ++i;
+        if (sql.mid(i, 2) == u"--") {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            if (end < 0) return false;
+            i = end + 1;
+        } else if (sql.mid(i, 2) == u"/*") {
+            const qsizetype end = sql.indexOf(u"*/", i + 2);
+            if (end < 0) return false;
+            i = end + 2;
+        } else {
+            break;
+        }
+    }
     static constexpr char kWord[] = "ROLLBACK";
     if (sql.size() - i < 8) return false;
     for (int k = 0; k < 8; ++k) {
@@ -168,8 +185,11 @@ bool undoes(const QString& sql) {
 // A rollback written as SQL text undoes rows read since, as Rollback does: it
 // counts in the connection's mark, or held rows would show what the file no
 // longer holds.
-void countUndo(const Connection& c, const QString& sql) {
-    if (undoes(sql)) ++c.rollbacks;
+void countUndo(Connection& c, const QString& sql) {
+    if (!undoes(sql)) return;
+    ++c.rollbacks;
+    // A whole rollback written as text ends every level we opened.
+    if (c.db && sqlite3_get_autocommit(c.db)) c.levelsUndone();
 }
 
 // A kept statement run to its end, not counted as undoing: Rollback counts itself.
@@ -651,7 +671,10 @@ void Database::BeginTrans(Locking locking) {
     if (!c_) raise(err::ObjectClosed);
     c_->checkOpen();
     // Our count follows the engine's: a transaction it ended is not ours to nest in.
-    if (sqlite3_get_autocommit(c_->db)) c_->transDepth = 0;
+    if (sqlite3_get_autocommit(c_->db)) {
+        c_->transDepth = 0;
+        c_->levelsUndone();
+    }
     if (c_->transDepth == 0) {
         Execute(writingCache());
         Execute(locking == Locking::Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
@@ -659,6 +682,7 @@ void Database::BeginTrans(Locking locking) {
         Execute(savepointSql(false, c_->transDepth));
     }
     ++c_->transDepth;
+    c_->levelOpened();
 }
 
 void Database::CommitTrans() {
@@ -667,6 +691,7 @@ void Database::CommitTrans() {
     c_->checkOpen();
     if (sqlite3_get_autocommit(c_->db)) {
         c_->transDepth = 0;
+        c_->levelsUndone();
         raise(err::Other, QStringLiteral("the transaction was ended by the engine"));
     }
     if (c_->transDepth == 1) {
@@ -676,6 +701,7 @@ void Database::CommitTrans() {
         Execute(savepointSql(true, c_->transDepth - 1));
     }
     --c_->transDepth;
+    c_->levelClosed(false);
 }
 
 void Database::Rollback() {
@@ -684,12 +710,15 @@ void Database::Rollback() {
     ++c_->rollbacks;
     if (c_->aborted || (c_->db && sqlite3_get_autocommit(c_->db))) {
         // Already rolled back by the engine: only our count is left to unwind.
+        c_->levelClosed(true);
         if (--c_->transDepth == 0) {
             c_->aborted.reset();
             if (c_->db) giveBackCache(*this, c_->db);
         }
         return;
     }
+    // Undone before the statement runs: its failure leaves the level's rows no more kept than its success.
+    c_->levelClosed(true);
     if (c_->transDepth == 1) {
         runKept(*c_, QStringLiteral("ROLLBACK"));
         giveBackCache(*this, c_->db);
@@ -711,10 +740,14 @@ Database::Mark Database::changeMark() const {
 ReadTransaction::ReadTransaction(Database& db) : db_(db) {
     Connection* c = db_.c_.get();
     if (!c || !c->db || c->aborted) return;
-    if (sqlite3_get_autocommit(c->db)) c->transDepth = 0;
+    if (sqlite3_get_autocommit(c->db)) {
+        c->transDepth = 0;
+        c->levelsUndone();
+    }
     if (c->transDepth > 0) return;
     db_.Execute(QStringLiteral("BEGIN"));
     c->transDepth = 1;
+    c->levelOpened();
     began_ = true;
     // The file is looked at now, not at the first statement: record sets
     // read under the transaction then know at once what others changed.
@@ -728,7 +761,10 @@ ReadTransaction::~ReadTransaction() {
     Connection* c = db_.c_.get();
     if (!began_ || !c || !c->db) return;
     c->transDepth = 0;
-    if (sqlite3_get_autocommit(c->db)) return;
+    if (sqlite3_get_autocommit(c->db)) {
+        c->levelsUndone();
+        return;
+    }
     // A record move ends one of these each time: the prepared COMMIT is kept.
     int rc = SQLITE_ERROR;
     try {
@@ -742,6 +778,7 @@ ReadTransaction::~ReadTransaction() {
         sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
         ++c->rollbacks;
     }
+    c->levelClosed(rc != SQLITE_DONE);
     c->aborted.reset();
 }
 

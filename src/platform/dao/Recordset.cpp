@@ -361,6 +361,69 @@ struct RecordsetData {
     QString indexName;
     QStringList indexFields;
 
+    // Rows this set wrote inside a transaction that may still be rolled back:
+    // rolled back, the set shows an edited row again as it was before the
+    // edit and lets go of an added one, so that a second try starts from what
+    // the first one started from.
+    struct Written {
+        qint64 key = 0;
+        quint64 level = 0, outer = 0;  // the connection's levels it was written in
+        QVariantList before;           // an edit's stored row at Edit; empty for an add
+    };
+    QVector<Written> written;
+
+    void noteWritten(qint64 key, const QVariantList& before) {
+        if (!c || c->levels.isEmpty()) return;  // outside our own transactions: committed as written
+        settleWritten();
+        for (const Written& w : std::as_const(written))
+            if (w.key == key) return;  // the earliest row before stands
+        written.push_back({key, c->currentLevel(), c->levels.first(), before});
+    }
+    void settleWritten() {
+        if (!c) return;
+        if (shownBefore) {
+            if (c->levelUndone(shownBefore->level)) {
+                const ShownBefore b = std::move(*shownBefore);
+                shownBefore.reset();
+                if (cacheValid && cacheKey == b.key) cacheValid = false;
+                if (blockStart >= 0 && blockKeys.contains(b.key)) blockStart = -1;
+                shown = b.shown;
+                shownKey = b.key;
+                shownRow = b.row;
+            } else if (!c->levelOpen(shownBefore->outer)) {
+                shownBefore.reset();  // committed
+            }
+        }
+        if (written.isEmpty()) return;
+        for (qsizetype i = 0; i < written.size();) {
+            const Written w = written[i];
+            if (c->levelUndone(w.level)) {
+                written.remove(i);
+                undoWritten(w);
+            } else if (!c->levelOpen(w.outer)) {
+                written.remove(i);  // committed
+            } else {
+                ++i;
+            }
+        }
+    }
+    void undoWritten(const Written& w) {
+        if (cacheValid && cacheKey == w.key) cacheValid = false;
+        if (blockStart >= 0 && blockKeys.contains(w.key)) blockStart = -1;
+        if (w.before.isEmpty()) {
+            // An added row the file no longer holds.
+            if (type != RecordsetType::Table && keysValid && !reader && keys.contains(w.key)) {
+                keys.removeAll(w.key);
+                keyIndex.reset();
+                if (hasCur && curKey == w.key) curDeleted = true;
+                else if (hasCur) pos = -1;
+            }
+            if (lastModified == w.key) lastModified.reset();
+            return;
+        }
+        if (shown && shownKey == w.key) shownRow = w.before;
+    }
+
     Connection& conn() const {
         if (!c || !c->db) raise(err::ObjectClosed);
         return *c;
@@ -666,18 +729,40 @@ struct RecordsetData {
 
     void noteShown() {
         if (shown && shownKey == curKey) return;
+        keepShownBefore();
         shown = true;
         shownKey = curKey;
         shownRow.clear();
     }
     void forgetShown() {
+        keepShownBefore();
         shown = false;
         shownRow.clear();
     }
     void noteShownKey(qint64 key) {
+        keepShownBefore();
         shown = true;
         shownKey = key;
         shownRow.clear();
+    }
+
+    // What the set showed before its first change of it inside a transaction
+    // of ours: a rollback of that transaction shows it again, so that a
+    // second try compares with what the first one started from.
+    struct ShownBefore {
+        quint64 level = 0, outer = 0;
+        bool shown = false;
+        qint64 key = 0;
+        QVariantList row;
+    };
+    std::optional<ShownBefore> shownBefore;
+    void keepShownBefore() {
+        if (!c || c->levels.isEmpty()) return;
+        settleWritten();
+        if (shownBefore) return;  // the earliest stands
+        ShownBefore b{c->currentLevel(), c->levels.first(), shown, shownKey, {}};
+        if (shown) b.row = shownRow.isEmpty() ? heldRow(shownKey) : shownRow;
+        shownBefore = std::move(b);
     }
 
     // The values held for a row without reading the file; empty when none.
@@ -694,6 +779,7 @@ struct RecordsetData {
     // another's) are read again before they are handed out; what the current
     // row showed is kept for Edit. Nothing changed costs one comparison.
     void noticeWrites() {
+        settleWritten();
         const bool block = blockStart >= 0;
         if (!block && !cacheValid) return;
         const detail::Connection::Mark now = c->mark();
@@ -726,6 +812,7 @@ struct RecordsetData {
             forgetShown();  // the caller shows the stored row next
             raise(err::WriteConflict);
         }
+        keepShownBefore();
         shownRow.clear();
     }
 
@@ -919,6 +1006,7 @@ struct RecordsetData {
             dropBlock();
             readSingle(editKey);
             if (alone) runCached(QStringLiteral("COMMIT"));
+            else noteWritten(editKey, editBase);
         } catch (...) {
             cacheValid = false;
             if (alone && !sqlite3_get_autocommit(cn.db)) {
@@ -1378,6 +1466,7 @@ Bookmark Recordset::LastModified() const {
 void Recordset::AddNew() {
     RecordsetData& d = data(d_);
     d.checkUpdatable();
+    d.settleWritten();
     // A dynaset's row added goes after every key. A table's keys are read
     // again only when a move needs them (the row takes its place in index
     // order): reading them at every AddNew made a run of adds grow with the
@@ -1441,6 +1530,7 @@ void Recordset::Update() {
         detail::stepToEnd(cn, s);
         const qint64 key = sqlite3_last_insert_rowid(cn.db);
         d.lastModified = key;
+        d.noteWritten(key, {});
         if (d.type == RecordsetType::Table) {
             d.keysValid = false;  // the new row takes its place in index order
             d.keys.clear();

@@ -359,7 +359,10 @@ TEST(Recordset, RowsHeldAcrossARollbackWrittenAsSqlReadAsTheFileHoldsThem) {
     const Case cases[] = {{"SAVEPOINT member", "ROLLBACK TO member", "RELEASE member"},
                           {"savepoint member", "  rollback transaction to savepoint member", "release member"},
                           {"BEGIN", "ROLLBACK", nullptr},
-                          {"begin", "\n rollback transaction", nullptr}};
+                          {"begin", "\n rollback transaction", nullptr},
+                          {"SAVEPOINT member", "/* c */ ROLLBACK TO member", "RELEASE member"},
+                          {"SAVEPOINT member", "-- c\n ROLLBACK TO member", "RELEASE member"},
+                          {"BEGIN", " /* a */ -- b\n/**/rollback", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.undo);
         const bool nested = c.end != nullptr;
@@ -373,6 +376,72 @@ TEST(Recordset, RowsHeldAcrossARollbackWrittenAsSqlReadAsTheFileHoldsThem) {
         EXPECT_EQ(list.Value(QStringLiteral("나이")).toInt(), 20);
         EXPECT_EQ(list.ValuesAt(0).value(1).toInt(), 20);
         if (nested) db.CommitTrans();
+    }
+}
+
+// A write whose transaction could not commit (a reader held the file) and was
+// rolled back leaves the set as before it: the second try's Edit compares the
+// stored row with what was shown before the first, not with the first's row,
+// whether the first wrote through the list itself or through another set and
+// read the row back into the list; a row the first try added is not in the
+// list twice. A try that commits is what the set shows afterwards.
+TEST(Recordset, ATryRolledBackLeavesTheSetAsBeforeItAndTheNextTryWrites) {
+    for (const bool nested : {false, true}) {
+        for (const bool throughTable : {false, true}) {
+            SCOPED_TRACE(std::string(nested ? "inside an outer transaction" : "outermost") +
+                         (throughTable ? ", written through the table" : ", written through the list"));
+            DaoFile f;
+            memberTable(f.path(), {"가", "나"}).Close();
+            Database db = Database::Open(f.path(), {.busyTimeoutMs = 50});
+            Database reader = Database::Open(f.path());
+            Recordset list = db.OpenRecordset(QStringLiteral("Select * from 회원 order by 성명"));
+            Recordset table = db.OpenRecordset(QStringLiteral("회원"), RecordsetType::Table);
+            table.setIndex(QStringLiteral("성명"));
+            list.MoveFirst();
+            const int age = list.Value(QStringLiteral("나이")).toInt();
+            const int rows = list.RecordCount();
+            const auto tryWrite = [&](int newAge, bool readerHolds) {
+                if (readerHolds) {
+                    reader.Execute(QStringLiteral("BEGIN"));
+                    reader.Scalar(QStringLiteral("SELECT count(*) FROM 회원"));
+                }
+                const int e = jetErrorOf([&] {
+                    Transaction t(db);
+                    if (nested) db.BeginTrans();
+                    list.Edit();
+                    if (throughTable) {
+                        list.CancelUpdate();
+                        table.Seek(QStringLiteral("="), {list.Value(QStringLiteral("성명"))});
+                        table.Edit();
+                        table.setValue(QStringLiteral("나이"), newAge);
+                        table.Update();
+                        // The list's row as now stored is what it shows from here on.
+                        list.setBookmark(list.bookmark());
+                        list.Values();
+                    } else {
+                        list.setValue(QStringLiteral("나이"), newAge);
+                        list.Update();
+                    }
+                    list.AddNew();
+                    list.setValue(QStringLiteral("성명"), QStringLiteral("새%1").arg(newAge));
+                    list.Update();
+                    if (nested) db.CommitTrans();
+                    t.commit();
+                });
+                if (readerHolds) reader.Execute(QStringLiteral("COMMIT"));
+                return e;
+            };
+            EXPECT_EQ(tryWrite(age + 1, true), err::InUse);
+            EXPECT_EQ(list.Value(QStringLiteral("나이")).toInt(), age);
+            EXPECT_EQ(list.RecordCount(), rows);
+            EXPECT_EQ(tryWrite(age + 2, false), 0);
+            EXPECT_EQ(list.Value(QStringLiteral("나이")).toInt(), age + 2);
+            EXPECT_EQ(list.RecordCount(), rows + 1);
+            EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 회원")).toInt(), rows + 1);
+            // Written once and committed: another office's change after it is still refused.
+            reader.Execute(QStringLiteral("UPDATE 회원 SET 나이 = 77 WHERE 성명 = '가'"));
+            EXPECT_EQ(jetErrorOf([&] { list.Edit(); }), err::WriteConflict);
+        }
     }
 }
 
