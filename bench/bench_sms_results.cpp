@@ -25,6 +25,12 @@ public:
     dao::Database& memberDb() override { return db; }
     void setBusy(bool) override {}
     void moveList(int) override {}
+    bool writeMembers(const char*, const std::function<void()>& write) override {
+        dao::Transaction t(db);
+        write();
+        t.commit();
+        return true;
+    }
 };
 
 void BM_SmsResultsFill(benchmark::State& state) {

@@ -22,6 +22,12 @@ public:
     dao::Database& memberDb() override { return gDbMember; }
     void setBusy(bool busy) override { gBusy = busy; }
     void moveList(int position) override { top_.Data1->setAbsolutePosition(position); }
+    bool writeMembers(const char*, const std::function<void()>& write) override {
+        dao::Transaction t(gDbMember);
+        write();
+        t.commit();
+        return true;
+    }
 
 private:
     frmTop& top_;

@@ -40,6 +40,10 @@ public:
                      .arg(seconds),
                  "held");
     }
+    // Holds the file whole, let go by the shell itself after the seconds given.
+    void holdFor(double seconds) {
+        runUntil(QStringLiteral("BEGIN EXCLUSIVE; SELECT 'held';\n.shell sleep %1\nROLLBACK;\n").arg(seconds), "held");
+    }
     void release() { run(QStringLiteral("ROLLBACK;")); }
 
 private:

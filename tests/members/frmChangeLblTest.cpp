@@ -4,7 +4,7 @@
 
 #include "LayoutCheck.h"
 #include "platform/dao/Dao.h"
-#include "NoteWatch.h"
+#include "OtherOffice.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -217,24 +217,18 @@ TEST(frmChangeLbl, OnAHeldFileTheSaveWaitsWithTheNoteAndThenWrites) {
     Rename r;
     ScriptedUi ui;
     // Another program holds the file for a second and a half.
-    QProcess other;
-    other.start(u("sqlite3"), {r.path});
-    ASSERT_TRUE(other.waitForStarted(10000));
-    other.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n.shell sleep 1.5\nROLLBACK;\n.quit\n");
-    QByteArray out;
-    while (!out.contains("held") && other.waitForReadyRead(10000)) out += other.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("held"));
+    fixture::OtherOffice other(r.path);
+    other.holdFor(1.5);
 
     r.dlg->txtData[2]->setText(u("직위"));
     {
-        const NoteWatch note;
+        const fixture::NoteWatch note;
         EXPECT_TRUE(r.dlg->DefLabel());
-        EXPECT_EQ(note.first, u("다른 컴퓨터의 작업을 기다리는 중..."));
+        EXPECT_EQ(note.first, fixture::kWaitNote);
     }
     EXPECT_EQ(frmMsg::loaded(), nullptr);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(storedRow(r.path)[2], u("직위"));
-    other.waitForFinished(10000);
 }
 
 }  // namespace
