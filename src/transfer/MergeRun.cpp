@@ -4,6 +4,7 @@
 #include "transfer/ImportHost.h"
 
 #include "platform/Handoff.h"
+#include "platform/text/Chars.h"
 
 #include <QHash>
 #include <QStringList>
@@ -278,7 +279,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
             return;
         }
         for (const QString& v : rowNotDates)
-            notDates.push_back(ErrInfo{kNotADate, QStringLiteral("Type mismatch: row %1, date '%2'").arg(sourceRow).arg(v)});
+            notDates.push_back(ErrInfo{kNotADate, QStringLiteral("Type mismatch: row %1, date '%2'").arg(sourceRow).arg(text::escapeControls(v))});
         if (next.isEmpty()) next.reserve(qsizetype(kBatchRows) * row.size());
         next.append(std::move(row));
         if (++rows == kBatchRows) sendRows();

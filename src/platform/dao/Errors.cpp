@@ -49,7 +49,8 @@ QString errorText(int number, const QString& arg) {
     case err::ObjectClosed: t = QStringLiteral("개체가 닫혔거나 더 이상 설정되어 있지 않습니다."); break;
     default: t = QStringLiteral("데이터베이스 오류입니다. |"); break;
     }
-    if (t.contains(u'|')) t.replace(u'|', arg);
+    // Names and statements may come from a file: none may break the log's lines.
+    if (t.contains(u'|')) t.replace(u'|', text::escapeControls(arg));
     return t.trimmed();
 }
 

@@ -42,6 +42,14 @@ int charLength(const unsigned char* p, qsizetype n, char32_t& code) {
 QString textKeepingBytes(QByteArrayView utf8) {
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const qsizetype n = utf8.size();
+    // Nearly every cell is well formed: the library's decoder is the faster.
+    qsizetype good = 0;
+    for (char32_t code = 0; good < n;) {
+        const int len = charLength(p + good, n - good, code);
+        if (len == 0) break;
+        good += len;
+    }
+    if (good == n) return QString::fromUtf8(utf8);
     QString out;
     out.reserve(n);
     for (qsizetype i = 0; i < n;) {
