@@ -1,6 +1,6 @@
-// A partial change of 주소11 over the whole member table, the addresses
-// joined and split again, from the confirmation to the message; members as
-// the argument.
+// A partial change over the whole member table, from the confirmation to the
+// message: of 주소11, the addresses joined and split again, and of 주소12 as a
+// plain column; members as the argument.
 #include "BenchSupport.h"
 #include "maintenance/FindReplace.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-void BM_ReplaceInFirstAddressLine(benchmark::State& state) {
+void replaceOver(benchmark::State& state, int item, const char* itemText, const char* oldWord, const char* newWord) {
     const int n = static_cast<int>(state.range(0));
     const QString made = memberFileOnce(QStringLiteral("fr%1.mdb").arg(n), [&](dao::Database& db) {
         for (int i = 0; i < n; ++i)
@@ -24,17 +24,22 @@ void BM_ReplaceInFirstAddressLine(benchmark::State& state) {
         QFile::copy(made, work);
         dao::Database db = dao::Database::Open(work);
         FindReplace::Request r;
-        r.item = 3;
-        r.itemText = QStringLiteral("주소(회사)");
+        r.item = item;
+        r.itemText = QString::fromUtf8(itemText);
         r.partial = true;
         r.wholeTable = true;
-        r.oldWord = QStringLiteral("서울특별시");
-        r.newWord = QStringLiteral("서울시");
+        r.oldWord = QString::fromUtf8(oldWord);
+        r.newWord = QString::fromUtf8(newWord);
         state.ResumeTiming();
         benchmark::DoNotOptimize(FindReplace::run(db, r, {}));
     }
 }
 
+void BM_ReplaceInFirstAddressLine(benchmark::State& state) { replaceOver(state, 3, "주소(회사)", "서울특별시", "서울시"); }
+// A plain column: the engine's replace() finds and changes the rows.
+void BM_ReplaceInAPlainColumn(benchmark::State& state) { replaceOver(state, 4, "주소12", "민원실", "민원과"); }
+
 }  // namespace
 
+BENCHMARK(BM_ReplaceInAPlainColumn)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ReplaceInFirstAddressLine)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -5,6 +5,7 @@
 
 #include "platform/Handoff.h"
 #include "platform/sys/Sys.h"
+#include "platform/text/Chars.h"
 #include "platform/text/Val.h"
 #include "platform/ui/Ui.h"
 #include "shared/AppTitle.h"
@@ -379,7 +380,7 @@ struct RowResult {
 
 RowResult undated(Variant v, const xl::SheetReader& sheet, int row) {
     return {RowResult::Failed, 0,
-            ErrInfo{13, QStringLiteral("Type mismatch: row %1, date '%2'").arg(row).arg(sheet.text(row, layoutOf(v).dateColumn)),
+            ErrInfo{13, QStringLiteral("Type mismatch: row %1, date '%2'").arg(row).arg(text::escapeControls(sheet.text(row, layoutOf(v).dateColumn))),
                     kSource}};
 }
 
@@ -1104,14 +1105,15 @@ Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, Sh
         case RowResult::None: {
             // Not booked, never lost from sight: the office looks at it by hand.
             const DepositRow& d = rows[i];
-            QString what = QStringLiteral("행 %1, 고객코드 %2, 금액 %3").arg(i + 2).arg(d.code).arg(d.amount);
+            // The cells' texts are the file's: none may break the log's lines.
+            QString what = QStringLiteral("행 %1, 고객코드 %2, 금액 %3").arg(i + 2).arg(text::escapeControls(d.code)).arg(d.amount);
             if (d.payment) {
                 ++out.noMember;
                 what = QStringLiteral("회원 없음: ") + what;
             } else {
                 ++out.notPayment;
                 what = QStringLiteral("입금 아님: ") + what;
-                if (!d.result.isEmpty()) what += QStringLiteral(", 결과 ") + d.result;
+                if (!d.result.isEmpty()) what += QStringLiteral(", 결과 ") + text::escapeControls(d.result);
             }
             logged.push_back(ErrInfo{kNothingToBookLog, what, kSource});
             break;
@@ -1123,7 +1125,7 @@ Outcome bookSheet(dao::Database& db, Variant v, const xl::SheetReader* sheet, Sh
             logged.push_back(ErrInfo{kAlreadyPaidLog,
                                      QStringLiteral("이미 입금된 달: 회원번호 %1, 날짜 %2, 금액 %3")
                                          .arg(r.member)
-                                         .arg(sheet->text(int(i) + 2, l.dateColumn))
+                                         .arg(text::escapeControls(sheet->text(int(i) + 2, l.dateColumn)))
                                          .arg(rows[i].amount),
                                      kSource});
             break;

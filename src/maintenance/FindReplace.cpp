@@ -1,5 +1,6 @@
 #include "maintenance/FindReplace.h"
 
+#include "platform/text/Chars.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
@@ -62,6 +63,23 @@ Address changeAddress(const Address& current, const QString& oldWord, const QStr
 
 namespace {
 
+// A cell is changed as it is stored: one that holds bytes no text can (written
+// by another program) keeps them where the word is not. The rows found are the
+// rows whose bytes hold the word's, as the engine's replace() finds them.
+QString storedText(const dao::FunctionArgs& a, int i) { return text::textKeepingBytes(a.utf8(i)); }
+
+// A changed cell to bind: its text, or with bytes of its own, those bytes
+// (which the statement takes back as text).
+QVariant storedValue(const QString& t) {
+    return text::holdsStrayBytes(t) ? QVariant(text::bytesOf(t)) : QVariant(t);
+}
+QString asText(const QString& value) { return QStringLiteral("CAST(%1 AS TEXT)").arg(value); }
+
+// The whole table's rows that hold the word, found by the engine's own replace().
+QString holdsWord(const QString& column) {
+    return QStringLiteral(" WHERE CAST(replace(%1, ?, '') AS BLOB) <> CAST(%1 AS BLOB)").arg(column);
+}
+
 // The last row's address and its change: the engine asks once for each of the
 // three columns it writes.
 struct AddressMemo {
@@ -81,7 +99,7 @@ struct AddressMemo {
             null[i] = a.isNull(i + 1);
             in[i] = a.utf8(i + 1).toByteArray();
         }
-        out = changeAddress({a.text(1), a.text(2), a.text(3)}, oldWord, newWord);
+        out = changeAddress({storedText(a, 1), storedText(a, 2), storedText(a, 3)}, oldWord, newWord);
         valid = true;
     }
 };
@@ -97,7 +115,7 @@ std::optional<Result> wholeTableAtOnce(dao::Database& db, const Request& r, cons
     try {
         dao::Transaction all(db);
         int n = 0;
-        const QString found = QStringLiteral(" WHERE instr(1, %1, ?, 0) > 0").arg(target);
+        const QString found = holdsWord(target);
         if (!r.partial) {
             n = db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = ?").arg(target), {r.newWord});
         } else if (!address) {
@@ -111,13 +129,14 @@ std::optional<Result> wholeTableAtOnce(dao::Database& db, const Request& r, cons
                     if (!memo->holds(a)) memo->keep(a, oldWord, newWord);
                     const Address& out = memo->out;
                     const qint64 part = a.number(0);
-                    return QVariant(part == 0 ? out.line1 : part == 1 ? out.line2 : out.overflow);
+                    return storedValue(part == 0 ? out.line1 : part == 1 ? out.line2 : out.overflow);
                 });
             const QString line2 = dao::quoteName(nameAt(db, address->line2));
             const QString overflow = dao::quoteName(nameAt(db, address->overflow));
             const QString args = QStringLiteral("%1, %2, %3)").arg(target, line2, overflow);
-            n = db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = hoewon_address_change(0, %4, %2 = hoewon_address_change(1, %4, "
-                                          "%3 = hoewon_address_change(2, %4")
+            n = db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = CAST(hoewon_address_change(0, %4 AS TEXT), "
+                                          "%2 = CAST(hoewon_address_change(1, %4 AS TEXT), "
+                                          "%3 = CAST(hoewon_address_change(2, %4 AS TEXT)")
                                    .arg(target, line2, overflow, args) +
                                found,
                            {r.oldWord});
@@ -133,13 +152,18 @@ std::optional<Result> wholeTableAtOnce(dao::Database& db, const Request& r, cons
 
 }  // namespace
 
-Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection) {
+Result run(dao::Database& db, const Request& asked, const QVector<qint64>& selection) {
+    // The words as the engine receives them, so that both roads look for the
+    // same bytes and write the same ones.
+    Request r = asked;
+    r.oldWord = QString::fromUtf8(asked.oldWord.toUtf8());
+    r.newWord = QString::fromUtf8(asked.newWord.toUtf8());
     const QString column = columnOf(db, r.item, r.itemText);
     const AddressColumns* address = r.partial ? addressOf(r) : nullptr;
     // An empty old word (refused by the window) is left to the rows' own
-    // replace, and so is one that begins with NUL: the engine's replace()
-    // takes it for an empty word and would change nothing it found.
-    const bool ownReplace = r.partial && !address && r.oldWord.startsWith(QChar(0));
+    // replace, and so is one that begins with NUL: the engine's replace(),
+    // which also finds the rows, takes it for an empty word.
+    const bool ownReplace = r.partial && r.oldWord.startsWith(QChar(0));
     if (r.wholeTable && !(r.partial && r.oldWord.isEmpty()) && !ownReplace)
         if (const std::optional<Result> done = wholeTableAtOnce(db, r, column, address)) return *done;
     QStringList read{QStringLiteral("rowid"), dao::quoteName(column)};
@@ -148,31 +172,26 @@ Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection
 
     Result out;
     QVector<QVariantList> rows;
-    const auto collect = [&](dao::Recordset& rs) {
-        for (; !rs.isEOF(); rs.MoveNext()) rows << rs.Values();
+    // A literal, case-sensitive containment: every row found is a row changed.
+    const auto take = [&](const dao::FunctionArgs& a) {
+        QVariantList v{a.number(0)};
+        for (int i = 1; i < a.size(); ++i) v << (a.isNull(i) ? QVariant() : QVariant(storedText(a, i)));
+        if (r.partial && (v[1].isNull() || !v[1].toString().contains(r.oldWord, Qt::CaseSensitive))) return;
+        rows << v;
     };
     if (r.wholeTable) {
-        // A literal, case-sensitive containment: every row found is a row changed.
-        dao::Recordset rs = r.partial
-            ? db.OpenRecordset(select + QStringLiteral(" WHERE instr(1, %1, ?, 0) > 0").arg(dao::quoteName(column)),
-                               dao::RecordsetType::Snapshot, {r.oldWord})
-            : db.OpenRecordset(select, dao::RecordsetType::Snapshot);
-        collect(rs);
+        db.ForEachStoredRow(select, {}, take);
         out.found = rows.size();
     } else {
-        for (qint64 row : selection) {
-            dao::Recordset rs = db.OpenRecordset(select + QStringLiteral(" WHERE rowid = ?"), dao::RecordsetType::Snapshot, {row});
-            if (rs.isEOF()) continue;
-            const QVariantList v = rs.Values();
-            if (r.partial && (v[1].isNull() || !v[1].toString().contains(r.oldWord, Qt::CaseSensitive))) continue;
-            rows << v;
-        }
+        for (qint64 row : selection) db.ForEachStoredRow(select + QStringLiteral(" WHERE rowid = ?"), {row}, take);
     }
 
-    QString update = QStringLiteral("UPDATE 회원명부 SET %1 = ?").arg(dao::quoteName(column));
+    // A changed text goes back with the bytes of its own that it kept.
+    const QString changedCell = r.partial ? asText(QStringLiteral("?")) : QStringLiteral("?");
+    QString update = QStringLiteral("UPDATE 회원명부 SET %1 = %2").arg(dao::quoteName(column), changedCell);
     if (address)
-        update += QStringLiteral(", %1 = ?, %2 = ?").arg(dao::quoteName(nameAt(db, address->line2)),
-                                                        dao::quoteName(nameAt(db, address->overflow)));
+        update += QStringLiteral(", %1 = %3, %2 = %3").arg(dao::quoteName(nameAt(db, address->line2)),
+                                                          dao::quoteName(nameAt(db, address->overflow)), changedCell);
     update += QStringLiteral(" WHERE rowid = ?");
 
     dao::Transaction all(db);
@@ -183,9 +202,9 @@ Result run(dao::Database& db, const Request& r, const QVector<qint64>& selection
                 values << r.newWord;
             } else if (address) {
                 const Address changed = changeAddress({v[1].toString(), v[2].toString(), v[3].toString()}, r.oldWord, r.newWord);
-                values << changed.line1 << changed.line2 << changed.overflow;
+                values << storedValue(changed.line1) << storedValue(changed.line2) << storedValue(changed.overflow);
             } else {
-                values << v[1].toString().replace(r.oldWord, r.newWord, Qt::CaseSensitive);
+                values << storedValue(v[1].toString().replace(r.oldWord, r.newWord, Qt::CaseSensitive));
             }
             values << v[0];
             // A failed statement is undone alone, so a row needs no savepoint of its own.

@@ -1,5 +1,7 @@
 #include "platform/AppError.h"
 
+#include "platform/text/Chars.h"
+
 namespace {
 
 struct Text {
@@ -51,8 +53,9 @@ AppError vbError(int number, const QString& name) {
     for (const Text& t : kTexts) {
         if (t.number != number) continue;
         QString text = QString::fromUtf8(t.korean);
-        if (!name.isEmpty()) text += QStringLiteral(": ") + name;
+        // The name of a file or folder, which may come from a file: it must not break the log's lines.
+        if (!name.isEmpty()) text += QStringLiteral(": ") + text::escapeControls(name);
         return AppError(number, text, {}, QString::fromUtf8(t.english));
     }
-    return AppError(number, name.isEmpty() ? QStringLiteral("오류 %1").arg(number) : name);
+    return AppError(number, name.isEmpty() ? QStringLiteral("오류 %1").arg(number) : text::escapeControls(name));
 }

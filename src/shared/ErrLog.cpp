@@ -2,6 +2,7 @@
 
 #include "platform/dao/Dao.h"
 #include "platform/sys/Sys.h"
+#include "platform/text/Chars.h"
 #include "platform/text/Cp949.h"
 #include "platform/ui/Ui.h"
 
@@ -37,13 +38,14 @@ bool openLog(QFile& file) {
 }
 
 // A trigger or view that came with a file and was taken out of it is
-// written down, so that the office that sent the file can be asked.
+// written down, so that the office that sent the file can be asked; its name
+// is the file's, and may hold line breaks of its own.
 const bool kForeignSchemaLogged = (dao::setForeignSchemaHook([](const QString& path, const QString& type,
                                                                 const QString& name) {
     const QString what = type == QLatin1String("trigger") ? QStringLiteral("트리거") : QStringLiteral("뷰");
     ErrLog(QStringLiteral("Database"), QStringLiteral("Open"),
-           ErrInfo{5, QDir::toNativeSeparators(path) + QStringLiteral(" 파일에서 이 프로그램이 만들지 않은 ") + what +
-                          QStringLiteral(" '") + name + QStringLiteral("'을(를) 지웠습니다"),
+           ErrInfo{5, text::escapeControls(QDir::toNativeSeparators(path)) + QStringLiteral(" 파일에서 이 프로그램이 만들지 않은 ") +
+                          what + QStringLiteral(" '") + text::escapeControls(name) + QStringLiteral("'을(를) 지웠습니다"),
                    {}});
 }), true);
 

@@ -4,6 +4,7 @@
 #include "transfer/ImportHost.h"
 
 #include "platform/Handoff.h"
+#include "platform/text/Chars.h"
 
 #include <QHash>
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace MergeRun {
 constexpr int kNotADate = 13;
 
 ErrInfo notADate(int sourceRow, const QString& value) {
-    return ErrInfo{kNotADate, QStringLiteral("Type mismatch: row %1, date '%2'").arg(sourceRow).arg(value)};
+    return ErrInfo{kNotADate, QStringLiteral("Type mismatch: row %1, date '%2'").arg(sourceRow).arg(text::escapeControls(value))};
 }
 
 ErrInfo rowFailure(int sourceRow, const std::exception& e) {

@@ -261,6 +261,26 @@ TEST(ResultSheets, RowsWithoutAMemberOrAPaymentAreCountedNamedAndLogged) {
     EXPECT_TRUE(log.contains(QStringLiteral("입금 아님: 행 4, 고객코드 1, 금액 10000, 결과 출금실패"))) << log.toStdString();
 }
 
+// The cells are the sheet's: a line break or a tab in one must not start a
+// line or a field of its own in the log.
+TEST(ResultSheets, CellTextsInTheLogCannotForgeALine) {
+    ImportRun t;
+    const qint64 c = t.dues.member(1000000, "1");
+    t.dues.months(c, 2024, 4, 2, 10000, true);
+    const char* forged = "\n2024-07-01 09:00:00\tForged\tLine\t0\tx";
+    const Outcome o = t.import(Variant::Cms, {cmsHeading(), cmsRow((std::string("999") + forged).c_str(), "2024-06-25", "10000"),
+                                              cmsRow("1", "2024-07-25", "10000", QStringLiteral("출금실패") + QString::fromUtf8(forged)),
+                                              cmsRow("1", "2024-06-25", "10000"),
+                                              cmsRow("1", (std::string("2024-06-25") + forged).c_str(), "10000")});
+    EXPECT_EQ(o.noMember + o.notPayment + o.alreadyPaid + o.failed, 4);
+    const QStringList lines = Cp949::decode(t.home.read("Log/20240701.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
+    for (const QString& line : lines) {
+        EXPECT_EQ(line.count(u'\t'), 4) << line.toStdString();
+        EXPECT_FALSE(line.contains(u'\n')) << line.toStdString();
+    }
+}
+
 TEST(ResultSheets, RowsForAPaidMonthAreCountedNamedAndLogged) {
     ImportRun t;
     const qint64 paidOne = t.dues.member(1000000, "1");

@@ -263,3 +263,62 @@ TEST(FindReplace, AWordBeginningWithNulChangesEveryRowItFinds) {
         }
     }
 }
+
+// Cells written by another program may hold bytes that make no character. The
+// word is looked for in the stored bytes, as the engine's replace() looks, on
+// both roads, and every byte outside it stays as it was.
+TEST(FindReplace, BytesThatMakeNoCharacterStayAndBothRoadsChangeTheSameRows) {
+    const QByteArray cells[] = {
+        QByteArray("\xea\xb0\x80\xe8\x00\x80\xeb\x82\x98", 9),  // 가, a broken character around NUL, 나
+        QByteArray("\xea\xb0\x80\xef\xbf\xbd\xeb\x82\x98"),     // 가, a real U+FFFD, 나
+        QByteArray("x\xffy ab"),
+        QByteArray("\x80" "ab\xc3"),
+    };
+    struct Case {
+        int item;
+        const char* text;
+        const char* column;
+        QString oldWord, newWord;
+    };
+    const Case cases[] = {
+        {17, "비고1", "비고1", QString(QChar(0)), QStringLiteral("\\")},
+        {17, "비고1", "비고1", QString(QChar(0xFFFD)), QStringLiteral("?")},
+        {17, "비고1", "비고1", QStringLiteral("ab"), QStringLiteral("가")},
+        {17, "비고1", "비고1", QStringLiteral("나"), QString()},
+        {3, "주소(회사)", "주소11", QString(QChar(0xFFFD)), QStringLiteral("?")},
+        {3, "주소(회사)", "주소11", QStringLiteral("ab"), QStringLiteral("가")},
+        {3, "주소(회사)", "주소11", QString(QChar(0)), QStringLiteral("\\")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.oldWord.toStdString() + " -> " + c.newWord.toStdString());
+        const QString column = QString::fromUtf8(c.column);
+        const QByteArray oldBytes = c.oldWord.toUtf8(), newBytes = c.newWord.toUtf8();
+        int holding = 0;
+        for (const QByteArray& cell : cells) holding += cell.contains(oldBytes);
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(whole ? "whole table" : "selection");
+            File f;
+            for (qint64 n = 1; n <= 4; ++n) {
+                fixture::addMember(f.db, n, {});
+                f.db.Execute(QStringLiteral("UPDATE 회원명부 SET %1 = CAST(? AS TEXT) WHERE codeman = ?").arg(column),
+                             {cells[n - 1], n});
+            }
+            FindReplace::Request r = request(c.item, c.text, true, whole, "", "");
+            r.oldWord = c.oldWord;
+            r.newWord = c.newWord;
+            const FindReplace::Result out = FindReplace::run(f.db, r, {1, 2, 3, 4});
+            EXPECT_EQ(out.found, whole ? holding : 0);
+            EXPECT_EQ(out.changed, holding);
+            EXPECT_EQ(out.failed, 0);
+            for (qint64 n = 1; n <= 4; ++n) {
+                const QByteArray stored =
+                    f.db.Scalar(QStringLiteral("SELECT CAST(%1 AS BLOB) FROM 회원명부 WHERE codeman = ?").arg(column), {n})
+                        .toByteArray();
+                EXPECT_EQ(stored.toHex(' '), QByteArray(cells[n - 1]).replace(oldBytes, newBytes).toHex(' ')) << n;
+                EXPECT_EQ(f.db.Scalar(QStringLiteral("SELECT typeof(%1) FROM 회원명부 WHERE codeman = ?").arg(column), {n})
+                              .toString(),
+                          QStringLiteral("text"));
+            }
+        }
+    }
+}

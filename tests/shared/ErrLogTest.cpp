@@ -33,6 +33,42 @@ TEST(ErrLog, ATriggerTakenOutOfAFileIsLoggedWithTheFile) {
                   QString::fromUtf8(" 파일에서 이 프로그램이 만들지 않은 트리거 'planted'을(를) 지웠습니다\r\n"));
 }
 
+// Names inside a file are the file's own: a line break or a tab in one must
+// not start a line of its own in the log, nor a field.
+TEST(ErrLog, NamesFromAFileCannotForgeALogLine) {
+    PlantedTriggersRefused asTheProgramRuns;
+    TempHome home;
+    FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0, 0)));
+    const QString forged = QStringLiteral("\n2026-01-05 09:00:00\tForged\tLine\t0\t");
+    const QString path = home.file("b.mdb");
+    {
+        dao::Database db = dao::Database::Create(path);
+        db.Execute("CREATE TABLE 회원명부 (성명 TEXT)");
+        db.Execute("CREATE TRIGGER " + dao::quoteName("t" + forged + "\r") +
+                   " AFTER UPDATE ON 회원명부 BEGIN DELETE FROM 회원명부; END");
+        db.Execute("CREATE VIEW " + dao::quoteName("v" + forged + QChar(0x2028)) + " AS SELECT 성명 FROM 회원명부");
+    }
+    dao::Database db = dao::Database::Open(path);
+    // An error naming a table or a file of the file's: the engine's and the system's.
+    try {
+        db.OpenRecordset("SELECT * FROM " + dao::quoteName("없음" + forged), dao::RecordsetType::Snapshot);
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+        ErrLog("Top", "Open", e);
+    }
+    ErrLog("Top", "Open", vbError(53, "사진" + forged + ".jpg"));
+    const QStringList lines = Cp949::decode(home.read("Log/20260105.log")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
+    for (const QString& line : lines) {
+        EXPECT_EQ(line.count(u'\t'), 4) << line.toStdString();
+        EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r') || line.contains(QChar(0x2028))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("\\x0a2026-01-05 09:00:00\\x09Forged"))) << line.toStdString();
+    }
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("트리거 't\\x0a"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\\x0d'을(를) 지웠습니다"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\\u2028'"))) << lines[1].toStdString();
+}
+
 TEST(ErrLog, AppendsTheLineInCodePage949ToTheDaysFile) {
     TempHome home;
     FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(23, 59, 58)));

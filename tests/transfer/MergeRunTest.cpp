@@ -144,6 +144,21 @@ TEST(MergeRun, AValueTooWideToMeasureIsRefusedInKoreanWithItsRowInEveryTextColum
     }
 }
 
+// A date text is the outside file's: its line breaks and tabs are escaped in the log.
+TEST(MergeRun, ADateTextInTheLogCannotForgeALine) {
+    MergeFixture r;
+    r.s.positions = {2, 1};
+    r.s.isDateColumn = [](int k) { return k == 0; };
+    const MergeRun::Outcome out = r.merge({QVector<QVariant>{QStringLiteral("가"), QStringLiteral("5\n1\t2\r")}});
+    EXPECT_EQ(out.stored, 1);
+    const QString log = Cp949::decode(r.home.read(QStringLiteral("Log/") +
+                                                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                                                      QStringLiteral(".log")));
+    EXPECT_TRUE(log.contains(QStringLiteral("row 1, date '5\\x0a1\\x092\\x0d'\r\n"))) << log.toStdString();
+    EXPECT_EQ(log.count(u'\n'), 1);
+    EXPECT_EQ(log.count(u'\t'), 4);
+}
+
 TEST(MergeRun, ARefusedRowAmongManyIsLeftOutAloneAndTheNumbersCloseUp) {
     MergeFixture r;
     r.s.positions = {2};

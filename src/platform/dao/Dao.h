@@ -20,6 +20,12 @@
 // (left( and right( are rewritten to jet_left( / jet_right( before a statement
 // is prepared: both are keywords in SQLite.) Null in gives Null out, except
 // val(''), which is 0. Jet's "&" concatenation is written "||".
+// The engine's functions that take or hand out an address (fts3_tokenizer,
+// fts5) and load_extension fail on every connection. A file whose indexes,
+// computed columns or checks call a function the schema is not trusted with
+// (instr, LIKE and format among them: ours give Jet's answers, not those the
+// engine wrote the file with) is not opened: NotSupported, naming the function;
+// a check alone binds no read-only connection.
 //
 // Text columns made through TableDef compare, sort and de-duplicate without
 // regard to letter case (COLLATE NOCASE), and refuse a text longer than their

@@ -230,6 +230,8 @@ KeysetPlan planKeyset(const QString& sql);
 QString queryFor(const QString& source);
 
 void registerJetFunctions(sqlite3* db);
+// The engine's functions that take or hand out a pointer, made to fail.
+void closePointerFunctions(sqlite3* db);
 
 // A read-only connection of its own to an open file, for reading on another thread.
 std::shared_ptr<Connection> openReader(const QString& path, int busyMs);

@@ -361,6 +361,7 @@ void detail::harden(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, testTriggers.load() ? 1 : 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    detail::closePointerFunctions(db);
 }
 
 void setForeignSchemaHook(ForeignSchemaHook hook) { foreignSchemaHook() = std::move(hook); }

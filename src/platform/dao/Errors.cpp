@@ -1,4 +1,5 @@
 #include "platform/dao/DaoInternal.h"
+#include "platform/text/Chars.h"
 
 namespace dao {
 
@@ -48,7 +49,8 @@ QString errorText(int number, const QString& arg) {
     case err::ObjectClosed: t = QStringLiteral("개체가 닫혔거나 더 이상 설정되어 있지 않습니다."); break;
     default: t = QStringLiteral("데이터베이스 오류입니다. |"); break;
     }
-    if (t.contains(u'|')) t.replace(u'|', arg);
+    // Names and statements may come from a file: none may break the log's lines.
+    if (t.contains(u'|')) t.replace(u'|', text::escapeControls(arg));
     return t.trimmed();
 }
 
@@ -87,9 +89,34 @@ int jetNumberFor(int rc, int extended, const QString& message) {
     return err::Other;
 }
 
+namespace {
+
+// The engine refuses a schema that calls a function not marked safe for one:
+// with our instr, like and format in place of its own (they give Jet's
+// answers, not the engine's), an index, check or computed column the engine
+// wrote would disagree with ours. Such a file is sound: it is told as it is,
+// naming the function and the part of the file, and left unchanged.
+[[noreturn]] void untrustedSchema(const QString& msg, const QString& path) {
+    static const QLatin1String kUnsafe(" - unsafe use of "), kSchema("malformed database schema (");
+    const qsizetype at = msg.lastIndexOf(kUnsafe);
+    QString fn = msg.mid(at + kUnsafe.size());
+    if (fn.endsWith(QLatin1String("()"))) fn.chop(2);
+    QString part = msg.left(at);
+    if (part.startsWith(kSchema) && part.endsWith(u')')) part = part.mid(kSchema.size()).chopped(1);
+    throw AppError(err::NotSupported,
+                   QStringLiteral("'%1' 파일을 열지 않았습니다. 파일의 '%2'에 이 프로그램이 파일 구조 안에서는 "
+                                  "쓰지 않는 %3 함수가 있습니다.")
+                       .arg(text::escapeControls(path), text::escapeControls(part), text::escapeControls(fn)),
+                   QStringLiteral("DAO"), text::escapeControls(msg));
+}
+
+}  // namespace
+
 void Connection::fail(int rc, const QString& sql) const {
     const int ext = db ? sqlite3_extended_errcode(db) : rc;
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (msg.startsWith(QLatin1String("malformed database schema (")) && msg.contains(QLatin1String(" - unsafe use of ")))
+        untrustedSchema(msg, path);
     const int n = jetNumberFor(rc & 0xff, ext, msg);
     QString arg;
     switch (n) {

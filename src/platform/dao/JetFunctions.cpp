@@ -257,7 +257,30 @@ void sqlLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     likeOf(ctx, argv[1], argv, 0);
 }
 
+// A call the program never makes and no file may make.
+void refusedCall(sqlite3_context* ctx, int, sqlite3_value**) {
+    sqlite3_result_error(ctx, "not authorized", -1);
+}
+
 }  // namespace
+
+void closePointerFunctions(sqlite3* db) {
+    // fts3_tokenizer hands out a tokenizer's address as a blob and, given one,
+    // calls through it; fts5 writes its interface's address through a bound
+    // pointer; load_extension runs code from a file. A CHECK may call any of
+    // them even with the schema untrusted (the engine looks at deterministic
+    // functions only), so each one fails on every connection of ours.
+    struct Closed {
+        const char* name;
+        int args;
+    };
+    static const Closed closed[] = {
+        {"fts3_tokenizer", 1}, {"fts3_tokenizer", 2}, {"fts5", 1}, {"load_extension", 1}, {"load_extension", 2},
+    };
+    for (const Closed& f : closed)
+        sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, refusedCall, nullptr,
+                                   nullptr, nullptr);
+}
 
 void registerJetFunctions(sqlite3* db) {
     struct Fn {

@@ -1,7 +1,11 @@
 #include "DaoTestSupport.h"
+#include "PeerTools.h"
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <thread>
@@ -489,4 +493,130 @@ TEST(Database, APlantedTriggerOrViewNeverRunsOnOurWrites) {
                   db.Execute(QStringLiteral("UPDATE sqlite_master SET sql = '' WHERE name = '회원'"));
               }),
               0);
+}
+
+namespace {
+
+// Runs SQL text through the sqlite3 shell on a file, as another program would.
+QString shellRun(const QString& file, const QString& sql) {
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"), {file});
+    p.write(sql.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(10000));
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+}
+
+QByteArray bytesOfFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A CHECK may call the full-text tokenizer function with an address of its
+// own choosing, which the full-text table then calls through. Run in a child,
+// so that a crash shows as this test failing and not as the end of the run.
+TEST(Database, APointerPlantedByACheckIsNeverCalled) {
+    SKIP_WITHOUT_TOOL(hasProgram("sqlite3"), "sqlite3");
+    DaoFile f;
+    const QString path = f.path();
+    shellRun(path, QStringLiteral(
+                       "CREATE TABLE 회원명부 (성명 TEXT(50), codeman INTEGER);"
+                       "CREATE VIRTUAL TABLE 항목이름 USING fts3(항목0, tokenize=simple);"
+                       "PRAGMA writable_schema = ON;"
+                       "UPDATE sqlite_master SET sql = 'CREATE TABLE 회원명부 (성명 TEXT(50), codeman INTEGER, "
+                       "CHECK (fts3_tokenizer(''simple'', X''4141414141414141'') IS NOT NULL))' WHERE name = '회원명부';"));
+    ASSERT_TRUE(shellRun(path, QStringLiteral(".schema 회원명부")).contains(QLatin1String("fts3_tokenizer")));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            try {
+                Database db = Database::Open(path);
+                try {
+                    db.Execute(QStringLiteral("INSERT INTO 회원명부 (성명, codeman) VALUES ('가', 1000000)"));
+                } catch (const AppError&) {
+                }
+                db.GetTableDef(QStringLiteral("항목이름"));
+                db.Execute(QStringLiteral("INSERT INTO 항목이름 (항목0) VALUES ('가 나')"));
+                std::fprintf(stderr, "rows %d\n",
+                             db.Scalar(QStringLiteral("SELECT count(*) FROM 항목이름 WHERE 항목0 MATCH '가'")).toInt());
+            } catch (const AppError& e) {
+                std::fprintf(stderr, "refused %d\n", e.number);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "rows 1|refused");
+}
+
+// The engine's functions that take or hand out an address fail on every
+// connection, whoever calls them.
+TEST(Database, FunctionsThatTakeOrHandOutAnAddressFail) {
+    DaoFile f;
+    Database db = memberTable(f.path());
+    const char* const calls[] = {
+        "SELECT fts3_tokenizer('simple')",
+        "SELECT fts3_tokenizer('porter')",
+        "SELECT fts3_tokenizer('mine', X'4141414141414141')",
+        "SELECT fts5(NULL)",
+        "SELECT load_extension('/nowhere/x.so')",
+        "SELECT load_extension('/nowhere/x.so', 'init')",
+    };
+    for (const char* sql : calls) EXPECT_NE(jetErrorOf([&] { db.Scalar(QString::fromUtf8(sql)); }), 0) << sql;
+    // The full-text tables themselves still work with their own tokenizers.
+    db.Execute(QStringLiteral("CREATE VIRTUAL TABLE 찾기 USING fts3(항목, tokenize=porter)"));
+    db.Execute(QStringLiteral("INSERT INTO 찾기 VALUES ('running members')"));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) FROM 찾기 WHERE 항목 MATCH 'run'")).toInt(), 1);
+}
+
+// A sound file whose schema calls instr, LIKE or format, which are ours on
+// our connections and answer as Jet did, not as the engine that wrote the
+// file's indexes and checks: it is refused by name, never as damaged, and
+// left as it was. A check binds no reader (the engine leaves a read-only
+// file's checks aside), so such a file still opens to be read.
+TEST(Database, ASchemaCallingOurOwnFunctionsIsRefusedByNameAndLeftAsItWas) {
+    SKIP_WITHOUT_TOOL(hasProgram("sqlite3"), "sqlite3");
+    struct Case {
+        const char* schema;
+        const char* function;
+        bool readable;  // opens read-only
+    };
+    const Case cases[] = {
+        {"CREATE TABLE 회원명부 (성명 TEXT, CHECK (instr(성명, 'x') = 0))", "instr", true},
+        {"CREATE TABLE 회원명부 (성명 TEXT, 자리 INTEGER AS (instr(성명, '가')))", "instr", false},
+        {"CREATE TABLE 회원명부 (성명 TEXT, 자리 INTEGER AS (instr(성명, '가')) STORED)", "instr", false},
+        {"CREATE TABLE 회원명부 (성명 TEXT); CREATE INDEX 찾기 ON 회원명부 (instr(성명, '가'))", "instr", false},
+        {"CREATE TABLE 회원명부 (성명 TEXT, CHECK (성명 NOT LIKE '%x%'))", "LIKE", true},
+        {"CREATE TABLE 회원명부 (성명 TEXT, 첫자 INTEGER AS (성명 LIKE '가%'))", "LIKE", false},
+        {"CREATE TABLE 회원명부 (성명 TEXT); CREATE INDEX 찾기 ON 회원명부 (성명) WHERE 성명 LIKE '가%'", "LIKE", false},
+        {"CREATE TABLE 회원명부 (성명 TEXT, 보기 TEXT AS (format('%s!', 성명)))", "format", false},
+    };
+    for (const Case& c : cases) {
+        DaoFile f;
+        const QString path = f.path();
+        shellRun(path, QString::fromUtf8(c.schema) + QStringLiteral("; INSERT INTO 회원명부 (성명) VALUES ('가나');"));
+        const QByteArray before = bytesOfFile(path);
+        ASSERT_FALSE(before.isEmpty()) << c.schema;
+        for (const bool readOnly : {false, true}) {
+            std::optional<AppError> refused;
+            try {
+                Database db = Database::Open(path, {.readOnly = readOnly});
+                EXPECT_EQ(db.Scalar(QStringLiteral("SELECT 성명 FROM 회원명부")).toString(), QStringLiteral("가나"));
+            } catch (const AppError& e) {
+                refused = e;
+            }
+            EXPECT_EQ(!refused, readOnly && c.readable) << c.schema << (readOnly ? " read-only" : "");
+            if (!refused) continue;
+            EXPECT_EQ(refused->number, err::NotSupported) << c.schema;
+            EXPECT_TRUE(refused->description.contains(QString::fromUtf8(c.function))) << refused->description.toStdString();
+            EXPECT_TRUE(refused->description.contains(QStringLiteral("회원명부")) ||
+                        refused->description.contains(QStringLiteral("찾기")))
+                << refused->description.toStdString();
+            EXPECT_FALSE(refused->description.contains(QStringLiteral("손상"))) << refused->description.toStdString();
+        }
+        EXPECT_EQ(bytesOfFile(path), before) << c.schema;
+        EXPECT_EQ(shellRun(path, QStringLiteral("PRAGMA integrity_check; SELECT 성명 FROM 회원명부;")),
+                  QStringLiteral("ok\n가나"))
+            << c.schema;
+    }
 }
