@@ -90,6 +90,8 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
         // exact size, so that the preview's lines are as long as the paper's.
         if (f.raw.isValid()) f.raw.setPixelSize(f.font.pointSizeF() * f.dpiY / 72);
         f.ascent = f.metrics->ascent();
+        f.text.reset();
+        if (noted_ && f.raw.isValid()) f.text = FaceText::of(f.raw);
         f.glyphOf.clear();
         f.advanceOf.clear();
     }
@@ -151,6 +153,7 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
             }
             drawn << glyphs[i];
             positions << QPointF(from + x, 0);
+            if (face.text) noted_->add(*face.text, glyphs[i], text[i].unicode());
         }
         x += advances[i];
     }
@@ -189,8 +192,10 @@ void PainterSurface::drawShaped(QPainter& p, const Face&, QPointF baseline, cons
         // layout draws at 142), then scaled to the device.
         const double k = dotsPerTwip();
         const double dx = i == 0 ? 0 : textWidth(text.left(i)) * k;
-        for (QGlyphRun run : textGlyphRunsTwips(state_.fontName, state_.fontSize, state_.bold, text.mid(i, j - i))) {
+        const QString word = text.mid(i, j - i);
+        for (QGlyphRun run : textGlyphRunsTwips(state_.fontName, state_.fontSize, state_.bold, word)) {
             QRawFont raw = run.rawFont();
+            if (noted_) noted_->addRun(raw, run.glyphIndexes(), word);
             raw.setPixelSize(raw.pixelSize() * k);
             QList<QPointF> at = run.positions();
             for (QPointF& point : at) point *= k;

@@ -26,6 +26,7 @@ public:
         setJoinTexts(true);
     }
     using PainterSurface::flushTexts;
+    using PainterSurface::noteTexts;
 
     void play(const PdfPages::Call& c) {
         state_ = c.state;
@@ -107,6 +108,7 @@ void PdfPages::joinDone(bool wait) {
 
 void PdfPages::draw(Run& run) const {
     QByteArray pdf;
+    DrawnTexts drawn;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -119,6 +121,7 @@ void PdfPages::draw(Run& run) const {
         if (!painter.begin(&writer)) return;
         painter.translate(paper_.origin);
         PartSurface surface(painter, paper_.resolution);
+        surface.noteTexts(&drawn);
         for (std::size_t i = 0; i < run.pages.size(); ++i) {
             const Page& page = run.pages[i];
             if (i > 0) {
@@ -134,7 +137,7 @@ void PdfPages::draw(Run& run) const {
     run.pages.clear();
     run.pages.shrink_to_fit();
     // Read here too, so that the joining thread only numbers and writes.
-    run.pdf = PdfJoin::read(pdf);
+    run.pdf = PdfJoin::read(pdf, drawn.mends());
 }
 
 bool PdfPages::end() {
