@@ -4,7 +4,7 @@
 # crashes or no longer builds fails here. The figures are not judged.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${HOEWON_BUILD_DIR:-$root/build}"
+build="$(cd "${HOEWON_BUILD_DIR:-$root/build}" && pwd)"
 export BENCH_SMOKE_LOGS="$build/bench-smoke"
 export BENCH_SMOKE_SECONDS="${BENCH_SMOKE_SECONDS:-240}"
 export QT_QPA_PLATFORM=offscreen
