@@ -39,16 +39,6 @@ Qt::PenStyle penStyle(LineStyle s) {
 constexpr quint32 kNotLooked = 0xFFFFFFFF;
 constexpr quint32 kNoGlyph = 0xFFFFFFFE;
 
-// Characters that draw one glyph each with no shaping: Latin, Hangul
-// syllables and compatibility jamo, CJK symbols and ideographs, box drawing,
-// full-width forms. Anything else (combining marks, old jamo, other scripts)
-// keeps the shaped path.
-bool plainCharacter(char16_t c) {
-    return (c >= 0x20 && c < 0x300) || (c >= 0x2000 && c < 0x2600) || (c >= 0x3000 && c < 0x3040) ||
-           (c >= 0x3130 && c < 0x3190) || (c >= 0x3200 && c < 0x3400) || (c >= 0x4E00 && c < 0xA000) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c < 0xFB00) || (c >= 0xFF00 && c < 0xFFF0);
-}
-
 }  // namespace
 
 PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
