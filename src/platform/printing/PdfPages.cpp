@@ -15,8 +15,11 @@ namespace {
 // Pages in one run at most, and runs in the pipe a thread: each run carries
 // its own font dictionaries and glyph maps (the glyphs themselves are joined
 // into one program a face), and waiting runs hold their drawing in memory.
-constexpr long kMostPages = 96;
-constexpr long kFewestPages = 8;
+// Qt's engine pays for every face of a run alike, however few its pages (it
+// looks the face's glyph up for every character of the plane to map them
+// back to text), so runs are long enough to spread that.
+constexpr long kMostPages = 192;
+constexpr long kFewestPages = 24;
 constexpr int kRunsPerThread = 2;
 
 // Draws recorded calls again with the printer's own drawing.
