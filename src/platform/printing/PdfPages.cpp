@@ -18,7 +18,7 @@ namespace {
 // Qt's engine pays for every face of a run alike, however few its pages (it
 // looks the face's glyph up for every character of the plane to map them
 // back to text), so runs are long enough to spread that.
-constexpr long kMostPages = 192;
+constexpr long kMostPages = 128;
 constexpr long kFewestPages = 24;
 constexpr int kRunsPerThread = 2;
 
