@@ -89,10 +89,9 @@ inline long printSelection(PrintHost& host, const QString& file, const printing:
 }
 
 // The sender store a window with a sender block opens, made from its
-// template when missing; message boxes answered at once.
+// template when missing.
 inline void prepareSenderStore() {
     QDir().mkpath(QFileInfo(SenderStore::path()).path());
     SendTemplate::ensure();
     if (!QFileInfo::exists(SenderStore::path())) QFile::copy(SendTemplate::templatePath(), SenderStore::path());
-    ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
 }

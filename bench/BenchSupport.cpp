@@ -1,13 +1,16 @@
 #include "BenchSupport.h"
 
 #include "MemberFixture.h"
+#include "TestSupport.h"
 
 #include "members/MemberDb.h"
 #include "platform/sys/Sys.h"
+#include "platform/ui/FileDialog.h"
 #include "shared/MemberState.h"
 #include "shared/Workspace.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +20,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <optional>
 
 QString benchFile(const QString& name) {
     static QTemporaryDir dir;
@@ -137,6 +142,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("HOEWON_NO_KEYRING")) qputenv("HOEWON_NO_KEYRING", "1");
     QApplication app(argc, argv);
+    // Nobody sits at a benchmark: boxes get the tests' answers, file dialogs
+    // are cancelled, and a modal window no benchmark drives is closed at once
+    // with a note, so that a run goes to its end.
+    ui::setBoxHook(usualAnswer);
+    ui::setFileDialogHook([](const ui::FileDialogRequest&) { return std::optional<QString>(); });
+    ui::setModalHook([](QDialog& dialog) {
+        std::fprintf(stderr, "a modal window nobody drives was closed: %s\n", qPrintable(dialog.windowTitle()));
+        return int(QDialog::Rejected);
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // making of a generated member file.
 #include "cms/CmsHost.h"
 #include "platform/dao/Dao.h"
+#include "platform/ui/Ui.h"
 #include "shared/ReportWorkbook.h"
 
 #include <QString>
@@ -28,6 +29,22 @@ void addPeerMembers(dao::Database& db, int count);
 // 데이타/Member.mdb of a program folder with count members and the columns a
 // register fills, as the sign-in benchmarks open it.
 void writeSignInRegister(const QString& programFolder, int count);
+
+// Boxes answered by hook while this lives; the run's own answers are back
+// when it goes. Every box of a run is answered: by such a hook, else as the
+// tests answer theirs, so that no benchmark waits for a user.
+class BoxAnswers {
+public:
+    explicit BoxAnswers(ui::BoxHook hook) : before_(ui::setBoxHook(std::move(hook))) {}
+    ~BoxAnswers() { ui::setBoxHook(std::move(before_)); }
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
+
+private:
+    ui::BoxHook before_;
+};
+// "확인" to every box, whatever its buttons.
+inline ui::Reply okToEvery(const ui::Box&) { return {}; }
 
 // The process's peak resident memory since the last reset, in MB: a
 // benchmark resets it before its timed loop and reports it after.

@@ -36,9 +36,8 @@ struct Merge {
         db = dao::Database::Create(gDbPath + gDbName);
         MemberDb::createTables(db);
         host.db = &db;
-        ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
     }
-    ~Merge() { ui::setBoxHook({}); }
+    const BoxAnswers answers{okToEvery};
     void choose(MatchWindow& w) {
         for (int i = 0; i < 5; ++i) w.cboField[i]->setCurrentIndex(kTargets[i]);
     }

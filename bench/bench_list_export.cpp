@@ -63,10 +63,11 @@ void runOver(benchmark::State& state, Export exportIt) {
     Gm::gsTableDefX_Select(host.list);
     OpenedFile written;
     // The closing question of the CSV export is answered No.
-    ui::setBoxHook([](const ui::Box&) { return ui::Reply{ui::Answer::No, {}}; });
-    resetPeakMemory();
-    for (auto _ : state) exportIt(host, written);
-    ui::setBoxHook({});
+    {
+        const BoxAnswers no([](const ui::Box&) { return ui::Reply{ui::Answer::No, {}}; });
+        resetPeakMemory();
+        for (auto _ : state) exportIt(host, written);
+    }
     state.counters["peakMB"] = peakMemoryMB();
     gRsSelect.Close();
     gDbWork.Close();

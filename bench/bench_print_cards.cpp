@@ -27,6 +27,7 @@ void BM_CardsIntoPdf(benchmark::State& state) {
     dao::Database& db = printMemberFile(QStringLiteral("cards"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("Card.opt"))).path());
     prepareSenderStore();
+    const BoxAnswers answers(okToEvery);
     SelectedRun run(db, members);
     SelectedHost& host = run.host;
     registerEnvelopeRenderers();
@@ -51,7 +52,6 @@ void BM_CardsIntoPdf(benchmark::State& state) {
     state.counters["peak_MB"] = peakMemoryMB();
     window.close();
     gPrintWindows.frmPrint = nullptr;
-    ui::setBoxHook({});
 }
 
 BENCHMARK(BM_CardsIntoPdf)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

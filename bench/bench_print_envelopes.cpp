@@ -26,6 +26,7 @@ void BM_SmallEnvelopesIntoPdf(benchmark::State& state) {
     dao::Database& db = printMemberFile(QStringLiteral("envelopes"), members);
     QDir().mkpath(QFileInfo(optionFile(QStringLiteral("send.opt"))).path());
     prepareSenderStore();
+    const BoxAnswers answers(okToEvery);
     SelectedRun run(db, members);
     SelectedHost& host = run.host;
     registerEnvelopeWindows();
@@ -50,7 +51,6 @@ void BM_SmallEnvelopesIntoPdf(benchmark::State& state) {
     state.counters["peak_MB"] = peakMemoryMB();
     window.close();
     gPrintWindows.frmPrint = nullptr;
-    ui::setBoxHook({});
 }
 
 BENCHMARK(BM_SmallEnvelopesIntoPdf)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -27,7 +27,7 @@ void BM_WrappersThreeAcrossIntoPdf(benchmark::State& state) {
     QDir().mkpath(QFileInfo(SenderStore::path()).path());
     SendTemplate::ensure();
     if (!QFileInfo::exists(SenderStore::path())) QFile::copy(SendTemplate::templatePath(), SenderStore::path());
-    ui::setBoxHook([](const ui::Box&) { return ui::Reply{}; });
+    const BoxAnswers answers(okToEvery);
     SelectedRun run(db, members);
     registerEnvelopeWindows();
     PrintKindOptions options;
@@ -51,7 +51,6 @@ void BM_WrappersThreeAcrossIntoPdf(benchmark::State& state) {
     state.counters["peak_MB"] = peakMemoryMB();
     window.close();
     gPrintWindows.frmPrint = nullptr;
-    ui::setBoxHook({});
 }
 
 BENCHMARK(BM_WrappersThreeAcrossIntoPdf)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

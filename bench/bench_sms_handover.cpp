@@ -32,12 +32,12 @@ struct World : fixture::RecordScreen {
 void BM_SmsHandOver(benchmark::State& state) {
     static World w;
     int opened = 0;
-    ui::setModalHook([&](QDialog&) {
+    ui::ModalHook before = ui::setModalHook([&](QDialog&) {
         ++opened;
         return 0;
     });
     for (auto _ : state) w.top->xCmdSms->click();
-    ui::setModalHook({});
+    ui::setModalHook(std::move(before));
     state.counters["windows"] = opened;
 }
 

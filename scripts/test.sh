@@ -25,6 +25,12 @@ find "$build/tests" -type f -name 'test_*' -executable -print0 |
       exit 1
     fi' _ {}
 
+# Every benchmark once at its smallest size: one that hangs, crashes or no
+# longer builds fails here.
+if grep -q HOEWON_BENCH:BOOL=ON "$build/CMakeCache.txt"; then
+  HOEWON_BUILD_DIR="$build" bash "$root/scripts/bench-smoke.sh"
+fi
+
 # Where clang's libFuzzer is present, the fuzz targets are built in a build of
 # their own and each runs briefly over its seeds.
 if command -v clang++ >/dev/null 2>&1; then

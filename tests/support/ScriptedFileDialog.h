@@ -10,7 +10,7 @@
 class ScriptedFileDialog {
 public:
     ScriptedFileDialog() {
-        ui::setFileDialogHook([this](const ui::FileDialogRequest& r) -> std::optional<QString> {
+        before_ = ui::setFileDialogHook([this](const ui::FileDialogRequest& r) -> std::optional<QString> {
             shown.push_back(r);
             if (answers_.empty()) return std::nullopt;
             std::optional<QString> a = answers_.front();
@@ -18,7 +18,7 @@ public:
             return a;
         });
     }
-    ~ScriptedFileDialog() { ui::setFileDialogHook({}); }
+    ~ScriptedFileDialog() { ui::setFileDialogHook(std::move(before_)); }
     ScriptedFileDialog& choose(const QString& path) { answers_.push_back(path); return *this; }
     ScriptedFileDialog& cancel() { answers_.push_back(std::nullopt); return *this; }
 
@@ -26,4 +26,5 @@ public:
 
 private:
     std::deque<std::optional<QString>> answers_;
+    ui::FileDialogHook before_;  // put back when this goes
 };

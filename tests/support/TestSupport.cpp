@@ -60,26 +60,30 @@ QString TempHome::todaysLog() const {
 }
 
 ScriptedUi::ScriptedUi() {
-    ui::setBoxHook([this](const ui::Box& box) {
+    before_ = ui::setBoxHook([this](const ui::Box& box) {
         shown.push_back(box);
         if (!replies_.empty()) {
             ui::Reply r = replies_.front();
             replies_.pop_front();
             return r;
         }
-        ui::Reply r;
-        switch (box.buttons) {
-        case ui::Buttons::YesNo:
-        case ui::Buttons::YesNoCancel: r.answer = ui::Answer::Yes; break;
-        case ui::Buttons::RetryCancel: r.answer = ui::Answer::Retry; break;
-        default: r.answer = ui::Answer::Ok; break;
-        }
-        if (box.kind == ui::Box::Kind::Input) r.text = box.defaultText;
-        return r;
+        return usualAnswer(box);
     });
 }
 
-ScriptedUi::~ScriptedUi() { ui::setBoxHook({}); }
+ui::Reply usualAnswer(const ui::Box& box) {
+    ui::Reply r;
+    switch (box.buttons) {
+    case ui::Buttons::YesNo:
+    case ui::Buttons::YesNoCancel: r.answer = ui::Answer::Yes; break;
+    case ui::Buttons::RetryCancel: r.answer = ui::Answer::Retry; break;
+    default: r.answer = ui::Answer::Ok; break;
+    }
+    if (box.kind == ui::Box::Kind::Input) r.text = box.defaultText;
+    return r;
+}
+
+ScriptedUi::~ScriptedUi() { ui::setBoxHook(std::move(before_)); }
 
 ScriptedUi& ScriptedUi::then(ui::Answer a, const QString& text) {
     replies_.push_back({a, text});

@@ -73,6 +73,10 @@ private:
 
 // Answers boxes from a queue (the first button when the queue is empty) and
 // keeps every box shown.
+// The answer a box gets when nothing else is queued for it: yes, retry or
+// OK, an input box its default text.
+ui::Reply usualAnswer(const ui::Box& box);
+
 class ScriptedUi {
 public:
     ScriptedUi();
@@ -83,6 +87,7 @@ public:
 
 private:
     std::deque<ui::Reply> replies_;
+    ui::BoxHook before_;  // put back when this goes
 };
 
 // Presses and lets go of a key where the keyboard sends it, at the focused

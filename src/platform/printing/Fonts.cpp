@@ -8,6 +8,13 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
 namespace printing {
 
 namespace {
@@ -96,15 +103,86 @@ QFont makeFont(const QString& name, double points, bool bold) {
     return f;
 }
 
-double textWidthTwips(const QString& name, double points, bool bold, const QString& text) {
-    QImage& device = const_cast<QImage&>(twipDevice());
-    return QFontMetricsF(makeFont(name, points, bold), &device).horizontalAdvance(text);
+bool plainCharacter(char16_t c) {
+    return (c >= 0x20 && c < 0x300) || (c >= 0x2000 && c < 0x2600) || (c >= 0x3000 && c < 0x3040) ||
+           (c >= 0x3130 && c < 0x3190) || (c >= 0x3200 && c < 0x3400) || (c >= 0x4E00 && c < 0xA000) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c < 0xFB00) || (c >= 0xFF00 && c < 0xFFF0);
 }
 
-double textHeightTwips(const QString& name, double points, bool bold) {
-    QImage& device = const_cast<QImage&>(twipDevice());
-    return QFontMetricsF(makeFont(name, points, bold), &device).height();
+namespace {
+
+// The measures of one font at one size: its metrics, and each plain
+// character's advance, looked up once. A print measures every line of every
+// member, in a few fonts and sizes; the characters repeat, the lines do not.
+struct Measure {
+    QString name;
+    double points = -1;
+    bool bold = false;
+    std::optional<QFontMetricsF> metrics;
+    QRawFont face;  // the face itself, without its fallbacks
+    double height = 0;
+    // By UTF-16 unit in blocks of 256, made as they are first used; NaN
+    // until the character is measured, −1 for one the face lacks (a
+    // fallback face draws it, and which one depends on its neighbours).
+    std::array<std::unique_ptr<std::array<double, 256>>, 256> advances;
+    quint64 used = 0;
+
+    double advance(char16_t c) {
+        auto& block = advances[c >> 8];
+        if (!block) {
+            block = std::make_unique<std::array<double, 256>>();
+            block->fill(std::numeric_limits<double>::quiet_NaN());
+        }
+        double& a = (*block)[c & 0xFF];
+        if (std::isnan(a)) a = face.supportsCharacter(QChar(c)) ? metrics->horizontalAdvance(QString(QChar(c))) : -1;
+        return a;
+    }
+};
+
+// The last few fonts measured on this thread.
+Measure& measureOf(const QString& name, double points, bool bold) {
+    thread_local std::array<Measure, 6> kept;
+    thread_local quint64 uses = 0;
+    Measure* found = nullptr;
+    for (Measure& m : kept)
+        if (m.metrics && m.points == points && m.bold == bold && m.name == name) {
+            found = &m;
+            break;
+        }
+    if (!found) {
+        found = &*std::min_element(kept.begin(), kept.end(),
+                                   [](const Measure& a, const Measure& b) { return a.used < b.used; });
+        Measure& m = *found;
+        m.name = name;
+        m.points = points;
+        m.bold = bold;
+        const QFont font = makeFont(name, points, bold);
+        m.metrics.emplace(font, &const_cast<QImage&>(twipDevice()));
+        m.face = QRawFont::fromFont(font);
+        m.height = m.metrics->height();
+        for (auto& block : m.advances) block.reset();
+    }
+    found->used = ++uses;
+    return *found;
 }
+
+}  // namespace
+
+double textWidthTwips(const QString& name, double points, bool bold, const QString& text) {
+    Measure& m = measureOf(name, points, bold);
+    // Plain characters of the face take their advances one after the other,
+    // no kerning or joining between them, so their sum is the line's width
+    // exactly; anything else is laid out whole.
+    double width = 0;
+    for (const QChar c : text) {
+        const double a = plainCharacter(c.unicode()) ? m.advance(c.unicode()) : -1;
+        if (a < 0) return m.metrics->horizontalAdvance(text);
+        width += a;
+    }
+    return width;
+}
+
+double textHeightTwips(const QString& name, double points, bool bold) { return measureOf(name, points, bold).height; }
 
 QList<QGlyphRun> textGlyphRunsTwips(const QString& name, double points, bool bold, const QString& text) {
     QTextLayout layout(text, makeFont(name, points, bold), &const_cast<QImage&>(twipDevice()));

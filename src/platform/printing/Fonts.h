@@ -29,6 +29,12 @@ inline QStringList testMissingFonts;
 // The font to draw the name at a size in points (fractions kept).
 QFont makeFont(const QString& name, double points, bool bold);
 
+// Characters that draw one glyph each with no shaping: Latin, Hangul
+// syllables and compatibility jamo, CJK symbols and ideographs, box drawing,
+// full-width forms. Anything else (combining marks, old jamo, other scripts)
+// is laid out whole.
+bool plainCharacter(char16_t c);
+
 // Text width and line height in twips, in the named font at a size.
 double textWidthTwips(const QString& name, double points, bool bold, const QString& text);
 double textHeightTwips(const QString& name, double points, bool bold);

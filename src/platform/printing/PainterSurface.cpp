@@ -39,16 +39,6 @@ Qt::PenStyle penStyle(LineStyle s) {
 constexpr quint32 kNotLooked = 0xFFFFFFFF;
 constexpr quint32 kNoGlyph = 0xFFFFFFFE;
 
-// Characters that draw one glyph each with no shaping: Latin, Hangul
-// syllables and compatibility jamo, CJK symbols and ideographs, box drawing,
-// full-width forms. Anything else (combining marks, old jamo, other scripts)
-// keeps the shaped path.
-bool plainCharacter(char16_t c) {
-    return (c >= 0x20 && c < 0x300) || (c >= 0x2000 && c < 0x2600) || (c >= 0x3000 && c < 0x3040) ||
-           (c >= 0x3130 && c < 0x3190) || (c >= 0x3200 && c < 0x3400) || (c >= 0x4E00 && c < 0xA000) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c < 0xFB00) || (c >= 0xFF00 && c < 0xFFF0);
-}
-
 }  // namespace
 
 PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
@@ -90,6 +80,8 @@ PainterSurface::Face& PainterSurface::useFace(QPainter& p) {
         // exact size, so that the preview's lines are as long as the paper's.
         if (f.raw.isValid()) f.raw.setPixelSize(f.font.pointSizeF() * f.dpiY / 72);
         f.ascent = f.metrics->ascent();
+        f.text.reset();
+        if (noted_ && f.raw.isValid()) f.text = FaceText::of(f.raw);
         f.glyphOf.clear();
         f.advanceOf.clear();
     }
@@ -151,6 +143,7 @@ bool PainterSurface::drawGlyphs(QPainter& p, Face& face, QPointF baseline, const
             }
             drawn << glyphs[i];
             positions << QPointF(from + x, 0);
+            if (face.text) noted_->add(*face.text, glyphs[i], text[i].unicode());
         }
         x += advances[i];
     }
@@ -189,8 +182,10 @@ void PainterSurface::drawShaped(QPainter& p, const Face&, QPointF baseline, cons
         // layout draws at 142), then scaled to the device.
         const double k = dotsPerTwip();
         const double dx = i == 0 ? 0 : textWidth(text.left(i)) * k;
-        for (QGlyphRun run : textGlyphRunsTwips(state_.fontName, state_.fontSize, state_.bold, text.mid(i, j - i))) {
+        const QString word = text.mid(i, j - i);
+        for (QGlyphRun run : textGlyphRunsTwips(state_.fontName, state_.fontSize, state_.bold, word)) {
             QRawFont raw = run.rawFont();
+            if (noted_) noted_->addRun(raw, run.glyphIndexes(), word);
             raw.setPixelSize(raw.pixelSize() * k);
             QList<QPointF> at = run.positions();
             for (QPointF& point : at) point *= k;

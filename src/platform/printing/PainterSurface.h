@@ -2,6 +2,7 @@
 // The drawing that the preview picture and the printer share: a QPainter on
 // a device, twips turned into device dots.
 #include "platform/printing/PageSurface.h"
+#include "platform/printing/PdfText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -29,6 +30,8 @@ protected:
     // calls flushTexts() before the page ends.
     void setJoinTexts(bool join) { joinTexts_ = join; }
     void flushTexts();
+    // Every character drawn from here on is noted there, with its glyph.
+    void noteTexts(DrawnTexts* drawn) { noted_ = drawn; }
 
     // The painter to draw with; null when the device cannot be drawn on.
     virtual QPainter* painter() = 0;
@@ -51,6 +54,7 @@ private:
         QFont font;
         std::optional<QFontMetricsF> metrics;
         QRawFont raw;  // invalid when the texts must go through shaping
+        std::shared_ptr<const FaceText> text;  // how a PDF reads its glyphs, once texts are noted
         double ascent = 0;
         // Each character's glyph and each glyph's advance, looked up once:
         // the member texts differ line by line, their characters do not.
@@ -71,6 +75,7 @@ private:
     int made_ = 0;
     quint64 uses_ = 0;
     bool joinTexts_ = false;
+    DrawnTexts* noted_ = nullptr;
     // The run being sent (or, joining, kept back): its glyphs and their
     // places, kept so each text does not allocate anew; its painter, face,
     // colour and baseline.

@@ -209,7 +209,7 @@ struct PdfJoin::Part {
     QHash<qint64, QByteArray> squeezed;         // a plain ToUnicode map: its data compressed
 };
 
-std::shared_ptr<PdfJoin::Part> PdfJoin::read(const QByteArray& pdf) {
+std::shared_ptr<PdfJoin::Part> PdfJoin::read(const QByteArray& pdf, const TextMends& mends) {
     auto read = std::make_shared<Part>();
     Part& part = *read;
     part.pdf = pdf;
@@ -324,8 +324,13 @@ std::shared_ptr<PdfJoin::Part> PdfJoin::read(const QByteArray& pdf) {
                 if (auto subset = FontUnion::read(*font)) part.subsets.insert(n, std::move(*subset));
         } else if (head.contains("/Subtype /Type0")) {
             const qint64 cmap = referenceAfter(head, "/ToUnicode");
-            if (cmap > 0 && cmap < count && !data[cmap].isNull() && heads[cmap].count('/') == 1)  // "/Length" alone
-                part.squeezed.insert(cmap, deflated(data[cmap]));
+            if (cmap > 0 && cmap < count && !data[cmap].isNull() && heads[cmap].count('/') == 1) {  // "/Length" alone
+                QByteArrayView face = nameAfter(head, "/BaseFont");
+                if (taggedName(face)) face = face.sliced(7);
+                const auto mend = mends.constFind(face.toByteArray());
+                part.squeezed.insert(cmap, deflated(mend == mends.constEnd() ? data[cmap].toByteArray()
+                                                                              : mendedToUnicode(data[cmap], *mend)));
+            }
         }
     }
     return read;

@@ -8,6 +8,7 @@
 // that engine writes them (one cross-reference section, generation 0, no
 // object streams); a part of another shape is refused.
 #include "platform/printing/PdfJoinFonts.h"
+#include "platform/printing/PdfText.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -33,8 +34,9 @@ public:
     // A part read, its fonts' glyphs taken apart and its plain streams
     // compressed: the slow half of adding it, which any thread may do.
     struct Part;
-    // Null when the PDF is not a whole part of the shape this joins.
-    static std::shared_ptr<Part> read(const QByteArray& pdf);
+    // Null when the PDF is not a whole part of the shape this joins. Its
+    // faces' glyph-to-text maps are mended to read as mends says.
+    static std::shared_ptr<Part> read(const QByteArray& pdf, const TextMends& mends = {});
 
     // Appends the pages of one whole part; false when it cannot be read or
     // written.

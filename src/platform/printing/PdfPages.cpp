@@ -15,8 +15,11 @@ namespace {
 // Pages in one run at most, and runs in the pipe a thread: each run carries
 // its own font dictionaries and glyph maps (the glyphs themselves are joined
 // into one program a face), and waiting runs hold their drawing in memory.
-constexpr long kMostPages = 96;
-constexpr long kFewestPages = 8;
+// Qt's engine pays for every face of a run alike, however few its pages (it
+// looks the face's glyph up for every character of the plane to map them
+// back to text), so runs are long enough to spread that.
+constexpr long kMostPages = 128;
+constexpr long kFewestPages = 24;
 constexpr int kRunsPerThread = 2;
 
 // Draws recorded calls again with the printer's own drawing.
@@ -26,6 +29,7 @@ public:
         setJoinTexts(true);
     }
     using PainterSurface::flushTexts;
+    using PainterSurface::noteTexts;
 
     void play(const PdfPages::Call& c) {
         state_ = c.state;
@@ -107,6 +111,7 @@ void PdfPages::joinDone(bool wait) {
 
 void PdfPages::draw(Run& run) const {
     QByteArray pdf;
+    DrawnTexts drawn;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -119,6 +124,7 @@ void PdfPages::draw(Run& run) const {
         if (!painter.begin(&writer)) return;
         painter.translate(paper_.origin);
         PartSurface surface(painter, paper_.resolution);
+        surface.noteTexts(&drawn);
         for (std::size_t i = 0; i < run.pages.size(); ++i) {
             const Page& page = run.pages[i];
             if (i > 0) {
@@ -134,7 +140,7 @@ void PdfPages::draw(Run& run) const {
     run.pages.clear();
     run.pages.shrink_to_fit();
     // Read here too, so that the joining thread only numbers and writes.
-    run.pdf = PdfJoin::read(pdf);
+    run.pdf = PdfJoin::read(pdf, drawn.mends());
 }
 
 bool PdfPages::end() {

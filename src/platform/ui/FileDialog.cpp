@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -49,7 +51,7 @@ public:
 
 }  // namespace
 
-void setFileDialogHook(FileDialogHook hook) { fileDialogHook() = std::move(hook); }
+FileDialogHook setFileDialogHook(FileDialogHook hook) { return std::exchange(fileDialogHook(), std::move(hook)); }
 
 std::optional<QString> fileDialog(const FileDialogRequest& request) {
     if (fileDialogHook()) return fileDialogHook()(request);

@@ -35,8 +35,9 @@ struct FileDialogRequest {
 
 // The chosen path with the platform's separators, or nothing when the user
 // cancels. A folder comes back without a trailing separator, except a root.
+// Setting a hook gives back the one it replaces.
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest&)>;
-void setFileDialogHook(FileDialogHook hook);
+FileDialogHook setFileDialogHook(FileDialogHook hook);
 
 std::optional<QString> fileDialog(const FileDialogRequest& request);
 

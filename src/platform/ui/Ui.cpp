@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -94,8 +96,8 @@ void koreanButtons(QMessageBox& box) {
         if (QAbstractButton* b = box.button(which)) b->setText(QString::fromUtf8(text));
 }
 
-void setBoxHook(BoxHook hook) { boxHook() = std::move(hook); }
-void setModalHook(ModalHook hook) { modalHook() = std::move(hook); }
+BoxHook setBoxHook(BoxHook hook) { return std::exchange(boxHook(), std::move(hook)); }
+ModalHook setModalHook(ModalHook hook) { return std::exchange(modalHook(), std::move(hook)); }
 
 Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     if (boxHook()) {

@@ -31,13 +31,14 @@ struct Reply {
 };
 
 // A box shown while a hook is set goes to the hook instead of the screen.
+// Setting one gives back the hook it replaces, for its setter to put back.
 using BoxHook = std::function<Reply(const Box&)>;
-void setBoxHook(BoxHook hook);
+BoxHook setBoxHook(BoxHook hook);
 
 // A modal window shown while this hook is set is handed to it instead of
 // being run; the hook drives it and returns its result code.
 using ModalHook = std::function<int(QDialog&)>;
-void setModalHook(ModalHook hook);
+ModalHook setModalHook(ModalHook hook);
 
 Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title);
 inline void info(const QString& text, const QString& title) {

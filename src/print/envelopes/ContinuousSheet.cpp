@@ -10,6 +10,8 @@
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kTw = 56.7;
@@ -33,10 +35,10 @@ struct Sheet {
         const double X = c == 1 ? L.left : L.left + L.offset;
         auto x = [&](int k) { return float(X + (L.boxLeft[k] - kOriginLeft) / kTw); };
         auto y = [&](int k) { return float(T + (L.boxTop[k] - kOriginTop) / kTw); };
-        // A line ends where the next column begins, as the sheet's labels do.
-        auto put = [&](float at, int k, const QString& text) {
-            psPrintShrunk(d, S, at, x(k), text, X + L.offset - x(k));
-        };
+        // A line ends where the next column begins, as the sheet's labels do;
+        // the second column's card is as wide and ends at the sheet's edge.
+        const double right = std::min(X + L.offset, sheetRight(ctx.page));
+        auto put = [&](float at, int k, const QString& text) { psPrintShrunk(d, S, at, x(k), text, right - x(k)); };
         sizeFromList(0);
         put(y(0), 0, lines[0]);
         put(y(1), 1, lines[1]);

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr float kTw = 56.7f;
-constexpr double kRightMargin = 5;  // mm
 
 short whole(double v) {
     const double r = std::nearbyint(v);
@@ -174,7 +173,7 @@ struct Page {
 
     // From line box k to the envelope's right edge, less the margin a
     // printer cannot print on.
-    double room(int k) const { return ctx.page.PicWorkerWidth - kRightMargin - x(k); }
+    double room(int k) const { return sheetRight(ctx.page) - x(k); }
     void line(float at, int k, const QString& text) { psPrintFitted(d, S, at, x(k), text, room(k)); }
 
     void recipient(const RecipientBlock& lines, float o) {

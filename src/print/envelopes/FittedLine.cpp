@@ -2,11 +2,13 @@
 
 #include "platform/printing/Fonts.h"
 #include "platform/printing/PageSurface.h"
+#include "print/engine/PageModel.h"
 
 namespace {
 
 constexpr double kTw = 56.7;
 constexpr double kSmallest = 2;  // points, as the label sheets go down to
+constexpr double kRightMargin = 5;  // mm
 
 }  // namespace
 
@@ -75,3 +77,5 @@ void psPrintShrunk(DrawPrimitives& d, const LabelServices& S, float y, float x, 
 void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room) {
     printFit(d, S, y, x, text, room, true);
 }
+
+double sheetRight(const PageModel& page) { return page.PicWorkerWidth - kRightMargin; }

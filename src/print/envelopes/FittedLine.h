@@ -8,6 +8,12 @@
 
 #include <QString>
 
+struct PageModel;
+
+// How far right a line may run on the sheet, in drawing millimetres: the
+// sheet's width less the margin a printer cannot print on.
+double sheetRight(const PageModel& page);
+
 // Prints text at (y, x) mm, at most room mm wide, starting from the size set;
 // the size set is back when it returns.
 void psPrintFitted(DrawPrimitives& d, const LabelServices& S, float y, float x, const QString& text, double room);

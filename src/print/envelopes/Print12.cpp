@@ -76,9 +76,12 @@ struct Row {
         for (int line = 0; line <= 4; ++line) {
             if (line == 2) size(text::Val(ctx.page.cboFontSize[1]));
             if (line == 4) size(text::Val(ctx.page.cboFontSize[2]));
-            // A line reaches to where the next wrapper's lines begin at the most.
-            for (int c = 0; c < m(); ++c)
-                psPrintFitted(d, S, y(line), x(c, line), cols[c][line], left(c) + pitch(c) + lead - x(c, line));
+            // A line reaches to where the next wrapper's lines begin at the
+            // most, and the last wrapper's to the sheet's edge.
+            for (int c = 0; c < m(); ++c) {
+                const double right = std::min<double>(left(c) + pitch(c) + lead, sheetRight(ctx.page));
+                psPrintFitted(d, S, y(line), x(c, line), cols[c][line], right - x(c, line));
+            }
         }
     }
 

@@ -250,3 +250,40 @@ TEST(PrintersTest, TheListHoldsEachInstalledPrinterOnceInOrder) {
     EXPECT_TRUE(installedPrinters().isEmpty());
     testPrinters.reset();
 }
+
+// A PDF's text reads as it was drawn, where the face draws two characters
+// with one glyph ("・" and "·", a hanja and its Kangxi radical): in every
+// face, through its own glyphs and through Qt's fallback faces, on one page
+// and on pages drawn in many runs and joined.
+TEST_F(PrinterSurfaceTest, ThePdfsTextIsTheTextDrawn) {
+    const char* texts[] = {
+        "서울特別市・종로구", "大十一二金", "五六七빌딩十層千九百號", "가・나・다", "Café・Résidence",
+        "アイ・ウエ", "한글大韓民國",
+    };
+    const char* fonts[] = {"굴림", "굴림체", "바탕", "바탕체", "돋움"};
+    for (const int pages : {1, 40}) {
+        const QString file = pdf(QStringLiteral("drawn%1.pdf").arg(pages).toUtf8().constData());
+        PrinterSurface p;
+        p.setPdfFile(file);
+        p.applyPageSetup({true, Orientation::Portrait, 0, 0});
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) p.newPage();
+            double y = 20;
+            for (const char* font : fonts)
+                for (const char* text : texts) {
+                    p.setFontName(QString::fromUtf8(font));
+                    p.setFontSize(10);
+                    p.drawText(20 * kTwipsPerMm, y * kTwipsPerMm, QString::fromUtf8(text));
+                    y += 7;
+                }
+        }
+        ASSERT_TRUE(p.end());
+        // Words split where a face changes; the characters are compared.
+        QString expected;
+        for (const char* font : fonts)
+            for (const char* text : texts) expected += QString::fromUtf8(text).remove(u' ');
+        for (const int page : {1, pages})
+            EXPECT_EQ(pdfPageWords(file, page).join(QString()).toStdString(), expected.toStdString())
+                << pages << " pages, page " << page;
+    }
+}

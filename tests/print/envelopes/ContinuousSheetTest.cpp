@@ -122,6 +122,38 @@ TEST_F(Continuous, PostcardPlacesFromTheDesignBoxes) {
     EXPECT_NEAR(jb[1].first.x(), 281.64, 0.005);
 }
 
+// A long line is shrunk to its card: the first column's to where the second
+// begins, the second's to its card's width or the sheet's edge (less the
+// margin a printer cannot print on), whichever comes first.
+TEST_F(Continuous, ALongLineEndsInsideItsCardAndOnTheSheetInBothColumns) {
+    const QString wide = QStringLiteral("경기도 고양시 덕양구 도로명주소 123번길 45-67 가나다라마바사빌딩 십층 천구백호");
+    services.width = [&](const QString&, double size, const QString& t) { return t == wide ? 1500.0 * size : 100.0; };
+    services.recipient = [&](long) { return RecipientBlock{wide, wide, wide, wide, wide, ""}; };
+    members = 2;
+    const struct {
+        const char* name;
+        ContinuousLayout layout;
+        double sheet;
+    } kinds[] = {{"postcards", postcards(), 380}, {"labels", labels(), 217}, {"narrow labels", labels(), 190}};
+    for (const auto& kind : kinds) {
+        layout = kind.layout;
+        page.PicWorkerWidth = kind.sheet;
+        drawPage(1);
+        int lines = 0;
+        for (const RecordedCall& c : picture.only(RecordedCall::Text)) {
+            if (c.text != wide) continue;
+            ++lines;
+            const double x = c.at.left() / kTw;
+            const double card = x < layout.left + layout.offset ? layout.left : layout.left + layout.offset;
+            const double right = std::min(card + layout.offset, kind.sheet - 5);
+            const std::string what = std::string(kind.name) + " at " + std::to_string(x);
+            EXPECT_LE(c.state.fontSize * 1500 / kTw, right - x) << what;
+            EXPECT_GT((c.state.fontSize + 0.5) * 1500 / kTw, right - x) << what;
+        }
+        EXPECT_EQ(lines, 10) << kind.name;
+    }
+}
+
 TEST_F(Continuous, EmptySecondLinePullsTheThirdUp) {
     members = 2;
     services.recipient = [](long item) {

@@ -65,6 +65,7 @@ struct Wrappers : ::testing::Test {
     }
     void drawPage(long p, long perPage) {
         gItemsPerPage = static_cast<short>(perPage);
+        page.PicWorkerWidth = columns == 2 ? 300 : 450;  // the preview's sheet
         page.CurPage = p;
         picture.calls.clear();
         jb.clear();
@@ -184,6 +185,25 @@ TEST_F(Wrappers, ALongLineStopsAtTheNextWrapper) {
             EXPECT_DOUBLE_EQ(size(wide), 9.5) << across << " across, column " << col;
             EXPECT_EQ(at(wide).size(), 1u) << across << " across, column " << col;
         }
+    }
+}
+
+// The last wrapper's lines end at the sheet's edge, less the margin a
+// printer cannot print on, where its pitch would take them past it.
+TEST_F(Wrappers, TheLastWrappersLineEndsAtTheSheetsEdge) {
+    const QString wide = QStringLiteral("경기도 고양시 덕양구 도로명주소 123번길 45-67 가나다라마바사빌딩 십층");
+    services.width = [&](const QString&, double size, const QString& t) { return t == wide ? 700.0 * size : 100.0; };
+    layout.t6 = layout.t5 + 200;
+    for (int across : {2, 3}) {
+        columns = across;
+        members = across;
+        services.recipient = [&](long i) {
+            return RecipientBlock{i == across ? wide : QStringLiteral("주소%1").arg(i), "", "", "", "", ""};
+        };
+        drawPage(1, across);
+        const double x = at(wide).at(0).x(), right = (across == 2 ? 300 : 450) - 5;
+        EXPECT_LE(size(wide) * 700 / kTw, right - x) << across << " across";
+        EXPECT_GT((size(wide) + 0.5) * 700 / kTw, right - x) << across << " across";
     }
 }
 

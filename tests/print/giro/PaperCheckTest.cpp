@@ -26,6 +26,7 @@
 #include "print/envelopes/Print13.h"
 #include "print/giro/Print15.h"
 #include "print/labels/frmPCard4.h"
+#include "print/labels/frmPLabel80.h"
 #include "print/labels/frmPLabelA4.h"
 #include "shared/Account.h"
 #include "shared/GmSys.h"
@@ -52,9 +53,9 @@ namespace {
 
 const double o = printing::kNoPrinterOriginMm;
 
-// A long and a short text for every line, by turns from member to member.
-RecipientBlock recipient(long item) {
-    if (item % 2)
+// A long or a short text for every line.
+RecipientBlock recipient(bool long_) {
+    if (long_)
         return {QStringLiteral("경기도 고양시 덕양구 화정동 가나다라마바사아자차카타파하 101동 1001호"),
                 QStringLiteral("서울특별시 종로구 세종대로 209 정부서울청사 별관 가나다라마바사아자차카타파하"),
                 QStringLiteral("주식회사 가나다라마바사아자차카타파하 회원관리본부"),
@@ -122,7 +123,9 @@ protected:
         QDir(gAppPath).mkpath(QStringLiteral("옵션"));
         useNewPrintEnv();
         gZipGap = PrintEnvDefaults::zipGap;
-        services.recipient = recipient;
+        // The first page long in every column and row, the second by turns
+        // from member to member.
+        services.recipient = [this](long item) { return recipient(item <= perPage || item % 2); };
         services.width = [](const QString& font, double points, const QString& t) {
             return printing::textWidthTwips(font, points, false, t);
         };
@@ -154,6 +157,7 @@ protected:
         return pdf;
     }
 
+    long perPage = 0;
     TempHome home;
     ScriptedUi boxes;
     CountHost host;
@@ -180,7 +184,7 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
         const A4LabelLayout layout = gA4LabelLayout();
         const A4SheetKind* sheet = a4SheetKind(kind);
         const long perSheet = sheet->rows * sheet->columns;
-        gItemsPerPage = static_cast<short>(perSheet);
+        gItemsPerPage = static_cast<short>(perPage = perSheet);
         host.count = 2 * perSheet - 1;  // page 2 ends one label short
         page.cboFontSize = {QString::number(window.PicJulFontSize(0)), QString::number(window.PicJulFontSize(2)),
                             QString::number(window.PicJulFontSize(4)), QString::number(window.PicJulFontSize(5)),
@@ -206,8 +210,9 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
     page.cboFontSize = {"10", "11", "12", "13", "9"};
     for (int across : {2, 3}) {
         const QSizeF paper(across == 2 ? 300 : 450, 3 * w.t8);
-        const long perPage = 3 * across;
+        perPage = 3 * across;
         gItemsPerPage = static_cast<short>(perPage);
+        page.PicWorkerWidth = paper.width();
         const long members = 2 * perPage - 1;
         const QString pdf = print(QStringLiteral("wrappers%1.pdf").arg(across), paper, 2,
                                   [&](RenderContext& ctx) { drawWrappers(ctx, across, w, services, members); });
@@ -246,7 +251,7 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
         l.caption = true;
         l.boxLeft = e.left, l.boxTop = e.top, l.sampleX = e.sampleX, l.sampleY = e.sampleY;
         l.count = 2 * e.perPage - 1;
-        gItemsPerPage = static_cast<short>(e.perPage);
+        gItemsPerPage = static_cast<short>(perPage = e.perPage);
         page.PicWorkerWidth = e.paper.width();
         page.PicWorkerHeight = e.paper.height();
         const QString pdf = print(QStringLiteral("envelopes%1.pdf").arg(e.kind), e.paper, 2, [&](RenderContext& ctx) {
@@ -257,25 +262,39 @@ TEST_F(PaperCheck, EveryLabelAndWrapperHoldsItsLinesOnThePaper) {
         expectInside(pdf, e.paper, pieces, "envelope kind " + std::to_string(e.kind));
     }
 
-    // Postcards two across on continuous paper, the card window's first-run
-    // layout; a card is as wide as the step to the second column.
+    // Postcards and labels two across on continuous paper, the windows'
+    // first-run layouts; a card or label is as wide as the step to the
+    // second column, the second ending at the paper's edge.
     {
         frmPCard4 cards(&host);
+        frmPLabel80 labels(&host);
         layout::show(cards);
-        const ContinuousLayout l = gPostcardLayout();
-        const double height = cards.txtHeight().toDouble();
-        const long perPage = std::lround(2 * cards.txtHeight3().toDouble());
-        gItemsPerPage = static_cast<short>(perPage);
-        const QSizeF paper(380, height);
-        page.cboFontSize = {"10", "11", "12", "13", "9"};
-        const QString pdf = print(QStringLiteral("postcards.pdf"), paper, 2, [&](RenderContext& ctx) {
-            drawContinuous(ctx, l, services, 2 * perPage - 1);
-        });
-        std::vector<QRectF> pieces;
-        for (long r = 1; r <= perPage / 2; ++r)
-            for (int c = 0; c < 2; ++c)
-                pieces.emplace_back(o + l.left + c * l.offset, o + l.top + l.pitch * (r - 1), l.offset, l.pitch);
-        expectInside(pdf, paper, pieces, "postcards");
+        layout::show(labels);
+        const struct {
+            const char* name;
+            ContinuousWindow& window;
+            const std::function<ContinuousLayout()>& layout;
+            double width;
+        } kinds[] = {{"postcards", cards, gPostcardLayout, 380}, {"continuous labels", labels, gContLabelLayout, 217}};
+        for (const auto& kind : kinds) {
+            const ContinuousLayout l = kind.layout();
+            perPage = std::lround(2 * kind.window.txtHeight3_->text().toDouble());
+            gItemsPerPage = static_cast<short>(perPage);
+            const QSizeF paper(kind.width, kind.window.txtHeight_->text().toDouble());
+            page.PicWorkerWidth = paper.width();
+            page.cboFontSize = {"10", "11", "12", "13", "9"};
+            const long first = 2 * (l.startRow - 1);
+            const QString pdf = print(QString::fromUtf8(kind.name) + QStringLiteral(".pdf"), paper, 2,
+                                      [&](RenderContext& ctx) { drawContinuous(ctx, l, services, 2 * perPage - 1 - first); });
+            std::vector<QRectF> pieces;
+            for (long r = 1; r <= perPage / 2; ++r)
+                for (int c = 0; c < 2; ++c) {
+                    const double left = o + l.left + c * l.offset;
+                    pieces.emplace_back(left, o + l.top + l.pitch * (r - 1),
+                                        std::min(l.offset, paper.width() - left), l.pitch);
+                }
+            expectInside(pdf, paper, pieces, kind.name);
+        }
     }
     printing::testPrinters = printers;
 }
@@ -342,7 +361,7 @@ protected:
 TEST_F(GiroPapers, AGiroOnEveryPaperHoldsItsWholeOcrLineOrSaysWhatRunsOff) {
     const int count = 5;
     members(count, [](int m) {
-        const RecipientBlock r = recipient(m);
+        const RecipientBlock r = recipient(m % 2);
         return QVariantMap{{QStringLiteral("성명"), r[4]}, {QStringLiteral("주소11"), r[0]},
                            {QStringLiteral("주소12"), r[1]}, {QStringLiteral("회사명"), r[2]}};
     });
