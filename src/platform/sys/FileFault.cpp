@@ -145,6 +145,30 @@ void sweepParts(const QString& target, const struct stat& since) {
     }
 }
 
+// The folder of our own that writers by name work in, and its lock.
+const char kStagingPrefix[] = "hoewon-part-";
+
+void removeTree(const QString& folder) {
+    if (!folder.isEmpty()) QDir(folder).removeRecursively();
+}
+
+// Folders left by saves of ours that were ended midway: made before this
+// save's part, their lock no longer held by anyone (a live save holds its own).
+void sweepStaging(const struct timespec& made) {
+    const QDir temp(QDir::tempPath());
+    for (const QString& entry : temp.entryList({QString::fromLatin1(kStagingPrefix) + u'*'}, QDir::Dirs | QDir::Hidden)) {
+        const QString folder = temp.filePath(entry);
+        struct stat s {};
+        if (::lstat(native(folder).constData(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::getuid() ||
+            !olderThan(s, made))
+            continue;
+        const int lock = ::open(native(folder + QStringLiteral("/lock")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (lock < 0) continue;
+        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) removeTree(folder);
+        ::close(lock);
+    }
+}
+
 // How a target's permissions are set: a new file's (what the user's file
 // creation mask leaves), or a source's as they are.
 struct Mode {
@@ -179,32 +203,8 @@ FileFault commitPart(Part& part, const QString& target, Mode mode) {
     struct stat now {};
     if (::lstat(native(target).constData(), &now) != 0 || !sameFile(now, made)) return FileFault::Replaced;
     sweepParts(target, made);
+    sweepStaging(made.st_mtim);
     return FileFault::None;
-}
-
-// The folder of our own that writers by name work in, and its lock.
-const char kStagingPrefix[] = "hoewon-part-";
-
-void removeTree(const QString& folder) {
-    if (!folder.isEmpty()) QDir(folder).removeRecursively();
-}
-
-// Folders left by saves of ours that were ended midway: made before this
-// save's own, their lock no longer held by anyone.
-void sweepStaging(const QString& own, const struct timespec& made) {
-    const QDir temp(QDir::tempPath());
-    for (const QString& entry : temp.entryList({QString::fromLatin1(kStagingPrefix) + u'*'}, QDir::Dirs | QDir::Hidden)) {
-        const QString folder = temp.filePath(entry);
-        if (folder == own) continue;
-        struct stat s {};
-        if (::lstat(native(folder).constData(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::getuid() ||
-            !olderThan(s, made))
-            continue;
-        const int lock = ::open(native(folder + QStringLiteral("/lock")).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (lock < 0) continue;
-        if (::flock(lock, LOCK_EX | LOCK_NB) == 0) removeTree(folder);
-        ::close(lock);
-    }
 }
 
 }  // namespace
@@ -240,8 +240,10 @@ QString causeText(FileFault fault) {
 }
 
 PartFile::PartFile(const QString& target, const QString& modeFrom) : target_(target) {
+    // A file replaced keeps its permissions, as the file it is copied from gives them.
     struct stat from {};
-    if (!modeFrom.isEmpty() && ::stat(native(modeFrom).constData(), &from) == 0) {
+    if (modeFrom.isEmpty() ? ::lstat(native(target).constData(), &from) == 0 && S_ISREG(from.st_mode)
+                           : ::stat(native(modeFrom).constData(), &from) == 0) {
         mode_ = from.st_mode & 0777;
         exactMode_ = true;
     }
@@ -254,13 +256,11 @@ PartFile::PartFile(const QString& target, const QString& modeFrom) : target_(tar
     }
     QByteArray folder = native(QDir(QDir::tempPath()).filePath(QString::fromLatin1(kStagingPrefix) + QStringLiteral("XXXXXX")));
     errno = 0;
-    struct stat made {};
-    if (!::mkdtemp(folder.data()) || ::lstat(folder.constData(), &made) != 0) {
+    if (!::mkdtemp(folder.data())) {
         fault_ = lastFault();
         return;
     }
     folder_ = QFile::decodeName(folder);
-    made_ = made.st_mtim.tv_sec * 1000000000LL + made.st_mtim.tv_nsec;
     // Held while we live: a later save knows the folder is still in use.
     lock_ = ::open((folder + "/lock").constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {
@@ -293,10 +293,48 @@ FileFault PartFile::commit() {
     if (fault == FileFault::None) fault = copyInto(in, part);
     if (in >= 0) ::close(in);
     if (fault == FileFault::None) fault = commitPart(part, target_, mode);
-    const QString own = folder_;
     drop();
-    if (fault == FileFault::None) sweepStaging(own, {time_t(made_ / 1000000000LL), long(made_ % 1000000000LL)});
     return fault;
+}
+
+SaveFile::SaveFile(const QString& target, const QString& modeFrom) : target_(target), part_(target, modeFrom) {
+    setFileName(part_.path());
+}
+
+SaveFile::~SaveFile() { cancelWriting(); }
+
+bool SaveFile::open(OpenMode mode) {
+    if (part_.path().isEmpty()) {
+        fault_ = part_.fault() == FileFault::None ? FileFault::Other : part_.fault();
+        return false;
+    }
+    return QFile::open(mode | QIODevice::WriteOnly);
+}
+
+bool SaveFile::commit() {
+    if (!isOpen()) {
+        if (fault_ == FileFault::None) fault_ = FileFault::Other;
+        cancelWriting();
+        return false;
+    }
+    errno = 0;
+    const bool flushed = flush();
+    const int flushErrno = errno;
+    const bool written = flushed && error() == QFileDevice::NoError;
+    close();
+    if (!written) {
+        fault_ = faultOf(flushErrno) == FileFault::None ? probeWrite(part_.path()) : faultOf(flushErrno);
+        if (fault_ == FileFault::None) fault_ = FileFault::Other;
+        part_.drop();
+        return false;
+    }
+    fault_ = part_.commit();
+    return fault_ == FileFault::None;
+}
+
+void SaveFile::cancelWriting() {
+    if (isOpen()) close();
+    part_.drop();
 }
 
 FileFault probeWrite(const QString& path) {

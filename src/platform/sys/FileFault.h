@@ -3,6 +3,7 @@
 // An unfinished file is written beside its target under a part name and put
 // in the target's place only after every write, the flush to disk and the
 // close went well, so that a failure leaves an older target as it was.
+#include <QFile>
 #include <QString>
 
 namespace sys {
@@ -30,7 +31,8 @@ QString causeText(FileFault fault);
 class PartFile {
 public:
     // modeFrom, when given, is the file whose permissions the target gets
-    // (a copy of a member file stays as private as the member file).
+    // (a copy of a member file stays as private as the member file); else
+    // a target replaced keeps its own.
     explicit PartFile(const QString& target, const QString& modeFrom = {});
     ~PartFile();
     PartFile(const PartFile&) = delete;
@@ -54,7 +56,28 @@ private:
     unsigned mode_ = 0666;
     bool exactMode_ = false;
     int lock_ = -1;
-    long long made_ = 0;  // when folder_ was made, in ns
+};
+
+// A file written whole or not at all, where QSaveFile would be used: the
+// writes go into a PartFile's file, commit puts it in the target's place.
+class SaveFile : public QFile {
+public:
+    explicit SaveFile(const QString& target, const QString& modeFrom = {});
+    ~SaveFile() override;
+
+    // Opens the part for writing; false when none could be made.
+    bool open(OpenMode mode) override;
+    // Closes and puts what was written in the target's place; false with
+    // fault() set when any write or that step failed, the target then as it was.
+    bool commit();
+    void cancelWriting();
+    FileFault fault() const { return fault_; }
+    const QString& target() const { return target_; }
+
+private:
+    QString target_;
+    PartFile part_;
+    FileFault fault_ = FileFault::None;
 };
 
 // What a write at the end of path meets now, for a writer that fills its file
