@@ -282,6 +282,10 @@ TEST(ApiFiles, DownloadFileWritesTheBytesOnlyForA200) {
     EXPECT_EQ(home.read("a.bin"), QByteArray("\x00\xff\r\n", 4));
     EXPECT_FALSE(Api::DownloadFile(service.url("/Member/none.bin"), home.file("none.bin")));
     EXPECT_FALSE(QFile::exists(home.file("none.bin")));
+    // A file may be larger than any reply of the service.
+    files.write("Member/big.bin", QByteArray(http::kReplyLimit + 1, 'b'));
+    EXPECT_TRUE(Api::DownloadFile(service.url("/Member/big.bin"), home.file("big.bin")));
+    EXPECT_EQ(QFileInfo(home.file("big.bin")).size(), http::kReplyLimit + 1);
 }
 
 TEST(ApiFiles, GetPublicipReadsTheAddressFromTheServicesPage) {
