@@ -258,6 +258,37 @@ TEST(Http, ARedirectToAnotherHostNeverTakesTheBodyThere) {
     http::setTestHosts({});
 }
 
+// The same over HTTPS, each host with a certificate of its own name: the
+// password goes to the host it was meant for and no further.
+TEST(Http, AnHttpsRedirectToAnotherHostNeverTakesThePasswordThere) {
+    const TestCa ca({QStringLiteral("svc.example"), QStringLiteral("other.example")});
+    DevService first({}, {}, &ca), other({}, {}, &ca);
+    http::setTestHosts({QStringLiteral("svc.example:%1").arg(first.port()),
+                        QStringLiteral("other.example:%1").arg(other.port())});
+    const QString echo = QStringLiteral("https://other.example:%1/test/echo").arg(other.port());
+    const auto via = [&](int code, const QString& to) {
+        return QStringLiteral("https://svc.example:%1/test/redirect?code=%2&to=").arg(first.port()).arg(code) +
+               QString::fromLatin1(QUrl::toPercentEncoding(to));
+    };
+    // The test's authority is trusted: the other host answers a request of its own.
+    const http::Reply direct = http::request({QStringLiteral("POST"), echo, "pw=secret", {}, {}, 8000});
+    ASSERT_EQ(direct.outcome, Outcome::Answered) << direct.errorText.toStdString();
+    EXPECT_EQ(echoed(direct)["body"].toString(), "pw=secret");
+    for (const int code : {307, 308}) {
+        Attempts attempts;
+        const http::Reply r = http::request({QStringLiteral("POST"), via(code, echo), "pw=secret", {}, {}, 8000});
+        EXPECT_EQ(r.outcome, Outcome::Failed) << code;
+        EXPECT_TRUE(r.body.isEmpty()) << code;
+        EXPECT_EQ(attempts.count(), 1u) << code;
+    }
+    // A 303 goes on as a GET without the body.
+    const http::Reply seen = http::request({QStringLiteral("POST"), via(303, echo), "pw=secret", {}, {}, 8000});
+    ASSERT_EQ(seen.outcome, Outcome::Answered);
+    EXPECT_EQ(echoed(seen)["method"].toString(), "GET");
+    EXPECT_EQ(echoed(seen)["body"].toString(), "");
+    http::setTestHosts({});
+}
+
 TEST(Http, AReplyPastItsLimitFailsUnreadAndIsNotSentAgain) {
     ServedFiles files;
     files.write(QStringLiteral("fits.txt"), QByteArray(http::kReplyLimit, 'a'));

@@ -28,6 +28,11 @@ TestHosts& testHosts() {
     return hosts;
 }
 
+QByteArray& testCa() {
+    static QByteArray file;
+    return file;
+}
+
 constexpr int kMaxRedirects = 10;
 
 bool isRedirect(int status) {
@@ -100,6 +105,7 @@ void configure(CURL* h, Client client, const QByteArray& url,
     // Redirects are followed by send(), each checked before it goes out.
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     if (!testHosts().isEmpty()) curl_easy_setopt(h, CURLOPT_RESOLVE, testHosts().list);
+    if (!testCa().isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, testCa().constData());
     curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_USERAGENT, "hoewon");
     if (client == Client::Fallback) {
@@ -324,6 +330,8 @@ Reply request(const Request& r, const std::function<void(Client, const Reply&)>&
 }
 
 void setAttemptHook(AttemptHook hook) { attemptHook() = std::move(hook); }
+
+void setTestCa(const QString& pemFile) { testCa() = pemFile.toUtf8(); }
 
 void setTestHosts(const QStringList& names) {
     curl_slist_free_all(std::exchange(testHosts().list, nullptr));

@@ -79,4 +79,8 @@ void setAttemptHook(AttemptHook hook);
 // computer; an empty list ends it.
 void setTestHosts(const QStringList& hostPorts);
 
+// Tests trust the certificate authority of this PEM file in place of the
+// system's; "" ends it.
+void setTestCa(const QString& pemFile);
+
 }  // namespace http
