@@ -110,11 +110,14 @@ TEST(ApiHttp, APlainServiceOnThisComputerSendsThePasswordToNoOtherInTheClear) {
         QString to;
         bool sent;
     };
+    // Nor does it go to another server of this computer: a redirect keeps
+    // a password on the server it was sent to.
     const Case cases[] = {
         {QStringLiteral("http://svc.example:%1/test/echo").arg(elsewhere.port()), false},
         {QStringLiteral("HTTP://SVC.EXAMPLE:%1/test/echo").arg(elsewhere.port()), false},
-        {QStringLiteral("http://localhost:%1/test/echo").arg(elsewhere.port()), true},
-        {elsewhere.url("/test/echo"), true},
+        {QStringLiteral("http://localhost:%1/test/echo").arg(elsewhere.port()), false},
+        {elsewhere.url("/test/echo"), false},
+        {service.url("/test/echo"), true},
     };
     for (const Case& c : cases) {
         int status = -1;
