@@ -11,9 +11,10 @@ namespace http {
 
 enum class Client { First, Fallback };
 
-// The longest reply body taken: the service's own replies are far smaller;
-// a file downloaded whole is allowed more.
-inline constexpr qint64 kReplyLimit = qint64(4) << 20;
+// The longest reply body taken: the service's largest reply, the whole
+// delivery-code table, is a few megabytes; a file downloaded whole is
+// allowed more.
+inline constexpr qint64 kReplyLimit = qint64(16) << 20;
 inline constexpr qint64 kDownloadLimit = qint64(64) << 20;
 
 // libcurl's code for a reply past the request's limit.
