@@ -239,4 +239,8 @@ TEST(frmTopPhotos, APictureBombIsSaidToBeTooLargeAndNotTaken) {
     EXPECT_TRUE(findPhotoFile(s.stem(0)).isEmpty());
     EXPECT_FALSE(s.top->glblPhoto[0]->isHidden());
     EXPECT_TRUE(s.top->cmdPDel[0]->isHidden());
+    // Nor does the viewer open on one.
+    frmPicture viewer(QStringLiteral("김철수"), bomb);
+    EXPECT_FALSE(viewer.Form_Load());
+    EXPECT_THAT(s.boxes.texts().last().toStdString(), testing::HasSubstr("그림이 너무 커서 열 수 없습니다: bomb.jpg"));
 }

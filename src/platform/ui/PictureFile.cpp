@@ -27,9 +27,12 @@ QImage readPicture(const QString& path, PictureFault& fault, bool fromContent) {
     return image;
 }
 
+QString tooLargeText(const QString& path) {
+    return QStringLiteral("그림이 너무 커서 열 수 없습니다: ") + QFileInfo(path).fileName();
+}
+
 void refuseTooLarge(const QString& path, PictureFault fault) {
-    if (fault != PictureFault::TooLarge) return;
-    throw AppError(7, QStringLiteral("그림이 너무 커서 열 수 없습니다: ") + QFileInfo(path).fileName());
+    if (fault == PictureFault::TooLarge) throw AppError(7, tooLargeText(path));
 }
 
 }  // namespace ui

@@ -14,6 +14,9 @@ enum class PictureFault { None, Missing, TooLarge, Invalid };
 // fromContent: the format is read from the file itself, whatever its name.
 QImage readPicture(const QString& path, PictureFault& fault, bool fromContent = false);
 
+// What is said of a picture too large: "그림이 너무 커서 열 수 없습니다: <name>".
+QString tooLargeText(const QString& path);
+
 // Throws for a picture too large, with the Korean text that says so: to be
 // called where a picture could not be read and the caller has its own
 // message for every other fault.
