@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 #include <filesystem>
 #include <vector>
 
