@@ -228,7 +228,7 @@ TEST(FileFault, APartSwappedForALinkAfterItsMakingIsNeverRenamed) {
     const QString member = makeMember(sources);
     for (const Writer& w : allWriters(member)) {
         int refused = 0, swapped = 0;
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 8; ++round) {
             SCOPED_TRACE(std::string(w.name) + " round " + std::to_string(round));
             QTemporaryDir folder, elsewhere;
             const QString target = folder.filePath(QStringLiteral("saved.") + QString::fromLatin1(w.ext));
