@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-serialport-dev
   libsqlite3-dev mdbtools-dev libshp-dev mdbtools
   libxlsxwriter-dev libminizip-dev libpugixml-dev zlib1g-dev
-  libcurl4-openssl-dev libsodium-dev
+  libcurl4-openssl-dev libsodium-dev openssl
   fonts-nanum fonts-ocr-b
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev nlohmann-json3-dev qtkeychain-qt6-dev

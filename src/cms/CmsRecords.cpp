@@ -4,9 +4,9 @@
 #include "platform/AppError.h"
 #include "platform/text/Cp949.h"
 #include "platform/text/FixedWidth.h"
+#include "platform/sys/FileFault.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace cms {
 namespace {
@@ -420,7 +420,7 @@ QByteArray readFile(const QString& path) {
 }
 
 void writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
+    sys::SaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw AppError(75, QStringLiteral("%1 파일을 쓸 수 없습니다").arg(path));
 }

@@ -14,6 +14,7 @@
 #include "shared/WaitCursor.h"
 #include "shared/Twips.h"
 #include "shell/MainForm.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -109,7 +110,10 @@ frmPrintJun::frmPrintJun(PayCertificateHost& host, QWidget* parent)
     setTwips(cmdexit, 11040, 8670, 1215, 405);
     connect(cmdexit, &QPushButton::clicked, this, [this] { trap(kSource, "cmdexit_Click", [&] { close(); }); });
 
-    if (const QString seal = installSetting(QStringLiteral("certificate/seal")); !seal.isEmpty()) seal_ = QImage(seal);
+    if (const QString seal = installSetting(QStringLiteral("certificate/seal")); !seal.isEmpty()) {
+        ui::PictureFault fault = ui::PictureFault::None;
+        seal_ = ui::readPicture(seal, fault);
+    }
     texts_.issuerAddress = installSetting(QStringLiteral("certificate/address"));
     texts_.issuerNumber = installSetting(QStringLiteral("certificate/number"));
 

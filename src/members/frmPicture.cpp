@@ -7,6 +7,7 @@
 #include "shared/GmSys.h"
 #include "shared/InstallSettings.h"
 #include "shared/Twips.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -48,7 +49,10 @@ bool frmPicture::Form_Load() {
         return false;
     }
     return trap(kSource, "Form_Load", [&] {
-        const QPixmap picture(photo_);
+        ui::PictureFault fault = ui::PictureFault::None;
+        const QImage image = ui::readPicture(photo_, fault);
+        ui::refuseTooLarge(photo_, fault);
+        const QPixmap picture = QPixmap::fromImage(image);
         Picture1->setPixmap(picture);
         Picture1->setGeometry(0, 0, picture.width(), picture.height());
         const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : picture.size();

@@ -18,6 +18,7 @@
 #include "shared/PassOver.h"
 #include "shared/UserInfo.h"
 #include "shell/MainForm.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,7 +201,8 @@ void frmTop::Data1_Reposition() {
             step([&] {
                 const QString file = findMemberPhoto(codeman.toLongLong(), n);
                 const bool shown = !file.isEmpty();
-                if (shown) gimgPhoto[n]->setPixmap(QPixmap(file));
+                ui::PictureFault fault = ui::PictureFault::None;
+                if (shown) gimgPhoto[n]->setPixmap(QPixmap::fromImage(ui::readPicture(file, fault)));
                 // An empty slot stays as it is: clearing it again would lay it out anew.
                 else if (!gimgPhoto[n]->pixmap().isNull() || !gimgPhoto[n]->text().isEmpty() || gimgPhoto[n]->movie())
                     gimgPhoto[n]->clear();

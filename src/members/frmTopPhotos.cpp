@@ -16,6 +16,7 @@
 #include "shared/PassOver.h"
 #include "shared/PhotoFiles.h"
 #include "shared/PhotoFolder.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,10 @@ void frmTop::glblPhoto_Click(int index) {
         r.parent = this;
         const std::optional<QString> chosen = ui::fileDialog(r);
         if (!chosen || chosen->isEmpty() || saidMissing(*chosen)) return;
+        // A photo that could never be shown is not taken.
+        ui::PictureFault fault = ui::PictureFault::None;
+        const QImage picture = ui::readPicture(*chosen, fault);
+        ui::refuseTooLarge(*chosen, fault);
         // As the record form has always done, a failing step is passed over.
         const QString target = photoBaseName(formValue(QStringLiteral("codeman")).toLongLong(), index) + photoSuffix(*chosen);
         // The slot's own file chosen again stays as it is; a copy that fails
@@ -111,7 +116,7 @@ void frmTop::glblPhoto_Click(int index) {
         passOver([&] { rememberPhotoFolder(QFileInfo(*chosen).absolutePath()); });
         if (!copied) return;
         passOver([&] {
-            gimgPhoto[index]->setPixmap(QPixmap(target));
+            gimgPhoto[index]->setPixmap(QPixmap::fromImage(picture));
             glblPhoto[index]->hide();
         });
         passOver([&] { cmdPDel[index]->show(); });

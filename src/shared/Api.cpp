@@ -266,7 +266,9 @@ bool DownloadFile(const QString& url, const QString& path) {
     return logAndRethrow("Gm2001", "DownloadFile", [&] {
         // A download that fails says so by its result alone, as a plain
         // file download does: nothing is logged.
-        const http::Reply reply = http::request({QStringLiteral("GET"), url, {}, {}, {}, 8000});
+        http::Request request{QStringLiteral("GET"), url, {}, {}, {}, 8000};
+        request.maxReplyBytes = http::kDownloadLimit;
+        const http::Reply reply = http::request(request);
         if (!reply.answered() || reply.status != 200) return false;
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QTextStream>
 #include <filesystem>
 
@@ -89,7 +88,7 @@ void writeRecord(const QString& dbFile, const QString& day) {
     days.insert(recordKey(dbFile), day);
     // Whole or not at all: a record cut off on a full disk would lose the
     // other databases' days.
-    QSaveFile f(recordPath());
+    sys::SaveFile f(recordPath());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) throw AppError(75, QStringLiteral("Path/File access error"));
     {
         QTextStream out(&f);

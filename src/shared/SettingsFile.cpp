@@ -2,11 +2,11 @@
 
 #include "platform/AppError.h"
 #include "platform/text/Cp949.h"
+#include "platform/sys/FileFault.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -145,7 +145,7 @@ void writeLines(const QString& path, const QStringList& lines) {
         bytes += "\r\n";
     }
     // A failed write leaves the old file whole, not half rewritten.
-    QSaveFile f(real);
+    sys::SaveFile f(real);
     if (!f.open(QIODevice::WriteOnly)) accessError(real);
     if (f.write(bytes) != bytes.size() || !f.commit()) accessError(real);
 }

@@ -3,12 +3,12 @@
 #include "platform/AppError.h"
 #include "platform/http/Ftp.h"
 #include "shared/ErrLog.h"
+#include "platform/sys/FileFault.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -323,7 +323,7 @@ bool cFTP::SimpleFTPGetFile(const QString& localPath, const QString& remotePath)
     constexpr const char* label = "SimpleFtpGetFile";
     if (!usable(label, remotePath)) return false;
     // The local file is replaced only by a whole copy.
-    QSaveFile out(localPath);
+    sys::SaveFile out(localPath);
     if (!out.open(QIODevice::WriteOnly)) {
         setError(label, code::WriteError);
         return false;
@@ -369,24 +369,24 @@ bool cFTP::FTPDownloadFile2(QString& localPath, QString& remotePath) {
         const qint32 size = GetFTPFileSize(remotePath);
         if (size <= 0) return false;
         // The local file is replaced only by a whole copy.
-        QSaveFile out(localPath);
+        sys::SaveFile out(localPath);
         Transfer t;
         t.file = &out;
         t.lazy = &out;
         t.length = size;
         t.chunk = kChunk;
         const int rc = perform(downloadRequest(remotePath, t));
-        if (t.ioError) throw vbError(75, QDir::toNativeSeparators(out.fileName()));
+        if (t.ioError) throw vbError(75, QDir::toNativeSeparators(out.target()));
         if (rc != code::Ok) {
             const qint64 whole = size / kChunk * kChunk;
             setError(!t.started ? "FtpOpenFile:GetFile" : t.done < whole ? "InternetReadFile" : "InternetReadFile2", rc);
             return false;
         }
         if (!out.isOpen() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw vbError(75, QDir::toNativeSeparators(out.fileName()));
+            throw vbError(75, QDir::toNativeSeparators(out.target()));
         if (!t.pending.isEmpty() && out.write(t.pending) != t.pending.size())
-            throw vbError(75, QDir::toNativeSeparators(out.fileName()));
-        if (!out.commit()) throw vbError(75, QDir::toNativeSeparators(out.fileName()));
+            throw vbError(75, QDir::toNativeSeparators(out.target()));
+        if (!out.commit()) throw vbError(75, QDir::toNativeSeparators(out.target()));
         return true;
     });
 }

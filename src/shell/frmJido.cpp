@@ -8,6 +8,7 @@
 #include "shared/InstallSettings.h"
 #include "shared/Twips.h"
 #include "shell/WindowHelpers.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QDir>
 #include <QIcon>
@@ -80,7 +81,8 @@ frmJido::frmJido(QWidget* parent) : QDialog(parent) {
 void frmJido::Form_Load() {
     trap("Jido", "Form_Load", [&] {
         const QString picture = installSetting(QStringLiteral("operator/mapPicture"));
-        if (!picture.isEmpty()) map_.load(QDir(gAppPath).absoluteFilePath(picture));
+        ui::PictureFault fault = ui::PictureFault::None;
+        if (!picture.isEmpty()) map_ = ui::readPicture(QDir(gAppPath).absoluteFilePath(picture), fault);
         Gm::CenterForm(*this);
     });
 }

@@ -4,11 +4,11 @@
 #include "shared/Api.h"
 #include "shared/AppTitle.h"
 #include "shared/ErrLog.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 
 namespace SmsPicture {
@@ -35,8 +35,9 @@ void ImgConvert(const QString& source, const QString& target, const QString& for
     logAndRethrow("frmSmsAPI", "ImgConvert", [&] {
         Q_UNUSED(compression);  // plays no part in JPEG output
         if (formatId != kJpegFormat) throw AppError(5, QStringLiteral("Invalid procedure call or argument"));
-        QImageReader reader(source);
-        const QImage image = reader.read();
+        ui::PictureFault fault = ui::PictureFault::None;
+        const QImage image = ui::readPicture(source, fault);
+        ui::refuseTooLarge(source, fault);
         if (image.isNull()) throw AppError(53, QStringLiteral("File not found: ") + QFileInfo(source).fileName());
         QImageWriter writer(target, "jpg");
         writer.setQuality(quality);

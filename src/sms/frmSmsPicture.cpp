@@ -15,6 +15,7 @@
 #include "shared/SafeName.h"
 #include "shared/Twips.h"
 #include "sms/SmsPicture.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,8 +65,9 @@ void frmSms::xImgPic_Click() {
 
 void frmSms::SetPictureWithScale(const QString& path) {
     logAndRethrow("frmSmsAPI", "SetPictureWithScale", [&] {
-        QImageReader reader(path);
-        const QImage picture = reader.read();
+        ui::PictureFault fault = ui::PictureFault::None;
+        const QImage picture = ui::readPicture(path, fault);
+        ui::refuseTooLarge(path, fault);
         if (picture.isNull()) throw AppError(481, QStringLiteral("Invalid picture"));
         canvas_ = QImage(Picture1->size(), QImage::Format_RGB32);
         canvas_.fill(Qt::white);

@@ -47,6 +47,8 @@ QString makeWorkingCopy(const QString& source) {
     case sys::FileFault::NoPermission:
         throw AppError(70, sys::causeText(fault) + QStringLiteral("파일을 복사하지 못했습니다.\r\n") +
                                QDir::toNativeSeparators(source));
+    case sys::FileFault::Replaced:
+        throw AppError(75, QStringLiteral("파일을 복사하지 못했습니다.\r\n") + QDir::toNativeSeparators(copy));
     // The text the import command knows for a file another program holds,
     // the cause whenever no other is known.
     case sys::FileFault::InUse:

@@ -226,3 +226,21 @@ TEST(frmTopPhotos, ViewerTakesThePicturesSizeAndHandsItToTheEditor) {
     bare.Picture1_Click();
     EXPECT_EQ(static_cast<int>(boxes.shown.size()), before + 1);
 }
+
+TEST(frmTopPhotos, APictureBombIsSaidToBeTooLargeAndNotTaken) {
+    PhotoScreen s;
+    const QString bomb = s.home.file(QStringLiteral("camera/bomb.jpg"));
+    QDir().mkpath(QFileInfo(bomb).absolutePath());
+    s.home.write(QStringLiteral("camera/bomb.jpg"), pictureBomb("png"));
+    s.files.choose(bomb);
+    s.top->glblPhoto_Click(0);
+    ASSERT_EQ(s.boxes.texts().size(), 1);
+    EXPECT_THAT(s.boxes.texts()[0].toStdString(), testing::HasSubstr("그림이 너무 커서 열 수 없습니다: bomb.jpg"));
+    EXPECT_TRUE(findPhotoFile(s.stem(0)).isEmpty());
+    EXPECT_FALSE(s.top->glblPhoto[0]->isHidden());
+    EXPECT_TRUE(s.top->cmdPDel[0]->isHidden());
+    // Nor does the viewer open on one.
+    frmPicture viewer(QStringLiteral("김철수"), bomb);
+    EXPECT_FALSE(viewer.Form_Load());
+    EXPECT_THAT(s.boxes.texts().last().toStdString(), testing::HasSubstr("그림이 너무 커서 열 수 없습니다: bomb.jpg"));
+}

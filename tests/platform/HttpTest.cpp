@@ -8,6 +8,11 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using Outcome = http::Reply::Outcome;
@@ -132,6 +137,34 @@ TEST(Http, ARedirectNeverLeavesHttpsForPlainHttpWhateverTheLetterCase) {
             << c.from << " -> " << c.to;
 }
 
+// A port of 127.0.0.1 that listens and is never answered: whether anything
+// connected to it shows in its backlog.
+class Listener {
+public:
+    Listener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&a), n), 0);
+        EXPECT_EQ(::listen(fd_, 8), 0);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+    }
+    ~Listener() { ::close(fd_); }
+    int port() const { return port_; }
+    bool reached() const {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c >= 0) ::close(c);
+        return c >= 0;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
 TEST(Http, EachRedirectIsCheckedBeforeItsAddressGetsTheRequest) {
     DevService first, next;
     http::setTestHosts({QStringLiteral("svc.example:%1").arg(next.port())});
@@ -145,8 +178,9 @@ TEST(Http, EachRedirectIsCheckedBeforeItsAddressGetsTheRequest) {
         const char* method;  // what reaches the next address
         bool bodyKept;
     };
-    const Case cases[] = {{307, "POST", true}, {308, "POST", true}, {303, "GET", false}, {302, "GET", false},
-                          {301, "GET", false}};
+    // To another host a POST's body never goes: 307 and 308 keep it, so
+    // they are refused there; the others go on without it.
+    const Case cases[] = {{303, "GET", false}, {302, "GET", false}, {301, "GET", false}};
     for (const Case& c : cases) {
         Attempts attempts;
         const http::Reply r = http::request({QStringLiteral("POST"), via(c.code, echo), "pw=secret", {}, {}, 8000});
@@ -154,6 +188,14 @@ TEST(Http, EachRedirectIsCheckedBeforeItsAddressGetsTheRequest) {
         EXPECT_EQ(echoed(r)["method"].toString(), QString::fromUtf8(c.method)) << c.code;
         EXPECT_EQ(echoed(r)["body"].toString(), c.bodyKept ? "pw=secret" : "") << c.code;
         EXPECT_EQ(attempts.count(), 1u) << c.code;
+    }
+    // On the same host a 307 or 308 keeps the POST and its body.
+    for (const int code : {307, 308}) {
+        const http::Reply r = http::request({QStringLiteral("POST"), via(code, first.url(QStringLiteral("/test/echo"))),
+                                             "pw=secret", {}, {}, 8000});
+        ASSERT_EQ(r.outcome, Outcome::Answered) << code;
+        EXPECT_EQ(echoed(r)["method"].toString(), "POST") << code;
+        EXPECT_EQ(echoed(r)["body"].toString(), "pw=secret") << code;
     }
 
     // The caller refuses the next address: nothing goes there, and the
@@ -176,6 +218,100 @@ TEST(Http, EachRedirectIsCheckedBeforeItsAddressGetsTheRequest) {
               Outcome::Failed);
     EXPECT_EQ(http::send(http::Client::First, get(first.url(QStringLiteral("/test/redirect")))).errorCode, 47);
     http::setTestHosts({});
+}
+
+// A request that carries a password is sent on by a 307 or 308 to another
+// host (another name, or another port of the same): nothing reaches it.
+TEST(Http, ARedirectToAnotherHostNeverTakesTheBodyThere) {
+    DevService first;
+    Listener other;
+    http::setTestHosts({QStringLiteral("svc.example:%1").arg(first.port()),
+                        QStringLiteral("other.example:%1").arg(other.port())});
+    const QString base = QStringLiteral("http://svc.example:%1").arg(first.port());
+    const QString targets[] = {QStringLiteral("http://other.example:%1/test/echo").arg(other.port()),
+                               QStringLiteral("http://svc.example:%1/test/echo").arg(other.port())};
+    for (const QString& to : targets) {
+        for (const int code : {307, 308}) {
+            for (const bool inHeader : {false, true}) {
+                SCOPED_TRACE(to.toStdString() + " " + std::to_string(code) + (inHeader ? " header" : " body"));
+                const QString url = base + QStringLiteral("/test/redirect?code=%1&to=").arg(code) +
+                                    QString::fromLatin1(QUrl::toPercentEncoding(to));
+                Attempts attempts;
+                const http::Reply r =
+                    inHeader ? http::request({QStringLiteral("GET"), url, {}, QStringLiteral("X-Api-Key"),
+                                              QStringLiteral("secret"), 8000})
+                             : http::request({QStringLiteral("POST"), url, "pw=secret", QStringLiteral("Content-Type"),
+                                              QStringLiteral("application/json"), 8000});
+                EXPECT_EQ(r.outcome, Outcome::Failed);
+                EXPECT_FALSE(r.errorText.contains("secret"));
+                EXPECT_EQ(attempts.count(), 1u);
+                EXPECT_FALSE(other.reached());
+            }
+        }
+    }
+    // Nothing the caller sent of its own: a GET follows to the other host.
+    const http::Reply plain = http::send(http::Client::First,
+                                         get(base + QStringLiteral("/test/redirect?code=307&to=") +
+                                             QString::fromLatin1(QUrl::toPercentEncoding(targets[0])), 300));
+    EXPECT_EQ(plain.outcome, Outcome::TimedOut);
+    EXPECT_TRUE(other.reached());
+    http::setTestHosts({});
+}
+
+// The same over HTTPS, each host with a certificate of its own name: the
+// password goes to the host it was meant for and no further.
+TEST(Http, AnHttpsRedirectToAnotherHostNeverTakesThePasswordThere) {
+    const TestCa ca({QStringLiteral("svc.example"), QStringLiteral("other.example")});
+    DevService first({}, {}, &ca), other({}, {}, &ca);
+    http::setTestHosts({QStringLiteral("svc.example:%1").arg(first.port()),
+                        QStringLiteral("other.example:%1").arg(other.port())});
+    const QString echo = QStringLiteral("https://other.example:%1/test/echo").arg(other.port());
+    const auto via = [&](int code, const QString& to) {
+        return QStringLiteral("https://svc.example:%1/test/redirect?code=%2&to=").arg(first.port()).arg(code) +
+               QString::fromLatin1(QUrl::toPercentEncoding(to));
+    };
+    // The test's authority is trusted: the other host answers a request of its own.
+    const http::Reply direct = http::request({QStringLiteral("POST"), echo, "pw=secret", {}, {}, 8000});
+    ASSERT_EQ(direct.outcome, Outcome::Answered) << direct.errorText.toStdString();
+    EXPECT_EQ(echoed(direct)["body"].toString(), "pw=secret");
+    for (const int code : {307, 308}) {
+        Attempts attempts;
+        const http::Reply r = http::request({QStringLiteral("POST"), via(code, echo), "pw=secret", {}, {}, 8000});
+        EXPECT_EQ(r.outcome, Outcome::Failed) << code;
+        EXPECT_TRUE(r.body.isEmpty()) << code;
+        EXPECT_EQ(attempts.count(), 1u) << code;
+    }
+    // A 303 goes on as a GET without the body.
+    const http::Reply seen = http::request({QStringLiteral("POST"), via(303, echo), "pw=secret", {}, {}, 8000});
+    ASSERT_EQ(seen.outcome, Outcome::Answered);
+    EXPECT_EQ(echoed(seen)["method"].toString(), "GET");
+    EXPECT_EQ(echoed(seen)["body"].toString(), "");
+    http::setTestHosts({});
+}
+
+TEST(Http, AReplyPastItsLimitFailsUnreadAndIsNotSentAgain) {
+    ServedFiles files;
+    files.write(QStringLiteral("fits.txt"), QByteArray(http::kReplyLimit, 'a'));
+    files.write(QStringLiteral("big.txt"), QByteArray(http::kReplyLimit + 1, 'a'));
+    DevService service({}, files.path());
+    {
+        const http::Reply r = http::request(get(service.url(QStringLiteral("/fits.txt"))));
+        ASSERT_EQ(r.outcome, Outcome::Answered);
+        EXPECT_EQ(r.body.size(), http::kReplyLimit);
+    }
+    {
+        Attempts attempts;
+        const http::Reply r = http::request(get(service.url(QStringLiteral("/big.txt"))));
+        EXPECT_EQ(r.outcome, Outcome::Failed);
+        EXPECT_EQ(r.errorCode, http::kReplyTooLarge);
+        EXPECT_TRUE(r.body.isEmpty());
+        EXPECT_TRUE(r.errorText.contains(QStringLiteral("응답이 너무 커서"))) << r.errorText.toStdString();
+        EXPECT_EQ(attempts.count(), 1u);
+    }
+    // A caller that takes more says so.
+    http::Request larger = get(service.url(QStringLiteral("/big.txt")));
+    larger.maxReplyBytes = http::kDownloadLimit;
+    EXPECT_EQ(http::request(larger).body.size(), http::kReplyLimit + 1);
 }
 
 }  // namespace

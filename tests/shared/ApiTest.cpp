@@ -110,11 +110,14 @@ TEST(ApiHttp, APlainServiceOnThisComputerSendsThePasswordToNoOtherInTheClear) {
         QString to;
         bool sent;
     };
+    // Nor does it go to another server of this computer: a redirect keeps
+    // a password on the server it was sent to.
     const Case cases[] = {
         {QStringLiteral("http://svc.example:%1/test/echo").arg(elsewhere.port()), false},
         {QStringLiteral("HTTP://SVC.EXAMPLE:%1/test/echo").arg(elsewhere.port()), false},
-        {QStringLiteral("http://localhost:%1/test/echo").arg(elsewhere.port()), true},
-        {elsewhere.url("/test/echo"), true},
+        {QStringLiteral("http://localhost:%1/test/echo").arg(elsewhere.port()), false},
+        {elsewhere.url("/test/echo"), false},
+        {service.url("/test/echo"), true},
     };
     for (const Case& c : cases) {
         int status = -1;
@@ -282,6 +285,10 @@ TEST(ApiFiles, DownloadFileWritesTheBytesOnlyForA200) {
     EXPECT_EQ(home.read("a.bin"), QByteArray("\x00\xff\r\n", 4));
     EXPECT_FALSE(Api::DownloadFile(service.url("/Member/none.bin"), home.file("none.bin")));
     EXPECT_FALSE(QFile::exists(home.file("none.bin")));
+    // A file may be larger than any reply of the service.
+    files.write("Member/big.bin", QByteArray(http::kReplyLimit + 1, 'b'));
+    EXPECT_TRUE(Api::DownloadFile(service.url("/Member/big.bin"), home.file("big.bin")));
+    EXPECT_EQ(QFileInfo(home.file("big.bin")).size(), http::kReplyLimit + 1);
 }
 
 TEST(ApiFiles, GetPublicipReadsTheAddressFromTheServicesPage) {

@@ -71,6 +71,21 @@ TEST(SmsPicture, ConversionWritesAJpegOfTheQuality) {
     EXPECT_THROW(SmsPicture::ImgConvert(home.file("missing.png"), jpg, SmsPicture::kJpegFormat, 100, "LZW"), AppError);
 }
 
+TEST(SmsPicture, APictureBombIsSaidToBeTooLargeNotMissing) {
+    TempHome home;
+    for (const char* format : {"png", "bmp", "gif"}) {
+        const QString name = QStringLiteral("bomb.") + QString::fromLatin1(format);
+        home.write(name, pictureBomb(format));
+        try {
+            SmsPicture::ImgConvert(home.file(name), home.file("out.jpg"), SmsPicture::kJpegFormat, 100, "LZW");
+            ADD_FAILURE() << format << " converted";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.description, QStringLiteral("그림이 너무 커서 열 수 없습니다: ") + name) << format;
+        }
+        EXPECT_FALSE(QFile::exists(home.file("out.jpg")));
+    }
+}
+
 TEST(SmsPicture, TheUploadSendsNameAndBase64AndSaysWhenItFailed) {
     TempHome home;
     ScriptedUi boxes;

@@ -28,10 +28,44 @@ QString fixture(const QString& relative) {
     return QDir(QStringLiteral(HOEWON_FIXTURES_DIR)).filePath(relative);
 }
 
-DevService::DevService(const QString& accounts, const QString& files) {
+TestCa::TestCa(const QStringList& hostNames) {
+    QStringList names;
+    for (const QString& h : hostNames) names << QStringLiteral("DNS:") + h;
+    names << QStringLiteral("IP:127.0.0.1");
+    const auto run = [this](const QStringList& args) {
+        QProcess p;
+        p.setWorkingDirectory(dir_.path());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("openssl"), args);
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            throw std::runtime_error("openssl failed: " + p.readAll().toStdString());
+    };
+    const QStringList key{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                          QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    run(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + key +
+        QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"), QStringLiteral("ca.pem"),
+                    QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=hoewon test CA")});
+    run(QStringList{QStringLiteral("req")} + key +
+        QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                    QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=") + hostNames.value(0)});
+    QFile ext(dir_.filePath(QStringLiteral("ext")));
+    if (!ext.open(QIODevice::WriteOnly)) throw std::runtime_error("no extension file");
+    ext.write("subjectAltName=" + names.join(u',').toUtf8() + "\n");
+    ext.close();
+    run({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
+         QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+         QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"), QStringLiteral("-days"),
+         QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("ext")});
+    http::setTestCa(dir_.filePath(QStringLiteral("ca.pem")));
+}
+
+TestCa::~TestCa() { http::setTestCa({}); }
+
+DevService::DevService(const QString& accounts, const QString& files, const TestCa* tls) : tls_(tls != nullptr) {
     QStringList args{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--accounts"),
                      accounts.isEmpty() ? fixture(QStringLiteral("accounts.json")) : accounts};
     if (!files.isEmpty()) args << QStringLiteral("--files") << files;
+    if (tls) args << QStringLiteral("--tls-cert") << tls->certFile() << QStringLiteral("--tls-key") << tls->keyFile();
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(DEVSERVICE_PATH), args);
     if (!process_.waitForStarted(10000)) throw std::runtime_error("devservice did not start");
@@ -52,7 +86,9 @@ DevService::~DevService() {
     process_.waitForFinished(5000);
 }
 
-QString DevService::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+QString DevService::baseUrl() const {
+    return QStringLiteral("%1://127.0.0.1:%2").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http")).arg(port_);
+}
 
 QString DevService::url(const QString& path) const { return baseUrl() + path; }
 

@@ -9,17 +9,34 @@
 #include <QTemporaryDir>
 #include <vector>
 
+// A certificate authority of the tests' own, which http trusts in place of
+// the system's while it lives, and a server certificate it signed for the
+// host names given and 127.0.0.1.
+class TestCa {
+public:
+    explicit TestCa(const QStringList& hostNames);
+    ~TestCa();
+    TestCa(const TestCa&) = delete;
+    TestCa& operator=(const TestCa&) = delete;
+    QString certFile() const { return dir_.filePath(QStringLiteral("server.pem")); }
+    QString keyFile() const { return dir_.filePath(QStringLiteral("server.key")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
 class DevService {
 public:
     // accounts: a fixture file (default: tests/fixtures/accounts.json);
-    // files: the folder served as static files ("" for none).
-    explicit DevService(const QString& accounts = {}, const QString& files = {});
+    // files: the folder served as static files ("" for none); tls: HTTPS
+    // with that authority's server certificate.
+    explicit DevService(const QString& accounts = {}, const QString& files = {}, const TestCa* tls = nullptr);
     ~DevService();
     DevService(const DevService&) = delete;
     DevService& operator=(const DevService&) = delete;
 
     int port() const { return port_; }
-    QString baseUrl() const;                  // "http://127.0.0.1:<port>"
+    QString baseUrl() const;                  // "http://127.0.0.1:<port>" (https with a TestCa)
     QString url(const QString& path) const;   // path begins with "/"
 
     // Writes this service as the service base into hoewon.ini of the
@@ -41,6 +58,7 @@ public:
 private:
     QProcess process_;
     int port_ = 0;
+    bool tls_ = false;
 };
 
 // A folder for the stand-in to serve as static files.

@@ -144,3 +144,71 @@ ReadOnlyFile::~ReadOnlyFile() {
     if (mounted_) umount2(QFile::encodeName(QFileInfo(path_).absoluteFilePath()).constData(), MNT_DETACH);
     else if (made_) QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
 }
+
+namespace {
+
+quint32 crc32Of(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc ^= quint8(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void bigEndian(QByteArray& out, quint32 v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xFF);
+}
+
+void littleEndian(QByteArray& out, quint32 v, int bytes) {
+    for (int k = 0; k < bytes; ++k) out += char((v >> (8 * k)) & 0xFF);
+}
+
+}  // namespace
+
+QByteArray pictureBomb(const char* format, quint32 width, quint32 height) {
+    const QByteArray kind(format);
+    QByteArray out;
+    if (kind == "png") {
+        out = QByteArray("\x89PNG\r\n\x1a\n", 8);
+        QByteArray ihdr("IHDR");
+        bigEndian(ihdr, width);
+        bigEndian(ihdr, height);
+        ihdr += QByteArray("\x08\x06\x00\x00\x00", 5);
+        bigEndian(out, 13);
+        out += ihdr;
+        bigEndian(out, crc32Of(ihdr));
+        // A few rows' worth of compressed pixels: the reader meets them only
+        // once it has taken the size.
+        const QByteArray idat = QByteArray("IDAT") + QByteArray("\x78\x9c\x63\x60\xa0\x3d\x00\x00\x00\x64\x00\x01", 12);
+        bigEndian(out, 12);
+        out += idat;
+        bigEndian(out, crc32Of(idat));
+        const QByteArray iend("IEND");
+        bigEndian(out, 0);
+        out += iend;
+        bigEndian(out, crc32Of(iend));
+    } else if (kind == "bmp") {
+        out = "BM";
+        littleEndian(out, 54, 4);
+        littleEndian(out, 0, 4);
+        littleEndian(out, 54, 4);
+        littleEndian(out, 40, 4);
+        littleEndian(out, width, 4);
+        littleEndian(out, height, 4);
+        littleEndian(out, 1, 2);
+        littleEndian(out, 24, 2);
+        for (int k = 0; k < 6; ++k) littleEndian(out, 0, 4);
+    } else if (kind == "gif") {
+        out = "GIF89a";
+        littleEndian(out, qMin<quint32>(width, 65535), 2);
+        littleEndian(out, qMin<quint32>(height, 65535), 2);
+        out += QByteArray("\x00\x00\x00", 3);
+        out += ',';
+        littleEndian(out, 0, 4);
+        littleEndian(out, qMin<quint32>(width, 65535), 2);
+        littleEndian(out, qMin<quint32>(height, 65535), 2);
+        out += QByteArray("\x00\x02\x02\x44\x01\x00;", 7);
+    }
+    return out;
+}

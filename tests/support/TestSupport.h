@@ -105,3 +105,7 @@ public:
 private:
     QDateTime at_;
 };
+
+// The bytes of a picture file ("png", "bmp" or "gif") of a few dozen bytes
+// whose header claims width x height pixels: a picture bomb when they are many.
+QByteArray pictureBomb(const char* format, quint32 width = 16000, quint32 height = 16000);

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <map>
 #include <iterator>
@@ -36,6 +37,7 @@ struct Options {
     int port = 0;
     std::string accounts;
     std::string files;
+    std::string tlsCert, tlsKey;  // both given: HTTPS with this certificate
 };
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -45,6 +47,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
         if (a == "--port") o.port = std::stoi(argv[++i]);
         else if (a == "--accounts") o.accounts = argv[++i];
         else if (a == "--files") o.files = argv[++i];
+        else if (a == "--tls-cert") o.tlsCert = argv[++i];
+        else if (a == "--tls-key") o.tlsKey = argv[++i];
         else return false;
     }
     return !o.accounts.empty();
@@ -358,7 +362,7 @@ void addTestEndpoints(httplib::Server& srv) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parseArgs(argc, argv, opt)) {
-        std::cerr << "usage: devservice --port N --accounts FILE [--files DIR]\n";
+        std::cerr << "usage: devservice --port N --accounts FILE [--files DIR] [--tls-cert PEM --tls-key PEM]\n";
         return 2;
     }
     std::ifstream in(opt.accounts);
@@ -369,7 +373,15 @@ int main(int argc, char** argv) {
     }
     const Accounts accounts(doc);
 
-    httplib::Server srv;
+    const bool tls = !opt.tlsCert.empty() && !opt.tlsKey.empty();
+    std::unique_ptr<httplib::Server> server;
+    if (tls) server = std::make_unique<httplib::SSLServer>(opt.tlsCert.c_str(), opt.tlsKey.c_str());
+    else server = std::make_unique<httplib::Server>();
+    if (!server->is_valid()) {
+        std::cerr << "devservice: cannot use the certificate " << opt.tlsCert << "\n";
+        return 2;
+    }
+    httplib::Server& srv = *server;
     OAuthCodes codes;
     SmsService sms(doc.value("sms", json()));
     addAuth(srv, accounts);

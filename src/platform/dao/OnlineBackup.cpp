@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 namespace dao {
 
@@ -12,14 +11,12 @@ namespace {
 
 const char* const kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
 
-void removeWithJournals(const QString& path) {
-    QFile::remove(path);
-    for (const char* s : kJournalSuffixes) QFile::remove(path + QLatin1String(s));
-}
-
 struct Handle {
     sqlite3* db = nullptr;
     ~Handle() { sqlite3_close_v2(db); }
+    Handle() = default;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
     [[noreturn]] void fail(int rc, const QString& path) const {
         const int ext = db ? sqlite3_extended_errcode(db) : rc;
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -28,7 +25,19 @@ struct Handle {
     }
 };
 
-void copyInto(const QString& source, const QString& copy, int busyWaitMs) {
+// A failed step of the backup: the source's fault when its pages could not be
+// read, else the copy's, told by the target's name.
+bool sourcesFault(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return true;
+    case SQLITE_IOERR: return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
+    default: return false;
+    }
+}
+
+// copy is our own unfinished file; what goes wrong with it is told by target.
+void copyInto(const QString& source, const QString& copy, const QString& target, int busyWaitMs) {
     Handle src;
     // Read-write so that a journal left by a crash is rolled back first;
     // a read-only share still gives its file read-only.
@@ -42,11 +51,11 @@ void copyInto(const QString& source, const QString& copy, int busyWaitMs) {
     Handle dst;
     const QByteArray to = QFileInfo(copy).absoluteFilePath().toUtf8();
     int rc = sqlite3_open_v2(to.constData(), &dst.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) dst.fail(rc, copy);
+    if (rc != SQLITE_OK) dst.fail(rc, target);
     detail::harden(src.db);
     detail::harden(dst.db);
     sqlite3_backup* backup = sqlite3_backup_init(dst.db, "main", src.db, "main");
-    if (!backup) dst.fail(sqlite3_errcode(dst.db), source);
+    if (!backup) dst.fail(sqlite3_errcode(dst.db), target);
     QElapsedTimer waited;
     waited.start();
     while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
@@ -54,13 +63,17 @@ void copyInto(const QString& source, const QString& copy, int busyWaitMs) {
         sqlite3_sleep(50);
     }
     sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) dst.fail(rc, source);
+    if (rc != SQLITE_DONE) {
+        const int ext = sqlite3_extended_errcode(dst.db);
+        if (sourcesFault(ext)) dst.fail(rc, source);
+        dst.fail(rc, target);
+    }
     // The copy keeps a rollback journal, as every shared file does.
     rc = sqlite3_exec(dst.db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) dst.fail(rc, copy);
+    if (rc != SQLITE_OK) dst.fail(rc, target);
     sqlite3_stmt* check = nullptr;
     rc = sqlite3_prepare_v2(dst.db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) dst.fail(rc, copy);
+    if (rc != SQLITE_OK) dst.fail(rc, target);
     const bool whole = sqlite3_step(check) == SQLITE_ROW &&
                        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
     sqlite3_finalize(check);
@@ -72,21 +85,17 @@ void copyInto(const QString& source, const QString& copy, int busyWaitMs) {
 void Database::Backup(const QString& source, const QString& target, int busyWaitMs) {
     if (!QFileInfo(source).isFile()) raise(err::FileNotFound, source);
     if (!QFileInfo(QFileInfo(target).absolutePath()).isDir()) raise(err::InvalidPath, target);
-    // A new file of our own beside the target: an empty file is an empty database.
-    sys::FileFault fault = sys::FileFault::None;
-    const QString copy = sys::makePart(target, fault);
-    if (copy.isEmpty()) raise(err::NotWritable, target);
-    try {
-        copyInto(source, copy, busyWaitMs);
-        // A journal of the older file must not be rolled into the new one.
-        for (const char* s : kJournalSuffixes) QFile::remove(target + QLatin1String(s));
-        std::error_code ec;
-        std::filesystem::rename(std::filesystem::path(copy.toStdU16String()),
-                                std::filesystem::path(target.toStdU16String()), ec);
-        if (ec) raise(err::NotWritable, target);
-    } catch (...) {
-        removeWithJournals(copy);
-        throw;
+    // SQLite opens its file by name: a part file of our own, put in place
+    // once whole, as private as the source. An empty file is an empty database.
+    sys::PartFile copy(target, source);
+    if (copy.path().isEmpty()) raise(err::NotWritable, target);
+    copyInto(source, copy.path(), target, busyWaitMs);
+    // A journal of the older file must not be rolled into the new one.
+    for (const char* s : kJournalSuffixes) QFile::remove(target + QLatin1String(s));
+    switch (copy.commit()) {
+    case sys::FileFault::None: return;
+    case sys::FileFault::DiskFull: raise(err::DiskFull, target);
+    default: raise(err::NotWritable, target);
     }
 }
 

@@ -28,6 +28,11 @@ TestHosts& testHosts() {
     return hosts;
 }
 
+QByteArray& testCa() {
+    static QByteArray file;
+    return file;
+}
+
 constexpr int kMaxRedirects = 10;
 
 bool isRedirect(int status) {
@@ -43,14 +48,21 @@ void initCurlOnce() {
 
 struct Transfer {
     QByteArray body;
+    qint64 limit = kReplyLimit;
+    bool tooLarge = false;  // the body went past limit: the rest was not read
     bool activity = false;  // bytes came in since the last look
     bool replied = false;   // a status line or header came: the server has the request
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->body.append(data, static_cast<qsizetype>(size * count));
     t->activity = true;
+    if (t->body.size() + qint64(size * count) > t->limit) {
+        // Told to libcurl as a failed write: the transfer ends here.
+        t->tooLarge = true;
+        return 0;
+    }
+    t->body.append(data, static_cast<qsizetype>(size * count));
     return size * count;
 }
 
@@ -93,6 +105,7 @@ void configure(CURL* h, Client client, const QByteArray& url,
     // Redirects are followed by send(), each checked before it goes out.
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     if (!testHosts().isEmpty()) curl_easy_setopt(h, CURLOPT_RESOLVE, testHosts().list);
+    if (!testCa().isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, testCa().constData());
     curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(h, CURLOPT_USERAGENT, "hoewon");
     if (client == Client::Fallback) {
@@ -125,6 +138,15 @@ bool redirectAllowed(const QString& from, const QString& to) {
     return schemeOf(from) != QLatin1String("https") || next == QLatin1String("https");
 }
 
+bool sameHost(const QString& from, const QString& to) {
+    const QUrl a(from.trimmed()), b(to.trimmed());
+    const auto portOf = [](const QUrl& u) {
+        const QString scheme = u.scheme().toLower();
+        return u.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+    };
+    return a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
+}
+
 namespace {
 
 // One request to one address, no redirect followed; location receives the
@@ -133,6 +155,7 @@ Reply attempt(Client client, const Request& r, const QString& address, const QBy
               const QByteArray& body, QString& location) {
     Reply reply;
     Transfer transfer;
+    transfer.limit = r.maxReplyBytes;
     Handles hs;
     if (!hs.easy || !hs.multi) {
         reply.outcome = Reply::Outcome::NotReached;
@@ -212,6 +235,14 @@ Reply attempt(Client client, const Request& r, const QString& address, const QBy
             if (msg->msg == CURLMSG_DONE && msg->easy_handle == hs.easy) code = msg->data.result;
     }
 
+    if (transfer.tooLarge) {
+        reply.outcome = Reply::Outcome::Failed;
+        reply.errorCode = kReplyTooLarge;
+        reply.errorText = QStringLiteral("%1의 응답이 너무 커서 받지 않았습니다 (%2 바이트 초과).")
+                              .arg(hostOf(address))
+                              .arg(r.maxReplyBytes);
+        return reply;
+    }
     if (!timedOut && code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(hs.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -272,6 +303,16 @@ Reply send(Client client, const Request& r) {
             method = "GET";
             body.clear();
         }
+        // A body (a password, a key) or a header of the caller's goes to the
+        // host it was meant for and to no other, even over HTTPS.
+        const bool carries = !body.isEmpty() || (!r.headerName.isEmpty() &&
+                                                 r.headerName.compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) != 0);
+        if (carries && !sameHost(address, location)) {
+            reply = notFollowed(CURLE_UNSUPPORTED_PROTOCOL,
+                                QStringLiteral("Redirect from %1 to %2 not followed: the request's body would go to another host")
+                                    .arg(hostOf(address), hostOf(location)));
+            break;
+        }
         address = location;
     }
     if (attemptHook()) attemptHook()(client, r, reply);
@@ -289,6 +330,8 @@ Reply request(const Request& r, const std::function<void(Client, const Reply&)>&
 }
 
 void setAttemptHook(AttemptHook hook) { attemptHook() = std::move(hook); }
+
+void setTestCa(const QString& pemFile) { testCa() = pemFile.toUtf8(); }
 
 void setTestHosts(const QStringList& names) {
     curl_slist_free_all(std::exchange(testHosts().list, nullptr));

@@ -11,6 +11,15 @@ namespace http {
 
 enum class Client { First, Fallback };
 
+// The longest reply body taken: the service's largest reply, the whole
+// delivery-code table, is a few megabytes; a file downloaded whole is
+// allowed more.
+inline constexpr qint64 kReplyLimit = qint64(16) << 20;
+inline constexpr qint64 kDownloadLimit = qint64(64) << 20;
+
+// libcurl's code for a reply past the request's limit.
+inline constexpr int kReplyTooLarge = 63;
+
 struct Request {
     QString method;        // "GET", "POST", ... ; only a POST carries the body
     QString url;
@@ -21,11 +30,17 @@ struct Request {
     // Asked for each redirect's address before it is followed (besides the
     // rule of redirectAllowed); none follows every allowed one.
     std::function<bool(const QString& address)> mayFollow = {};
+    // A reply's body longer than this fails the request, read no further.
+    qint64 maxReplyBytes = kReplyLimit;
 };
 
 // A redirect from one address to the next is followed only to HTTP or HTTPS,
 // and never from HTTPS to plain HTTP; schemes compare without letter case.
 bool redirectAllowed(const QString& from, const QString& to);
+
+// True when both addresses name the same host and port (the scheme's own
+// port where none is written); host names compare without letter case.
+bool sameHost(const QString& from, const QString& to);
 
 // Resolving the host may take 5000 ms and connecting 8000 ms, whatever the
 // request's own time-out.
@@ -64,5 +79,9 @@ void setAttemptHook(AttemptHook hook);
 // Tests reach these "host:port" names at 127.0.0.1, as if they were another
 // computer; an empty list ends it.
 void setTestHosts(const QStringList& hostPorts);
+
+// Tests trust the certificate authority of this PEM file in place of the
+// system's; "" ends it.
+void setTestCa(const QString& pemFile);
 
 }  // namespace http

@@ -182,18 +182,17 @@ bool PrinterSurface::end() {
 
 bool PrinterSurface::finishPdf(bool drawn) {
     // The PDF engine checks none of its writes: the file itself tells.
-    const QString part = std::exchange(pdfPart_, QString());
-    if (part.isEmpty()) {
+    const std::unique_ptr<sys::PartFile> part = std::move(pdfPart_);
+    if (!part || part->path().isEmpty()) {
         if (pdfFault_ == sys::FileFault::None) pdfFault_ = sys::FileFault::Other;
         return false;
     }
-    if (!drawn || !isWholePdf(part)) {
-        pdfFault_ = sys::probeWrite(part);
+    if (!drawn || !isWholePdf(part->path())) {
+        pdfFault_ = sys::probeWrite(part->path());
         if (pdfFault_ == sys::FileFault::None) pdfFault_ = sys::FileFault::Other;
-        QFile::remove(part);
         return false;
     }
-    pdfFault_ = sys::commitPart(part, pdfTarget_);
+    pdfFault_ = part->commit();
     return pdfFault_ == sys::FileFault::None;
 }
 
@@ -208,7 +207,7 @@ void PrinterSurface::abort() {
 }
 
 void PrinterSurface::dropPdfPart() {
-    if (!pdfPart_.isEmpty()) QFile::remove(std::exchange(pdfPart_, QString()));
+    pdfPart_.reset();
 }
 
 QPointF PrinterSurface::origin() const {
@@ -233,9 +232,11 @@ std::optional<QPointF> PrinterSurface::paperOrigin() const {
 PdfPages* PrinterSurface::pdfPages() {
     if (failed_) return nullptr;
     if (!pages_) {
-        auto out = std::make_unique<QFile>();
-        pdfPart_ = sys::openPart(pdfTarget_, *out, pdfFault_);
-        if (pdfPart_.isEmpty()) {
+        pdfPart_ = std::make_unique<sys::PartFile>(pdfTarget_);
+        auto out = std::make_unique<QFile>(pdfPart_->path());
+        if (pdfPart_->path().isEmpty() || !out->open(QIODevice::WriteOnly)) {
+            pdfFault_ = pdfPart_->fault() == sys::FileFault::None ? sys::FileFault::Other : pdfPart_->fault();
+            pdfPart_.reset();
             failed_ = true;
             return nullptr;
         }

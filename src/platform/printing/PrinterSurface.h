@@ -90,7 +90,7 @@ private:
     bool failed_ = false;
     bool paperSet_ = false;
     QString pdfTarget_;
-    QString pdfPart_;  // the unfinished PDF beside the target, once made
+    std::unique_ptr<sys::PartFile> pdfPart_;  // the unfinished PDF, once begun
     sys::FileFault pdfFault_ = sys::FileFault::None;
 };
 

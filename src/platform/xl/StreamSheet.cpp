@@ -445,15 +445,14 @@ void StreamSheet::close(const QString& path) {
     const uLong crc = crc32_combine(headCrc, crc_, z_off_t(plainSize_));
     const qint64 plain = qint64(head.size()) + plainSize_;
 
-    // Written beside under a part file of our own making, put in place once whole.
-    sys::FileFault made = sys::FileFault::None;
-    const QString partFile = sys::makePart(path, made);
-    if (partFile.isEmpty()) throwUnsaved(path, made, true);
+    // minizip opens its file by name: a part file of our own, put in place once whole.
+    sys::PartFile partFile(path);
+    if (partFile.path().isEmpty()) throwUnsaved(path, partFile.fault(), true);
     errno = 0;
-    zipFile zf = zipOpen64(QFile::encodeName(partFile).constData(), APPEND_STATUS_CREATE);
+    zipFile zf = zipOpen64(QFile::encodeName(partFile.path()).constData(), APPEND_STATUS_CREATE);
     if (!zf) {
         const sys::FileFault fault = sys::faultOf(errno);
-        QFile::remove(partFile);
+        partFile.drop();
         throwUnsaved(path, fault, true);
     }
     zip_fileinfo info{};
@@ -485,11 +484,11 @@ void StreamSheet::close(const QString& path) {
     ok = zipClose(zf, nullptr) == ZIP_OK && ok;
     data_.close();
     if (!ok) {
-        const sys::FileFault fault = faultAt(partFile, writeErrno ? writeErrno : errno);
-        QFile::remove(partFile);
+        const sys::FileFault fault = faultAt(partFile.path(), writeErrno ? writeErrno : errno);
+        partFile.drop();
         throwUnsaved(path, fault, false);
     }
-    if (const sys::FileFault fault = sys::commitPart(partFile, path); fault != sys::FileFault::None)
+    if (const sys::FileFault fault = partFile.commit(); fault != sys::FileFault::None)
         throwUnsaved(path, fault, true);
 }
 

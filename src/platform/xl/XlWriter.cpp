@@ -98,7 +98,7 @@ void throwUnsaved(const QString& path, sys::FileFault fault, bool cannotMake, co
     const QString file = QStringLiteral("\r\n") + QDir::toNativeSeparators(path);
     if (fault == sys::FileFault::DiskFull)
         throw AppError(61, sys::causeText(fault) + QStringLiteral("통합 문서를 저장하지 못했습니다.") + file, {}, detail);
-    if (cannotMake) throw AppError(kPermissionDenied, QStringLiteral("Permission denied"), {}, detail);
+    if (cannotMake && fault != sys::FileFault::Replaced) throw AppError(kPermissionDenied, QStringLiteral("Permission denied"), {}, detail);
     throw AppError(kOther, QStringLiteral("통합 문서를 저장하지 못했습니다.") + file, {}, detail);
 }
 
@@ -119,7 +119,7 @@ sys::FileFault faultAt(const QString& part, int errnum) {
 struct XlWriter::Book {
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
-    QString part;  // the unfinished file the library fills
+    std::unique_ptr<sys::PartFile> part;  // the unfinished file the library fills
     QHash<QString, lxw_format*> formats;
     RefusalHandler refused;
     // Long lists go out row by row through our own sheet writer.
@@ -159,15 +159,14 @@ XlWriter::XlWriter(const QString& path, Mode mode) : book_(std::make_unique<Book
         book_->stream = std::make_unique<detail::StreamSheet>();
         return;
     }
-    // Written beside under a part file of our own making, put in place once
-    // whole; the library opens it by name when the book is closed.
-    sys::FileFault fault = sys::FileFault::None;
-    book_->part = sys::makePart(path, fault);
-    if (book_->part.isEmpty()) detail::throwUnsaved(path, fault, true);
-    book_->book = workbook_new_opt(QFile::encodeName(book_->part).constData(), nullptr);
+    // The library opens its file by name when the book is closed: a part
+    // file of our own, put in place once whole.
+    book_->part = std::make_unique<sys::PartFile>(path);
+    if (book_->part->path().isEmpty()) detail::throwUnsaved(path, book_->part->fault(), true);
+    book_->book = workbook_new_opt(QFile::encodeName(book_->part->path()).constData(), nullptr);
     if (book_->book) book_->sheet = workbook_add_worksheet(book_->book, nullptr);
     if (!book_->sheet) {
-        QFile::remove(book_->part);
+        book_->part->drop();
         throw AppError(kOther, QStringLiteral("통합 문서를 만들 수 없습니다"));
     }
 }
@@ -176,7 +175,7 @@ XlWriter::~XlWriter() {
     // An unclosed book is dropped without writing a half-made file.
     if (book_ && book_->book) {
         workbook_close(book_->book);
-        QFile::remove(book_->part);
+        book_->part->drop();
     }
 }
 
@@ -247,18 +246,18 @@ void XlWriter::close() {
         stream->close(path_);
         return;
     }
-    const QString part = book_->part;
+    const QString part = book_->part->path();
     errno = 0;
     const lxw_error rc = workbook_close(book_->book);
     const int closeErrno = errno;
     book_->book = nullptr;
     if (rc != LXW_NO_ERROR || !isWholePackage(part)) {
         const sys::FileFault fault = detail::faultAt(part, closeErrno);
-        QFile::remove(part);
+        book_->part->drop();
         detail::throwUnsaved(path_, fault, rc == LXW_ERROR_CREATING_XLSX_FILE || rc == LXW_ERROR_CREATING_TMPFILE,
                              QString::fromUtf8(rc != LXW_NO_ERROR ? lxw_strerror(rc) : "a part of the package is cut off"));
     }
-    if (const sys::FileFault fault = sys::commitPart(part, path_); fault != sys::FileFault::None)
+    if (const sys::FileFault fault = book_->part->commit(); fault != sys::FileFault::None)
         detail::throwUnsaved(path_, fault, true);
 }
 

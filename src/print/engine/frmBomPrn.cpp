@@ -34,6 +34,7 @@
 #include "shared/Twips.h"
 #include "shared/UserInfo.h"
 #include "shared/WaitCursor.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -774,7 +775,8 @@ void frmBomPrn::psLoadPrnSettings() {
         passOver([&] {
             const QString logo = photoFile(QStringLiteral("Logo%1").arg(kind));
             if (QFile::exists(logo)) {
-                const QPixmap pic(logo);
+                ui::PictureFault fault = ui::PictureFault::None;
+                const QPixmap pic = QPixmap::fromImage(ui::readPicture(logo, fault));
                 xPicLogo->setPixmap(pic);
                 xPicLogo->resize(pic.size());
             }
@@ -916,11 +918,19 @@ void frmBomPrn::xCmdPicFind_Click() {
         CmdPrint->setFocus();
         return;
     }
+    // A logo that could never be shown or printed is not taken.
+    ui::PictureFault fault = ui::PictureFault::None;
+    const QImage picture = ui::readPicture(chosen, fault);
+    if (fault == ui::PictureFault::TooLarge) {
+        ui::message(ui::tooLargeText(chosen), ui::Buttons::Ok, ui::Icon::Information, gAppTitle);
+        CmdPrint->setFocus();
+        return;
+    }
     const QString logo = photoFile(QStringLiteral("Logo%1").arg(settingsKind(gDocKind)));
     // Choosing the kind's own copy leaves it as it is; a copy that fails keeps the older logo.
     passOver([&] { replaceByCopy(chosen, logo); });
     passOver([&] {
-        const QPixmap pic(logo);
+        const QPixmap pic = QPixmap::fromImage(picture);
         if (pic.isNull()) return;
         xPicLogo->setPixmap(pic);
         xPicLogo->resize(pic.size());

@@ -8,8 +8,8 @@
 #include "shared/PassOver.h"
 #include "shared/PhotoFiles.h"
 #include "shared/UserInfo.h"
+#include "platform/ui/PictureFile.h"
 
-#include <QImageReader>
 #include <QStringList>
 
 namespace GiroMemberItems {
@@ -29,9 +29,8 @@ std::optional<QImage> photo(const GiroMember& m) {
     if (!gUserInfo[0].contains(QStringLiteral("///"))) return std::nullopt;
     const QString file = findPhotoFile(photoBaseName(m.codeman(), 0));
     if (file.isEmpty()) return std::nullopt;
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
+    ui::PictureFault fault = ui::PictureFault::None;
+    QImage picture = ui::readPicture(file, fault, true);
     if (picture.isNull()) return std::nullopt;
     return picture;
 }

@@ -36,6 +36,7 @@
 #include "shell/MainForm.h"
 #include "shared/WaitCursor.h"
 #include "shared/frmMsg.h"
+#include "platform/sys/FileFault.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,7 +52,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QUrl>
 #include <QStyle>
@@ -672,7 +672,7 @@ void frmViri::psOutput(const GiroSettings& s, const QVector<dao::Bookmark>& memb
         return;
     }
     // The old file goes only when the new one is whole.
-    QSaveFile file(path);
+    sys::SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         const AppError e(75, QStringLiteral("Path/File access error: %1").arg(file.errorString()));
         ErrLog(QStringLiteral("Viri.frm"), QStringLiteral("psOutput"), e);

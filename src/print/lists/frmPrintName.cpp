@@ -18,12 +18,12 @@
 #include "shared/PdfFolder.h"
 #include "shared/Twips.h"
 #include "shell/MainForm.h"
+#include "platform/ui/PictureFile.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -243,8 +243,9 @@ void frmPrintName::msDataLoad(long page) {
             if (file.isEmpty()) {
                 xImgSaJ[k]->clear();
             } else {
-                QImageReader reader(file);
-                const QImage img = reader.read();
+                ui::PictureFault fault = ui::PictureFault::None;
+                const QImage img = ui::readPicture(file, fault);
+                ui::refuseTooLarge(file, fault);
                 if (img.isNull()) throw AppError(481, QStringLiteral("Invalid picture"));
                 xImgSaJ[k]->setPixmap(QPixmap::fromImage(img));
             }

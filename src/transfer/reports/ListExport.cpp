@@ -15,12 +15,12 @@
 #include "shared/SafeName.h"
 #include "print/engine/PrintSelection.h"
 #include "shared/Workspace.h"
+#include "platform/sys/FileFault.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 #include <optional>
 
@@ -259,7 +259,7 @@ void csvExport(ListExportHost& host, const QString& workTable, const QVector<int
         const QString sql = QStringLiteral("SELECT %1 FROM %2 %3").arg(selectList(fields, columns), table, sort);
 
         QFile::remove(path);
-        QSaveFile file(path);
+        sys::SaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) throw vbError(70, QDir::toNativeSeparators(path));
         QString head;
         for (int n : columns) head += csvField(heading(host, n)) + u',';

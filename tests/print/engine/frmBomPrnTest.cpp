@@ -923,6 +923,25 @@ TEST_F(frmBomPrnTest, ALogoIsPickedDraggedAndComesBackInPlace) {
     EXPECT_TRUE(again->xCmdPicRemove->isHidden());
 }
 
+TEST_F(frmBomPrnTest, ALogoThatClaimsTooManyPixelsIsSaidToBeTooLargeAndNotTaken) {
+    ScriptedFileDialog files;
+    const QString bomb = out.filePath("bomb.gif");
+    {
+        QFile f(bomb);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pictureBomb("gif"));
+    }
+    PlainEnvelope card;
+    gPrintWindows.frmCard = &card;
+    auto w = open(dkEnvelopeLetter, 1);
+    w->xCmdPicFind->click();  // the hidden logo shown
+    files.choose(bomb);
+    w->xCmdPicFind->click();
+    EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), QStringLiteral("그림이 너무 커서 열 수 없습니다: bomb.gif"));
+    EXPECT_FALSE(QFile::exists(home.file("사진/Logo9")));
+    EXPECT_FALSE(QFile::exists(home.file("사진/Logo.opt")));
+}
+
 TEST_F(frmBomPrnTest, ArrowKeysCrossBetweenTheScrollBars) {
     auto w = open(dkAddrTable, 1);
     w->activateWindow();
