@@ -6,6 +6,8 @@
 #include "shared/frmMsg.h"
 #include "shell/EndProgram.h"
 
+#include <QLabel>
+
 namespace {
 
 constexpr int kTypeMismatch = 3464;
@@ -26,17 +28,21 @@ bool waitForLockedFile(int& tries) {
                        ui::Buttons::RetryCancel, ui::Icon::Question, gAppTitle) == ui::Answer::Retry;
 }
 
-// The wait note goes once the waiting is over, however it ends.
+// The wait note goes once the waiting is over, however it ends; a job's
+// own note that it covered ("데이타 삭제 중") shows again.
 struct WaitNoteGoes {
     const int& tries;
+    const QString before = frmMsg::loaded() ? frmMsg::loaded()->lblMessage->text() : QString();
     ~WaitNoteGoes() {
-        if (tries > 0) frmMsg::Unload();
+        if (tries == 0) return;
+        if (before.isEmpty()) frmMsg::Unload();
+        else frmMsg::DisplayWithDoEvents(before);
     }
 };
 
 // The first try waits only briefly: a longer wait is one the note tells of.
-int waitOfTry(int tries) {
-    const int full = dao::WaitLimit::of(gDbMember);
+int waitOfTry(int tries, const dao::Database& db = gDbMember) {
+    const int full = dao::WaitLimit::of(db);
     return tries == 0 ? std::min(kFirstWaitMs, full) : full;
 }
 
@@ -90,9 +96,11 @@ bool readThroughLock(const char* procedure, const std::function<void()>& read) {
     }
 }
 
-void writeThroughLock(const std::function<bool(bool last)>& write) {
+void writeThroughLock(const std::function<bool(bool last)>& write) { writeThroughLock(gDbMember, write); }
+
+void writeThroughLock(dao::Database& db, const std::function<bool(bool last)>& write) {
     {
-        const dao::WaitLimit wait(gDbMember, waitOfTry(0));
+        const dao::WaitLimit wait(db, waitOfTry(0, db));
         if (write(false)) return;
     }
     int tries = 1;
@@ -101,8 +109,10 @@ void writeThroughLock(const std::function<bool(bool last)>& write) {
     write(true);
 }
 
-void writeThroughLock(const std::function<void()>& write) {
-    writeThroughLock([&](bool last) {
+void writeThroughLock(const std::function<void()>& write) { writeThroughLock(gDbMember, write); }
+
+void writeThroughLock(dao::Database& db, const std::function<void()>& write) {
+    writeThroughLock(db, [&](bool last) {
         try {
             write();
             return true;

@@ -47,7 +47,10 @@ bool readThroughLock(const char* procedure, const std::function<void()>& read);
 
 // Runs write(false) with a brief wait for another writer's lock; when it
 // answers false (the file was held), the wait note shows and write(true)
-// runs with the full wait. The note goes when it ends.
+// runs with the full wait. The note goes when it ends. On gDbMember unless
+// another connection of the member file is named.
 void writeThroughLock(const std::function<bool(bool last)>& write);
+void writeThroughLock(dao::Database& db, const std::function<bool(bool last)>& write);
 // The same for a write that throws: 3008 on the first run asks for the second.
 void writeThroughLock(const std::function<void()>& write);
+void writeThroughLock(dao::Database& db, const std::function<void()>& write);

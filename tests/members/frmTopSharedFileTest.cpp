@@ -5,6 +5,7 @@
 #include "members/frmTop.h"
 
 #include "MemberFixture.h"
+#include "OtherOffice.h"
 #include "RecordScreen.h"
 #include "ScriptedFileDialog.h"
 #include "dues/BulkAmountPanel.h"
@@ -32,32 +33,6 @@
 namespace {
 
 using fixture::RecordScreen;
-
-// The sqlite3 shell on the member file, kept running: another computer's program.
-class OtherOffice {
-public:
-    explicit OtherOffice(const QString& path) {
-        p_.start(QStringLiteral("sqlite3"), {path});
-        EXPECT_TRUE(p_.waitForStarted(10000));
-    }
-    ~OtherOffice() {
-        p_.write(".quit\n");
-        p_.waitForFinished(10000);
-    }
-    // Runs the statements and waits until the shell has done them.
-    void run(const QString& sql) {
-        p_.write((sql + QStringLiteral("\nSELECT 'done';\n")).toUtf8());
-        QByteArray out;
-        while (!out.contains("done") && p_.waitForReadyRead(10000)) out += p_.readAllStandardOutput();
-        ASSERT_TRUE(out.contains("done")) << p_.readAllStandardError().toStdString();
-    }
-    // Holds the file as a long bulk job of another office does: nobody reads or writes it meanwhile.
-    void hold() { run(QStringLiteral("BEGIN EXCLUSIVE;")); }
-    void release() { run(QStringLiteral("ROLLBACK;")); }
-
-private:
-    QProcess p_;
-};
 
 // The member file opened again with a short wait for another writer, so that
 // a held file answers in a fifth of a second instead of five.
