@@ -85,8 +85,18 @@ TEST_F(DeleteCommand, SeveralRowsAskTwiceCountAndShowTheWholeList) {
     members(5);
     load();
     search(QStringLiteral(" where codeman <> ?"), {1000004});
+    top->DataRefresh(3);
     select({3, 0, 2});
+    // What the form shows when the count is told: a member who stays, not one who left.
+    QString shownAtCount;
+    ui::setBoxHook([&](const ui::Box& b) {
+        ui.shown.push_back(b);
+        if (b.text.endsWith(QStringLiteral("삭제 되었습니다")))
+            shownAtCount = top->txtData[1]->text() + u'|' + top->gLblNo->text();
+        return ui::Reply{ui::Answer::Yes, {}};
+    });
     top->xCmdDelete_Click();
+    EXPECT_EQ(shownAtCount, QStringLiteral("회원1|고유번호 1000001"));
     EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("선택된 모든 데이타를 휴지통으로 이동시키겠습니까?"),
                                        QStringLiteral("현재 선택된 모든 데이타를 휴지통으로 이동합니다"),
                                        QStringLiteral("3 개의 데이타가 삭제 되었습니다")}));
