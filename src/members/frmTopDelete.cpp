@@ -66,7 +66,8 @@ void frmTop::xCmdDelete_Click() {
                     return;
                 pos = Data1->AbsolutePosition();
                 out = TrashMove::deleteMembers(gDbMember, list, {list.bookmark()}, permanent);
-                gridModel->reload();
+                // A list that lost nothing is not read again here: on a held file that would wait unannounced.
+                if (out.deleted > 0) gridModel->reload();
                 DBGrid1->SelBookmarks.clear();
             }
             const int count = Data1->RecordCount();
@@ -91,7 +92,7 @@ void frmTop::xCmdDelete_Click() {
                 return;
             DeletingNote note;
             out = TrashMove::deleteMembers(gDbMember, list, rows, permanent);
-            gridModel->reload();
+            if (out.deleted > 0) gridModel->reload();
             DBGrid1->SelBookmarks.clear();
             DBGrid1->clearSelection();
         }
