@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace TrashMove {
@@ -254,6 +255,9 @@ Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector
     }
     QVector<dao::Bookmark> deleted;
     QVector<Member> staying;
+    // In the file's order: a selection spread over the list then walks each
+    // table and index once from end to end instead of back and forth.
+    std::sort(going.begin(), going.end(), [](const Member& a, const Member& b) { return a.row < b.row; });
     try {
         for (const Member& m : going) {
             try {
