@@ -1,6 +1,7 @@
 #include "members/TrashMove.h"
 
 #include "MemberFixture.h"
+#include "NoteWatch.h"
 #include "OtherOffice.h"
 #include "TestSupport.h"
 #include "members/MemberDb.h"
@@ -8,8 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,18 +289,6 @@ bool holdsTheirChange(dao::Database& db, qint64 no) {
            db.Scalar(QStringLiteral("SELECT 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = 2024 AND 월 = 5"), {no}).toInt() == 1 &&
            db.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = ? AND 년도 = 2025"), {no}).toInt() == 77777;
 }
-
-// The first progress note shown while it lives.
-struct NoteWatch {
-    QString first;
-    QTimer watch;
-    NoteWatch() {
-        QObject::connect(&watch, &QTimer::timeout, [this] {
-            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
-        });
-        watch.start(0);
-    }
-};
 
 }  // namespace
 

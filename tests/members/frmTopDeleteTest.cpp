@@ -1,5 +1,6 @@
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
+#include "NoteWatch.h"
 #include "OtherOffice.h"
 
 #include "dues/frmFindMon.h"
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTimer>
 
 namespace {
 
@@ -123,13 +123,7 @@ TEST_F(DeleteCommand, SeveralRowsOnAHeldFileWaitWithTheNoteAndMoveNothing) {
     select({0, 2});
     OtherOffice office(gDbMember.Name());
     office.hold();
-    QStringList notes;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (frmMsg* note = frmMsg::loaded(); note && !notes.contains(note->lblMessage->text()))
-            notes << note->lblMessage->text();
-    });
-    watch.start(0);
+    const NoteWatch notes;
     bool held = true;
     ui::setBoxHook([&](const ui::Box& b) {
         ui.shown.push_back(b);
@@ -141,7 +135,7 @@ TEST_F(DeleteCommand, SeveralRowsOnAHeldFileWaitWithTheNoteAndMoveNothing) {
     });
     top->xCmdDelete_Click();
     if (held) office.release();
-    EXPECT_TRUE(notes.contains(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."))) << notes.join(u'|').toStdString();
+    EXPECT_TRUE(notes.seen.contains(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."))) << notes.seen.join(u'|').toStdString();
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().text, QStringLiteral("0 개의 데이타가 삭제 되었습니다\r\n2건은 처리하지 못했습니다\r\n") +
                                         dao::errorText(dao::err::InUse));

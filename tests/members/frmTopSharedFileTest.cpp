@@ -5,6 +5,7 @@
 #include "members/frmTop.h"
 
 #include "MemberFixture.h"
+#include "NoteWatch.h"
 #include "OtherOffice.h"
 #include "RecordScreen.h"
 #include "ScriptedFileDialog.h"
@@ -41,18 +42,6 @@ void shortWaits() {
     gDbMember.Close();
     gDbMember = dao::Database::Open(path, {false, {}, 200});
 }
-
-// The first progress note shown while it lives, as the note paints it.
-struct NoteWatch {
-    QString first;
-    QTimer watch;
-    NoteWatch() {
-        QObject::connect(&watch, &QTimer::timeout, [this] {
-            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
-        });
-        watch.start(0);
-    }
-};
 
 const QString kWaitNote = QStringLiteral("다른 컴퓨터의 작업을 기다리는 중...");
 
