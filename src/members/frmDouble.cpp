@@ -2,6 +2,7 @@
 
 #include "dues/DuesRows.h"
 #include "members/DuplicateSearch.h"
+#include "members/MemberList.h"
 #include "members/RecordFlags.h"
 #include "members/TrashMove.h"
 #include "platform/ui/Ui.h"
@@ -273,7 +274,10 @@ void frmDouble::cmdAllSelect_Click() {
         // Each copy by its own row here, which names its member's row and number:
         // the kept member may share the copy's number.
         QVariantList copies;
-        if (rs.isOpen() && rs.RecordCount() > 0) {
+        // Read through another computer's job with the wait note; given up, nothing is deleted.
+        const bool read = readThroughLock("cmdAllSelect_Click", [&] {
+            copies.clear();
+            if (!rs.isOpen() || rs.RecordCount() == 0) return;
             QStringList kept;
             const auto compared = [&] {
                 QStringList values;
@@ -285,13 +289,15 @@ void frmDouble::cmdAllSelect_Click() {
                 if (!kept.isEmpty() && now == kept) copies << rs.bookmark();
                 else kept = now;
             }
-        }
+        });
+        if (!read) return;
         TrashMove::Outcome out;
         if (!copies.isEmpty()) {
-            gDbMember.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS copy_rows (row INTEGER PRIMARY KEY)"));
-            gDbMember.Execute(QStringLiteral("DELETE FROM temp.copy_rows"));
-            {
+            // Another computer's job may hold the file: the wait shows its note.
+            writeThroughLock([&] {
                 dao::Transaction t(gDbMember);
+                gDbMember.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS copy_rows (row INTEGER PRIMARY KEY)"));
+                gDbMember.Execute(QStringLiteral("DELETE FROM temp.copy_rows"));
                 insertMany(gDbMember, QStringLiteral("INSERT OR IGNORE INTO temp.copy_rows (row)"), copies);
                 // A copy whose member is gone: its dues rows go unless a member
                 // still carries its number, and it is not counted.
@@ -299,7 +305,7 @@ void frmDouble::cmdAllSelect_Click() {
                                                  "WHERE rowid IN (SELECT row FROM temp.copy_rows)) "
                                                  "AND 회원번호 NOT IN (SELECT codeman FROM 회원명부)"));
                 t.commit();
-            }
+            });
             dao::Recordset members = gDbMember.OpenRecordset(
                 // A row freed since the search may hold someone else: the number must match too.
                 QStringLiteral("Select * from 회원명부 where rowid in (Select m.rowid from temp.copy_rows as c "
