@@ -239,31 +239,39 @@ void frmDouble::cmdGet_Click(int index) {
         close();
         return;
     }
-    dao::Recordset& rs = rows();
-    if (!rs.isOpen() || rs.RecordCount() == 0) return;
-    if (ui::askYesNo(QStringLiteral("정말로 삭제 하시겠습니까?"), QStringLiteral("삭   제"))) {
-        const qint64 codeman = rs.Value(QStringLiteral("codeman")).toLongLong();
-        // The row's own member: another may carry the same number, and a row
-        // freed since the search may hold someone else.
-        dao::Recordset member = gDbMember.OpenRecordset(
-            QStringLiteral("Select * from 회원명부 where rowid = ? and codeman = ?"), dao::RecordsetType::Dynaset,
-            {rs.Value(kMemberRow), codeman});
-        TrashMove::Outcome out;
-        if (member.RecordCount() > 0) {
-            out = TrashMove::deleteMembers(gDbMember, member, {member.bookmark()}, TrashMove::isTrashFile(gDbName));
-        } else {
-            // The member is gone already: only its dues rows are left to remove.
-            DuesRows::deleteUnheldDuesRows(gDbMember, codeman);
+    trap("frmDouble", "cmdGet_Click", [&] {
+        dao::Recordset& rs = rows();
+        if (!rs.isOpen() || rs.RecordCount() == 0) return;
+        if (ui::askYesNo(QStringLiteral("정말로 삭제 하시겠습니까?"), QStringLiteral("삭   제"))) {
+            const qint64 codeman = rs.Value(QStringLiteral("codeman")).toLongLong();
+            // The row's own member: another may carry the same number, and a row
+            // freed since the search may hold someone else. Read through another
+            // computer's job with the wait note; given up, nothing is deleted.
+            dao::Recordset member;
+            if (!readThroughLock("cmdGet_Click", [&] {
+                    member = gDbMember.OpenRecordset(
+                        QStringLiteral("Select * from 회원명부 where rowid = ? and codeman = ?"),
+                        dao::RecordsetType::Dynaset, {rs.Value(kMemberRow), codeman});
+                    member.RecordCount();
+                }))
+                return;
+            TrashMove::Outcome out;
+            if (member.RecordCount() > 0) {
+                out = TrashMove::deleteMembers(gDbMember, member, {member.bookmark()}, TrashMove::isTrashFile(gDbName));
+            } else {
+                // The member is gone already: only its dues rows are left to remove.
+                writeThroughLock([&] { DuesRows::deleteUnheldDuesRows(gDbMember, codeman); });
+            }
+            if (!out.error.isEmpty()) {
+                ui::info(out.error, gAppTitle);
+            } else {
+                const int at = rs.AbsolutePosition();
+                rs.Delete();
+                model_->reload();
+                moveTo(at);
+            }
         }
-        if (!out.error.isEmpty()) {
-            ui::info(out.error, gAppTitle);
-        } else {
-            const int at = rs.AbsolutePosition();
-            rs.Delete();
-            model_->reload();
-            moveTo(at);
-        }
-    }
+    });
     DBGrid1->viewport()->update();
 }
 

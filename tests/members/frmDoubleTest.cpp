@@ -253,6 +253,26 @@ TEST_F(Candidates, TheCleanUpOnAHeldFileWaitsWithTheNoteAndDeletesNothing) {
         EXPECT_EQ(dues(2), 2);
         EXPECT_FALSE(QFileInfo::exists(MemberDb::trashPath()));
     }
+
+    // One deletion: given up while the job holds the file, nobody goes.
+    frmDouble w;
+    office.hold();
+    ui.shown.clear();
+    ui::setBoxHook([&](const ui::Box& b) {
+        ui.shown.push_back(b);
+        return ui::Reply{b.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Cancel, {}};
+    });
+    {
+        const NoteWatch note;
+        w.cmdGet_Click(0);
+        EXPECT_EQ(note.first, QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+    }
+    office.release();
+    ui::setBoxHook({});
+    ASSERT_EQ(ui.shown.size(), 2u) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(ui.shown[1].buttons, ui::Buttons::RetryCancel);
+    EXPECT_EQ(left(), QStringList({"1", "2"}));
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
 }
 
 }  // namespace
