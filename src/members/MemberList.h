@@ -39,10 +39,11 @@ public:
 void refreshMemberList(MemberListHost& host);
 
 // Runs read. While another computer's job holds the member file, the note
-// shows as soon as the wait begins, read is tried again, and after a while
-// the user is asked whether to wait on, as the list refresh asks. The first
-// wait is logged under procedure. False when the user gave up; any other
-// failure passes on.
+// shows as soon as the wait begins, read is tried again, and after each full
+// wait (as long as a write waits before it gives up) the user is asked
+// whether to wait on, as the list refresh asks; waiting on, the note shows
+// again at once. The first wait is logged under procedure. False when the
+// user gave up; any other failure passes on.
 bool readThroughLock(const char* procedure, const std::function<void()>& read);
 
 // Runs write(false) with a brief wait for another writer's lock; when it
