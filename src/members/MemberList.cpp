@@ -6,37 +6,47 @@
 #include "shared/frmMsg.h"
 #include "shell/EndProgram.h"
 
+#include <QLabel>
+
 namespace {
 
 constexpr int kTypeMismatch = 3464;
 // The first try waits this long for another writer: a save of another
 // computer takes less, and a longer wait shows its note from here on.
 constexpr int kFirstWaitMs = 200;
-// Tries (each waiting the busy time-out) before the user is asked whether to wait on.
-constexpr int kTriesBeforeAsking = 6;
+const QString kWaitNote = QStringLiteral("다른 컴퓨터의 작업을 기다리는 중...");
 
 // Another computer's job holds the file's lock while it writes out its
-// changes: the list waits with the note and tries again, and after a while
-// asks whether to go on waiting. False: the user gave up on the file.
+// changes: the list waits with the note and tries again. After each full wait
+// (as long as a write waits before it gives up) the user is asked whether to
+// go on waiting; the note shows from the start of every wait. False: the user
+// gave up on the file.
 bool waitForLockedFile(int& tries) {
-    frmMsg::DisplayWithDoEvents(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
-    if (++tries % kTriesBeforeAsking != 0) return true;
-    frmMsg::Unload();
-    return ui::message(QStringLiteral("다른 컴퓨터에서 자료를 저장하고 있습니다. 계속 기다리시겠습니까?"),
-                       ui::Buttons::RetryCancel, ui::Icon::Question, gAppTitle) == ui::Answer::Retry;
+    if (++tries > 1) {
+        frmMsg::Unload();
+        if (ui::message(QStringLiteral("다른 컴퓨터에서 자료를 저장하고 있습니다. 계속 기다리시겠습니까?"),
+                        ui::Buttons::RetryCancel, ui::Icon::Question, gAppTitle) != ui::Answer::Retry)
+            return false;
+    }
+    frmMsg::DisplayWithDoEvents(kWaitNote);
+    return true;
 }
 
-// The wait note goes once the waiting is over, however it ends.
+// The wait note goes once the waiting is over, however it ends; a job's
+// own note that it covered ("데이타 삭제 중") shows again.
 struct WaitNoteGoes {
     const int& tries;
+    const QString before = frmMsg::loaded() ? frmMsg::loaded()->lblMessage->text() : QString();
     ~WaitNoteGoes() {
-        if (tries > 0) frmMsg::Unload();
+        if (tries == 0) return;
+        if (before.isEmpty() || before == kWaitNote) frmMsg::Unload();
+        else frmMsg::DisplayWithDoEvents(before);
     }
 };
 
 // The first try waits only briefly: a longer wait is one the note tells of.
-int waitOfTry(int tries) {
-    const int full = dao::WaitLimit::of(gDbMember);
+int waitOfTry(int tries, const dao::Database& db = gDbMember) {
+    const int full = dao::WaitLimit::of(db);
     return tries == 0 ? std::min(kFirstWaitMs, full) : full;
 }
 
@@ -94,20 +104,24 @@ void writeWithWaitNote(const std::function<bool(bool last)>& write) {
     if (write(false)) return;
     int tries = 1;
     const WaitNoteGoes noteGoes{tries};
-    frmMsg::DisplayWithDoEvents(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+    frmMsg::DisplayWithDoEvents(kWaitNote);
     write(true);
 }
 
-void writeThroughLock(const std::function<bool(bool last)>& write) {
+void writeThroughLock(const std::function<bool(bool last)>& write) { writeThroughLock(gDbMember, write); }
+
+void writeThroughLock(dao::Database& db, const std::function<bool(bool last)>& write) {
     writeWithWaitNote([&](bool last) {
         if (last) return write(true);
-        const dao::WaitLimit wait(gDbMember, waitOfTry(0));
+        const dao::WaitLimit wait(db, waitOfTry(0, db));
         return write(false);
     });
 }
 
-void writeThroughLock(const std::function<void()>& write) {
-    writeThroughLock([&](bool last) {
+void writeThroughLock(const std::function<void()>& write) { writeThroughLock(gDbMember, write); }
+
+void writeThroughLock(dao::Database& db, const std::function<void()>& write) {
+    writeThroughLock(db, [&](bool last) {
         try {
             write();
             return true;

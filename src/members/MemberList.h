@@ -39,18 +39,22 @@ public:
 void refreshMemberList(MemberListHost& host);
 
 // Runs read. While another computer's job holds the member file, the note
-// shows as soon as the wait begins, read is tried again, and after a while
-// the user is asked whether to wait on, as the list refresh asks. The first
-// wait is logged under procedure. False when the user gave up; any other
-// failure passes on.
+// shows as soon as the wait begins, read is tried again, and after each full
+// wait (as long as a write waits before it gives up) the user is asked
+// whether to wait on, as the list refresh asks; waiting on, the note shows
+// again at once. The first wait is logged under procedure. False when the
+// user gave up; any other failure passes on.
 bool readThroughLock(const char* procedure, const std::function<void()>& read);
 
 // Runs write(false) with a brief wait for another writer's lock; when it
 // answers false (the file was held), the wait note shows and write(true)
-// runs with the full wait. The note goes when it ends.
+// runs with the full wait. The note goes when it ends. On gDbMember unless
+// another connection of the member file is named.
 void writeThroughLock(const std::function<bool(bool last)>& write);
+void writeThroughLock(dao::Database& db, const std::function<bool(bool last)>& write);
 // The same for a write that throws: 3008 on the first run asks for the second.
 void writeThroughLock(const std::function<void()>& write);
-// The same for a write on a connection of its own, which sets its own waits:
-// write(false) waits briefly, write(true) the full time.
+void writeThroughLock(dao::Database& db, const std::function<void()>& write);
+// The same for a write on a connection it opens itself, which sets its own
+// waits: write(false) waits briefly, write(true) the full time.
 void writeWithWaitNote(const std::function<bool(bool last)>& write);

@@ -19,10 +19,13 @@ struct Outcome {
     QString error;    // what went wrong first; "" when nothing did
 };
 
-// A member of the list: its row and its record number.
+// A member of the list: its row and its record number, and where its copy
+// sits in the trash file (its row there and its trash number).
 struct Member {
     dao::Bookmark row = 0;
     qint64 codeman = 0;
+    qint64 trashRow = 0;
+    qint64 trashNo = 0;
 };
 
 // Copies the members at rows (bookmarks of list, a record set of the whole
@@ -39,8 +42,12 @@ QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list,
 // Deletes the members at rows from source with their dues rows, in one
 // transaction, a member and its dues together; dues filed under a number that
 // another member still carries stay for him. Unless permanent, only the
-// members that MoveToTrash stored in the trash file are deleted. list loses
-// its current row.
+// members that MoveToTrash stored in the trash file are deleted, and a member
+// that stays in source (its delete failed) has its copy taken out of the
+// trash file again. Other writers of source are kept out from the first read
+// to the last delete; while another computer's job holds source, the wait
+// note shows and nothing is deleted when the job outlasts the wait. list
+// loses its current row.
 Outcome deleteMembers(dao::Database& source, dao::Recordset& list, const QVector<dao::Bookmark>& rows,
                       bool permanent);
 

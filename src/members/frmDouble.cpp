@@ -2,6 +2,7 @@
 
 #include "dues/DuesRows.h"
 #include "members/DuplicateSearch.h"
+#include "members/MemberList.h"
 #include "members/RecordFlags.h"
 #include "members/TrashMove.h"
 #include "platform/ui/Ui.h"
@@ -238,31 +239,39 @@ void frmDouble::cmdGet_Click(int index) {
         close();
         return;
     }
-    dao::Recordset& rs = rows();
-    if (!rs.isOpen() || rs.RecordCount() == 0) return;
-    if (ui::askYesNo(QStringLiteral("정말로 삭제 하시겠습니까?"), QStringLiteral("삭   제"))) {
-        const qint64 codeman = rs.Value(QStringLiteral("codeman")).toLongLong();
-        // The row's own member: another may carry the same number, and a row
-        // freed since the search may hold someone else.
-        dao::Recordset member = gDbMember.OpenRecordset(
-            QStringLiteral("Select * from 회원명부 where rowid = ? and codeman = ?"), dao::RecordsetType::Dynaset,
-            {rs.Value(kMemberRow), codeman});
-        TrashMove::Outcome out;
-        if (member.RecordCount() > 0) {
-            out = TrashMove::deleteMembers(gDbMember, member, {member.bookmark()}, TrashMove::isTrashFile(gDbName));
-        } else {
-            // The member is gone already: only its dues rows are left to remove.
-            DuesRows::deleteUnheldDuesRows(gDbMember, codeman);
+    trap("frmDouble", "cmdGet_Click", [&] {
+        dao::Recordset& rs = rows();
+        if (!rs.isOpen() || rs.RecordCount() == 0) return;
+        if (ui::askYesNo(QStringLiteral("정말로 삭제 하시겠습니까?"), QStringLiteral("삭   제"))) {
+            const qint64 codeman = rs.Value(QStringLiteral("codeman")).toLongLong();
+            // The row's own member: another may carry the same number, and a row
+            // freed since the search may hold someone else. Read through another
+            // computer's job with the wait note; given up, nothing is deleted.
+            dao::Recordset member;
+            if (!readThroughLock("cmdGet_Click", [&] {
+                    member = gDbMember.OpenRecordset(
+                        QStringLiteral("Select * from 회원명부 where rowid = ? and codeman = ?"),
+                        dao::RecordsetType::Dynaset, {rs.Value(kMemberRow), codeman});
+                    member.RecordCount();
+                }))
+                return;
+            TrashMove::Outcome out;
+            if (member.RecordCount() > 0) {
+                out = TrashMove::deleteMembers(gDbMember, member, {member.bookmark()}, TrashMove::isTrashFile(gDbName));
+            } else {
+                // The member is gone already: only its dues rows are left to remove.
+                writeThroughLock([&] { DuesRows::deleteUnheldDuesRows(gDbMember, codeman); });
+            }
+            if (!out.error.isEmpty()) {
+                ui::info(out.error, gAppTitle);
+            } else {
+                const int at = rs.AbsolutePosition();
+                rs.Delete();
+                model_->reload();
+                moveTo(at);
+            }
         }
-        if (!out.error.isEmpty()) {
-            ui::info(out.error, gAppTitle);
-        } else {
-            const int at = rs.AbsolutePosition();
-            rs.Delete();
-            model_->reload();
-            moveTo(at);
-        }
-    }
+    });
     DBGrid1->viewport()->update();
 }
 
@@ -273,7 +282,10 @@ void frmDouble::cmdAllSelect_Click() {
         // Each copy by its own row here, which names its member's row and number:
         // the kept member may share the copy's number.
         QVariantList copies;
-        if (rs.isOpen() && rs.RecordCount() > 0) {
+        // Read through another computer's job with the wait note; given up, nothing is deleted.
+        const bool read = readThroughLock("cmdAllSelect_Click", [&] {
+            copies.clear();
+            if (!rs.isOpen() || rs.RecordCount() == 0) return;
             QStringList kept;
             const auto compared = [&] {
                 QStringList values;
@@ -285,13 +297,15 @@ void frmDouble::cmdAllSelect_Click() {
                 if (!kept.isEmpty() && now == kept) copies << rs.bookmark();
                 else kept = now;
             }
-        }
+        });
+        if (!read) return;
         TrashMove::Outcome out;
         if (!copies.isEmpty()) {
-            gDbMember.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS copy_rows (row INTEGER PRIMARY KEY)"));
-            gDbMember.Execute(QStringLiteral("DELETE FROM temp.copy_rows"));
-            {
+            // Another computer's job may hold the file: the wait shows its note.
+            writeThroughLock([&] {
                 dao::Transaction t(gDbMember);
+                gDbMember.Execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS copy_rows (row INTEGER PRIMARY KEY)"));
+                gDbMember.Execute(QStringLiteral("DELETE FROM temp.copy_rows"));
                 insertMany(gDbMember, QStringLiteral("INSERT OR IGNORE INTO temp.copy_rows (row)"), copies);
                 // A copy whose member is gone: its dues rows go unless a member
                 // still carries its number, and it is not counted.
@@ -299,7 +313,7 @@ void frmDouble::cmdAllSelect_Click() {
                                                  "WHERE rowid IN (SELECT row FROM temp.copy_rows)) "
                                                  "AND 회원번호 NOT IN (SELECT codeman FROM 회원명부)"));
                 t.commit();
-            }
+            });
             dao::Recordset members = gDbMember.OpenRecordset(
                 // A row freed since the search may hold someone else: the number must match too.
                 QStringLiteral("Select * from 회원명부 where rowid in (Select m.rowid from temp.copy_rows as c "

@@ -66,15 +66,17 @@ void frmTop::xCmdDelete_Click() {
                     return;
                 pos = Data1->AbsolutePosition();
                 out = TrashMove::deleteMembers(gDbMember, list, {list.bookmark()}, permanent);
-                gridModel->reload();
+                // A list that lost nothing is not read again here: on a held file that would wait unannounced.
+                if (out.deleted > 0) gridModel->reload();
                 DBGrid1->SelBookmarks.clear();
             }
-            if (!out.error.isEmpty()) showError(ErrInfo{0, out.error, {}});
             const int count = Data1->RecordCount();
             // The emptied list's display: cleared form and counters at nothing.
             if (count == 0) Data1_Reposition();
             // After the last row, the row that is now last.
             else DataRefresh(float(std::min(std::max(pos, 0), count - 1)));
+            // Told over the member who is now on view, not over the one who left.
+            if (!out.error.isEmpty()) showError(ErrInfo{0, out.error, {}});
             return;
         }
 
@@ -90,15 +92,16 @@ void frmTop::xCmdDelete_Click() {
                 return;
             DeletingNote note;
             out = TrashMove::deleteMembers(gDbMember, list, rows, permanent);
-            gridModel->reload();
+            if (out.deleted > 0) gridModel->reload();
             DBGrid1->SelBookmarks.clear();
             DBGrid1->clearSelection();
         }
-        // The number really deleted, and what kept the others.
+        // The whole list first, so that the message shows over a member who
+        // stays; then the number really deleted, and what kept the others.
+        cmdFirst_Click();
+        DBGrid1->viewport()->update();
         QString text = withFailureLine(QStringLiteral("%1 개의 데이타가 삭제 되었습니다").arg(out.deleted), out.kept);
         if (!out.error.isEmpty()) text += QStringLiteral("\r\n") + out.error;
         ui::message(text, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
-        cmdFirst_Click();
-        DBGrid1->viewport()->update();
     });
 }

@@ -1,5 +1,6 @@
 #include "members/MemberList.h"
 
+#include "OtherOffice.h"
 #include "TestSupport.h"
 #include "members/EntryRules.h"
 #include "members/MemberDb.h"
@@ -8,7 +9,12 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+using fixture::OtherOffice;
 
 namespace {
 
@@ -179,5 +185,47 @@ TEST_F(ListTest, AFileLockedForAWhileIsWaitedForAndTheListOpens) {
     EXPECT_EQ(ui.shown[0].buttons, ui::Buttons::RetryCancel);
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(host.names(), (QStringList{QStringLiteral("가"), QStringLiteral("나")}));
+    EXPECT_EQ(frmMsg::loaded(), nullptr);
+}
+
+// Another office's job holds the file past a move's wait: the note shows from
+// the start of every wait, the one after the user chose to wait on too, and
+// the user is asked after each full wait, as soon as a write would give up.
+TEST_F(ListTest, AReadOnAHeldFileShowsTheNoteAtEveryWaitAndAsksAfterEachFullWait) {
+    openMembers(file("m.mdb"), {QStringLiteral("가")});
+    gDbMember.Close();
+    gDbMember = dao::Database::Open(file("m.mdb"), {false, {}, 1000});
+    OtherOffice office(file("m.mdb"));
+    office.hold();
+    QElapsedTimer clock;
+    QVector<qint64> asked;
+    qint64 noteAfterRetry = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (asked.size() == 1 && noteAfterRetry < 0 && frmMsg::loaded() &&
+            frmMsg::loaded()->lblMessage->text() == QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."))
+            noteAfterRetry = clock.elapsed() - asked[0];
+    });
+    watch.start(0);
+    ui::setBoxHook([&](const ui::Box& box) {
+        ui.shown.push_back(box);
+        asked << clock.elapsed();
+        return ui::Reply{asked.size() == 1 ? ui::Answer::Retry : ui::Answer::Cancel, {}};
+    });
+    clock.start();
+    // Read as a record move reads: the row under one read transaction.
+    const bool read = readThroughLock("Data1_Reposition", [] {
+        const dao::ReadTransaction reading(gDbMember);
+        gDbMember.Scalar(QStringLiteral("SELECT 성명 FROM 회원명부"));
+    });
+    office.release();
+    EXPECT_FALSE(read);
+    ASSERT_EQ(asked.size(), 2) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(ui.shown[0].buttons, ui::Buttons::RetryCancel);
+    // The brief first try and one full wait of a second each, with room for a busy machine.
+    EXPECT_LT(asked[0], 3000);
+    EXPECT_GE(noteAfterRetry, 0);
+    EXPECT_LT(noteAfterRetry, 500);
+    EXPECT_LT(asked[1] - asked[0], 3000);
     EXPECT_EQ(frmMsg::loaded(), nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QProcess>
+#include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -27,8 +28,22 @@ public:
         p_.write(".quit\n");
         p_.waitForFinished(10000);
     }
+    OtherOffice(const OtherOffice&) = delete;
+    OtherOffice& operator=(const OtherOffice&) = delete;
     // Runs the statements and waits until the shell has done them.
     void run(const QString& sql) { runUntil(sql + QStringLiteral("\nSELECT 'done';\n"), "done"); }
+    // Hands the shell the statements and goes on while it runs them.
+    void send(const QString& sql) {
+        p_.write((sql + QStringLiteral("\nSELECT 'done';\n")).toUtf8());
+        p_.waitForBytesWritten(10000);
+    }
+    // What the shell printed until it had done what it was sent last.
+    QByteArray done(int waitMs = 30000) {
+        while (!out_.contains("done") && p_.waitForReadyRead(waitMs)) out_ += p_.readAllStandardOutput();
+        QByteArray out;
+        out.swap(out_);
+        return out;
+    }
     // Holds the file as a long bulk job of another office does: nobody reads or writes it meanwhile.
     void hold() { run(QStringLiteral("BEGIN EXCLUSIVE;")); }
     // Holds only a read transaction, as a long list or report of another office does: others
@@ -54,6 +69,7 @@ private:
         ASSERT_TRUE(out.contains(mark)) << p_.readAllStandardError().toStdString();
     }
     QProcess p_;
+    QByteArray out_;
 };
 
 // The member file opened again with a short wait for another writer, so that
@@ -64,13 +80,19 @@ inline void shortWaits(int ms = 200) {
     gDbMember = dao::Database::Open(path, {false, {}, ms});
 }
 
-// The first progress note shown while it lives, as the note paints it.
+// The progress notes shown while it lives, as the note paints them: the first,
+// and every text in the order first seen.
 struct NoteWatch {
     QString first;
+    QStringList seen;
     QTimer watch;
     NoteWatch() {
         QObject::connect(&watch, &QTimer::timeout, [this] {
-            if (frmMsg* note = frmMsg::loaded(); note && first.isEmpty()) first = note->lblMessage->text();
+            frmMsg* note = frmMsg::loaded();
+            if (!note) return;
+            const QString text = note->lblMessage->text();
+            if (first.isEmpty()) first = text;
+            if (!seen.contains(text)) seen << text;
         });
         watch.start(0);
     }

@@ -1,12 +1,17 @@
 #include "members/TrashMove.h"
 
 #include "MemberFixture.h"
+#include "OtherOffice.h"
 #include "TestSupport.h"
 #include "members/MemberDb.h"
+#include "shared/frmMsg.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+using fixture::OtherOffice;
+using fixture::NoteWatch;
 
 namespace {
 
@@ -260,4 +265,117 @@ TEST_F(Trash, AMemberTheOpenFileWillNotLetGoStaysInTheFileAndTheList) {
     for (list.MoveFirst(); !list.isEOF(); list.MoveNext()) walked << list.Value(QStringLiteral("codeman"));
     EXPECT_EQ(walked, (QVariantList{2, 3, 5}));
     EXPECT_EQ(list.RecordCount(), 3);
+    // He is in the member file only: not in the trash file as well.
+    dao::Database t = trash();
+    EXPECT_EQ(count(t), 3);
+    EXPECT_TRUE(name(t, 3).isNull());
+    EXPECT_EQ(fixture::dueRowCount(t, 3), 0);
+    EXPECT_EQ(fixture::dueRowCount(t, 4), 1);
+
+    // Changed and moved again once he may go, he is filed once, as he is now.
+    gDbMember.Execute(QStringLiteral("DROP TRIGGER refuse"));
+    gDbMember.Execute(QStringLiteral("UPDATE 회원명부 SET 메모1 = '고친 뒤' WHERE codeman = 3"));
+    const TrashMove::Outcome again = TrashMove::deleteMembers(gDbMember, list, {at(3)}, false);
+    EXPECT_EQ(again.deleted, 1);
+    EXPECT_EQ(t.Scalar(QStringLiteral("SELECT count(*) FROM 회원명부 WHERE 성명 = '회원3'")), QVariant(1));
+    EXPECT_EQ(t.Scalar(QStringLiteral("SELECT 메모1 FROM 회원명부 WHERE codeman = 3")), QVariant(QStringLiteral("고친 뒤")));
+    EXPECT_EQ(fixture::dueRowCount(t, 3), 1);
+}
+
+namespace {
+
+// Whether the file holds the member with what the other office wrote: the
+// memo, June paid and a 2025 row.
+bool holdsTheirChange(dao::Database& db, qint64 no) {
+    return db.Scalar(QStringLiteral("SELECT 메모1 FROM 회원명부 WHERE codeman = ?"), {no}) == QVariant(QStringLiteral("다른 사무실")) &&
+           db.Scalar(QStringLiteral("SELECT 납입여부 FROM 금액 WHERE 회원번호 = ? AND 년도 = 2024 AND 월 = 5"), {no}).toInt() == 1 &&
+           db.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 회원번호 = ? AND 년도 = 2025"), {no}).toInt() == 77777;
+}
+
+}  // namespace
+
+// Another office writes to a member while he is on his way to the trash (its
+// write comes while the trash file is slow to take the copies): it waits until
+// the move is done and then finds him gone, or it came first and the move
+// takes him as they left him. What they wrote is never lost.
+TEST_F(Trash, AnotherOfficesWriteToAMemberOnHisWayIsNotLost) {
+    for (qint64 no = 1; no <= 3; ++no) {
+        addMember(gDbMember, no, QStringLiteral("회원%1").arg(no));
+        fixture::addDues(gDbMember, no, 2024, 5, 1000, 0);
+    }
+    openList();
+    dao::Database t = trash();
+    // A reader of the trash file keeps the move's copies from committing for a while.
+    OtherOffice reader(MemberDb::trashPath());
+    reader.run(QStringLiteral("BEGIN; SELECT count(*) FROM 회원명부;"));
+    OtherOffice office(gDbMember.Name());
+    office.send(QStringLiteral(
+        ".timeout 20000\n.system sleep 0.5\n"
+        "BEGIN IMMEDIATE;\n"
+        "UPDATE 회원명부 SET 메모1 = '다른 사무실' WHERE codeman = 2;\n"
+        "SELECT 'memo', changes();\n"
+        "UPDATE 금액 SET 납입여부 = 1, 납입날짜 = '2024.06.30' WHERE 회원번호 = 2 AND 월 = 5;\n"
+        "INSERT INTO 금액 (회원번호, 년도, 월, 금액, 납입여부, 납입날짜) "
+        "SELECT 2, 2025, 0, 77777, 0, '' WHERE EXISTS (SELECT 1 FROM 회원명부 WHERE codeman = 2);\n"
+        "COMMIT;"));
+    reader.send(QStringLiteral(".system sleep 1.5\nROLLBACK;"));
+
+    const TrashMove::Outcome out = TrashMove::deleteMembers(gDbMember, list, {at(1), at(2), at(3)}, false);
+    const QByteArray wrote = office.done();
+    reader.done();
+    ASSERT_TRUE(wrote.contains("memo|")) << wrote.toStdString();
+    EXPECT_EQ(out.deleted + out.kept, 3);
+    if (wrote.contains("memo|1")) {
+        EXPECT_TRUE(holdsTheirChange(gDbMember, 2) || holdsTheirChange(t, 2));
+    } else {
+        // They came after the move: the member and his months are in the trash as he was.
+        EXPECT_TRUE(name(gDbMember, 2).isNull());
+        EXPECT_EQ(fixture::dueRowCount(gDbMember, 2), 0);
+        EXPECT_EQ(name(t, 2), QVariant(QStringLiteral("회원2")));
+        EXPECT_EQ(fixture::dueRowCount(t, 2), 1);
+    }
+    // Each member is in one file.
+    for (qint64 no = 1; no <= 3; ++no)
+        EXPECT_NE(name(gDbMember, no).isNull(), name(t, no).isNull()) << no;
+}
+
+// The member file is held by another office's job: the wait note shows from
+// the start of the wait, and when the job outlasts it nothing is copied or
+// deleted and the reason is told. A file only read by another office while the
+// move would commit is waited for the same way.
+TEST_F(Trash, AMoveOnAHeldFileWaitsWithTheNoteAndMovesNothingWhenGivenUp) {
+    for (qint64 no = 1; no <= 3; ++no) {
+        addMember(gDbMember, no, QStringLiteral("회원%1").arg(no));
+        fixture::addDues(gDbMember, no, 2024, 0, 1000, 0);
+    }
+    openList();
+    dao::Database t = trash();
+    const dao::WaitLimit shortWait(gDbMember, 400);
+    const QVector<dao::Bookmark> going{at(1), at(3)};
+    OtherOffice office(gDbMember.Name());
+    for (const char* hold : {"BEGIN EXCLUSIVE;", "BEGIN; SELECT count(*) FROM 회원명부;"}) {
+        SCOPED_TRACE(hold);
+        office.run(QString::fromUtf8(hold));
+        TrashMove::Outcome out;
+        {
+            const NoteWatch note;
+            out = TrashMove::deleteMembers(gDbMember, list, going, false);
+            EXPECT_EQ(note.first, QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+        }
+        office.run(QStringLiteral("ROLLBACK;"));
+        EXPECT_EQ(frmMsg::loaded(), nullptr);
+        EXPECT_EQ(out.deleted, 0);
+        EXPECT_EQ(out.kept, 2);
+        EXPECT_EQ(out.error, dao::errorText(dao::err::InUse));
+        EXPECT_EQ(count(t), 0);
+        EXPECT_EQ(fixture::dueRowCount(t, 1), 0);
+        EXPECT_EQ(count(gDbMember), 3);
+        EXPECT_EQ(fixture::dueRowCount(gDbMember, 1), 1);
+        EXPECT_EQ(list.RecordCount(), 3);
+    }
+    // Once the file is free they go.
+    const TrashMove::Outcome out = TrashMove::deleteMembers(gDbMember, list, going, false);
+    EXPECT_EQ(out.deleted, 2);
+    EXPECT_EQ(count(t), 2);
+    EXPECT_EQ(count(gDbMember), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "LayoutCheck.h"
 #include "MemberFixture.h"
+#include "OtherOffice.h"
 #include "TestSupport.h"
 #include "members/DuplicateSearch.h"
 #include "members/MemberDb.h"
@@ -9,6 +10,7 @@
 #include "shared/MemberState.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,9 @@
 #include <QTableView>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+using fixture::OtherOffice;
+using fixture::NoteWatch;
 
 namespace {
 
@@ -209,6 +214,67 @@ TEST_F(Candidates, NoCopiesAndATrashFileThatCannotBeMadeDeleteNothing) {
     EXPECT_TRUE(ui.shown[0].text.startsWith(QStringLiteral("중복된0개를 삭제했습니다."))) << ui.shown[0].text.toStdString();
     EXPECT_EQ(left(), QStringList({"1", "2", "3"}));
     EXPECT_EQ(dues(3), 2);
+}
+
+// Another office's job holds the member file: the clean-up waits with the
+// note, reading and writing; given up, it deletes nothing, and when the job
+// outlasts the write's wait it deletes nothing and says why.
+TEST_F(Candidates, TheCleanUpOnAHeldFileWaitsWithTheNoteAndDeletesNothing) {
+    add(1, {{"성명", "가"}, {"주소11", "서울"}});
+    add(2, {{"성명", "가"}, {"주소11", "서울"}});
+    const dao::WaitLimit shortWait(gDbMember, 300);
+    OtherOffice office(gDbMember.Name());
+    for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Retry}) {
+        SCOPED_TRACE(int(answer));
+        frmDouble w;
+        office.hold();
+        ui.shown.clear();
+        // Waited on, the read goes through once the job is done with its reading; its write still holds the file.
+        ui::setBoxHook([&](const ui::Box& b) {
+            ui.shown.push_back(b);
+            if (b.buttons == ui::Buttons::RetryCancel && answer == ui::Answer::Retry) {
+                office.release();
+                office.run(QStringLiteral("BEGIN IMMEDIATE;"));
+            }
+            return ui::Reply{answer, {}};
+        });
+        {
+            const NoteWatch note;
+            w.cmdAllSelect_Click();
+            EXPECT_EQ(note.first, QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+        }
+        office.release();
+        ui::setBoxHook({});
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown[0].buttons, ui::Buttons::RetryCancel);
+        if (answer == ui::Answer::Retry)
+            EXPECT_TRUE(ui.texts().join(u'|').contains(dao::errorText(dao::err::InUse))) << ui.texts().join(u'|').toStdString();
+        else
+            EXPECT_EQ(ui.shown.size(), 1u) << ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(left(), QStringList({"1", "2"}));
+        EXPECT_EQ(dues(2), 2);
+        EXPECT_FALSE(QFileInfo::exists(MemberDb::trashPath()));
+    }
+
+    // One deletion: given up while the job holds the file, nobody goes.
+    frmDouble w;
+    office.hold();
+    ui.shown.clear();
+    ui::setBoxHook([&](const ui::Box& b) {
+        ui.shown.push_back(b);
+        return ui::Reply{b.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Cancel, {}};
+    });
+    {
+        const NoteWatch note;
+        w.cmdGet_Click(0);
+        EXPECT_EQ(note.first, QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."));
+    }
+    office.release();
+    ui::setBoxHook({});
+    ASSERT_EQ(ui.shown.size(), 2u) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(ui.shown[1].buttons, ui::Buttons::RetryCancel);
+    EXPECT_EQ(left(), QStringList({"1", "2"}));
+    EXPECT_EQ(w.DBGrid1->model()->rowCount(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "LoadedScreen.h"
 #include "MemberFixture.h"
+#include "OtherOffice.h"
 
 #include "dues/frmFindMon.h"
+#include "shared/frmMsg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,9 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QTableView>
+
+using fixture::OtherOffice;
+using fixture::NoteWatch;
 
 namespace {
 
@@ -85,8 +90,18 @@ TEST_F(DeleteCommand, SeveralRowsAskTwiceCountAndShowTheWholeList) {
     members(5);
     load();
     search(QStringLiteral(" where codeman <> ?"), {1000004});
+    top->DataRefresh(3);
     select({3, 0, 2});
+    // What the form shows when the count is told: a member who stays, not one who left.
+    QString shownAtCount;
+    ui::setBoxHook([&](const ui::Box& b) {
+        ui.shown.push_back(b);
+        if (b.text.endsWith(QStringLiteral("삭제 되었습니다")))
+            shownAtCount = top->txtData[1]->text() + u'|' + top->gLblNo->text();
+        return ui::Reply{ui::Answer::Yes, {}};
+    });
     top->xCmdDelete_Click();
+    EXPECT_EQ(shownAtCount, QStringLiteral("회원1|고유번호 1000001"));
     EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("선택된 모든 데이타를 휴지통으로 이동시키겠습니까?"),
                                        QStringLiteral("현재 선택된 모든 데이타를 휴지통으로 이동합니다"),
                                        QStringLiteral("3 개의 데이타가 삭제 되었습니다")}));
@@ -96,6 +111,41 @@ TEST_F(DeleteCommand, SeveralRowsAskTwiceCountAndShowTheWholeList) {
     EXPECT_TRUE(gFindCond[0].text.isEmpty());
     dao::Database t = trash();
     EXPECT_EQ(memberCount(t), 3);
+    EXPECT_FALSE(gBusy);
+}
+
+// Another office's job holds the member file through a move of several rows:
+// the wait note shows, nothing goes into the trash or leaves the file, and the
+// count is told with what kept them, over the list shown again once the job
+// is done.
+TEST_F(DeleteCommand, SeveralRowsOnAHeldFileWaitWithTheNoteAndMoveNothing) {
+    members(4);
+    load();
+    const dao::WaitLimit shortWait(gDbMember, 300);
+    select({0, 2});
+    OtherOffice office(gDbMember.Name());
+    office.hold();
+    const NoteWatch notes;
+    bool held = true;
+    ui::setBoxHook([&](const ui::Box& b) {
+        ui.shown.push_back(b);
+        if (b.buttons != ui::Buttons::RetryCancel) return ui::Reply{ui::Answer::Yes, {}};
+        // The list waits for the file again afterwards: the job ends while the user is asked.
+        office.release();
+        held = false;
+        return ui::Reply{ui::Answer::Retry, {}};
+    });
+    top->xCmdDelete_Click();
+    if (held) office.release();
+    EXPECT_TRUE(notes.seen.contains(QStringLiteral("다른 컴퓨터의 작업을 기다리는 중..."))) << notes.seen.join(u'|').toStdString();
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, QStringLiteral("0 개의 데이타가 삭제 되었습니다\r\n2건은 처리하지 못했습니다\r\n") +
+                                        dao::errorText(dao::err::InUse));
+    EXPECT_EQ(memberCount(gDbMember), 4);
+    EXPECT_FALSE(QFileInfo::exists(MemberDb::trashPath()));
+    EXPECT_EQ(top->Data1->RecordCount(), 4);
+    EXPECT_EQ(top->txtData[1]->text(), QStringLiteral("회원0"));
+    EXPECT_EQ(frmMsg::loaded(), nullptr);
     EXPECT_FALSE(gBusy);
 }
 

@@ -754,7 +754,14 @@ ReadTransaction::ReadTransaction(Database& db) : db_(db) {
     // read under the transaction then know at once what others changed.
     try {
         db_.Execute(QStringLiteral("PRAGMA data_version"));
-    } catch (const AppError&) {
+    } catch (const AppError& e) {
+        if (e.number != err::InUse) return;
+        // The whole wait for another writer is spent already: the reads
+        // would only wait it once more before the same answer.
+        sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        c->transDepth = 0;
+        began_ = false;
+        throw;
     }
 }
 
