@@ -41,6 +41,7 @@ Dec decimalOf(const QString& text) {
 // A stored dues amount: whole by the money rule; anything else (a text
 // with letters, a fraction) stops the file rather than billing a piece of it.
 Dec storedOf(const QVariant& amount) {
+    if (isBlankAmount(amount.toString())) return 0;
     const std::optional<qint64> v = storedAmount(amount);
     if (!v) throw AppError(13, notAmountMessage(amount.toString()));
     return Dec(*v) * kOne;

@@ -72,7 +72,7 @@ BillCells billCells(const QString& name, const QString& phone4, const std::optio
     c.D4 = name;
     c.A7 = QStringLiteral("%1년 %2월").arg(workYear).arg(monthIndex + 1);
     c.B7 = phone4;
-    if (month && !month->amount.isNull()) {
+    if (month && !month->amount.isNull() && !isBlankAmount(month->amount.toString())) {
         c.E5 = month->amount.toString();
         const std::optional<qint64> amount = storedAmount(month->amount);
         if (!amount) throw AppError(13, QStringLiteral("%1: %2").arg(name, notAmountMessage(c.E5)));
