@@ -120,6 +120,12 @@ qint32 checkedMonthAmount(qint64 amount, const QString& shown) {
     return qint32(amount);
 }
 
+qint64 addAmounts(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) throw AppError(6, QStringLiteral("금액의 합이 너무 큽니다."));
+    return sum;
+}
+
 std::optional<qint64> cellAmount(const QString& cellText, bool isError) {
     if (isError) return std::nullopt;
     return amountValue(cellText);

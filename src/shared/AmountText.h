@@ -51,6 +51,9 @@ qint64 readAmount(const QString& text);
 // Raises 6 with the Korean reason when amount does not fit one month.
 qint32 checkedMonthAmount(qint64 amount, const QString& shown = {});
 
+// a + b; raises 6 with the Korean reason past 64 bits.
+qint64 addAmounts(qint64 a, qint64 b);
+
 // A workbook cell (its text as the reader gives it and whether it holds an
 // error value): a number cell is read by its value, which must be whole.
 std::optional<qint64> cellAmount(const QString& cellText, bool isError);

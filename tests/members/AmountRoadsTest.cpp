@@ -18,6 +18,8 @@
 #include "transfer/MergeRules.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -250,4 +252,31 @@ TEST(AmountRoads, EveryRoadThatReadsAnAmountStoresTheWholeAmountOrRefusesAndWrit
         EXPECT_EQ(marked.failed, c.month ? 0 : 1) << "CMS";
         monthStored(c.month, "CMS");
     }
+}
+
+TEST(AmountRoads, AStoredAmountShowsWithItsExactDigitsAndASaveNeverWritesAnother) {
+    Roads s;
+    fixture::addDues(gDbMember, 1, 2024, 0, 9223372036854775000LL, 0);
+    s.open();
+    QLineEdit* box = s.top->xtxtDon[0];
+    EXPECT_EQ(box->text(), QStringLiteral("9,223,372,036,854,775,000"));
+    // Focus in and out: the editing digits stay whole, longer than the eleven typed ones.
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason), out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(box, &in);
+    EXPECT_EQ(box->text(), QStringLiteral("9223372036854775000"));
+    QCoreApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->text(), QStringLiteral("9,223,372,036,854,775,000"));
+    s.top->xCmdSave->click();
+    ASSERT_FALSE(s.boxes.shown.empty());
+    EXPECT_EQ(s.boxes.shown[0].text, monthRangeMessage(QStringLiteral("9,223,372,036,854,775,000")));
+    EXPECT_EQ(gDbMember.Scalar(QStringLiteral("SELECT 금액 FROM 금액 WHERE 월 = 0")).toLongLong(), 9223372036854775000LL);
+    // Twenty digits typed show as typed, and a tick says why in Korean.
+    s.boxes.shown.clear();
+    s.top->xtxtDon[3]->setText(QStringLiteral("99999999999999999999"));
+    QCoreApplication::sendEvent(s.top->xtxtDon[3], &out);
+    EXPECT_EQ(s.top->xtxtDon[3]->text(), QStringLiteral("99,999,999,999,999,999,999"));
+    s.top->xCheckNap[3]->click();
+    ASSERT_FALSE(s.boxes.shown.empty());
+    EXPECT_TRUE(s.boxes.shown[0].text.contains(monthRangeMessage(QStringLiteral("99,999,999,999,999,999,999"))));
+    EXPECT_EQ(s.rows(), 1);
 }
