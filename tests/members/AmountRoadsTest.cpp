@@ -9,6 +9,7 @@
 #include "dues/DuesPanel.h"
 #include "dues/DuesRows.h"
 #include "dues/GiroDues.h"
+#include "dues/ResultSheets.h"
 #include "maintenance/LedgerImport.h"
 #include "members/MemberDb.h"
 #include "platform/xl/SheetReader.h"
@@ -240,6 +241,20 @@ TEST(AmountRoads, EveryRoadThatReadsAnAmountStoresTheWholeAmountOrRefusesAndWrit
             } catch (const AppError&) {
                 EXPECT_FALSE(c.stored) << "electronic file";
             }
+        }
+
+        // The CMS deposit sheet: a paying row takes a whole amount, or fails with its reason.
+        {
+            xl::SheetReader sheet;
+            const std::pair<int, const char*> cells[] = {{2, "CMS"}, {3, "2024-06-25"}, {17, "출금성공"}, {18, "1001"}};
+            for (const auto& [column, value] : cells) sheet.set(2, column, q(value));
+            if (text == q(kFormulaError)) sheet.setError(2, 15);
+            else sheet.set(2, 15, text);
+            const ResultSheets::DepositRow r = ResultSheets::readRow(ResultSheets::Variant::Cms, sheet, 2);
+            const std::optional<qint64> whole = amountValue(text);
+            EXPECT_EQ(r.amountRefused, !whole && !text.isEmpty()) << "deposit sheet";
+            EXPECT_EQ(r.amount, whole.value_or(0)) << "deposit sheet";
+            EXPECT_EQ(r.payment, !text.isEmpty()) << "deposit sheet";
         }
 
         // CMS: a payer booked unpaid again takes the listed amount into the month.
