@@ -45,7 +45,6 @@ bool hasVariant(const QString& userId, Variant what) {
 
 qint32 checked(qint64 v) { return checkedMonthAmount(v); }
 
-
 // The dues row of one member and month, as far as these tools touch it.
 class DuesRow {
 public:

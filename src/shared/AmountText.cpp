@@ -54,6 +54,11 @@ QString tooLargeMessage(const QString& text) {
     return QStringLiteral("'%1'은(는) 너무 큰 금액입니다.").arg(text.trimmed());
 }
 
+// Raises error 13 with the refusal when text is no amount.
+void requireAmountText(const QString& text) {
+    if (!isAmountText(text)) throw AppError(13, notAmountMessage(text));
+}
+
 }  // namespace
 
 bool isAmountText(const QString& text) {
@@ -131,21 +136,11 @@ std::optional<qint64> cellAmount(const QString& cellText, bool isError) {
     return amountValue(cellText);
 }
 
-bool saidNotAmount(const QString& text) {
-    if (isAmountText(text)) return false;
-    ui::warn(notAmountMessage(text), gAppTitle);
-    return true;
-}
-
 bool saidNotMonthAmount(const QString& text, Blank blank) {
     const QString why = monthAmountRefusal(text, blank);
     if (why.isEmpty()) return false;
     ui::warn(why, gAppTitle);
     return true;
-}
-
-void requireAmountText(const QString& text) {
-    if (!isAmountText(text)) throw AppError(13, notAmountMessage(text));
 }
 
 QString groupedAmount(qint64 amount) {

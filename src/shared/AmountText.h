@@ -58,13 +58,8 @@ qint64 addAmounts(qint64 a, qint64 b);
 // error value): a number cell is read by its value, which must be whole.
 std::optional<qint64> cellAmount(const QString& cellText, bool isError);
 
-// Shows the refusal when text is no amount; true when it was shown.
-bool saidNotAmount(const QString& text);
 // Shows the month box's refusal; true when it was shown.
 bool saidNotMonthAmount(const QString& text, Blank blank);
-
-// Raises error 13 with the refusal when text is no amount.
-void requireAmountText(const QString& text);
 
 // Exact digits grouped by three with a leading "-": 1234567 → "1,234,567".
 QString groupedAmount(qint64 amount);
