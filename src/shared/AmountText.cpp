@@ -10,38 +10,45 @@ namespace {
 
 bool isBlank(QChar c) { return c.isSpace(); }
 
-// The sign and the digits of an amount text; false when it is none.
-bool split(const QString& text, bool& negative, QString& digits) {
-    negative = false;
-    digits.clear();
-    bool signAllowed = true;
+// One walk over an amount text: whether it is one, its sign, and its value
+// accumulated on the negative side (which holds one more) until it leaves 64 bits.
+struct Scan {
+    bool amount = false;
+    bool negative = false;
+    bool tooLarge = false;
+    qint64 below = 0;  // minus the magnitude
+};
+
+Scan scan(const QString& text, QString* digits = nullptr) {
+    Scan s;
+    bool signAllowed = true, anyDigit = false;
     for (const QChar c : text) {
         if (isBlank(c)) continue;
         if (c == u'-' && signAllowed) {
-            negative = true;
+            s.negative = true;
             signAllowed = false;
             continue;
         }
         signAllowed = false;
-        if (c >= u'0' && c <= u'9') digits += c;
-        else if (c != u',' && c != u'원') return false;
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            if (digits) *digits += c;
+            const int d = c.unicode() - u'0';
+            if (s.tooLarge || s.below < (std::numeric_limits<qint64>::min() + d) / 10) s.tooLarge = true;
+            else s.below = s.below * 10 - d;
+        } else if (c != u',' && c != u'원') {
+            return Scan{};
+        }
     }
-    return !digits.isEmpty();
+    s.amount = anyDigit;
+    return s;
 }
 
-std::optional<qint64> valueOf(bool negative, const QString& digits) {
-    // Accumulated on the negative side, which holds one more.
-    qint64 v = 0;
-    for (const QChar c : digits) {
-        const int d = c.unicode() - u'0';
-        if (v < (std::numeric_limits<qint64>::min() + d) / 10) return std::nullopt;
-        v = v * 10 - d;
-    }
-    if (!negative) {
-        if (v == std::numeric_limits<qint64>::min()) return std::nullopt;
-        v = -v;
-    }
-    return v;
+std::optional<qint64> valueOf(const Scan& s) {
+    if (!s.amount || s.tooLarge) return std::nullopt;
+    if (s.negative) return s.below;
+    if (s.below == std::numeric_limits<qint64>::min()) return std::nullopt;
+    return -s.below;
 }
 
 QString groupDigits(QString digits) {
@@ -61,11 +68,7 @@ void requireAmountText(const QString& text) {
 
 }  // namespace
 
-bool isAmountText(const QString& text) {
-    bool negative = false;
-    QString digits;
-    return split(text, negative, digits);
-}
+bool isAmountText(const QString& text) { return scan(text).amount; }
 
 bool isBlankAmount(const QString& text) {
     for (const QChar c : text)
@@ -84,12 +87,7 @@ QString monthRangeMessage(const QString& text) {
         .arg(text.trimmed());
 }
 
-std::optional<qint64> amountValue(const QString& text) {
-    bool negative = false;
-    QString digits;
-    if (!split(text, negative, digits)) return std::nullopt;
-    return valueOf(negative, digits);
-}
+std::optional<qint64> amountValue(const QString& text) { return valueOf(scan(text)); }
 
 QString amountRefusal(const QString& text) {
     if (!isAmountText(text)) return notAmountMessage(text);
@@ -150,11 +148,11 @@ QString groupedAmount(qint64 amount) {
 }
 
 QString groupedAmountText(const QString& text) {
-    bool negative = false;
     QString digits;
-    if (!split(text, negative, digits)) return text;
+    const Scan s = scan(text, &digits);
+    if (!s.amount) return text;
     const QString grouped = groupDigits(digits);
-    return negative && grouped != u"0" ? u'-' + grouped : grouped;
+    return s.negative && grouped != u"0" ? u'-' + grouped : grouped;
 }
 
 std::optional<qint64> storedAmount(const QVariant& value) {
