@@ -87,14 +87,10 @@ struct MemberFees {
 };
 
 // The member's fee 비고1: blank stands for none; any other text that is no
-// amount fails the member, named in the log, rather than storing a piece of it.
+// amount fails the member rather than storing a piece of it.
 std::optional<qint64> feeOf(const MemberFees& m) {
     if (isBlankAmount(m.fee)) return std::nullopt;
-    try {
-        return readAmount(m.fee);
-    } catch (const AppError& e) {
-        throw AppError(e.number, QStringLiteral("회원번호 %1 비고1: %2").arg(m.codeman).arg(e.description));
-    }
+    return readAmount(m.fee);
 }
 
 // The selected member read by its row; 3021 when it is no longer in the file.
@@ -116,13 +112,19 @@ Outcome eachMember(dao::Database& db, const QVector<qint64>& rows, const char* s
     Outcome o;
     dao::Transaction t(db);
     for (qint64 row : rows) {
+        std::optional<qint64> codeman;
         try {
             dao::Transaction member(db);
-            write(memberFees(db, row));
+            const MemberFees fees = memberFees(db, row);
+            codeman = fees.codeman;
+            write(fees);
             member.commit();
             ++o.done;
         } catch (const std::exception& e) {
-            ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), e);
+            // The log names the member whose amount or row was refused.
+            ErrInfo info = errInfoOf(e);
+            if (codeman) info.description = QStringLiteral("회원번호 %1: %2").arg(*codeman).arg(info.description);
+            ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), info);
             ++o.failed;
         }
     }

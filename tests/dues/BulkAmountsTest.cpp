@@ -2,8 +2,10 @@
 #include "dues/BulkAmounts.h"
 
 #include "BulkFixture.h"
+#include "platform/text/Cp949.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace BulkAmounts;
@@ -38,7 +40,7 @@ QString logText(const TempHome& home) {
     for (const QString& name : QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files)) {
         QFile f(QDir(home.file(QStringLiteral("Log"))).filePath(name));
         f.open(QIODevice::ReadOnly);
-        all += QString::fromUtf8(f.readAll());
+        all += Cp949::decode(f.readAll());
     }
     return all;
 }
@@ -116,6 +118,7 @@ TEST(BulkAmounts, DefaultModeTakesTheFeeAndKeepsTheAmountWithoutOne) {
     EXPECT_EQ(f.dues(3, 2024, 0)->amount, 6000);  // a fee that is no amount fails the member
     EXPECT_EQ(changeMessage(QStringLiteral("1월 금액"), c, o),
               QStringLiteral("1월 금액의 2개 데이타를 \r\n기본금액으로 적용하였습니다\r\n1건은 처리하지 못했습니다"));
+    EXPECT_TRUE(logText(f.home).contains(QStringLiteral("회원번호 3: '회비없음'은(는) 금액이 아닙니다"))) << logText(f.home).toStdString();
 }
 
 TEST(BulkAmounts, NoSelectionWritesNothingAndReportsZero) {
