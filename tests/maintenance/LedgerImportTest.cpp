@@ -177,6 +177,31 @@ TEST(LedgerImport, TheListAddsMembersAndTheLedgersWriteTheirMonths) {
     EXPECT_EQ(LedgerImport::closingMessage(c), QStringLiteral("결합이 완료되었습니다.\r\n회원 3명, 금액 3건"));
 }
 
+TEST(LedgerImport, AmountsThatAreNoWholeAmountAreCountedAsFailuresAndNothingOfThemIsStored) {
+    Folder f;
+    fixture::addMember(f.db, 1000000, {{"참고14", QStringLiteral("123456")}});
+    {
+        XlsxFixture ledger(f.in("123456원장.xls"));
+        ledger.text(2, 1, QStringLiteral("2018.01")).text(2, 5, QStringLiteral("1O,000"));
+        ledger.text(3, 1, QStringLiteral("2018.02")).number(3, 5, 12500.5);
+        ledger.text(4, 1, QStringLiteral("2018.03")).number(4, 5, 1e20);
+        ledger.text(5, 1, QStringLiteral("2018.04")).number(5, 5, 10000.0 / 3);
+        ledger.text(6, 1, QStringLiteral("2018.05")).text(6, 5, QStringLiteral("1.5만"));
+        ledger.text(7, 1, QStringLiteral("2018.06")).text(7, 5, QStringLiteral("１５,０００"));
+        ledger.text(8, 1, QStringLiteral("2018.07")).number(8, 5, 2147483648.0);
+        ledger.text(9, 1, QStringLiteral("2018.08")).number(9, 5, 30000);
+    }
+    LedgerImport::Counts c;
+    LedgerImport::importLedgers(f.db, f.home.file(QStringLiteral("in")), f.byCode(), c);
+    EXPECT_EQ(c.dues, 1);
+    EXPECT_EQ(c.failed, 7);
+    EXPECT_TRUE(c.firstError.startsWith(QStringLiteral("123456원장.xls 2행: "))) << c.firstError.toStdString();
+    for (int m = 0; m < 7; ++m) EXPECT_EQ(f.dues(1000000, m), QVariantList{}) << m;
+    EXPECT_EQ(f.dues(1000000, 7).value(0).toInt(), 30000);
+    EXPECT_EQ(LedgerImport::closingMessage(c),
+              QStringLiteral("결합이 완료되었습니다.\r\n회원 0명, 금액 1건\r\n7건은 처리하지 못했습니다"));
+}
+
 // A value too long for its column sends the member in column by column: the
 // columns go to the row just added, not to another member of its number.
 TEST(LedgerImport, AMemberAddedColumnByColumnLeavesAnotherOfItsNumberAlone) {
