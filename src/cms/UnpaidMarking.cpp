@@ -3,6 +3,7 @@
 #include "cms/WithdrawalList.h"
 
 #include "platform/dao/Dao.h"
+#include "shared/AmountText.h"
 #include "shared/BulkResult.h"
 #include "shared/ErrLog.h"
 #include "shared/PayerMatch.h"
@@ -55,13 +56,6 @@ void forEach(dao::Database& db, MarkOutcome& out, const char* source, const char
         oneChange(db, out, source, procedure, [&] { db.Execute(sql + QStringLiteral(" = ?"), values + QVariantList{c}); });
 }
 
-qint64 digitsOf(const QString& s) {
-    QString d;
-    for (QChar c : s)
-        if (c >= u'0' && c <= u'9') d += c;
-    return d.toLongLong();
-}
-
 }  // namespace
 
 MarkOutcome markUnpaid(dao::Database& db, const QString& cmsMonth, const QString& payDate,
@@ -101,18 +95,25 @@ MarkOutcome markUnpaid(dao::Database& db, const QString& cmsMonth, const QString
             if (screen == MarkScreen::Transfer) ++out.count;
             continue;
         }
-        const qint64 amount = digitsOf(r.amount);
         const qint64 c = m->codeman;
+        // The listed amount goes into one month's row: read by the money rule, the payer named when refused.
+        const auto amount = [&] {
+            try {
+                return readMonthAmount(r.amount, Blank::Zero);
+            } catch (const AppError& e) {
+                throw AppError(e.number, QStringLiteral("납부자번호 %1: %2").arg(r.code, e.description));
+            }
+        };
         const bool done = oneChange(db, out, source, procedure, [&] {
             const QVariantList key{c, year, month};
             const bool exists = db.Scalar(QStringLiteral("SELECT count(*) FROM 금액 WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
                                           key).toLongLong() > 0;
             if (!exists)
                 db.Execute(QStringLiteral("INSERT INTO 금액 (회원번호, 년도, 월, 납입여부, 금액, 납입날짜) VALUES (?, ?, ?, 0, ?, '')"),
-                           {c, year, month, amount});
+                           {c, year, month, amount()});
             else if (screen == MarkScreen::Transfer)
                 db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0, 납입날짜 = '', 금액 = ? WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
-                           {amount, c, year, month});
+                           {amount(), c, year, month});
             else
                 db.Execute(QStringLiteral("UPDATE 금액 SET 납입여부 = 0, 납입날짜 = '' WHERE 회원번호 = ? AND 년도 = ? AND 월 = ?"),
                            key);

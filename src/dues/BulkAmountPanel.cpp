@@ -111,7 +111,11 @@ void BulkAmountPanel::ApplyBulkAmounts() {
         ui::message(BulkAmounts::kMonthCountRefusal, ui::Buttons::Ok, ui::Icon::None, gAppTitle);
         return;
     }
-    if (BulkAmounts::modeUsesAmountBox(xCboKumA->currentText()) && saidNotAmount(xTxtKumA->text())) return;
+    const QString refusal = BulkAmounts::amountBoxRefusal(xCboKumA->currentText(), xTxtKumA->text());
+    if (!refusal.isEmpty()) {
+        ui::warn(refusal, gAppTitle);
+        return;
+    }
     if (!ui::askYesNo(QStringLiteral("정말로 변경하시겠습니까?"), QStringLiteral("금액 변경"))) return;
     QString message;
     {

@@ -1,6 +1,7 @@
 #include "dues/BulkAmounts.h"
 
 #include "platform/text/Val.h"
+#include "shared/AmountText.h"
 #include "shared/BulkResult.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -42,21 +43,7 @@ bool hasVariant(const QString& userId, Variant what) {
 
 [[noreturn]] void overflow() { throw AppError(6, QStringLiteral("Overflow")); }
 
-qint32 checked(qint64 v) {
-    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()) overflow();
-    return qint32(v);
-}
-
-QString digitsOf(const QString& text) {
-    QString t = text;
-    return Gm::Su(t);
-}
-
-bool holdsDigit(const QString& s) {
-    for (QChar c : s)
-        if (c.isDigit()) return true;
-    return false;
-}
+qint32 checked(qint64 v) { return checkedMonthAmount(v); }
 
 // The dues row of one member and month, as far as these tools touch it.
 class DuesRow {
@@ -99,6 +86,13 @@ struct MemberFees {
     QString quantity;    // 비고2
 };
 
+// The member's fee 비고1: blank stands for none; any other text that is no
+// amount fails the member rather than storing a piece of it.
+std::optional<qint64> feeOf(const MemberFees& m) {
+    if (isBlankAmount(m.fee)) return std::nullopt;
+    return readAmount(m.fee);
+}
+
 // The selected member read by its row; 3021 when it is no longer in the file.
 MemberFees memberFees(dao::Database& db, qint64 row) {
     std::optional<MemberFees> found;
@@ -118,13 +112,19 @@ Outcome eachMember(dao::Database& db, const QVector<qint64>& rows, const char* s
     Outcome o;
     dao::Transaction t(db);
     for (qint64 row : rows) {
+        std::optional<qint64> codeman;
         try {
             dao::Transaction member(db);
-            write(memberFees(db, row));
+            const MemberFees fees = memberFees(db, row);
+            codeman = fees.codeman;
+            write(fees);
             member.commit();
             ++o.done;
         } catch (const std::exception& e) {
-            ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), e);
+            // The log names the member whose amount or row was refused.
+            ErrInfo info = errInfoOf(e);
+            if (codeman) info.description = QStringLiteral("회원번호 %1: %2").arg(*codeman).arg(info.description);
+            ErrLog(QString::fromUtf8(source), QString::fromUtf8(procedure), info);
             ++o.failed;
         }
     }
@@ -142,14 +142,7 @@ QString completionMessage(const QString& firstLine, const QString& lastLine, con
 
 qint64 cutToTens(qint64 amount) { return amount - amount % 10; }
 
-qint32 amountOf(const QString& text) {
-    const QString d = digitsOf(text);
-    if (!holdsDigit(d)) return 0;
-    bool ok = false;
-    const qint64 v = d.toLongLong(&ok);
-    if (!ok) overflow();
-    return checked(v);
-}
+qint32 amountOf(const QString& text) { return readMonthAmount(text, Blank::Refused); }
 
 // ---- one month ----------------------------------------------------------------
 
@@ -165,7 +158,8 @@ QString monthsLabel(const QDate& start, int months) {
 Outcome changeMonth(dao::Database& db, const QVector<qint64>& members, const MonthChange& c) {
     return eachMember(db, members, "ChangeDon.frm", "Command1_Click", [&](const MemberFees& fees) {
         // An amount that 금액 cannot hold fails each member, not the command.
-        const qint32 oldAmount = c.mode == ChangeMode::OldAmount ? amountOf(c.oldAmount) : 0;
+        // An empty old amount stands for rows holding 0; an empty new one is refused.
+        const qint32 oldAmount = c.mode == ChangeMode::OldAmount ? readMonthAmount(c.oldAmount, Blank::Zero) : 0;
         const qint32 newAmount = c.mode == ChangeMode::DefaultAmount ? 0 : amountOf(c.newAmount);
         DuesRow row(db, fees.codeman, c.year, c.month);
         qint64 amount = row.amount();
@@ -173,11 +167,9 @@ Outcome changeMonth(dao::Database& db, const QVector<qint64>& members, const Mon
         case ChangeMode::OldAmount:
             if (amount == oldAmount) amount = newAmount;
             break;
-        case ChangeMode::DefaultAmount: {
-            const QString fee = digitsOf(fees.fee);
-            if (holdsDigit(fee)) amount = amountOf(fee);
+        case ChangeMode::DefaultAmount:
+            if (const std::optional<qint64> fee = feeOf(fees)) amount = checkedMonthAmount(*fee, fees.fee);
             break;
-        }
         case ChangeMode::Plain:
             amount = newAmount;
             break;
@@ -209,18 +201,39 @@ AmountMode amountModeOf(const QString& text) {
     return AmountMode::Monthly;
 }
 
+QString amountBoxRefusal(const QString& modeText, const QString& text) {
+    if (!modeUsesAmountBox(modeText)) return {};
+    if (amountModeOf(modeText) != AmountMode::Total) return monthAmountRefusal(text, Blank::Refused);
+    return amountRefusal(text);
+}
+
 bool modeUsesAmountBox(const QString& text) {
     return text != QStringLiteral("전월금액복사") && text != QStringLiteral("기본금액적용");
 }
 
 namespace {
 
+// Halves to even, as the whole-number conversion rounds; whole, so that a
+// total past 2^53 divides exactly.
+qint64 dividedToEven(qint64 total, int months) {
+    qint64 q = total / months, r = total % months;
+    if (r < 0) {
+        r += months;
+        --q;
+    }
+    const qint64 twice = 2 * r;
+    if (twice > months || (twice == months && (q & 1))) ++q;
+    return q;
+}
+
 qint64 defaultAmount(const MemberFees& fees, const QString& userId) {
-    const qint64 fee = amountOf(fees.fee);
+    // An empty fee writes 0.
+    const qint64 fee = feeOf(fees).value_or(0);
     if (!hasVariant(userId, Variant::QuantityFee) || fee == 0) return fee;
     const double quantity = text::Val(fees.quantity);
-    if (quantity >= 1 && quantity <= 500) return qint64(amountOf(fees.quantity)) * fee;
-    return fee;
+    if (quantity < 1 || quantity > 500) return fee;
+    QString copies = fees.quantity;
+    return checked(Gm::Su(copies).toLongLong()) * qint64(checked(fee));
 }
 
 qint64 monthlyAmount(dao::Database& db, qint64 codeman, const MemberFees& fees, const BulkRun& run, int months) {
@@ -229,8 +242,7 @@ qint64 monthlyAmount(dao::Database& db, qint64 codeman, const MemberFees& fees, 
         return defaultAmount(fees, run.userId);
     case AmountMode::Total: {
         if (months == 0) return 0;
-        // Halves to even, as the whole-number conversion rounds.
-        return qint64(std::nearbyint(double(amountOf(run.amount)) / months));
+        return dividedToEven(readAmount(run.amount), months);
     }
     case AmountMode::CopyPrevious: {
         const QDate before = run.startMonth.addMonths(-1);

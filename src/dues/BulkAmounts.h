@@ -26,8 +26,9 @@ QString completionMessage(const QString& firstLine, const QString& lastLine, con
 qint64 cutToTens(qint64 amount);
 
 
-// The amount a typed text stands for: its digits (a leading minus kept), 0
-// when it has none. Raises 6 (Overflow) outside the 32-bit range of 금액.
+// The month's amount a typed box stands for, by the one money rule; an empty
+// box is refused as any other text that is no amount. Raises 13 or 6 with the
+// Korean reason.
 qint32 amountOf(const QString& text);
 
 // ---- one month for the selection -------------------------------------------
@@ -70,6 +71,11 @@ enum class AmountMode { DefaultAmount, Total, Monthly, CopyPrevious };
 // others is a monthly amount.
 AmountMode amountModeOf(const QString& text);
 // Whether the mode takes its amount from the amount box.
+// Why the amount box cannot be used for the mode ("" when it can, or when
+// the mode does not read it): a month's amount in the month's range, a total
+// any amount.
+QString amountBoxRefusal(const QString& modeText, const QString& text);
+
 bool modeUsesAmountBox(const QString& text);
 
 struct BulkRun {

@@ -15,20 +15,24 @@ namespace {
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// The number of a box's digits (0 without any); wide numbers stay exact up
-// to the box's eleven characters and round beyond.
-double digitsValue(QString text) {
-    const QString digits = Gm::Su(text);
-    bool ok = false;
-    const double v = digits.toDouble(&ok);
-    return ok ? v : 0;
-}
-
-QString grouped(double value) {
-    const double whole = std::round(value);
-    QString digits = QString::number(std::fabs(whole), 'f', 0);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
-    return whole < 0 ? u'-' + digits : digits;
+// The exact product of two digit texts (a leading minus kept), however long.
+QString productDigits(const QString& first, const QString& second) {
+    const bool negFirst = first.startsWith(u'-'), negSecond = second.startsWith(u'-');
+    const QString x = first.mid(negFirst ? 1 : 0), y = second.mid(negSecond ? 1 : 0);
+    if (x.isEmpty() || y.isEmpty()) return QStringLiteral("0");
+    std::vector<int> sum(x.size() + y.size(), 0);
+    for (qsizetype i = x.size() - 1; i >= 0; --i)
+        for (qsizetype j = y.size() - 1; j >= 0; --j) {
+            const qsizetype at = i + j + 1;
+            const int v = sum[at] + (x[i].unicode() - u'0') * (y[j].unicode() - u'0');
+            sum[at] = v % 10;
+            sum[at - 1] += v / 10;
+        }
+    QString digits;
+    for (int d : sum)
+        if (!digits.isEmpty() || d != 0) digits += QChar(u'0' + d);
+    if (digits.isEmpty()) return QStringLiteral("0");
+    return negFirst != negSecond ? u'-' + digits : digits;
 }
 
 }  // namespace
@@ -61,12 +65,15 @@ QString cmsMonth(const QDate& workingDate, const QString& workYearTag) {
 
 // A text with letters stays as typed, for the save to refuse it: reading its
 // digits alone would show another amount than the one meant.
-QString amountForEditing(QString text) { return isAmountText(text) ? Gm::Su(text) : text; }
+QString amountForEditing(QString text) { return isAmountText(text) || isBlankAmount(text) ? Gm::Su(text) : text; }
 
-QString amountOnLeaving(QString text) { return isAmountText(text) ? grouped(digitsValue(text)) : text; }
+QString amountOnLeaving(QString text) {
+    if (isBlankAmount(text)) return QStringLiteral("0");
+    return groupedAmountText(text);
+}
 
 QString amountProduct(QString first, QString second) {
-    return QString::number(digitsValue(first) * digitsValue(second), 'f', 0);
+    return productDigits(Gm::Su(first), Gm::Su(second));
 }
 
 QString dateBeforeKey(const QString& text) {

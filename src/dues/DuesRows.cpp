@@ -13,30 +13,20 @@ namespace {
 
 const QString kDues = QStringLiteral("금액");
 
-// Whole won with thousands separators; halves round away from zero, as the
-// number formats of the older screens did.
-QString grouped(double value) {
-    const qint64 whole = std::llround(value);
-    QString digits = QString::number(whole < 0 ? -whole : whole);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, u',');
-    return whole < 0 ? u'-' + digits : digits;
-}
-
-qint64 amountOf(QString text) {
-    requireAmountText(text);
-    const QString digits = Gm::Su(text);
-    if (digits.isEmpty() || digits == u"-") return 0;
-    bool ok = false;
-    const qint64 v = digits.toLongLong(&ok);
-    if (!ok) throw AppError(6, QStringLiteral("Overflow"));
-    return v;
+// A stored sum shown exactly; one that is no whole number (a fraction kept
+// by an older import) rounds, halves away from zero.
+QString grouped(const QVariant& stored) {
+    if (const std::optional<qint64> v = storedAmount(stored)) return groupedAmount(*v);
+    const double d = stored.toDouble();
+    return std::fabs(d) < 9.2e18 ? groupedAmount(std::llround(d)) : QString::number(d, 'f', 0);
 }
 
 }  // namespace
 
 void psWriteDuesMonth(dao::Recordset& rsAmount, qint64 memberNo, int year, int month, int paid,
                       const QString& amountText, const QString& payDate) {
-    const qint64 amount = amountOf(amountText);
+    // An empty box stores 0, as it always did; anything else is an amount of the month's range.
+    const qint32 amount = readMonthAmount(amountText, Blank::Zero);
     rsAmount.Seek(QStringLiteral("="), {memberNo, year, month});
     if (rsAmount.NoMatch()) {
         rsAmount.AddNew();
@@ -225,14 +215,15 @@ void ShownDues::read(dao::Database& db, const QVector<qint64>& members, int year
 
 QString unpaidCaption(const QVariant& misu) {
     if (misu.isNull()) return QStringLiteral("미수금 없음");
-    return QStringLiteral("미수금 ") + grouped(misu.toDouble()) + QStringLiteral(" 원");
+    return QStringLiteral("미수금 ") + grouped(misu) + QStringLiteral(" 원");
 }
 
 QString amountText(const QVariant& amount) {
     if (amount.isNull()) return {};
-    const double v = amount.toDouble();
-    if (std::llround(v) == 0) return {};
-    return grouped(v);
+    const std::optional<qint64> v = storedAmount(amount);
+    // What is no whole amount shows as stored, for the clerk to see and mend.
+    if (!v) return amount.toString();
+    return *v == 0 ? QString() : groupedAmount(*v);
 }
 
 QString yearMonthKey(int year, int month) {

@@ -13,9 +13,10 @@
 #include <optional>
 
 // Writes one month: adds the row when the member has none for that year and
-// month, else changes it; the amount is what Gm::Su keeps of the box's text
-// (0 without digits). rsAmount is a table record set on 금액 with the index
-// PrimaryKey.
+// month, else changes it; the amount is the box's text read by the money rule
+// (an empty box stores 0; a text that is no amount raises 13, one past the
+// month's range 6, both with the Korean reason, and nothing is written).
+// rsAmount is a table record set on 금액 with the index PrimaryKey.
 void psWriteDuesMonth(dao::Recordset& rsAmount, qint64 memberNo, int year, int month, int paid,
                       const QString& amountText, const QString& payDate);
 

@@ -1,5 +1,6 @@
 #include "dues/ResultSheets.h"
 
+#include "shared/AmountText.h"
 #include "shared/BulkResult.h"
 #include "shared/BusyNote.h"
 
@@ -34,20 +35,6 @@ const SheetLayout kBank{"OtherPg.txt", A, "거래일시", "은행 입금자료�
 const SheetLayout kAuto{"OtherCms.txt", B, "상호", "입금자료가 아닙니다", A, AA, G, O};
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-// The digits of a cell (a leading minus kept) as a whole number; 0 without any.
-qint64 digitsOf(QString text) {
-    bool ok = false;
-    // A plain whole number, as a sheet's number cell reads, is its own digits.
-    const qsizetype from = text.startsWith(u'-') ? 1 : 0;
-    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (text.size() > from && std::all_of(text.cbegin() + from, text.cend(), digit)) {
-        const qint64 n = text.toLongLong(&ok);
-        return ok ? n : 0;
-    }
-    const qint64 n = Gm::Su(text).toLongLong(&ok);
-    return ok ? n : 0;
-}
 
 // A number as the spreadsheet's IsNumeric sees one: blanks around it and
 // thousands separators allowed.
@@ -384,6 +371,20 @@ RowResult undated(Variant v, const xl::SheetReader& sheet, int row) {
                     kSource}};
 }
 
+// A paying row whose amount cell is no whole amount: never booked with a piece of it.
+RowResult unreadAmount(Variant v, const xl::SheetReader& sheet, int row) {
+    const int column = layoutOf(v).amountColumn;
+    const QString text = sheet.isError(row, column) ? QStringLiteral("수식 오류") : sheet.text(row, column);
+    return {RowResult::Failed, 0, ErrInfo{13, QStringLiteral("%1행: %2").arg(row).arg(notAmountMessage(text)), kSource}};
+}
+
+// What a paying row that cannot be booked fails with; none when it can.
+std::optional<RowResult> unbookable(Variant v, const xl::SheetReader& sheet, const DepositRow& r, int row) {
+    if (r.amountRefused) return unreadAmount(v, sheet, row);
+    if (!r.dateOk) return undated(v, sheet, row);
+    return std::nullopt;
+}
+
 // One row under its own savepoint: a row that fails leaves its months as they were.
 RowResult bookOne(dao::Database& db, Marker& marker, Variant v, qint64 c, const DepositRow& r) {
     try {
@@ -418,7 +419,8 @@ void bookRowByRow(dao::Database& db, Variant v, const xl::SheetReader& sheet, co
         const qint64 c = found->c;
         if (v == Variant::Cms && !r.note.isEmpty()) writeNote(db, found->row, r.note);
         if (!r.payment) continue;
-        results[i] = r.dateOk ? bookOne(db, marker, v, c, r) : undated(v, sheet, int(i) + 2);
+        const std::optional<RowResult> refused = unbookable(v, sheet, r, int(i) + 2);
+        results[i] = refused ? *refused : bookOne(db, marker, v, c, r);
     }
 }
 
@@ -604,8 +606,8 @@ private:
             const qint64 row = qint64(i) + 2;
             if (v_ == Variant::Cms && !r.note.isEmpty()) notes.append({f->member, r.note});
             if (!r.payment) continue;
-            if (!r.dateOk) {
-                results[i] = undated(v_, sheet, int(row));
+            if (const std::optional<RowResult> refused = unbookable(v_, sheet, r, int(row))) {
+                results[i] = *refused;
                 continue;
             }
             const int n = ++paymentsOf[f->c];
@@ -993,20 +995,28 @@ DepositRow readRow(Variant v, const xl::SheetReader& sheet, int row) {
     const SheetLayout& l = layoutOf(v);
     DepositRow r;
     r.code = sheet.text(row, l.codeColumn);
-    r.amount = digitsOf(sheet.text(row, l.amountColumn));
+    const QString amount = sheet.text(row, l.amountColumn);
+    const bool errorCell = sheet.isError(row, l.amountColumn);
+    if (!isBlankAmount(amount) || errorCell) {
+        const std::optional<qint64> a = cellAmount(amount, errorCell);
+        r.amount = a.value_or(0);
+        r.amountRefused = !a;
+    }
+    // A refused amount still takes the payment test as one above 0, so that the row fails with its reason.
+    const bool positive = r.amount > 0 || r.amountRefused;
     const QString date = sheet.text(row, l.dateColumn);
     switch (v) {
     case Variant::Cms:
         r.result = sheet.text(row, Q);
         static const QString kWithdrawn = u("출금성공");
-        r.payment = r.result == kWithdrawn && r.amount > 0;
+        r.payment = r.result == kWithdrawn && positive;
         r.note = sheet.text(row, F);
         break;
-    case Variant::Bank: r.payment = isNumeric(r.code) && r.amount > 0; break;
+    case Variant::Bank: r.payment = isNumeric(r.code) && positive; break;
     case Variant::AutoTransfer:
         r.result = sheet.text(row, I);
         static const QString kTransferred = u("Y-출금완료");
-        r.payment = r.amount > 0 && !r.code.isEmpty() && r.result == kTransferred;
+        r.payment = positive && !r.code.isEmpty() && r.result == kTransferred;
         break;
     }
     // A sheet's rows carry a few dates, mostly one after another: the last

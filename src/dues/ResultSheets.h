@@ -40,7 +40,8 @@ const QStringList& receivedAmountAccounts();
 struct DepositRow {
     bool payment = false;  // the variant's payment test
     QString code;          // customer-code cell
-    qint64 amount = 0;     // digits of the amount cell
+    qint64 amount = 0;     // the amount cell by the money rule; 0 when empty or refused
+    bool amountRefused = false;  // the cell holds something that is no whole amount: the row fails
     bool dateOk = false;   // the date cell holds a real date at the stated positions
     int year = 0;          // deposit month: year and 0-based month
     int month = 0;

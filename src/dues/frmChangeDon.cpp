@@ -158,8 +158,8 @@ void frmChangeDon::Command1_Click(int index) {
 
 void frmChangeDon::change() {
     const BulkAmounts::ChangeMode m = mode();
-    if (m == BulkAmounts::ChangeMode::OldAmount && saidNotAmount(txtFind[0]->text())) return;
-    if (m != BulkAmounts::ChangeMode::DefaultAmount && saidNotAmount(txtFind[1]->text())) return;
+    if (m == BulkAmounts::ChangeMode::OldAmount && saidNotMonthAmount(txtFind[0]->text(), Blank::Zero)) return;
+    if (m != BulkAmounts::ChangeMode::DefaultAmount && saidNotMonthAmount(txtFind[1]->text(), Blank::Refused)) return;
     if (!ui::askYesNo(QStringLiteral("정말로 변경하시겠습니까?"), QStringLiteral("데이타 변경"))) return;
     QString message;
     {

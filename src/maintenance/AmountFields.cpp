@@ -1,7 +1,9 @@
 #include "maintenance/AmountFields.h"
 
 #include "platform/dao/Dao.h"
-#include "shared/Gm.h"
+#include "platform/AppError.h"
+#include "shared/AmountText.h"
+#include "shared/ErrLog.h"
 #include "shared/frmMsg.h"
 
 #include <QVariant>
@@ -25,9 +27,10 @@ bool attempt(F&& step) {
 
 }  // namespace
 
-double amountOf(const QVariant& value) {
-    QString text = value.isNull() ? QString() : value.toString();
-    return Gm::Su(text).toDouble();  // "" and "-" read as 0
+qint64 amountOf(const QVariant& value) {
+    const QString text = value.isNull() ? QString() : value.toString();
+    if (isBlankAmount(text)) return 0;  // an empty column adds nothing
+    return readAmount(text);
 }
 
 void SumAmountFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen) {
@@ -39,10 +42,19 @@ void SumAmountFields(dao::Database& db, dao::Recordset& list, bool& busy, const 
         bool atEnd = true;
         if (!attempt([&] { atEnd = list.isEOF(); }) || atEnd) break;
         attempt([&] {
-            const double sum = amountOf(list.Value(kFirst)) + amountOf(list.Value(kSecond));
+            qint64 sum = 0;
+            try {
+                sum = addAmounts(amountOf(list.Value(kFirst)), amountOf(list.Value(kSecond)));
+            } catch (const AppError& e) {
+                // The member keeps its fee; the log says whose numbers are no amount.
+                ErrLog(QStringLiteral("Top"), QStringLiteral("txtData_DblClick"),
+                       ErrInfo(e.number, QStringLiteral("회원번호 %1: %2").arg(list.Value(QStringLiteral("codeman")).toString(),
+                                                                           e.description)));
+                throw;
+            }
             list.Edit();
             try {
-                list.setValue(kSum, QString::number(sum, 'f', 0));
+                list.setValue(kSum, QString::number(sum));
                 list.Update();
             } catch (...) {
                 attempt([&] { list.CancelUpdate(); });

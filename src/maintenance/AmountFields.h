@@ -15,12 +15,13 @@ namespace Maintenance {
 // Walks list (a record set of db's member table) from its first row to its
 // end in one transaction, with the progress note "금액 입력중..." and busy set;
 // then runs reopen (the list's refresh) and clears busy. A row that cannot be
-// written keeps its value; the walk ends at the end of the list or when the
+// written (a column beside it that is no amount among them) keeps its value
+// and is logged with its member number; the walk ends at the end of the list or when the
 // list can no longer be read.
 void SumAmountFields(dao::Database& db, dao::Recordset& list, bool& busy, const std::function<void()>& reopen);
 
-// The number a column holds as the sum reads it: its digits (a leading minus
-// kept), 0 when there are none.
-double amountOf(const QVariant& value);
+// The number a column holds as the sum reads it, by the money rule: 0 when
+// it is empty; a text that is no amount raises 13 and the member keeps its fee.
+qint64 amountOf(const QVariant& value);
 
 }  // namespace Maintenance

@@ -1,6 +1,7 @@
 #include "maintenance/CleanupJobs.h"
 
 #include "maintenance/AmountFields.h"
+#include "shared/AmountText.h"
 #include "shared/DatedDues.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -204,7 +205,8 @@ void clearNullsOfListed(dao::Database& db, const QVector<dao::FieldDef>& fields)
     for (const QString& statement : apart) db.Execute(statement);
 }
 
-QString plain(double n) { return QString::number(n, 'f', 0); }
+// The sum of two amount columns, whole; a column that is no amount fails the member.
+QString sumText(const QVariant& a, const QVariant& b) { return QString::number(addAmounts(amountOf(a), amountOf(b))); }
 
 // The index of the unpaid dated rows as the file holds it, when it has the
 // form the statements below can name.
@@ -273,8 +275,8 @@ int ClearNulls(dao::Database& db, dao::Recordset& list, bool& busy, bool custome
         }
         if (customerTotals) {
             const auto at = [&](const char* n) { return after[index(n)]; };
-            after[index("전화1")] = plain(amountOf(at("전화5")) + amountOf(at("전화3")));
-            after[index("전화2")] = plain(amountOf(at("홈페이지")) + amountOf(at("전화4")));
+            after[index("전화1")] = sumText(at("전화5"), at("전화3"));
+            after[index("전화2")] = sumText(at("홈페이지"), at("전화4"));
         }
         writeMember(db, fields, row, after);
     };

@@ -3,6 +3,7 @@
 #include "platform/text/Val.h"
 #include "platform/xl/SheetReader.h"
 #include "platform/dao/Dao.h"
+#include "shared/AmountText.h"
 #include "shared/BulkResult.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
@@ -57,12 +58,19 @@ std::optional<DuesRow> duesRow(const xl::SheetReader& sheet, int row) {
     DuesRow d;
     d.year = int(text::Val(when.left(4)));
     const int month = int(text::Val(when.right(2)));
-    QString amount = sheet.text(row, 5);
-    d.amount = text::Val(Gm::Su(amount));
     d.date = sheet.text(row, 7);
     d.paid = !Gm::Trim(d.date).isEmpty();
     // A month outside the year would make a dues row no screen can show.
-    if (d.year == 0 || d.amount <= 0 || month < 1 || month > 12) return std::nullopt;
+    if (d.year == 0 || month < 1 || month > 12) return std::nullopt;
+    const QString amount = sheet.text(row, 5);
+    const bool error = sheet.isError(row, 5);
+    if (isBlankAmount(amount) && !error) return std::nullopt;
+    const std::optional<qint64> value = cellAmount(amount, error);
+    const QString where = QStringLiteral("%1행: ").arg(row);
+    if (!value) throw AppError(13, where + notAmountMessage(error ? QStringLiteral("수식 오류") : amount));
+    if (*value <= 0) return std::nullopt;
+    if (!fitsMonth(*value)) throw AppError(6, where + monthRangeMessage(amount));
+    d.amount = qint32(*value);
     d.month = month - 1;
     return d;
 }
@@ -154,7 +162,13 @@ void importLedgers(dao::Database& db, const QString& folder,
             continue;
         }
         forEachRow(*sheet, 2, [&](int row) {
-            const std::optional<DuesRow> d = duesRow(*sheet, row);
+            std::optional<DuesRow> d;
+            try {
+                d = duesRow(*sheet, row);
+            } catch (const AppError& e) {
+                failed(counts, AppError(e.number, name + u' ' + e.description));
+                return;
+            }
             if (!d) return;
             if (underSavepoint(db, counts, [&] {
                     // An existing row is overwritten in place; its other columns stay.

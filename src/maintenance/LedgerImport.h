@@ -25,12 +25,15 @@ QVariantMap memberColumns(const xl::SheetReader& sheet, int row, const QDate& wo
 struct DuesRow {
     int year = 0;
     int month = 0;  // 0 = January
-    double amount = 0;
+    qint32 amount = 0;
     bool paid = false;
     QString date;
 };
 // The dues row of a ledger row, none for a row that is not used: year 0,
-// an amount of 0 or below, or a month outside 1..12.
+// an amount of 0 or below (an empty cell among them), or a month outside
+// 1..12. An amount cell that is no whole amount of a month's range (a
+// letter, a decimal, an exponent, a formula's error) raises 13 or 6 naming
+// the row, and the row is not written.
 std::optional<DuesRow> duesRow(const xl::SheetReader& sheet, int row);
 
 // The customer code of a ledger: the first six characters of its name.

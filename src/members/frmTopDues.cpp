@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -263,7 +264,7 @@ void frmTop::xtxtDon_GotFocus(int index) {
     trap("Top", "xtxtDon_GotFocus", [&] {
         // Eleven characters while typing; a longer stored amount still shows whole.
         xtxtDon[index]->setText(DuesPanel::amountForEditing(xtxtDon[index]->text()));
-        xtxtDon[index]->setMaxLength(11);
+        xtxtDon[index]->setMaxLength(std::max<int>(11, xtxtDon[index]->text().size()));
     });
 }
 

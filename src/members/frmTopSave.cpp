@@ -129,7 +129,7 @@ void frmTop::xCmdSave_Click() {
     if (!newRoad && !formOnListRow()) return;
     const RecordSave::YearDues dues = duesOnScreen(*this);
     for (int m = 0; m < 12; ++m) {
-        if (!saidNotAmount(dues[m].amount)) continue;
+        if (!saidNotMonthAmount(dues[m].amount, Blank::Zero)) continue;
         passOver([&] { xtxtDon[m]->setFocus(); });
         return;
     }

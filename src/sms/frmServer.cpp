@@ -9,6 +9,7 @@
 #include "shared/AppTitle.h"
 #include "shared/BulkResult.h"
 #include "shared/ErrLog.h"
+#include "shared/AmountText.h"
 #include "shared/Gm.h"
 #include "shared/GmSys.h"
 #include "shared/GridRows.h"
@@ -307,15 +308,13 @@ void frmServer::xCmdMoney3_Click() {
     trap(kSource, "xCmdMoney3_Click", [&] {
         if (loading_ || !accounts_) return;
         if (!ui::askYesNo(QStringLiteral("sms요금을 바꾸시겠습니까?"), QStringLiteral("sms요금 일괄변경"))) return;
-        QString typed = xTxtMoney3->text();
-        const QString amount = Gm::Su(typed);
+        const QString typed = xTxtMoney3->text();
         std::vector<AccountConsole::TopUp> checked;
         for (int r = hGrid->rowCount() - 1; r >= 1; --r)
             if (isChecked(r)) checked.push_back({cell(r, kIdx).toLongLong(), cell(r, 3)});
         if (!checked.empty()) {
-            bool ok = false;
-            const qlonglong won = amount.toLongLong(&ok);
-            if (!ok) throw AppError(13, QStringLiteral("Type mismatch"));
+            // The fee by the money rule: "1O,000" is refused, never a top-up of 1,000.
+            const qlonglong won = readAmount(typed);
             if (!acct_) throw AppError(odbc::kFailed, QStringLiteral("No connection"));
             AccountConsole::topUp(*acct_, checked, won);
         }

@@ -1,5 +1,7 @@
 #include "transfer/MergeRules.h"
 
+#include "platform/AppError.h"
+#include "shared/AmountText.h"
 #include "shared/Gm.h"
 
 #include <QDate>
@@ -15,6 +17,7 @@ constexpr int kCode = 33;
 constexpr int kCompany = 9;
 constexpr int kNote2 = 18;
 constexpr int kRef6 = 25;
+constexpr int kFee = 17;  // 비고1, the member's monthly fee
 
 QString noBreaks(QString v) {
     v.replace(u'\r', u' ');
@@ -183,6 +186,9 @@ void RecordBuilder::place(QVector<QVariant>& row, int position, QString v, QStri
             if (notDates && !Gm::Trim(v).isEmpty()) notDates->push_back(v);
         }
     } else {
+        // The fee is money: a text that is no amount refuses its row rather than bill a piece of it.
+        if (k == kFee && !isBlankAmount(v))
+            if (const QString why = amountRefusal(v); !why.isEmpty()) throw AppError(13, why);
         const QString current = text(row, k);
         if (current.isEmpty()) row[k] = size(k) == 0 || Gm::LenH(v) <= size(k) ? v : cut(k, v);
         else row[k] = cut(k, current + u' ' + v);

@@ -2,8 +2,10 @@
 #include "dues/BulkAmounts.h"
 
 #include "BulkFixture.h"
+#include "platform/text/Cp949.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace BulkAmounts;
@@ -38,7 +40,7 @@ QString logText(const TempHome& home) {
     for (const QString& name : QDir(home.file(QStringLiteral("Log"))).entryList(QDir::Files)) {
         QFile f(QDir(home.file(QStringLiteral("Log"))).filePath(name));
         f.open(QIODevice::ReadOnly);
-        all += QString::fromUtf8(f.readAll());
+        all += Cp949::decode(f.readAll());
     }
     return all;
 }
@@ -53,10 +55,10 @@ TEST(BulkAmounts, CutToTensReplacesTheLastDigit) {
 
 TEST(BulkAmounts, TextsReadAsAmountsAndLeadingNumbers) {
     EXPECT_EQ(amountOf(QStringLiteral("10,000원")), 10000);
-    EXPECT_EQ(amountOf(QStringLiteral("")), 0);
-    EXPECT_EQ(amountOf(QStringLiteral("없음")), 0);
     EXPECT_EQ(amountOf(QStringLiteral("-1,500")), -1500);
-    EXPECT_THROW(amountOf(QStringLiteral("3,000,000,000")), AppError);
+    // A box without an amount is refused, never read as 0.
+    for (const char* refused : {"", "없음", "-", "원", "3,000,000,000"})
+        EXPECT_THROW(amountOf(QString::fromUtf8(refused)), AppError) << refused;
     EXPECT_EQ(text::Val(QStringLiteral("30,000")), 30);
     EXPECT_EQ(text::Val(QStringLiteral("  12개월")), 12);
     EXPECT_EQ(text::Val(QStringLiteral("2.5")), 2.5);
@@ -77,8 +79,10 @@ TEST(BulkAmounts, PlainModeSetsEverySelectedMemberAndAddsMissingRowsUnpaid) {
     EXPECT_EQ(f.dues(2, 2024, 2), (DuesCell{10000, 0, QString()}));
     EXPECT_EQ(f.dues(3, 2024, 2), (DuesCell{7000, 0, QString()}));  // not selected
 
-    changeMonth(f.db, {1}, change(ChangeMode::Plain, kNone, kNone));
-    EXPECT_EQ(f.dues(1, 2024, 2)->amount, 0);
+    // An empty new amount fails each member and writes nothing.
+    const Outcome empty = changeMonth(f.db, {1}, change(ChangeMode::Plain, kNone, kNone));
+    EXPECT_EQ(empty.failed, 1);
+    EXPECT_EQ(f.dues(1, 2024, 2)->amount, 10000);
 }
 
 TEST(BulkAmounts, OldAmountModeChangesOnlyRowsHoldingTheOldAmount) {
@@ -110,10 +114,11 @@ TEST(BulkAmounts, DefaultModeTakesTheFeeAndKeepsTheAmountWithoutOne) {
     const MonthChange c = change(ChangeMode::DefaultAmount, kNone, QStringLiteral("99"), 0);
     const Outcome o = changeMonth(f.db, {1, 2, 3}, c);
     EXPECT_EQ(f.dues(1, 2024, 0)->amount, 30000);
-    EXPECT_EQ(f.dues(2, 2024, 0)->amount, 8000);
-    EXPECT_EQ(f.dues(3, 2024, 0)->amount, 6000);
+    EXPECT_EQ(f.dues(2, 2024, 0)->amount, 8000);  // an empty fee keeps the amount
+    EXPECT_EQ(f.dues(3, 2024, 0)->amount, 6000);  // a fee that is no amount fails the member
     EXPECT_EQ(changeMessage(QStringLiteral("1월 금액"), c, o),
-              QStringLiteral("1월 금액의 3개 데이타를 \r\n기본금액으로 적용하였습니다"));
+              QStringLiteral("1월 금액의 2개 데이타를 \r\n기본금액으로 적용하였습니다\r\n1건은 처리하지 못했습니다"));
+    EXPECT_TRUE(logText(f.home).contains(QStringLiteral("회원번호 3: '회비없음'은(는) 금액이 아닙니다"))) << logText(f.home).toStdString();
 }
 
 TEST(BulkAmounts, NoSelectionWritesNothingAndReportsZero) {

@@ -61,7 +61,9 @@ TEST(DuesPanel, AmountBoxesEditAsDigitsAndShowGroupedOnLeaving) {
         {"1,000", "1000", "1,000"}, {"", "", "0"}, {"   ", "", "0"}, {"1,234,567원", "1234567", "1,234,567"},
         {"-500", "-500", "-500"},   {"-1,500", "-1500", "-1,500"}, {"0", "0", "0"}, {"99999999999", "99999999999", "99,999,999,999"},
         // Letters are kept as typed for the save to refuse, never read as their digits.
-        {"abc", "abc", "abc"},      {"1O,000", "1O,000", "1O,000"},
+        {"abc", "abc", "abc"},      {"1O,000", "1O,000", "1O,000"}, {"-", "-", "-"}, {"원", "원", "원"},
+        // Exact however long: a double showed this one as 100,000,000,000,000,000,000.
+        {"99999999999999999999", "99999999999999999999", "99,999,999,999,999,999,999"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(amountForEditing(QString::fromUtf8(c.in)), QString::fromUtf8(c.editing)) << c.in;
@@ -73,6 +75,8 @@ TEST(DuesPanel, AmountProductMultipliesTheDigitsOfBothBoxes) {
     EXPECT_EQ(amountProduct(QStringLiteral("3"), QStringLiteral("10,000")), QStringLiteral("30000"));
     EXPECT_EQ(amountProduct(QStringLiteral("2개"), QStringLiteral("1,250,000")), QStringLiteral("2500000"));
     EXPECT_EQ(amountProduct(QString(), QStringLiteral("5000")), QStringLiteral("0"));
+    EXPECT_EQ(amountProduct(QStringLiteral("3"), QStringLiteral("3,074,457,345,618,258,603")),
+              QStringLiteral("9223372036854775809"));
 }
 
 TEST(DuesPanel, DateBoxGetsItsDotsBeforeTheKey) {

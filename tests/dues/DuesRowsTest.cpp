@@ -47,7 +47,7 @@ TEST(DuesRows, MonthWriteKeepsTheDigitsOfTheAmountBoxAndRefusesLetters) {
         const char* box;
         qint64 stored;
     };
-    const Case cases[] = {{"1,000원", 1000}, {"", 0}, {"  ", 0}, {"-500", -500}, {"-", 0}};
+    const Case cases[] = {{"1,000원", 1000}, {"", 0}, {"  ", 0}, {"-500", -500}};
     DuesFile f;
     dao::Recordset rs = f.amounts();
     int month = 0;
@@ -57,7 +57,7 @@ TEST(DuesRows, MonthWriteKeepsTheDigitsOfTheAmountBoxAndRefusesLetters) {
         ++month;
     }
     // Letters are no amount: not 0, not the digits among them, and no row.
-    for (const char* box : {"abc", "1O,000"}) {
+    for (const char* box : {"abc", "1O,000", "-", "원"}) {
         try {
             psWriteDuesMonth(rs, 1, 2024, month, 0, QString::fromUtf8(box), QString());
             ADD_FAILURE() << box << " was written";

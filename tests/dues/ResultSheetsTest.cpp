@@ -117,7 +117,11 @@ TEST(ResultSheets, OnlyWhatTheVariantsTestSaysIsAPayment) {
         {Variant::Cms, cmsRow("1", "2024-06-25", "30000", "잔액부족"), false, 30000},
         {Variant::Cms, cmsRow("1", "2024-06-25", "0"), false, 0},
         {Variant::Cms, cmsRow("1", "2024-06-25", "-5000"), false, -5000},
-        {Variant::Cms, cmsRow("1", "2024-06-25", "없음"), false, 0},
+        {Variant::Cms, cmsRow("1", "2024-06-25", ""), false, 0},
+        // No whole amount: the row pays and fails with its reason, never booked with its digits.
+        {Variant::Cms, cmsRow("1", "2024-06-25", "없음"), true, 0},
+        {Variant::Cms, cmsRow("1", "2024-06-25", "12500.5"), true, 0},
+        {Variant::Bank, bankRow("123", "2024-06-25", "1O,000"), true, 0},
         {Variant::Bank, bankRow("123", "2024-06-25", "10000"), true, 10000},
         {Variant::Bank, bankRow("홍길동", "2024-06-25", "10000"), false, 10000},
         {Variant::AutoTransfer, autoRow("9", "20240625", "10000"), true, 10000},
@@ -130,6 +134,26 @@ TEST(ResultSheets, OnlyWhatTheVariantsTestSaysIsAPayment) {
         const DepositRow r = readRow(c.v, s, 2);
         EXPECT_EQ(r.payment, c.payment) << c.cells.begin()->second.toStdString();
         EXPECT_EQ(r.amount, c.amount);
+        EXPECT_EQ(r.amountRefused, c.payment && c.amount == 0);
+    }
+}
+
+TEST(ResultSheets, APaymentWhoseAmountIsNoWholeAmountFailsItsRowAndBooksNothing) {
+    for (const char* account : {"someone", "hoewon2"}) {
+        ImportRun t;
+        const qint64 a = t.dues.member(1000000, "1");
+        const qint64 b = t.dues.member(1000001, "2");
+        const qint64 c = t.dues.member(1000002, "3");
+        for (qint64 m : {a, b, c}) t.dues.months(m, 2024, 0, 6);
+        const Outcome o = t.import(Variant::Cms,
+                                   {cmsHeading(), cmsRow("1", "2024-06-25", "12500.5"), cmsRow("2", "2024-06-25", "1O,000"),
+                                    cmsRow("3", "2024-06-25", "10000")},
+                                   QString::fromUtf8(account));
+        EXPECT_EQ(o.marked, 1) << account;
+        EXPECT_EQ(o.failed, 2) << account;
+        EXPECT_TRUE(t.dues.paid(a).isEmpty()) << account;
+        EXPECT_TRUE(t.dues.paid(b).isEmpty()) << account;
+        EXPECT_EQ(t.dues.paid(c), QStringList({"2024/4=2024.06.25"})) << account;
     }
 }
 

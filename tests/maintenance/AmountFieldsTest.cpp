@@ -35,8 +35,12 @@ TEST(AmountFields, FeeBecomesTheSumOfTheNumbersBesideIt) {
     m.add(2, null, t("9"), null);
     m.add(3, t(""), t(""), t(""));
     m.add(4, t("-1000"), t("1"), t(""));
+    // Numbers that are no amount leave the fee as it was, never the digits among them.
     m.add(5, t("1.5"), t("1"), t("abc"));
     m.add(6, t("100"), t("7"), t("1"), QStringLiteral("제외"));
+    m.add(7, t("1O,000"), t("2"), t("5"));
+    m.add(8, t("9,000,000,000,000,000,000"), t("3"), t("1"));
+    m.add(9, t("3,000,000,000"), t("4"), t("3,000,000,000"));
     dao::Recordset list = gDbMember.OpenRecordset(QStringLiteral("SELECT * FROM 회원명부 WHERE 성명 = '회원' ORDER BY codeman"));
     int reopened = 0;
     bool busyWhileReopening = false;
@@ -45,8 +49,9 @@ TEST(AmountFields, FeeBecomesTheSumOfTheNumbersBesideIt) {
         ++reopened;
         busyWhileReopening = busy;
     });
-    const char* expected[] = {"35000", "0", "0", "-1000", "15"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.fee(i + 1), QString::fromUtf8(expected[i])) << i + 1;
+    const char* expected[] = {"35000", "0", "0", "-1000", "1", "7", "2", "9000000000000000001", "6000000000"};
+    for (int i = 0; i < 9; ++i)
+        if (i + 1 != 6) EXPECT_EQ(m.fee(i + 1), QString::fromUtf8(expected[i])) << i + 1;
     EXPECT_EQ(m.fee(6), QStringLiteral("7"));  // not in the list
     EXPECT_EQ(reopened, 1);
     EXPECT_FALSE(busyWhileReopening);  // the list read again shows its member in the form

@@ -151,6 +151,16 @@ TEST(CleanupJobs, CustomerTotalsOnlyInTheCustomersFiles) {
             EXPECT_EQ(m.at(1, "전화2").toString(), totals ? QStringLiteral("0") : QStringLiteral("03"));
         }
     }
+    // A column that is no amount fails its member, who keeps both totals; a sum past 2^53 stays whole.
+    for (const auto& [tel5, tel1, failed] : {std::tuple{"1O,000", "02", 1}, std::tuple{"-", "02", 1},
+                                              std::tuple{"9007199254740993원", "9007199254740993", 0}}) {
+        Members m;
+        fixture::addMember(m.db, 1, {{"전화5", QString::fromUtf8(tel5)}, {"전화3", QString()},
+                                     {"전화1", QStringLiteral("02")}, {"전화2", QStringLiteral("03")}});
+        m.open();
+        EXPECT_EQ(Maintenance::ClearNulls(m.db, m.list, m.busy, true, m.reopen()), failed) << tel5;
+        EXPECT_EQ(m.at(1, "전화1").toString(), QString::fromUtf8(tel1)) << tel5;
+    }
 }
 
 TEST(CleanupJobs, TrimmingTakesTheFirstTwentyColumnsOfTheListedMembers) {

@@ -41,31 +41,50 @@ TEST(LedgerImport, MemberColumnsAndFixedValues) {
 }
 
 TEST(LedgerImport, LedgerRows) {
+    enum Use { Used, Unused, Refused };
     struct Case {
         const char *when, *amount, *date;
-        bool used;
+        Use use;
         int year, month;
-        double sum;
+        qint32 sum;
         bool paid;
     };
     const Case cases[] = {
-        {"2018.03", "12,000", "2018.03.25", true, 2018, 2, 12000, true},
-        {"2018.12", "5000원", "", true, 2018, 11, 5000, false},
-        {"2018.01", "0", "x", false},
-        {"2018.01", "-300", "x", false},
-        {"2018.01", "없음", "x", false},
-        {"0000.01", "100", "x", false},
-        {"abcd.01", "100", "x", false},
-        {"2018.13", "100", "x", false},
+        {"2018.03", "12,000", "2018.03.25", Used, 2018, 2, 12000, true},
+        {"2018.12", "5000원", "", Used, 2018, 11, 5000, false},
+        {"2018.01", "0", "x", Unused},
+        {"2018.01", "-300", "x", Unused},
+        {"2018.01", "", "x", Unused},
+        {"0000.01", "100", "x", Unused},
+        {"abcd.01", "100", "x", Unused},
+        {"2018.13", "100", "x", Unused},
+        // No whole amount of a month: refused with the row, never a piece of it stored.
+        {"2018.01", "없음", "x", Refused},
+        {"2018.01", "1O,000", "x", Refused},
+        {"2018.01", "3333.33333333333", "x", Refused},
+        {"2018.01", "12500.5", "x", Refused},
+        {"2018.01", "1E+20", "x", Refused},
+        {"2018.01", "1.5만", "x", Refused},
+        {"2018.01", "１５,０００", "x", Refused},
+        {"2018.01", "2147483648", "x", Refused},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.when);
+        SCOPED_TRACE(std::string(c.when) + " " + c.amount);
         xl::SheetReader s;
         s.set(2, 1, QString::fromUtf8(c.when));
         s.set(2, 5, QString::fromUtf8(c.amount));
         if (*c.date) s.set(2, 7, QString::fromUtf8(c.date));
+        if (c.use == Refused) {
+            try {
+                LedgerImport::duesRow(s, 2);
+                ADD_FAILURE() << "read";
+            } catch (const AppError& e) {
+                EXPECT_TRUE(e.description.startsWith(QStringLiteral("2행: "))) << e.description.toStdString();
+            }
+            continue;
+        }
         const auto d = LedgerImport::duesRow(s, 2);
-        ASSERT_EQ(d.has_value(), c.used);
+        ASSERT_EQ(d.has_value(), c.use == Used);
         if (!d) continue;
         EXPECT_EQ(d->year, c.year);
         EXPECT_EQ(d->month, c.month);
@@ -73,6 +92,11 @@ TEST(LedgerImport, LedgerRows) {
         EXPECT_EQ(d->paid, c.paid);
         EXPECT_EQ(d->date, QString::fromUtf8(c.date));
     }
+    // A formula's error in the amount cell.
+    xl::SheetReader s;
+    s.set(2, 1, QStringLiteral("2018.01"));
+    s.setError(2, 5);
+    EXPECT_THROW(LedgerImport::duesRow(s, 2), AppError);
     EXPECT_EQ(LedgerImport::ledgerCode(QStringLiteral("123456원장.xls")), QStringLiteral("123456"));
 }
 
@@ -151,6 +175,31 @@ TEST(LedgerImport, TheListAddsMembersAndTheLedgersWriteTheirMonths) {
     EXPECT_EQ(f.dues(1000000, 6).value(0).toInt(), 700);
     EXPECT_EQ(f.dues(1000002, 2), QVariantList{});  // the first member of the code takes the rows
     EXPECT_EQ(LedgerImport::closingMessage(c), QStringLiteral("결합이 완료되었습니다.\r\n회원 3명, 금액 3건"));
+}
+
+TEST(LedgerImport, AmountsThatAreNoWholeAmountAreCountedAsFailuresAndNothingOfThemIsStored) {
+    Folder f;
+    fixture::addMember(f.db, 1000000, {{"참고14", QStringLiteral("123456")}});
+    {
+        XlsxFixture ledger(f.in("123456원장.xls"));
+        ledger.text(2, 1, QStringLiteral("2018.01")).text(2, 5, QStringLiteral("1O,000"));
+        ledger.text(3, 1, QStringLiteral("2018.02")).number(3, 5, 12500.5);
+        ledger.text(4, 1, QStringLiteral("2018.03")).number(4, 5, 1e20);
+        ledger.text(5, 1, QStringLiteral("2018.04")).number(5, 5, 10000.0 / 3);
+        ledger.text(6, 1, QStringLiteral("2018.05")).text(6, 5, QStringLiteral("1.5만"));
+        ledger.text(7, 1, QStringLiteral("2018.06")).text(7, 5, QStringLiteral("１５,０００"));
+        ledger.text(8, 1, QStringLiteral("2018.07")).number(8, 5, 2147483648.0);
+        ledger.text(9, 1, QStringLiteral("2018.08")).number(9, 5, 30000);
+    }
+    LedgerImport::Counts c;
+    LedgerImport::importLedgers(f.db, f.home.file(QStringLiteral("in")), f.byCode(), c);
+    EXPECT_EQ(c.dues, 1);
+    EXPECT_EQ(c.failed, 7);
+    EXPECT_TRUE(c.firstError.startsWith(QStringLiteral("123456원장.xls 2행: "))) << c.firstError.toStdString();
+    for (int m = 0; m < 7; ++m) EXPECT_EQ(f.dues(1000000, m), QVariantList{}) << m;
+    EXPECT_EQ(f.dues(1000000, 7).value(0).toInt(), 30000);
+    EXPECT_EQ(LedgerImport::closingMessage(c),
+              QStringLiteral("결합이 완료되었습니다.\r\n회원 0명, 금액 1건\r\n7건은 처리하지 못했습니다"));
 }
 
 // A value too long for its column sends the member in column by column: the

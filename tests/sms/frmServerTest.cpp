@@ -107,6 +107,18 @@ TEST_F(Console, TheTopUpChangesEveryCheckedAccountInOneTransaction) {
     c->xCmdMoney3_Click();
     EXPECT_EQ(db->scalar("SELECT payment FROM hoewon WHERE id = 'lee'").toInt(), 1100);
 
+    // A fee that is no amount changes nothing: not 1,000 for "1O,000", not 0 for "-".
+    for (const char* refused : {"1O,000", "-", "12500.5"}) {
+        c->hGrid_MouseUp(1, 0);
+        c->xTxtMoney3->setText(QString::fromUtf8(refused));
+        boxes.shown.clear();
+        c->xCmdMoney3_Click();
+        EXPECT_EQ(db->scalar("SELECT payment FROM hoewon WHERE id = 'lee'").toInt(), 1100) << refused;
+        EXPECT_TRUE(boxes.texts().join(u'|').contains(QStringLiteral("금액이 아닙니다"))) << refused;
+        c->hGrid_MouseUp(1, 0);
+    }
+    c->xTxtMoney3->setText("1,000");
+
     db->execute("DROP TABLE M_sms");
     c->hGrid_MouseUp(1, 0);
     c->xCmdMoney3_Click();

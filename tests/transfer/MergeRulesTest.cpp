@@ -1,6 +1,7 @@
 #include "transfer/MergeRules.h"
 
 #include "members/MemberDb.h"
+#include "platform/AppError.h"
 
 #include <QTemporaryDir>
 #include <QFile>
@@ -74,8 +75,8 @@ TEST(MergeRules, ValuesFollowTheRuleOfTheirTarget) {
         {"nor four to pad", Window::Sheet, 6, "none", "우편번호1", "none"},
         {"four syllables are cut as any text", Window::Sheet, 9, "미정없음", "우편번호2", "미정없"},
         {"eight-digit date", Window::Table, 21, "20240105", "참고1", "2024.01.05"},
-        {"a line feed becomes a blank", Window::Sheet, 18, "가\n나", "비고1", "가 나"},
-        {"CR LF become two blanks", Window::Sheet, 18, "가\r\n나", "비고1", "가  나"},
+        {"a line feed becomes a blank", Window::Sheet, 19, "가\n나", "비고2", "가 나"},
+        {"CR LF become two blanks", Window::Sheet, 19, "가\r\n나", "비고2", "가  나"},
         {"memos keep their line breaks", Window::Sheet, 35, "가\n나", "메모1", "가\n나"},
         {"the working date fills 일자", Window::Table, 2, "x", "일자", "2024.03.05"},
         {"a mapped 일자 stays", Window::Table, 1, "2020.01.01", "일자", "2020.01.01"},
@@ -141,6 +142,13 @@ TEST(MergeRules, DatesAsOfficesWriteThemAreStoredWholeAndNoDateIsCut) {
             EXPECT_EQ(notDates, c.out ? QStringList() : QStringList{in});
         }
     }
+}
+
+TEST(MergeRules, AFeeThatIsNoAmountRefusesItsRow) {
+    for (const char* kept : {"30,000", "", "3,000,000,000원"})
+        EXPECT_EQ(at(Builder(Window::Sheet, {18}).build({QString::fromUtf8(kept)}), "비고1"), QString::fromUtf8(kept)) << kept;
+    for (const char* refused : {"1O,000", "12500.5", "1E+20", "-", "원", "1.5만", "１０,０００", "#DIV/0!"})
+        EXPECT_THROW(Builder(Window::Sheet, {18}).build({QString::fromUtf8(refused)}), AppError) << refused;
 }
 
 TEST(MergeRules, PlainValuesAreCutToOneByteLessThanTheColumn) {

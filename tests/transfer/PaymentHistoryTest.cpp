@@ -127,6 +127,38 @@ TEST(PaymentHistory, OneMemberListsAtMost21YearsAndWithoutDuesOnlyTheTotals) {
     EXPECT_EQ(s.lastRow(), 5);
 }
 
+TEST(PaymentHistory, SumsPastThirtyTwoBitsAreWhole) {
+    FakeHost host;
+    fixture::addMember(gDbMember, 1, {{u("성명"), u("큰돈")}});
+    for (int y = 2004; y <= 2024; ++y) fixture::addDues(gDbMember, 1, y, 0, 1000000000, 0);
+    // Stored past the month's range by an older file: shown as it stands.
+    fixture::addDues(gDbMember, 1, 2024, 1, 2147483648LL, 1, u("2024.02.05"));
+    for (qint64 c = 2; c <= 12; ++c) {
+        fixture::addMember(gDbMember, c, {{u("성명"), u("회원")}});
+        fixture::addDues(gDbMember, c, 2024, 0, 200000000, 0);
+    }
+    host.openList();
+    host.list.MoveFirst();
+    xCmdKaeNae_Click(host);
+    xl::SheetReader one = host.lastBook();
+    EXPECT_EQ(cell(one, "D", 4), u("2,147,483,648"));
+    EXPECT_EQ(cell(one, "A", 46), u("미납합계:"));
+    EXPECT_EQ(cell(one, "B", 46), u("21,000,000,000"));
+    EXPECT_EQ(cell(one, "D", 47), u("2,147,483,648"));
+
+    xCmdAll_Click(host);
+    const xl::SheetReader all = host.lastBook();
+    EXPECT_EQ(cell(all, "G", 4), u("○2,147,483,648"));
+    EXPECT_EQ(cell(all, "R", 4), u("-1,000,000,000"));
+    // Totals two rows below the twelve members: January 1,000,000,000 + 11 × 200,000,000.
+    EXPECT_EQ(cell(all, "A", 17), u("청구합계:"));
+    EXPECT_EQ(cell(all, "F", 17), u("-3,200,000,000"));
+    EXPECT_EQ(cell(all, "R", 17), u("-5,347,483,648"));
+    EXPECT_EQ(cell(all, "G", 18), u("2,147,483,648"));
+    EXPECT_EQ(cell(all, "F", 19), u("-3,200,000,000"));
+    EXPECT_EQ(cell(all, "R", 19), u("-3,200,000,000"));
+}
+
 TEST(PaymentHistory, OneMemberWithoutACurrentRecordMakesNothing) {
     FakeHost host;
     host.openList();

@@ -9,6 +9,7 @@
 #include "print/giro/GiroMemberItems.h"
 #include "print/giro/GiroNumberItems.h"
 #include "print/giro/GiroPaymentItems.h"
+#include "shared/AmountText.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
 
@@ -118,9 +119,14 @@ QString itemValue(const QString& item, dao::Database& db, const Slip& slip, Memb
         } else if (item == QStringLiteral("회차자동증가")) {
             v = QString::number(qint64(s.startNumber) + member.monthCounter - 1);
         } else if (item == QStringLiteral("총금액")) {
-            if (member.totalFigure == 0 && !m.named(QStringLiteral("참고10")).isNull())
-                member.totalFigure = text::CLng(text::Val(m.text(QStringLiteral("참고10")).remove(u',')));
-            v = amountA(member.totalFigure, s.comma, 15);
+            bool shown = true;
+            if (member.totalFigure == 0 && !m.named(QStringLiteral("참고10")).isNull()) {
+                const std::optional<qint64> plan = GiroMemberItems::planTotalValue(m);
+                shown = plan.has_value();
+                member.totalFigure = plan.value_or(0);
+            }
+            if (shown)
+                v = text::alignRight(s.comma ? groupedAmount(member.totalFigure) : QString::number(member.totalFigure), 15);
         } else if (item == QStringLiteral("총회차")) {
             v = GiroMemberItems::planCount(m).value_or(QString());
         } else if (item == QStringLiteral("미수포함금액")) {

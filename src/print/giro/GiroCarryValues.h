@@ -42,7 +42,7 @@ struct Settings {
 struct MemberState {
     qint32 unpaidTotal = 0;
     double runningSum = 0;
-    qint32 totalFigure = 0;
+    qint64 totalFigure = 0;
     int monthCounter = 0;
     // The member's unpaid months, read at the first slip that asks.
     mutable std::optional<QVector<GiroDues::KeyedRow>> unpaidMonths;

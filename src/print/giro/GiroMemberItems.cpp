@@ -4,6 +4,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "print/engine/DrawPrimitives.h"
+#include "shared/AmountText.h"
 #include "shared/Gm.h"
 #include "shared/PassOver.h"
 #include "shared/PhotoFiles.h"
@@ -42,11 +43,17 @@ int instalment(const GiroMember& m, int year, int month) {
     return (year - y0) * 12 + (month + 1) - m0 + 1;
 }
 
-std::optional<QString> planTotal(const GiroMember& m, bool comma) {
+std::optional<qint64> planTotalValue(const GiroMember& m) {
     const QVariant v = m.named(QStringLiteral("참고10"));
     if (v.isNull()) return std::nullopt;
-    QString t = v.toString();
-    return text::Format(text::Val(Gm::Su(t)), comma ? QStringLiteral("##,###,##0") : QStringLiteral("#######0"));
+    if (isBlankAmount(v.toString())) return 0;  // an empty total prints 0, as it always did
+    return storedAmount(v);
+}
+
+std::optional<QString> planTotal(const GiroMember& m, bool comma) {
+    const std::optional<qint64> total = planTotalValue(m);
+    if (!total) return std::nullopt;
+    return comma ? groupedAmount(*total) : QString::number(*total);
 }
 
 std::optional<QString> planCount(const GiroMember& m) {

@@ -16,7 +16,10 @@ std::optional<QImage> photo(const GiroMember& m);
 
 // The instalment due in (year, month index), counted from 참고9 (yyyymm).
 int instalment(const GiroMember& m, int year, int month);
-// 참고10's digits in the amount pattern; none for a Null value.
+// 참고10, the plan's total, read by the money rule (an empty text is 0); none
+// for a Null value or a text that is no whole amount (never a piece of its digits).
+std::optional<qint64> planTotalValue(const GiroMember& m);
+// That total in the amount pattern, exact; none when there is none.
 std::optional<QString> planTotal(const GiroMember& m, bool comma);
 // 참고11 as stored; none for a Null value.
 std::optional<QString> planCount(const GiroMember& m);

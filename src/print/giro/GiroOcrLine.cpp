@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/text/Val.h"
+#include "shared/AmountText.h"
 #include "shared/ErrLog.h"
 #include "shared/Gm.h"
 
@@ -51,6 +52,7 @@ QString reference(const QString& code, const Context& ctx) {
 }
 
 QString amountText(const QString& amount) {
+    if (const std::optional<qint64> whole = amountValue(amount)) return QString::number(*whole);
     const QVariant v = text::valNumber(amount);
     if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
     const double d = v.toDouble();
@@ -59,6 +61,23 @@ QString amountText(const QString& amount) {
     while (s.endsWith(u'0')) s.chop(1);
     if (s.endsWith(u'.')) s.chop(1);
     return s;
+}
+
+std::optional<QString> feeAmount(const QString& fee, QString& why) {
+    if (isBlankAmount(fee)) return QStringLiteral("0");
+    const std::optional<qint64> v = amountValue(fee);
+    if (!v) why = QStringLiteral("비고1 '%1'은(는) 금액이 아닙니다").arg(fee.trimmed());
+    else if (*v <= 0) why = QStringLiteral("비고1 '%1'은(는) 0원보다 커야 합니다").arg(fee.trimmed());
+    else if (QString::number(*v).size() > 10) why = QStringLiteral("금액이 OCR 줄에 들어가지 않습니다");
+    else return QString::number(*v);
+    return std::nullopt;
+}
+
+QString namedMembers(const QString& head, const QStringList& named) {
+    constexpr int kNamed = 10;
+    QString text = head + QStringLiteral("\r\n") + named.mid(0, kNamed).join(QStringLiteral("\r\n"));
+    if (named.size() > kNamed) text += QStringLiteral("\r\n외 %1명").arg(named.size() - kNamed);
+    return text;
 }
 
 QString assemble(const QString& giroNo, const QString& ref, const QString& amount) {

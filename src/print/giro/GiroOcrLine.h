@@ -4,6 +4,8 @@
 // the bank's reader expects. Plain functions, so that the carry-over road can
 // build the line from its own reference.
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace GiroOcrLine {
 
@@ -25,9 +27,18 @@ int checkB(const QString& amount);
 // The customer reference: the cleaned code with the year and month, in the
 // order the organisation or account wants.
 QString reference(const QString& code, const Context& ctx);
-// The amount as it reads (leading number), written back plainly: "12,000"
-// gives "12", "0012000" gives "12000".
+// The amount written back plainly: an amount text by the money rule whole
+// ("12,000" gives "12000", "0012000" "12000"), any other text by the number
+// it begins with ("" gives "0").
 QString amountText(const QString& amount);
+
+// The OCR amount of a member's fee (비고1): the plain digits of a whole
+// amount above 0 that fits the line's ten digits; an empty fee gives "0" as
+// the line always had it. Otherwise none, and why says the reason.
+std::optional<QString> feeAmount(const QString& fee, QString& why);
+
+// head and the members named, ten at most, then "외 <n>명".
+QString namedMembers(const QString& head, const QStringList& named);
 
 // The 50 characters from the parts; AppError 5 when a part is too long for
 // its field.

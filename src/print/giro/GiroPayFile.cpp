@@ -5,6 +5,7 @@
 #include "platform/text/FixedWidth.h"
 #include "print/giro/GiroOcrLine.h"
 #include "shared/AccountLists.h"
+#include "shared/AmountText.h"
 #include "shared/Gm.h"
 
 #include <QRegularExpression>
@@ -35,6 +36,15 @@ Dec decimalOf(const QString& text) {
         place /= 10;
     }
     return m.captured(1) == QLatin1String("-") ? -v : v;
+}
+
+// A stored dues amount: whole by the money rule; anything else (a text
+// with letters, a fraction) stops the file rather than billing a piece of it.
+Dec storedOf(const QVariant& amount) {
+    if (isBlankAmount(amount.toString())) return 0;
+    const std::optional<qint64> v = storedAmount(amount);
+    if (!v) throw AppError(13, notAmountMessage(amount.toString()));
+    return Dec(*v) * kOne;
 }
 
 Dec mul(Dec a, Dec b) { return a * b / kOne; }
@@ -92,18 +102,17 @@ Amounts resolve(dao::Database& db, qint64 codeman, const Context& ctx) {
     for (const QString& c : ctx.contents) {
         if (c == QStringLiteral("금액")) {
             const auto row = month();
-            if (row && !row->amount.isNull() && decimalOf(row->amount.toString()) > A)
-                A = decimalOf(row->amount.toString());
+            if (row && !row->amount.isNull() && storedOf(row->amount) > A) A = storedOf(row->amount);
             S = 0;
         } else if (c == QStringLiteral("미수포함금액") || c == QStringLiteral("미수금액")) {
             const bool including = c == QStringLiteral("미수포함금액");
             Dec R = 0;
             for (const GiroDues::Row& r : GiroDues::arrears(db, codeman, bound, kSkipZero))
-                R += (flatArrears && !including) ? 400 * kOne : withFee(decimalOf(r.amount.toString()), p);
+                R += (flatArrears && !including) ? 400 * kOne : withFee(r.amount.isNull() ? 0 : storedOf(r.amount), p);
             if (including) {
                 const auto row = month();
                 if (row && !row->amount.isNull() && !row->amount.toString().isEmpty()) {
-                    const Dec amount = decimalOf(row->amount.toString());
+                    const Dec amount = storedOf(row->amount);
                     S = mul(amount, x) / 100;
                     R += amount;
                 }
@@ -170,7 +179,14 @@ QByteArray records(dao::Recordset& list, const QVector<dao::Bookmark>& members, 
     int c = 0;
     for (const dao::Bookmark& b : members) {
         list.setBookmark(b);
-        const Amounts a = resolve(db, list.Value(QStringLiteral("codeman")).toLongLong(), ctx);
+        Amounts a;
+        try {
+            a = resolve(db, list.Value(QStringLiteral("codeman")).toLongLong(), ctx);
+        } catch (const AppError& e) {
+            const QString name = Gm::Trim(list.Value(QStringLiteral("성명")).toString());
+            const QString who = name.isEmpty() ? Gm::Trim(list.Value(QStringLiteral("회사명")).toString()) : name;
+            throw AppError(e.number, who + QStringLiteral(": ") + e.description);
+        }
         text += dataRecord(++c, list.Value(QStringLiteral("참고14")), list.Value(QStringLiteral("성명")).toString(),
                            list.Value(QStringLiteral("회사명")).toString(), a, ctx);
         total += a.amount;

@@ -154,10 +154,7 @@ std::optional<Stop> slipAmountCheck(dao::Recordset& list, const QVector<dao::Boo
                                                             list.Value(QStringLiteral("참고14")).toString(), why));
     }
     if (named.isEmpty()) return std::nullopt;
-    constexpr int kNamed = 10;
-    QString text = QStringLiteral("다음 회원의 지로용지는 인쇄할 수 없습니다.\r\n") + named.mid(0, kNamed).join(QStringLiteral("\r\n"));
-    if (named.size() > kNamed) text += QStringLiteral("\r\n외 %1명").arg(named.size() - kNamed);
-    return Stop{text, Focus::None};
+    return Stop{GiroOcrLine::namedMembers(QStringLiteral("다음 회원의 지로용지는 인쇄할 수 없습니다."), named), Focus::None};
 }
 
 }  // namespace GiroPrintCommand

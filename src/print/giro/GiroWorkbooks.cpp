@@ -4,6 +4,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Val.h"
 #include "platform/xl/XlWriter.h"
+#include "shared/AmountText.h"
 #include "shared/Gm.h"
 #include "shared/OptionFolder.h"
 #include "shared/SettingsFile.h"
@@ -50,7 +51,12 @@ const std::vector<Cell>& formCaptions() {
     return captions;
 }
 
-QString d7Text(const BillCells& c) { return c.D7 ? text::Format(*c.D7, QStringLiteral("###,###,###")) : QString(); }
+QString d7Text(const BillCells& c) { return c.D7 ? groupedAmount(*c.D7) : QString(); }
+
+// "성명 (참고14): why", as the print command names a member.
+QString feeRefusal(const dao::Recordset& m, const QString& why) {
+    return QStringLiteral("%1 (%2): %3").arg(column(m, "성명"), column(m, "참고14"), why);
+}
 
 }  // namespace
 
@@ -66,11 +72,11 @@ BillCells billCells(const QString& name, const QString& phone4, const std::optio
     c.D4 = name;
     c.A7 = QStringLiteral("%1년 %2월").arg(workYear).arg(monthIndex + 1);
     c.B7 = phone4;
-    if (month && !month->amount.isNull()) {
+    if (month && !month->amount.isNull() && !isBlankAmount(month->amount.toString())) {
         c.E5 = month->amount.toString();
-        QString amount = c.E5;
-        const double digits = text::Val(Gm::Su(amount));
-        if (digits != 0) c.D7 = digits;
+        const std::optional<qint64> amount = storedAmount(month->amount);
+        if (!amount) throw AppError(13, QStringLiteral("%1: %2").arg(name, notAmountMessage(c.E5)));
+        if (*amount != 0) c.D7 = *amount;
     }
     return c;
 }
@@ -84,7 +90,7 @@ void writeBill(const QString& path, const Issuer& issuer, const BillCells& c) {
     book.text(5, 5, c.E5);
     book.text(7, 1, c.A7);
     book.text(7, 2, c.B7);
-    if (c.D7) book.number(7, 4, *c.D7, QStringLiteral("###,###,###"));
+    if (c.D7) book.number(7, 4, double(*c.D7), QStringLiteral("###,###,###"));
     else book.text(7, 4, QString());
     book.close();
 }
@@ -108,19 +114,21 @@ void drawBill(printing::PageSurface& page, const Issuer& issuer, const BillCells
 
 std::array<QString, 9> associationRow(const dao::Recordset& m, const GiroOcrLine::Context& ocr) {
     const QString code = column(m, "참고14");
-    const QString amount = column(m, "비고1");
-    bool isNumber = false;
-    const double value = Gm::Trim(amount).toDouble(&isNumber);
+    const QString fee = column(m, "비고1");
+    QString why;
+    const std::optional<QString> amount = GiroOcrLine::feeAmount(fee, why);
+    if (!amount) throw AppError(13, feeRefusal(m, why));
     QString line;
     try {
-        line = GiroOcrLine::pfOCR(code, amount, ocr);
+        line = GiroOcrLine::pfOCR(code, *amount, ocr);
     } catch (const std::exception&) {
     }
     const QString delivery = column(m, "참고12");
+    const std::optional<qint64> value = amountValue(fee);
     return {code,
             column(m, "회사명"),
             Gm::Trim(column(m, "주소11") + u' ' + column(m, "주소12")),
-            isNumber ? text::Format(value, QStringLiteral("###,###,##0")) : amount,
+            value ? groupedAmount(*value) : fee,
             column(m, "그룹"),
             column(m, "비고2"),
             text::Format(text::Val(column(m, "우편번호1")), QStringLiteral("00000")),
@@ -129,6 +137,16 @@ std::array<QString, 9> associationRow(const dao::Recordset& m, const GiroOcrLine
 }
 
 void writeAssociation(const QString& path, dao::Recordset& list, const GiroOcrLine::Context& ocr) {
+    // Every fee is looked at before the workbook is made: a line for another
+    // amount than the member owes must not reach the bank's reader.
+    QStringList named;
+    if (list.RecordCount() > 0)
+        for (list.MoveFirst(); !list.isEOF(); list.MoveNext()) {
+            QString why;
+            if (!GiroOcrLine::feeAmount(column(list, "비고1"), why)) named << feeRefusal(list, why);
+        }
+    if (!named.isEmpty())
+        throw AppError(13, GiroOcrLine::namedMembers(QStringLiteral("다음 회원의 금액으로는 OCR 줄을 만들 수 없습니다."), named));
     xl::XlWriter book(path, xl::XlWriter::Mode::ConstantMemory);
     book.columns(7, 7, -1, xl::CellStyle{QStringLiteral("@")});
     for (int c = 0; c < 9; ++c) book.text(1, c + 1, kAssociationHeaders[c]);

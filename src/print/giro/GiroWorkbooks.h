@@ -29,8 +29,9 @@ struct BillCells {
     QString E5;                 // the month's amount as stored; "" without a row
     QString A7;                 // "2024년 5월"
     QString B7;                 // 전화4
-    std::optional<double> D7;   // the amount's digits; none for no row or 0
+    std::optional<qint64> D7;   // the amount; none for no row or 0
 };
+// A stored amount that is no whole number raises 13 naming the member.
 BillCells billCells(const QString& name, const QString& phone4, const std::optional<GiroDues::Row>& month,
                     int workYear, int monthIndex);
 
@@ -44,11 +45,14 @@ inline const std::array<QString, 9> kAssociationHeaders = {
     QStringLiteral("금액"),     QStringLiteral("납부내역"), QStringLiteral("납부기한"),
     QStringLiteral("우편번호"), QStringLiteral("OCR"),      QStringLiteral("집배코드")};
 
-// The nine cells of the member on the list's current row; an OCR line that
-// cannot be built leaves its cell empty.
+// The nine cells of the member on the list's current row; a code too long
+// for the OCR line leaves its cell empty. A fee (비고1) that is no whole
+// amount above 0 fitting the line raises 13 naming the member.
 std::array<QString, 9> associationRow(const dao::Recordset& member, const GiroOcrLine::Context& ocr);
 
-// The headers and every member of the list, first to last, with column G as text.
+// The headers and every member of the list, first to last, with column G as
+// text. When a member's fee cannot make its OCR line, nothing is written and
+// 13 is raised naming every such member.
 void writeAssociation(const QString& path, dao::Recordset& list, const GiroOcrLine::Context& ocr);
 
 // temp in the home folder, and the export's name there for the time given.

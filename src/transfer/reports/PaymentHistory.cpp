@@ -26,7 +26,7 @@ void fillOneMember(xl::XlWriter& book, const QString& name, qint64 codeman, int 
     book.text(3, 1, QStringLiteral("년도"));
     for (int m = 1; m <= 12; ++m) book.text(3, 2 * m, kMonth.arg(m));
 
-    std::array<qint32, 13> unpaid{}, paid{};
+    std::array<qint64, 13> unpaid{}, paid{};
     int row = 2;
     for (int y = workYear; y > workYear - kYearsAtMost; --y) {
         const QVariant misu = gDbMember.Scalar(
@@ -55,7 +55,7 @@ void fillOneMember(xl::XlWriter& book, const QString& name, qint64 codeman, int 
     book.text(row, 1, QStringLiteral("미납합계:"));
     book.text(row + 1, 1, QStringLiteral("납입합계:"));
     for (int m = 1; m <= 12; ++m) {
-        const QString u = ReportCells::amount(qlonglong(unpaid[m])), p = ReportCells::amount(qlonglong(paid[m]));
+        const QString u = ReportCells::amount(unpaid[m]), p = ReportCells::amount(paid[m]);
         if (!u.isEmpty()) book.text(row, 2 * m, u);
         if (!p.isEmpty()) book.text(row + 1, 2 * m, p);
     }
@@ -72,33 +72,32 @@ void fillOneMember(xl::XlWriter& book, const QString& name, qint64 codeman, int 
 
 // A member's dues of the work year, month by month.
 struct MemberYear {
-    std::array<qint32, 12> amount{};
+    std::array<qint64, 12> amount{};
     std::array<qint8, 12> state{};  // 0 no row, 1 unpaid, 2 paid
 };
 
 // One read of the work year's rows instead of twelve look-ups per member;
 // the key is unique, so each member and month has at most one row. Each row
-// comes as two numbers (member and month; amount and paid state), which
-// keeps the read of a long year short.
+// comes as two values (member, month and paid state; the amount as stored,
+// whole at 64 bits), which keeps the read of a long year short.
 QHash<qint64, MemberYear> duesOfYear(int year) {
     QHash<qint64, MemberYear> all;
     qint64 last = -1;
     MemberYear* m = nullptr;
     gDbMember.ForEachRow(
-        QStringLiteral("SELECT 회원번호 * 16 + 월, round(ifnull(금액, 0)) * 2 + "
-                       "(CASE WHEN 납입여부 = 0 THEN 0 ELSE 1 END) FROM 금액 "
+        QStringLiteral("SELECT (회원번호 * 16 + 월) * 2 + (CASE WHEN 납입여부 = 0 THEN 0 ELSE 1 END), 금액 FROM 금액 "
                        "WHERE 년도 = ? AND 월 >= 0 AND 월 <= 11"),
         {year}, [&](const QVariantList& v) {
-            const qint64 key = v[0].toLongLong();
+            const qint64 packed = v[0].toLongLong();
+            const qint64 key = packed >> 1;
             const qint64 member = key >> 4;
             // A member's rows mostly follow each other.
             if (!m || member != last) {
                 m = &all[member];
                 last = member;
             }
-            const qint64 packed = v[1].toLongLong();
             const int month = int(key & 15);
-            m->amount[month] = qint32(packed >> 1);
+            m->amount[month] = ReportCells::wholeAmount(v[1]);
             m->state[month] = (packed & 1) ? 2 : 1;
         });
     return all;
@@ -126,14 +125,14 @@ const Layout kMulbit{"psAllMulB",
 const QVector<Column> kMoreColumns{{0, nullptr}, {16, nullptr}, {19, nullptr}, {3, nullptr}};
 
 // "×" or "○" and the amount; the few amounts of a list are made into text once.
-const QString& monthCell(int state, qint32 amount) {
-    static QHash<qint64, QString> made;
-    const qint64 key = (qint64(amount) << 2) | state;
+const QString& monthCell(int state, qint64 amount) {
+    static QHash<QPair<qint64, int>, QString> made;
+    const QPair<qint64, int> key{amount, state};
     auto it = made.constFind(key);
     if (it == made.constEnd()) {
         if (made.size() > 10000) made.clear();
         it = made.insert(key, (state == 2 ? QStringLiteral("○") : QStringLiteral("×")) +
-                                  ReportCells::amount(qlonglong(amount)));
+                                  ReportCells::amount(amount));
     }
     return *it;
 }
@@ -159,7 +158,7 @@ void fillAllMembers(xl::XlWriter& book, ReportHost& host, const Layout& l, bool 
 
     const QHash<qint64, MemberYear> dues = duesOfYear(year);
     const int codemanAt = list.FieldIndex(QStringLiteral("codeman"));
-    std::array<qint32, 12> billedMonth{}, paidMonth{};
+    std::array<qint64, 12> billedMonth{}, paidMonth{};
     int row = 3;
     const int count = list.isOpen() ? list.RecordCount() : 0;
     for (int i = 0; i < count; ++i) {
@@ -172,11 +171,11 @@ void fillAllMembers(xl::XlWriter& book, ReportHost& host, const Layout& l, bool 
             if (!v.isEmpty()) book.text(row, col, v);
         }
         const auto found = dues.constFind(values.value(codemanAt).toLongLong());
-        qint32 billed = 0, paid = 0;
+        qint64 billed = 0, paid = 0;
         for (int m = 0; m < 12; ++m) {
             const int state = found == dues.constEnd() ? 0 : found->state[m];
             if (state != 0) {
-                const qint32 a = found->amount[m];
+                const qint64 a = found->amount[m];
                 book.text(row, l.firstMonth + m, monthCell(state, a));
                 billed += a;
                 billedMonth[m] += a;
@@ -188,7 +187,7 @@ void fillAllMembers(xl::XlWriter& book, ReportHost& host, const Layout& l, bool 
                 book.text(row, l.firstMonth + m, QStringLiteral("×"));
             }
         }
-        const QString balance = ReportCells::amount(qlonglong(paid) - billed);
+        const QString balance = ReportCells::amount(paid - billed);
         if (!balance.isEmpty()) book.text(row, yearCol, balance);
     }
 
@@ -204,13 +203,13 @@ void fillAllMembers(xl::XlWriter& book, ReportHost& host, const Layout& l, bool 
     };
     // Each row whole before the next: the writer keeps one row at a time for long lists.
     book.text(t, 1, QStringLiteral("청구합계:"));
-    for (int m = 0; m < 12; ++m) put(t, l.firstMonth + m, -qint64(billedMonth[m]));
+    for (int m = 0; m < 12; ++m) put(t, l.firstMonth + m, -billedMonth[m]);
     put(t, yearCol, -billedAll);
     book.text(t + 1, 1, QStringLiteral("납입합계:"));
     for (int m = 0; m < 12; ++m) put(t + 1, l.firstMonth + m, paidMonth[m]);
     put(t + 1, yearCol, paidAll);
     book.text(t + 2, 1, QStringLiteral("총합계:"));
-    for (int m = 0; m < 12; ++m) put(t + 2, l.firstMonth + m, qint64(paidMonth[m]) - billedMonth[m]);
+    for (int m = 0; m < 12; ++m) put(t + 2, l.firstMonth + m, paidMonth[m] - billedMonth[m]);
     put(t + 2, yearCol, paidAll - billedAll);
 }
 

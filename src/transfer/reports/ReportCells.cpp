@@ -1,6 +1,7 @@
 #include "transfer/reports/ReportCells.h"
 
 #include "dues/DuesRows.h"
+#include "shared/AmountText.h"
 
 #include <cmath>
 
@@ -30,13 +31,13 @@ bool isPaid(const QVariant& flag) {
     return !ok || v != 0;
 }
 
-qint32 wholeAmount(const QVariant& value) {
+qint64 wholeAmount(const QVariant& value) {
     if (value.isNull()) return 0;
-    if (value.typeId() == QMetaType::LongLong) return qint32(value.toLongLong());
+    if (const std::optional<qint64> whole = storedAmount(value)) return *whole;
     bool ok = false;
     const double v = value.toDouble(&ok);
-    // Halves to the even number, as the totals were kept.
-    return ok ? qint32(std::nearbyint(v)) : 0;
+    // A fraction kept by an older import: halves to the even number, as the totals were kept.
+    return ok && std::fabs(v) < 9.2e18 ? qint64(std::nearbyint(v)) : 0;
 }
 
 }  // namespace ReportCells

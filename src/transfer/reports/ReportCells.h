@@ -15,7 +15,7 @@ QString amount(const QVariant& value);
 // A dues row is unpaid only when 납입여부 is 0; an empty one counts as paid.
 bool isPaid(const QVariant& flag);
 
-// 금액 as a whole number; an empty amount adds nothing.
-qint32 wholeAmount(const QVariant& value);
+// 금액 as a whole number for 64-bit sums; an empty amount adds nothing.
+qint64 wholeAmount(const QVariant& value);
 
 }  // namespace ReportCells

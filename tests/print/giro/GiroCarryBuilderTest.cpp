@@ -161,6 +161,10 @@ TEST_F(GiroCarryBuilderTest, InstalmentsAndTotals) {
     EXPECT_EQ(column("총금액"), QStringList(3, QStringLiteral("         30,000")));
     member({});
     EXPECT_EQ(column("총금액"), QStringList(3, QStringLiteral("              0")));
+    member({{QStringLiteral("참고10"), QStringLiteral("3,000,000,000")}});
+    EXPECT_EQ(column("총금액"), QStringList(3, QStringLiteral("  3,000,000,000")));
+    member({{QStringLiteral("참고10"), QStringLiteral("1O,000")}});
+    EXPECT_EQ(column("총금액"), QStringList(3, QString()));
 }
 
 TEST_F(GiroCarryBuilderTest, CodesAndMemberColumns) {

@@ -92,6 +92,13 @@ TEST_F(GiroMemberItemsTest, InstalmentPlan) {
     env.comma = false;
     EXPECT_EQ(drawRow("총금액"), QStringLiteral("1000000"));
     EXPECT_EQ(drawRow("총회차"), QStringLiteral("24"));
+    // Exact past 32 bits; a text that is no amount prints no piece of its digits.
+    member({{QStringLiteral("참고10"), QStringLiteral("9,007,199,254,740,993")}});
+    env.comma = true;
+    EXPECT_EQ(drawRow("총금액"), QStringLiteral("9,007,199,254,740,993"));
+    member({{QStringLiteral("참고10"), QStringLiteral("1O,000")}});
+    drawRow("총금액");
+    EXPECT_TRUE(drawn().empty());
     member({{QStringLiteral("참고10"), QVariant()}, {QStringLiteral("참고11"), QVariant()}});
     drawRow("총금액");
     EXPECT_TRUE(drawn().empty());

@@ -97,9 +97,10 @@ TEST(GiroOcrLineTest, EmptyReferenceGivesCheckZeroAndBlanks) {
     EXPECT_EQ(line.at(30), u'0');
 }
 
-TEST(GiroOcrLineTest, AmountReadsItsLeadingNumber) {
+TEST(GiroOcrLineTest, AmountReadsAWholeAmountWholeAndOtherTextsByTheirLeadingNumber) {
     struct Case { const char* in; const char* out; };
-    const Case cases[] = {{"12,000", "12"}, {"0012000", "12000"}, {"", "0"}, {"1 2 0", "120"}, {"abc", "0"}, {"12.5", "12.5"}};
+    const Case cases[] = {{"12,000", "12000"}, {"3,000,000,000", "3000000000"}, {"0012000", "12000"},
+                          {"", "0"}, {"1 2 0", "120"}, {"abc", "0"}, {"12.5", "12.5"}};
     for (const Case& c : cases) EXPECT_EQ(amountText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
     EXPECT_EQ(checkB(QStringLiteral("0")), 0);
 }

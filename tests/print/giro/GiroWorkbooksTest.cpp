@@ -71,7 +71,7 @@ TEST_F(AssociationTest, RowsOfTheWholeListWithTheirOcrLines) {
     fixture::addMember(gDbMember, 1, {{"참고14", "1005"}, {"회사명", "가람상회"}, {"주소11", "서울 중구"},
                                       {"주소12", "1층 "}, {"비고1", "12345"}, {"그룹", "5월분"}, {"비고2", "5월 31일"},
                                       {"우편번호1", "01234"}, {"참고12", "12345678"}});
-    fixture::addMember(gDbMember, 2, {{"비고1", "미정"}, {"우편번호1", "123-456"}, {"참고12", "1234"}});
+    fixture::addMember(gDbMember, 2, {{"비고1", "30,000"}, {"우편번호1", "123-456"}, {"참고12", "1234"}});
     fixture::addMember(gDbMember, 3, {{"참고14", "12345678901234567"}, {"비고1", "10"}});
     dao::Recordset rs = list();
     const auto first = associationRow(rs, ocr());
@@ -87,7 +87,8 @@ TEST_F(AssociationTest, RowsOfTheWholeListWithTheirOcrLines) {
     EXPECT_EQ(first[8], QStringLiteral("5678"));
     rs.MoveNext();
     const auto second = associationRow(rs, ocr());
-    EXPECT_EQ(second[3], QStringLiteral("미정"));
+    EXPECT_EQ(second[3], QStringLiteral("30,000"));
+    EXPECT_TRUE(second[7].contains(QStringLiteral("+30000"))) << second[7].toStdString();  // not 30 won
     EXPECT_EQ(second[6], QStringLiteral("00123"));
     EXPECT_EQ(second[8], QString());
     rs.MoveNext();
@@ -103,6 +104,7 @@ TEST_F(AssociationTest, RowsOfTheWholeListWithTheirOcrLines) {
     EXPECT_EQ(rows[1].value(6), QStringLiteral("01234"));
     EXPECT_EQ(rows[1].value(3), QStringLiteral("12,345"));
     EXPECT_EQ(rows[2].value(6), QStringLiteral("00123"));
+    EXPECT_EQ(rows[2].value(3), QStringLiteral("30,000"));
     EXPECT_TRUE(workbook::part(path).contains(QStringLiteral("<col min=\"7\" max=\"7\"")));
 }
 
