@@ -196,11 +196,14 @@ void RecordBuilder::place(QVector<QVariant>& row, int position, QString v, QStri
 }
 
 QVector<QVariant> RecordBuilder::build(const QVector<QVariant>& source, const std::function<QString()>& code,
-                                       QStringList* notDates) const {
+                                       QStringList* notDates, const QVector<bool>* errors) const {
     QVector<QVariant> row(fields_.size(), QString());
     if (codeman_ >= 0) row[codeman_] = QVariant();
     for (int i = 0; i < s_.positions.size(); ++i) {
         if (!takes(i)) continue;
+        // A formula error reads as an empty text: as a fee it is no amount.
+        if (s_.positions[i] - 1 == kFee && errors && errors->value(i))
+            throw AppError(13, notAmountMessage(QStringLiteral("수식 오류")));
         QString v = source.value(i).toString();
         if (s_.window == Window::Table) {
             v = Gm::Trim(v);

@@ -62,9 +62,11 @@ public:
 
     // The record's values in the target's column order, codeman left null.
     // code gives the next generated customer code when one is due. A date
-    // column's value that reads as no date is added to notDates.
+    // column's value that reads as no date is added to notDates. errors marks
+    // the source cells that hold an error value: one in the fee column
+    // refuses the row, as a text that is no amount does.
     QVector<QVariant> build(const QVector<QVariant>& source, const std::function<QString()>& code,
-                            QStringList* notDates = nullptr) const;
+                            QStringList* notDates = nullptr, const QVector<bool>* errors = nullptr) const;
 
     const QVector<dao::FieldDef>& fields() const { return fields_; }
 

@@ -286,7 +286,7 @@ Outcome run(dao::Database& target, const MergeRules::RecordBuilder& builder, Imp
         QVector<QVariant> row;
         rowNotDates.clear();
         try {
-            row = builder.build(values, noCode, &rowNotDates);
+            row = builder.build(values, noCode, &rowNotDates, &errors);
         } catch (const std::exception&) {
             sendRows();  // the rows before it first, as they came
             send(Chunk{{}, 0, plain, std::current_exception(), {sourceRow}});

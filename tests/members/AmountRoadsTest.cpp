@@ -180,11 +180,15 @@ TEST(AmountRoads, EveryRoadThatReadsAnAmountStoresTheWholeAmountOrRefusesAndWrit
             set.texts = {QStringLiteral("비고1")};
             set.workingDate = QDate(2024, 3, 5);
             const MergeRules::RecordBuilder builder(set, fields);
-            const bool amount = isBlankAmount(text) || amountRefusal(text).isEmpty();
+            // A workbook gives a formula error as an empty text marked as an error.
+            const bool error = text == q(kFormulaError);
+            const QString cell = error ? QString() : text;
+            const QVector<bool> errors{error};
+            const bool amount = !error && (isBlankAmount(text) || amountRefusal(text).isEmpty());
             try {
-                const QVector<QVariant> built = builder.build({text}, [] { return QString(); });
+                const QVector<QVariant> built = builder.build({cell}, [] { return QString(); }, nullptr, &errors);
                 EXPECT_TRUE(amount) << "import";
-                EXPECT_EQ(built[fee].toString(), text) << "import";
+                EXPECT_EQ(built[fee].toString(), cell) << "import";
             } catch (const AppError&) {
                 EXPECT_FALSE(amount) << "import";
             }

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
@@ -381,7 +382,9 @@ TEST_F(frmBomPrnTest, AGiroRowThePrinterLeavesOutAtItsFootIsNamedAndTheClerkMayG
 }
 
 TEST_F(frmBomPrnTest, PdfSaveOpensInTheFolderLastUsedAndSaysWhereTheFileWent) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder, or the home where it has none.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir()) documents = QDir::homePath();
     QDir(out.path()).mkpath(QStringLiteral("보관"));
     const QString first = out.filePath(QStringLiteral("보관/first.pdf"));
     auto w = open(dkAddrTable, 1);
