@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,10 +186,24 @@ FileFault commitPart(Part& part, const QString& target, Mode mode) {
     // Someone who may write in the target's folder can have put something
     // else at the part's name since we made it: that is not renamed.
     if (fault == FileFault::None && !part.ours()) fault = FileFault::Replaced;
+    // The part and the target are swapped where the file system can, so
+    // that a part replaced in the moment after that look is swapped back and
+    // the older file stays; elsewhere (a new target, a network share) renamed.
+    const QByteArray partName = native(part.path), targetName = native(target);
+    struct stat older {};
+    bool exchanged = false;
     if (fault == FileFault::None) {
-        std::error_code ec;
-        std::filesystem::rename(fsPath(part.path), fsPath(target), ec);
-        if (ec) fault = faultOf(ec.value()) == FileFault::None ? FileFault::Other : faultOf(ec.value());
+        const bool hadOlder = ::lstat(targetName.constData(), &older) == 0;
+        errno = 0;
+        exchanged = hadOlder &&
+                    ::renameat2(AT_FDCWD, partName.constData(), AT_FDCWD, targetName.constData(), RENAME_EXCHANGE) == 0;
+        if (!exchanged && (!hadOlder || errno == EINVAL || errno == ENOSYS || errno == ENOENT)) {
+            std::error_code ec;
+            std::filesystem::rename(fsPath(part.path), fsPath(target), ec);
+            if (ec) fault = faultOf(ec.value()) == FileFault::None ? FileFault::Other : faultOf(ec.value());
+        } else if (!exchanged) {
+            fault = lastFault();
+        }
     }
     if (fault != FileFault::None) {
         part.drop();
@@ -197,9 +212,15 @@ FileFault commitPart(Part& part, const QString& target, Mode mode) {
     const struct stat made = part.made;
     ::close(std::exchange(part.fd, -1));
     part.path.clear();
-    // And between that look and the rename: then what stands there is not ours.
+    // And between that look and the rename: then what stands there is not
+    // ours, and a swap is undone.
     struct stat now {};
-    if (::lstat(native(target).constData(), &now) != 0 || !sameFile(now, made)) return FileFault::Replaced;
+    if (::lstat(targetName.constData(), &now) != 0 || !sameFile(now, made)) {
+        if (exchanged) ::renameat2(AT_FDCWD, partName.constData(), AT_FDCWD, targetName.constData(), RENAME_EXCHANGE);
+        return FileFault::Replaced;
+    }
+    // The older file now stands at the part's name.
+    if (exchanged && ::lstat(partName.constData(), &now) == 0 && sameFile(now, older)) ::unlink(partName.constData());
     sweepParts(target, made);
     sweepStaging(made.st_mtim);
     return FileFault::None;
