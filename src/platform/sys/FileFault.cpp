@@ -193,7 +193,9 @@ FileFault commitPart(Part& part, const QString& target, Mode mode) {
     struct stat older {};
     bool exchanged = false;
     if (fault == FileFault::None) {
-        const bool hadOlder = ::lstat(targetName.constData(), &older) == 0;
+        // Only a file is swapped: a folder or anything else in the target's
+        // place is refused by the rename as before.
+        const bool hadOlder = ::lstat(targetName.constData(), &older) == 0 && S_ISREG(older.st_mode);
         errno = 0;
         exchanged = hadOlder &&
                     ::renameat2(AT_FDCWD, partName.constData(), AT_FDCWD, targetName.constData(), RENAME_EXCHANGE) == 0;
