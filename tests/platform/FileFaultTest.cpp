@@ -317,11 +317,14 @@ TEST(FileFault, ASaveThatWentWellSweepsThePartsOfEarlierUnfinishedSaves) {
         for (const QTemporaryDir* d : {&ended, &going}) {
             writeFile(d->filePath(QStringLiteral("lock")), "");
             writeFile(d->filePath(QStringLiteral("part")), "left behind");
+        }
+        // Held before the folders look old: a save of another program meanwhile leaves it.
+        const int held = ::open(QFile::encodeName(going.filePath(QStringLiteral("lock"))).constData(), O_RDONLY);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        for (const QTemporaryDir* d : {&ended, &going}) {
             const struct timeval old[2] = {{past.toSecsSinceEpoch(), 0}, {past.toSecsSinceEpoch(), 0}};
             ASSERT_EQ(::utimes(QFile::encodeName(d->path()).constData(), old), 0);
         }
-        const int held = ::open(QFile::encodeName(going.filePath(QStringLiteral("lock"))).constData(), O_RDONLY);
-        ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
         ASSERT_TRUE(w.write(target));
         QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);

@@ -151,9 +151,11 @@ void removeTree(const QString& folder) {
     if (!folder.isEmpty()) QDir(folder).removeRecursively();
 }
 
-// Folders left by saves of ours that were ended midway: made before this
-// save's part, their lock no longer held by anyone (a live save holds its own).
-void sweepStaging(const struct timespec& made) {
+// Folders left by saves of ours that were ended midway: made a while before
+// this save's part (a save only just begun may not hold its lock yet), their
+// lock no longer held by anyone (a live save holds its own).
+void sweepStaging(struct timespec made) {
+    made.tv_sec -= 60;
     const QDir temp(QDir::tempPath());
     for (const QString& entry : temp.entryList({QString::fromLatin1(kStagingPrefix) + u'*'}, QDir::Dirs | QDir::Hidden)) {
         const QString folder = temp.filePath(entry);

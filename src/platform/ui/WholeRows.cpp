@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace ui {
@@ -34,8 +35,9 @@ public:
 private:
     void connectModel() {
         if (!list_->model()) return;
+        // Entries arriving give the row height; a reset (a list cleared, or
+        // one being destroyed) leaves the height as it is.
         connect(list_->model(), &QAbstractItemModel::rowsInserted, this, [this] { fit(); });
-        connect(list_->model(), &QAbstractItemModel::modelReset, this, [this] { fit(); });
     }
 
     int rowHeight() const {
@@ -47,6 +49,7 @@ private:
     }
 
     void fit() {
+        if (!QGuiApplication::instance()) return;
         const int frame = 2 * list_->frameWidth();
         const int row = std::max(1, rowHeight());
         const int rows = std::max(1, (given_ - frame) / row);
