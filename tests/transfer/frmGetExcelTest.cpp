@@ -39,6 +39,17 @@ struct ExcelWindow : ImportFolder {
     QString header(int c) const { return w->xGrdKyoY->horizontalHeaderItem(c)->text(); }
 };
 
+// The sheet merged with its column 1 as 일자 (a date column) and 2 as 성명.
+void mergeDatesAndNames(ExcelWindow& f) {
+    f.host.dateColumns = {0};
+    ASSERT_TRUE(f.open());
+    f.w->sourceTitle = QStringLiteral("명단.xlsx");
+    f.w->cboField[0]->setCurrentIndex(1);  // 일자
+    f.w->cboField[1]->setCurrentIndex(2);  // 성명
+    TargetAnswer target("0");
+    f.w->cmdGet_Click(0);
+}
+
 }  // namespace
 
 TEST(frmGetExcel, TheGridShowsTheFirstRowsWithColumnLettersAndTheCount) {
@@ -193,14 +204,8 @@ TEST(frmGetExcel, DateTextsAsKoreanOfficesTypeThemAreStoredWhole) {
         // A date cell, as the workbook keeps it, beside them.
         x.formatted(6, 1, 45296, "yyyy-mm-dd").text(6, 2, QStringLiteral("회원6"));
     }
-    f.host.dateColumns = {0};
-    ASSERT_TRUE(f.open());
-    f.w->sourceTitle = QStringLiteral("명단.xlsx");
-    f.w->cboField[0]->setCurrentIndex(1);  // 일자
-    f.w->cboField[1]->setCurrentIndex(2);  // 성명
-    TargetAnswer target("0");
     ScriptedUi ui;
-    f.w->cmdGet_Click(0);
+    ASSERT_NO_FATAL_FAILURE(mergeDatesAndNames(f));
     const auto m = ImportFolder::members(f.db);
     ASSERT_EQ(m.size(), 6);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(m[r][QStringLiteral("일자")].toString(), QString::fromUtf8(typed[r][1])) << r;
@@ -215,14 +220,8 @@ TEST(frmGetExcel, ARowTooWideToMeasureOrOfEightDigitsOfNoDateIsLoggedWithItsRow)
         x.text(2, 1, QStringLiteral("20240106")).text(2, 2, QString(32767, u'가'));  // the most a cell holds
         x.text(3, 1, QStringLiteral("20241345")).text(3, 2, QStringLiteral("회원3"));
     }
-    f.host.dateColumns = {0};
-    ASSERT_TRUE(f.open());
-    f.w->sourceTitle = QStringLiteral("명단.xlsx");
-    f.w->cboField[0]->setCurrentIndex(1);  // 일자
-    f.w->cboField[1]->setCurrentIndex(2);  // 성명
-    TargetAnswer target("0");
     ScriptedUi ui;
-    f.w->cmdGet_Click(0);
+    ASSERT_NO_FATAL_FAILURE(mergeDatesAndNames(f));
     EXPECT_EQ(ui.texts().value(0), QStringLiteral("2건의 엑셀자료가 성공적으로 결합되었습니다\r\n1건은 처리하지 못했습니다"));
     const auto m = ImportFolder::members(f.db);
     ASSERT_EQ(m.size(), 2);
