@@ -32,9 +32,12 @@ void BM_ListRefreshDuringBulkJob(benchmark::State& state) {
     const int members = int(state.range(0));
     const int months = int(state.range(1));
     const QString path = memberFile(members, months);
-    dao::Database db = dao::Database::Open(path);
-    QVector<qint64> all;
-    for (int i = 0; i < members; ++i) all << 1000000 + i;
+    // The job waits for the other computer's reads as long as they last:
+    // what is measured is how long the reads wait for the job.
+    dao::Database db = dao::Database::Open(path, {false, {}, 600000});
+    QVector<qint64> all;  // the members' row ids, as the list hands them to the job
+    db.ForEachRow(QStringLiteral("SELECT rowid FROM 회원명부 ORDER BY codeman"), {},
+                  [&](const QVariantList& v) { all << v[0].toLongLong(); });
     BulkAmounts::BulkRun run;
     run.startMonth = QDate(2015, 1, 1);
     run.monthCount = QString::number(months);
