@@ -230,9 +230,16 @@ QString yearMonthKey(int year, int month) {
     return QString::number(year) + QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
 }
 
+bool memberNumberTaken(dao::Database& db, qint64 codeman) {
+    return !db.Scalar(QStringLiteral("SELECT 1 FROM 회원명부 WHERE codeman = ?"), {codeman}).isNull();
+}
+
 qint64 targetMemberNumber(dao::Database& target, qint64 codeman) {
-    const QVariant taken = target.Scalar(QStringLiteral("SELECT 1 FROM 회원명부 WHERE codeman = ?"), {codeman});
-    if (taken.isNull()) return codeman;
+    return targetMemberNumber(target, codeman, memberNumberTaken(target, codeman));
+}
+
+qint64 targetMemberNumber(dao::Database& target, qint64 codeman, bool taken) {
+    if (!taken) return codeman;
     return target.Scalar(QStringLiteral("SELECT max(codeman) FROM 회원명부")).toLongLong() + 1;
 }
 
@@ -274,13 +281,28 @@ void DuesCarrier::carry(qint64 sourceNo, qint64 targetNo) {
             cols << dao::quoteName(f.name);
             marks << QStringLiteral("?");
         }
-        insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(dao::quoteName(kDues), cols.join(u','), marks.join(u','));
+        insertSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(dao::quoteName(kDues), cols.join(u','));
+        rowMarks_ = u'(' + marks.join(u',') + u')';
+        insertsOf_.clear();
         targetSchema_ = target_.Scalar(version).toLongLong();
     }
     deleteDuesRows(target_, targetNo);
-    for (QVariantList& row : rows) {
-        row[memberAt_] = targetNo;
-        target_.Execute(insertSql_, row);
+    // Many rows to one statement: a member's year goes in one step, not twelve.
+    constexpr qsizetype kRowsAtOnce = 64;
+    for (qsizetype from = 0; from < rows.size(); from += kRowsAtOnce) {
+        const qsizetype count = std::min(kRowsAtOnce, rows.size() - from);
+        QString& sql = insertsOf_[int(count)];
+        if (sql.isEmpty()) {
+            QStringList tuples(count, rowMarks_);
+            sql = insertSql_ + tuples.join(u',');
+        }
+        QVariantList params;
+        params.reserve(count * columns_.size());
+        for (qsizetype i = from; i < from + count; ++i) {
+            rows[i][memberAt_] = targetNo;
+            params += rows[i];
+        }
+        target_.Execute(sql, params);
     }
     t.commit();
 }

@@ -84,6 +84,10 @@ QString yearMonthKey(int year, int month);
 // The number the member takes in another database: its own when no member
 // there has it, else that database's greatest codeman + 1.
 qint64 targetMemberNumber(dao::Database& target, qint64 codeman);
+// The same when it is known whether a member there has it.
+qint64 targetMemberNumber(dao::Database& target, qint64 codeman, bool taken);
+// Whether a member of db carries the number.
+bool memberNumberTaken(dao::Database& db, qint64 codeman);
 
 // Copies the member's rows into target under targetNo, replacing any rows
 // target held under that number; the source rows stay. Nothing changes in
@@ -102,7 +106,8 @@ private:
     dao::Database& source_;
     dao::Database& target_;
     QVector<dao::FieldDef> columns_;  // source's columns, in its order
-    QString readSql_, insertSql_;
+    QString readSql_, insertSql_, rowMarks_;
+    QHash<int, QString> insertsOf_;  // the INSERT of so many rows at once
     int memberAt_ = -1;
     qint64 sourceSchema_ = -1, targetSchema_ = -1;
 };

@@ -75,11 +75,10 @@ public:
         sourceDues_ = source.GetTableDef(QStringLiteral("금액"));
     }
 
-    std::optional<Copy> find(const QVariantList& values, qint64 codeman, const QSet<qint64>& filedNow) {
-        if (sameSql_.isEmpty() || values.value(nameAt_).isNull()) return std::nullopt;
+    // taken: whether a trash row carries the member's number.
+    std::optional<Copy> find(const QVariantList& values, qint64 codeman, bool taken, const QSet<qint64>& filedNow) {
         // The copy sits at the member's number, or later only when that was taken.
-        if (trash_.Scalar(QStringLiteral("SELECT 1 FROM 회원명부 WHERE codeman = ?"), {codeman}).isNull())
-            return std::nullopt;
+        if (!taken || sameSql_.isEmpty() || values.value(nameAt_).isNull()) return std::nullopt;
         QVariantList params{values.value(nameAt_)};
         if (phoneAt_ >= 0) params << values.value(phoneAt_);
         params << codeman;
@@ -169,11 +168,12 @@ QVector<Member> MoveToTrash(dao::Database& source, dao::Recordset& list, const Q
                 const qint64 codeman = values.value(codemanAt).toLongLong();
                 // A move cut off after the trash file took its copies files
                 // them once only when it is made again.
-                if (const std::optional<Copy> copy = earlier.find(values, codeman, filedNow)) {
+                const bool taken = DuesRows::memberNumberTaken(trash, codeman);
+                if (const std::optional<Copy> copy = earlier.find(values, codeman, taken, filedNow)) {
                     stored << Member{b, codeman, copy->row, copy->no};
                     continue;
                 }
-                const qint64 trashNo = DuesRows::targetMemberNumber(trash, codeman);
+                const qint64 trashNo = DuesRows::targetMemberNumber(trash, codeman, taken);
                 QVariantList params = values.mid(0, copied);
                 params << trashNo;
                 trash.Execute(sql, params);

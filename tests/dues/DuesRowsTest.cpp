@@ -170,6 +170,28 @@ TEST(DuesRows, OneCarrierForManyMembersSeesTheTargetsColumnsGoAndCome) {
     EXPECT_EQ(fixture::dueRowCount(target.db, 1), 0);
 }
 
+TEST(DuesRows, AMemberOfManyYearsIsCarriedWholeRowForRow) {
+    DuesFile source, target(QStringLiteral("t.mdb"));
+    // Thirteen years: more rows than one statement takes, and a last part of another count.
+    for (int year = 2000; year < 2013; ++year)
+        for (int month = 0; month < 12; ++month)
+            fixture::addDues(source.db, 4, year, month, year * 100 + month, month % 3 == 0,
+                             month % 3 == 0 ? QStringLiteral("%1.01.02").arg(year) : QString());
+    fixture::addDues(source.db, 5, 2024, 0, 1, 0);
+    DuesRows::DuesCarrier carrier(source.db, target.db);
+    carrier.carry(4, 9);
+    carrier.carry(5, 10);
+    const auto rows = [](dao::Database& db, qint64 member) {
+        QVector<QVariantList> got;
+        db.ForEachRow(QStringLiteral("SELECT 년도, 월, 금액, 납입여부, 납입날짜 FROM 금액 WHERE 회원번호 = ? ORDER BY 년도, 월"),
+                      {member}, [&](const QVariantList& row) { got << row; });
+        return got;
+    };
+    EXPECT_EQ(rows(target.db, 9).size(), 156);
+    EXPECT_EQ(rows(target.db, 9), rows(source.db, 4));
+    EXPECT_EQ(rows(target.db, 10), rows(source.db, 5));
+}
+
 TEST(DuesRows, RemovalTakesEveryRowOfTheMember) {
     DuesFile f;
     fixture::addDues(f.db, 1, 2023, 0, 1, 0);
