@@ -67,15 +67,22 @@ struct Connection {
     QVector<quint64> levels;
     quint64 nextLevel = 1;
     QVector<std::pair<quint64, quint64>> undone;
+    // Counts the levels ended, committed or undone: what a record set noted
+    // of its writes changes only when this does.
+    quint64 levelEnds = 0;
     void levelOpened() { levels.push_back(nextLevel++); }
     void levelClosed(bool rolledBack) {
         if (levels.isEmpty()) return;
+        ++levelEnds;
         const quint64 from = levels.takeLast();
         if (rolledBack) noteUndone(from);
     }
     // The engine ended the whole transaction itself: every open level is undone.
     void levelsUndone() {
-        if (!levels.isEmpty()) noteUndone(levels.first());
+        if (!levels.isEmpty()) {
+            ++levelEnds;
+            noteUndone(levels.first());
+        }
         levels.clear();
     }
     void noteUndone(quint64 from) {

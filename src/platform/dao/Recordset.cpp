@@ -371,16 +371,21 @@ struct RecordsetData {
         QVariantList before;           // an edit's stored row at Edit; empty for an add
     };
     QVector<Written> written;
+    QSet<qint64> writtenKeys;    // the keys of written, so that a run of edits stays linear
+    quint64 settledAt = ~0ull;   // the connection's level ends when last settled
 
     void noteWritten(qint64 key, const QVariantList& before) {
         if (!c || c->levels.isEmpty()) return;  // outside our own transactions: committed as written
         settleWritten();
-        for (const Written& w : std::as_const(written))
-            if (w.key == key) return;  // the earliest row before stands
+        if (writtenKeys.contains(key)) return;  // the earliest row before stands
+        writtenKeys.insert(key);
         written.push_back({key, c->currentLevel(), c->levels.first(), before});
     }
     void settleWritten() {
         if (!c) return;
+        // Nothing noted changes until a level ends.
+        if (settledAt == c->levelEnds) return;
+        settledAt = c->levelEnds;
         if (shownBefore) {
             if (c->levelUndone(shownBefore->level)) {
                 const ShownBefore b = std::move(*shownBefore);
@@ -395,17 +400,18 @@ struct RecordsetData {
             }
         }
         if (written.isEmpty()) return;
-        for (qsizetype i = 0; i < written.size();) {
-            const Written w = written[i];
+        QVector<Written> kept;
+        for (Written& w : written) {
             if (c->levelUndone(w.level)) {
-                written.remove(i);
+                writtenKeys.remove(w.key);
                 undoWritten(w);
             } else if (!c->levelOpen(w.outer)) {
-                written.remove(i);  // committed
+                writtenKeys.remove(w.key);  // committed
             } else {
-                ++i;
+                kept.push_back(std::move(w));
             }
         }
+        written = std::move(kept);
     }
     void undoWritten(const Written& w) {
         if (cacheValid && cacheKey == w.key) cacheValid = false;
