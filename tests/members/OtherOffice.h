@@ -1,10 +1,13 @@
 #pragma once
 // Another office's program on the member file, in a process of its own (the
 // sqlite3 shell), and what the tests of the shared file watch for.
+#include "dues/BulkAmountPanel.h"
 #include "members/frmTop.h"
 #include "shared/frmMsg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +100,18 @@ struct NoteWatch {
         watch.start(0);
     }
 };
+
+// The bulk amount panel opened for April and May 2024 of the members selected.
+inline BulkAmountPanel& bulkPanel(frmTop& top, const char* mode, const char* amount, bool keepFilled) {
+    top.xCmdNext->click();
+    BulkAmountPanel& panel = *top.xFrameList;
+    panel.xDtMiN1->setDate(QDate(2024, 4, 1));
+    panel.xCboKumA->setCurrentText(QString::fromUtf8(mode));
+    panel.xTxtKumA->setText(QString::fromUtf8(amount));
+    panel.xCboKae2->setCurrentText(QStringLiteral("2"));
+    panel.xChkJon->setChecked(keepFilled);
+    return panel;
+}
 
 inline const QString kWaitNote = QStringLiteral("다른 컴퓨터의 작업을 기다리는 중...");
 

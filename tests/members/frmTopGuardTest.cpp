@@ -187,13 +187,7 @@ struct Office {
 
     void bulk(const char* mode, const char* amount) {
         frmTop& top = *s.top;
-        top.xCmdNext->click();
-        BulkAmountPanel& panel = *top.xFrameList;
-        panel.xDtMiN1->setDate(QDate(2024, 4, 1));
-        panel.xCboKumA->setCurrentText(QString::fromUtf8(mode));
-        panel.xTxtKumA->setText(QString::fromUtf8(amount));
-        panel.xCboKae2->setCurrentText(QStringLiteral("2"));
-        panel.xChkJon->setChecked(false);
+        BulkAmountPanel& panel = fixture::bulkPanel(top, mode, amount, false);
         panel.xCmdNew->click();
         panel.xCmdKumExit->click();
     }

@@ -37,6 +37,7 @@ using fixture::NoteWatch;
 using fixture::OtherOffice;
 using fixture::RecordScreen;
 using fixture::shortWaits;
+using fixture::bulkPanel;
 
 QVariantMap columns(std::initializer_list<std::pair<const char*, QVariant>> list) {
     QVariantMap m;
@@ -257,17 +258,6 @@ void giveUpWaits(RecordScreen& s) {
     });
 }
 
-// The bulk amount panel opened for April and May 2024 of the members selected.
-BulkAmountPanel& bulkPanel(frmTop& top, const char* mode, const char* amount, bool keepFilled) {
-    top.xCmdNext->click();
-    BulkAmountPanel& panel = *top.xFrameList;
-    panel.xDtMiN1->setDate(QDate(2024, 4, 1));
-    panel.xCboKumA->setCurrentText(QString::fromUtf8(mode));
-    panel.xTxtKumA->setText(QString::fromUtf8(amount));
-    panel.xCboKae2->setCurrentText(QStringLiteral("2"));
-    panel.xChkJon->setChecked(keepFilled);
-    return panel;
-}
 
 const QString kBulkDone = QStringLiteral("4월~5월 금액의 2개 데이타를 ");
 
