@@ -106,7 +106,8 @@ struct Connection {
     Mark mark() const {
         Mark m;
         if (!db) return m;
-        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &m.data);
+        // No name is the main file, without comparing names at every value read.
+        sqlite3_file_control(db, nullptr, SQLITE_FCNTL_DATA_VERSION, &m.data);
         m.own = sqlite3_total_changes64(db);
         m.undone = rollbacks;
         return m;

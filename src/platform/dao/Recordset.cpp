@@ -35,12 +35,19 @@ public:
             return it == keys.end() ? -1 : int(it - keys.begin());
         }
         if (!valid_) build(keys);
+        // A walk asks for the key after the last one found: where no key is
+        // held twice, the place after it answers without the map.
+        if (unique_ && next_ < keys.size() && keys[next_] == key) return next_++;
         const auto it = at_.constFind(key);
         if (it == at_.constEnd()) return -1;
-        return *it - int(std::lower_bound(gaps_.begin(), gaps_.end(), *it) - gaps_.begin());
+        const int found = *it - int(std::lower_bound(gaps_.begin(), gaps_.end(), *it) - gaps_.begin());
+        next_ = found + 1;
+        return found;
     }
     void appended(qint64 key) {
-        if (valid_) at_.insert(key, next_++);
+        if (!valid_) return;
+        if (at_.contains(key)) unique_ = false;
+        at_.insert(key, slots_++);
     }
     void removed(qint64 key) {
         if (!valid_) return;
@@ -59,13 +66,17 @@ private:
         at_.reserve(keys.size());
         // Last to first, so that of a key held twice the first one wins.
         for (int i = int(keys.size()) - 1; i >= 0; --i) at_.insert(keys[i], i);
-        next_ = int(keys.size());
+        slots_ = int(keys.size());
+        unique_ = at_.size() == keys.size();
+        next_ = 0;
         valid_ = true;
     }
     static constexpr int kWalks = 16;
     QHash<qint64, int> at_;
     std::vector<int> gaps_;
-    int next_ = 0;
+    int slots_ = 0;  // the slot the next appended key takes
+    int next_ = 0;   // the place after the last key found
+    bool unique_ = false;
     int walks_ = 0;
     bool valid_ = false;
 };

@@ -62,6 +62,7 @@ PdfPages::PdfPages(QIODevice& out, const Paper& paper, const QPageLayout& first)
     : paper_(paper), join_(out), current_(std::make_shared<Run>()) {
     pool_.setMaxThreadCount(threadsFor());
     current_->pages.push_back({first, {}});
+    joiner_ = std::thread([this] { joinInOrder(); });
 }
 
 PdfPages::~PdfPages() { abort(); }
@@ -72,40 +73,58 @@ void PdfPages::newPage(const QPageLayout& layout) {
     // Short runs first, so that every thread soon has one; longer ones as
     // the document proves long.
     const long size = std::clamp(pages_ / (2L * pool_.maxThreadCount()), kFewestPages, kMostPages);
+    // Pages of a run are mostly alike: room for as many calls as the last one had.
+    const std::size_t lastCalls = current_->pages.back().calls.size();
     if (long(current_->pages.size()) >= size) {
         send();
         current_ = std::make_shared<Run>();
     }
     current_->pages.push_back({layout, {}});
+    current_->pages.back().calls.reserve(lastCalls);
     ++pages_;
 }
 
 void PdfPages::send() {
     std::shared_ptr<Run> run = current_;
-    sent_.push_back(run);
-    pool_.start([this, run] {
+    std::vector<std::shared_ptr<Run>> joined;
+    {
+        std::lock_guard lock(mutex_);
+        sent_.push_back(run);
+        joined.swap(joined_);
+    }
+    pool_.start([this, run]() mutable {
         draw(*run);
         std::lock_guard lock(mutex_);
         run->done = true;
-        finished_.notify_all();
+        run.reset();
+        changed_.notify_all();
     });
-    joinDone(false);
-    while (sent_.size() > std::size_t(kRunsPerThread * pool_.maxThreadCount())) joinDone(true);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return sent_.size() <= std::size_t(kRunsPerThread * pool_.maxThreadCount()); });
 }
 
-void PdfPages::joinDone(bool wait) {
-    while (!sent_.empty()) {
-        std::shared_ptr<Run> front = sent_.front();
+// The joining thread: the runs in the order they were sent, each as soon as
+// it is drawn. It hands each run back rather than letting it go: the drawing
+// was made on the recording thread and is freed there. Freed anywhere else,
+// every call would wait for the lock of the heap it came from while that
+// thread goes on recording.
+void PdfPages::joinInOrder() {
+    for (;;) {
+        std::shared_ptr<Run> front;
         {
             std::unique_lock lock(mutex_);
-            if (!front->done) {
-                if (!wait) return;
-                finished_.wait(lock, [&] { return front->done; });
-            }
+            changed_.wait(lock, [&] { return stop_ || (!sent_.empty() && sent_.front()->done) || (closing_ && sent_.empty()); });
+            if (stop_ || sent_.empty()) return;
+            front = sent_.front();
         }
-        sent_.pop_front();
-        if (!front->pdf || !join_.add(*front->pdf)) ok_ = false;
-        wait = false;
+        const bool added = front->pdf && join_.add(*front->pdf);
+        {
+            std::lock_guard lock(mutex_);
+            if (!added) ok_ = false;
+            sent_.pop_front();
+            joined_.push_back(std::move(front));
+        }
+        changed_.notify_all();
     }
 }
 
@@ -137,8 +156,6 @@ void PdfPages::draw(Run& run) const {
         surface.flushTexts();
         if (!painter.end()) return;
     }
-    run.pages.clear();
-    run.pages.shrink_to_fit();
     // Read here too, so that the joining thread only numbers and writes.
     run.pdf = PdfJoin::read(pdf, drawn.mends());
 }
@@ -146,15 +163,28 @@ void PdfPages::draw(Run& run) const {
 bool PdfPages::end() {
     send();
     current_.reset();
-    while (!sent_.empty()) joinDone(true);
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    joiner_.join();
     pool_.waitForDone();
+    joined_.clear();
     return join_.finish() && ok_;
 }
 
 void PdfPages::abort() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    if (joiner_.joinable()) joiner_.join();
     pool_.clear();
     pool_.waitForDone();
     sent_.clear();
+    joined_.clear();
 }
 
 }  // namespace printing

@@ -2,8 +2,9 @@
 // The pages of a PDF drawn on worker threads: the print run's drawing is
 // kept page by page, runs of pages are drawn by Qt's PDF engine each into a
 // PDF of its own on a thread of the pool, and the runs are joined in order
-// into the file as they are done. Qt spends most of a long list's time on
-// its text items and on compressing each page, and that work spreads.
+// into the file as they are done, on a thread of their own. Qt spends most
+// of a long list's time on its text items and on compressing each page, and
+// that work spreads.
 #include "platform/printing/PageSurface.h"
 #include "platform/printing/PdfJoin.h"
 
@@ -14,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace printing {
@@ -58,19 +60,22 @@ private:
         bool done = false;
     };
     void draw(Run& run) const;
+    // Hands the current run to the pool; waits while many are not joined yet.
     void send();
-    // Joins the finished runs at the front; with wait, the front one first.
-    void joinDone(bool wait);
+    void joinInOrder();
 
     Paper paper_;
-    PdfJoin join_;
-    bool ok_ = true;
+    PdfJoin join_;  // the joining thread's until it ends
     long pages_ = 1;
     std::shared_ptr<Run> current_;
-    std::deque<std::shared_ptr<Run>> sent_;
-    std::mutex mutex_;
-    std::condition_variable finished_;
+    std::mutex mutex_;  // what follows up to the pool
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<Run>> sent_;    // not joined yet, in order
+    std::vector<std::shared_ptr<Run>> joined_;  // to be freed by the recording thread
+    bool ok_ = true;
+    bool closing_ = false, stop_ = false;
     QThreadPool pool_;
+    std::thread joiner_;
 };
 
 }  // namespace printing

@@ -22,20 +22,15 @@ public:
             return {};
         }
     }
-    QString named(const char* name) const {
+    // Names come as literals: a label run asks for them at every member.
+    QVariant value(const QString& name) const {
         try {
-            return rs_.Fields(QString::fromUtf8(name)).Value().toString();
+            return rs_.Fields(name).Value();
         } catch (const std::exception&) {
             return {};
         }
     }
-    bool isNull(const char* name) const {
-        try {
-            return rs_.Fields(QString::fromUtf8(name)).Value().isNull();
-        } catch (const std::exception&) {
-            return true;
-        }
-    }
+    QString named(const QString& name) const { return value(name).toString(); }
 
 private:
     dao::Recordset& rs_;
@@ -55,9 +50,10 @@ QString spacedName(const QString& name) {
 
 RecipientBlock composeAddressBlock(dao::Recordset& rs, const std::function<bool(int)>& telField) {
     const Row row(rs);
-    const QString where = row.named("배달장소");
+    const QVariant whereValue = row.value(QStringLiteral("배달장소"));
+    const QString where = whereValue.toString();
     const bool home = where == u"1";
-    const bool companyAllowed = !row.isNull("배달장소") && where == u"0" && row.named("인쇄추가") != u"0";
+    const bool companyAllowed = !whereValue.isNull() && where == u"0" && row.named(QStringLiteral("인쇄추가")) != u"0";
     const QString organisation = gUserInfo[0];
     const auto isTel = [&](int c) {
         if (c < 0 || c > 19 || !telField) return false;
@@ -69,14 +65,14 @@ RecipientBlock composeAddressBlock(dao::Recordset& rs, const std::function<bool(
     };
     const auto company = [&](bool suffix) {
         if (!companyAllowed) return QString();
-        QString line = row.named("회사명");
+        QString line = row.named(QStringLiteral("회사명"));
         if (suffix && AccountLists::on(Switch::CompanyMemberSuffix, gUserId, organisation)) line += QStringLiteral(" 회원");
         return line;
     };
     const auto addressLine = [&](int c) {
         switch (c) {
-        case 3: case 6: return row.named(home ? "주소21" : "주소11");
-        case 4: case 7: return row.named(home ? "주소22" : "주소12");
+        case 3: case 6: return row.named(home ? QStringLiteral("주소21") : QStringLiteral("주소11"));
+        case 4: case 7: return row.named(home ? QStringLiteral("주소22") : QStringLiteral("주소12"));
         case 9: return company(true);
         }
         return row.at(c);
@@ -99,8 +95,8 @@ RecipientBlock composeAddressBlock(dao::Recordset& rs, const std::function<bool(
         }
     }
     if (gLineItem[4] == 1) {
-        const QString n = spacedName(row.named("성명"));
-        const QString t = row.named("직책");
+        const QString n = spacedName(row.named(QStringLiteral("성명")));
+        const QString t = row.named(QStringLiteral("직책"));
         const bool titled = (where == u"0" || AccountLists::on(Switch::TitleOnHomeAddress, gUserId, organisation)) &&
                             gNoTitle == 0;
         QString line = n;
@@ -114,6 +110,6 @@ RecipientBlock composeAddressBlock(dao::Recordset& rs, const std::function<bool(
         b[4] = row.at(gLineItem[4]);
     }
     const int zip = gLineItem[5];
-    b[5] = zip == 5 || zip == 8 ? row.named(home ? "우편번호2" : "우편번호1") : row.at(zip);
+    b[5] = zip == 5 || zip == 8 ? row.named(home ? QStringLiteral("우편번호2") : QStringLiteral("우편번호1")) : row.at(zip);
     return b;
 }

@@ -7,21 +7,33 @@
 #include "shared/Gm.h"
 #include "shared/PrintEnv.h"
 
-QVector<ZipPiece> spacedZip(const QString& zip, float x, float a, float b, bool hyphen) {
+namespace {
+
+// Hands each piece to take(x, text): a label run prints a code at every
+// member and needs no list of them.
+template <class Take>
+void eachPiece(const QString& zip, float x, float a, float b, bool hyphen, Take&& take) {
     const QString t = Gm::Trim(zip);
-    QVector<ZipPiece> pieces;
     if (zip.size() >= 4 && zip.at(3) == u'-' && t.size() == 7) {
         const float at[7] = {x, x + a, x + 2 * a, x + 2 * a + b, x + 2 * a + 2 * b, x + 3 * a + 2 * b,
                              x + 4 * a + 2 * b};
         for (int i = 0; i < 7; ++i) {
             if (i == 3 && !hyphen) continue;
-            pieces.push_back({at[i], zip.mid(i, 1)});
+            take(at[i], QString(zip.at(i)));
         }
     } else if (t.size() == 5) {
-        for (int i = 0; i < 5; ++i) pieces.push_back({x + i * a, t.mid(i, 1)});
+        for (int i = 0; i < 5; ++i) take(x + i * a, QString(t.at(i)));
     } else {
-        pieces.push_back({x, zip});
+        take(x, zip);
     }
+}
+
+}  // namespace
+
+QVector<ZipPiece> spacedZip(const QString& zip, float x, float a, float b, bool hyphen) {
+    QVector<ZipPiece> pieces;
+    pieces.reserve(7);
+    eachPiece(zip, x, a, b, hyphen, [&](float at, QString text) { pieces.push_back({at, std::move(text)}); });
     return pieces;
 }
 
@@ -34,7 +46,8 @@ QVector<ZipPiece> spacedAsSet(const QString& zip, float x) {
 }  // namespace
 
 void psSpacedZip(DrawPrimitives& draw, float y, float x, const QString& zip) {
-    for (const ZipPiece& p : spacedAsSet(zip, x)) draw.psPrintAt(y, p.x, p.text);
+    eachPiece(zip, x, static_cast<float>(gZipGap[0]), static_cast<float>(gZipGap[1]), gZipGap[2] == 1,
+              [&](float at, const QString& text) { draw.psPrintAt(y, at, text); });
 }
 
 float spacedZipWidth(const DrawPrimitives& draw, const QString& zip) {

@@ -229,6 +229,14 @@ TEST(Recordset, ATablesOwnRowsJoinedToASubQueryStayEditableEachTimeTheyAreListed
     QStringList names;
     for (; !rs.isEOF(); rs.MoveNext()) names << rs.Value(QStringLiteral("성명")).toString();
     EXPECT_EQ(names, QStringList({"가", "가", "가", "나"}));
+    // A row listed three times is found at its first place, look-up after
+    // look-up, past the first few that walk the list.
+    const Bookmark listedThrice = rs.BookmarkAt(0);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(rs.PositionOf(listedThrice), 0) << i;
+        rs.setBookmark(listedThrice);
+        EXPECT_EQ(rs.AbsolutePosition(), 0) << i;
+    }
     rs.setAbsolutePosition(1);
     rs.Edit();
     rs.setValue(QStringLiteral("나이"), 99);

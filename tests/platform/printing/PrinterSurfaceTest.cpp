@@ -194,6 +194,33 @@ TEST_F(PrinterSurfaceTest, ALongDocumentKeepsItsPagesInOrderEachOnItsOwnPaper) {
     }
 }
 
+TEST_F(PrinterSurfaceTest, ALongDocumentStoppedWhileItsRunsAreDrawnLeavesTheOlderFile) {
+    const QString file = pdf("stopped.pdf");
+    {
+        QFile older(file);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("the older PDF");
+    }
+    // Stopped at several points: before any run was sent, with runs drawn
+    // and joined, and with many waiting; and left without end or abort.
+    for (const int pages : {3, 60, 400}) {
+        for (const bool stop : {true, false}) {
+            PrinterSurface p;
+            p.setPdfFile(file);
+            for (int page = 1; page <= pages; ++page) {
+                if (page > 1) p.newPage();
+                for (int line = 0; line < 20; ++line)
+                    p.drawText(100, 100 + line * 400, QStringLiteral("%1쪽 %2째 줄").arg(page).arg(line));
+            }
+            if (stop) p.abort();
+        }
+        QFile older(file);
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), QByteArray("the older PDF")) << pages;
+        EXPECT_EQ(QDir(out.path()).entryList({QStringLiteral("stopped.pdf.*")}, QDir::Files), QStringList()) << pages;
+    }
+}
+
 TEST_F(PrinterSurfaceTest, AFileThatCannotBeWrittenFails) {
     PrinterSurface p;
     p.setPdfFile(out.filePath(QStringLiteral("no/such/folder/x.pdf")));
