@@ -86,17 +86,17 @@ void PdfPages::newPage(const QPageLayout& layout) {
 
 void PdfPages::send() {
     std::shared_ptr<Run> run = current_;
-    std::vector<std::shared_ptr<Run>> joined;
+    std::vector<std::vector<Page>> drawn;  // freed here, when this is left
     {
         std::lock_guard lock(mutex_);
         sent_.push_back(run);
-        joined.swap(joined_);
+        drawn.swap(drawn_);
     }
-    pool_.start([this, run]() mutable {
+    pool_.start([this, run] {
         draw(*run);
         std::lock_guard lock(mutex_);
+        drawn_.push_back(std::move(run->pages));
         run->done = true;
-        run.reset();
         changed_.notify_all();
     });
     std::unique_lock lock(mutex_);
@@ -104,10 +104,7 @@ void PdfPages::send() {
 }
 
 // The joining thread: the runs in the order they were sent, each as soon as
-// it is drawn. It hands each run back rather than letting it go: the drawing
-// was made on the recording thread and is freed there. Freed anywhere else,
-// every call would wait for the lock of the heap it came from while that
-// thread goes on recording.
+// it is drawn.
 void PdfPages::joinInOrder() {
     for (;;) {
         std::shared_ptr<Run> front;
@@ -122,7 +119,6 @@ void PdfPages::joinInOrder() {
             std::lock_guard lock(mutex_);
             if (!added) ok_ = false;
             sent_.pop_front();
-            joined_.push_back(std::move(front));
         }
         changed_.notify_all();
     }
@@ -170,7 +166,7 @@ bool PdfPages::end() {
     changed_.notify_all();
     joiner_.join();
     pool_.waitForDone();
-    joined_.clear();
+    drawn_.clear();
     return join_.finish() && ok_;
 }
 
@@ -184,7 +180,7 @@ void PdfPages::abort() {
     pool_.clear();
     pool_.waitForDone();
     sent_.clear();
-    joined_.clear();
+    drawn_.clear();
 }
 
 }  // namespace printing

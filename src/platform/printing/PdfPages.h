@@ -71,7 +71,11 @@ private:
     std::mutex mutex_;  // what follows up to the pool
     std::condition_variable changed_;
     std::deque<std::shared_ptr<Run>> sent_;    // not joined yet, in order
-    std::vector<std::shared_ptr<Run>> joined_;  // to be freed by the recording thread
+    // The drawing of the runs drawn, handed back to be freed by the thread
+    // that recorded it: a block of the heap freed on another thread waits
+    // for the lock of the arena it came from, and that thread, recording the
+    // next pages, holds it at every allocation.
+    std::vector<std::vector<Page>> drawn_;
     bool ok_ = true;
     bool closing_ = false, stop_ = false;
     QThreadPool pool_;
