@@ -7,6 +7,8 @@
 #include "shared/Gm.h"
 #include "shared/PrintEnv.h"
 
+#include <utility>
+
 namespace {
 
 // Hands each piece to take(x, text): a label run prints a code at every
@@ -28,6 +30,13 @@ void eachPiece(const QString& zip, float x, float a, float b, bool hyphen, Take&
     }
 }
 
+// The same with the print environment's spacing.
+template <class Take>
+void eachPieceAsSet(const QString& zip, float x, Take&& take) {
+    eachPiece(zip, x, static_cast<float>(gZipGap[0]), static_cast<float>(gZipGap[1]), gZipGap[2] == 1,
+              std::forward<Take>(take));
+}
+
 }  // namespace
 
 QVector<ZipPiece> spacedZip(const QString& zip, float x, float a, float b, bool hyphen) {
@@ -37,25 +46,16 @@ QVector<ZipPiece> spacedZip(const QString& zip, float x, float a, float b, bool 
     return pieces;
 }
 
-namespace {
-
-QVector<ZipPiece> spacedAsSet(const QString& zip, float x) {
-    return spacedZip(zip, x, static_cast<float>(gZipGap[0]), static_cast<float>(gZipGap[1]), gZipGap[2] == 1);
-}
-
-}  // namespace
-
 void psSpacedZip(DrawPrimitives& draw, float y, float x, const QString& zip) {
-    eachPiece(zip, x, static_cast<float>(gZipGap[0]), static_cast<float>(gZipGap[1]), gZipGap[2] == 1,
-              [&](float at, const QString& text) { draw.psPrintAt(y, at, text); });
+    eachPieceAsSet(zip, x, [&](float at, const QString& text) { draw.psPrintAt(y, at, text); });
 }
 
 float spacedZipWidth(const DrawPrimitives& draw, const QString& zip) {
     const printing::PageSurface* s = draw.surface();
-    const auto pieces = spacedAsSet(zip, 0);
-    if (!s || pieces.isEmpty()) return 0;
+    if (!s) return 0;
+    ZipPiece last;
+    eachPieceAsSet(zip, 0, [&](float at, QString text) { last = {at, std::move(text)}; });
     const printing::DrawState& st = s->state();
-    const ZipPiece& last = pieces.back();
     return last.x + static_cast<float>(printing::textWidthTwips(st.fontName, st.fontSize, st.bold, last.text) /
                                        printing::kTwipsPerMm);
 }
